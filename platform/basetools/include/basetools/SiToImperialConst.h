@@ -1,0 +1,15 @@
+#pragma once
+// The process-wide choice of display units and the factors between SI and imperial units.
+
+// Display units of NumVal2Str and Str2NumVal. The model always works in metres, degrees,
+// kilograms, dB, degrees Celsius, percent and kilopascals.
+struct SiToImperialConst {
+    // true: metres, kilograms, degrees Celsius; false: feet, pounds, degrees Fahrenheit.
+    static bool siUnits;
+    // true: pressures in kPa; false: in millibar. Independent of siUnits.
+    static bool kPaUnits;
+    // Feet per metre (1 / 0.3048).
+    static const double distance;
+    // Pounds per kilogram (1 / 0.45359237).
+    static const double weight;
+};

@@ -1,0 +1,255 @@
+#include "MechState.h"
+#include "SafetyRule.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace rigstatics {
+
+namespace {
+
+constexpr double degToRad = std::numbers::pi / 180.0;
+constexpr double linkShare = 0.6;
+
+T2DPoint transformPoint(const T2DPoint& p, double theta, double dx, double dy)
+{
+    const double c = std::cos(theta * degToRad);
+    const double s = std::sin(theta * degToRad);
+    return T2DPoint{c * p.x - s * p.y + p.w * dx, s * p.x + c * p.y + p.w * dy, 1};
+}
+
+void rotateElems(double theta, double dx, double dy)
+{
+    MechState& st = state();
+    for (int i = 1; i <= st.count; ++i)
+        for (T2DPoint& p : st.elem(i)->points)
+            p = transformPoint(p, theta, dx, dy);
+}
+
+double projectedLength(const T2DPoint& p, const T2DPoint& q, const T2DPoint& r)
+{
+    const double dx = q.x - p.x;
+    const double dy = q.y - p.y;
+    const double dd = dx * dx + dy * dy;
+    if (dd == 0)
+        return 0;
+    const double t = ((r.x - p.x) * dx + (r.y - p.y) * dy) / dd;
+    return std::fabs(t) * std::sqrt(dd);
+}
+
+// Hangs every element on the one above it, then moves the whole chain back by the
+// largest forward step that a hang made.
+void chainElems()
+{
+    MechState& st = state();
+    double m = 0;
+    for (int c = 2; c <= st.count; ++c) {
+        TElemData& upper = *st.elem(c - 1);
+        TElemData& lower = *st.elem(c);
+        const T2DPoint a = upper.point(upper.downLink);
+        const T2DPoint b = lower.point(lower.upLink);
+        const double dx = a.x - b.x;
+        const double dy = a.y - b.y - lower.verticalGap;
+        if (dx > m)
+            m = dx;
+        for (T2DPoint& p : lower.points)
+            p = transformPoint(p, lower.cumAngle, dx, dy);
+    }
+    for (int i = 1; i <= st.count; ++i)
+        for (T2DPoint& p : st.elem(i)->points)
+            p.x -= m;
+}
+
+} // namespace
+
+MechState& state()
+{
+    static MechState instance;
+    return instance;
+}
+
+double massBelow(int i)
+{
+    MechState& st = state();
+    double mass = 0;
+    for (int k = i < 1 ? 1 : i; k <= st.count; ++k)
+        mass += st.elem(k)->mass;
+    return mass;
+}
+
+T2DPoint cogBelow(int i)
+{
+    MechState& st = state();
+    const double mass = massBelow(i);
+    if (mass == 0)
+        return T2DPoint{0, 0, 1};
+    double sx = 0;
+    double sy = 0;
+    for (int k = i < 1 ? 1 : i; k <= st.count; ++k) {
+        const TElemData& e = *st.elem(k);
+        sx += e.mass * e.point(5).x;
+        sy += e.mass * e.point(5).y;
+    }
+    return T2DPoint{sx / mass, sy / mass, 1};
+}
+
+bool computeForce(int i, ForceTerms& terms)
+{
+    terms = ForceTerms{};
+    const TElemData* e = state().elem(i);
+    if (e == nullptr)
+        return false;
+    const T2DPoint p = e->point(e->pivot);
+    const T2DPoint q{p.x - 1, p.y, p.w};
+    const T2DPoint g = cogBelow(i);
+    const double c = projectedLength(p, q, g);
+    const double w = massBelow(i);
+    // Only a record outside the catalogue has no lever; it carries no moment.
+    terms.Fm = e->lever == 0 ? 0 : w * (c / e->lever);
+    const double phi = (e->cumAngle + 90) * degToRad;
+    terms.h = terms.Fm - std::sin(phi) * w;
+    terms.v = std::cos(phi) * w;
+    terms.front = linkShare * std::sqrt(terms.h * terms.h + terms.v * terms.v);
+    terms.rear = linkShare * terms.Fm;
+    terms.sfFront = safetyFactor(e->frontStrength, terms.front);
+    terms.sfRear = safetyFactor(e->rearStrength, terms.rear);
+    return true;
+}
+
+bool forceAndStore(int i, ForceTerms& terms)
+{
+    if (!computeForce(i, terms))
+        return false;
+    TElemData* e = state().elem(i);
+    e->frontSF = terms.sfFront;
+    e->rearSF = terms.sfRear;
+    return true;
+}
+
+TLoad maxForce()
+{
+    TLoad kept{0, 0};
+    for (int i = 1; i <= state().count; ++i) {
+        ForceTerms terms;
+        forceAndStore(i, terms);
+        if (std::fabs(terms.front) > std::fabs(kept.front))
+            kept.front = terms.front;
+        if (std::fabs(terms.rear) > std::fabs(kept.rear))
+            kept.rear = terms.rear;
+    }
+    return kept;
+}
+
+} // namespace rigstatics
+
+using namespace rigstatics;
+
+extern "C" {
+
+std::int32_t mechInit()
+{
+    fillCatalogue(state().catalogue);
+    return 1;
+}
+
+std::int32_t mechSetArrayElems(const TArraySpec* chain, std::int32_t count, double arrayAngle,
+                               std::int32_t support)
+{
+    MechState& st = state();
+    TArraySpec copy{};
+    if (chain != nullptr)
+        copy = *chain;
+    int n = count < 0 ? 0 : (count > maxElems ? maxElems : count);
+    if (chain == nullptr)
+        n = 0;
+    st.count = n;
+    st.arrayAngle = arrayAngle;
+    st.support = static_cast<TSupport>(support);
+    double cumAngle = 0;
+    for (int i = 1; i <= n; ++i) {
+        const TElemSpec& entry = copy.elems[i - 1];
+        TElemData& e = *st.elem(i);
+        // A kind outside the catalogue gets a record with no mass and no rating: it
+        // changes no load, and its joint rates 0, so the arrangement is never safe.
+        e = entry.kind < catalogueSize ? st.catalogue[entry.kind] : TElemData{};
+        e.angle = entry.angle;
+        cumAngle += entry.angle;
+        e.cumAngle = cumAngle;
+        e.kind = entry.kind;
+    }
+    return 1;
+}
+
+std::int32_t mechCalculate()
+{
+    MechState& st = state();
+    chainElems();
+    for (int i = 1; i <= st.count; ++i) {
+        ForceTerms terms;
+        forceAndStore(i, terms);
+    }
+    // Records the weakest joints of the untilted chain; the level itself is asked again.
+    safetyLevel();
+    st.totalMass = massBelow(1);
+    st.zcog = cogBelow(1);
+    for (double& angle : st.header.holeAngles)
+        angle = 0;
+    calcLiftBarAngles(st.header.holeAngles);
+    rotateElems(st.arrayAngle, 0, 0);
+    st.cog = cogBelow(1);
+    return 1;
+}
+
+void mechForce(TLoad* out, std::int32_t element)
+{
+    ForceTerms terms;
+    forceAndStore(element, terms);
+    if (out != nullptr)
+        *out = TLoad{terms.front, terms.rear};
+}
+
+void mechmaxForce(TLoad* out)
+{
+    const TLoad kept = maxForce();
+    if (out != nullptr)
+        *out = kept;
+}
+
+void mechExamineInternalForce(std::int32_t element, double* Fm, double* h, double* v, double* front,
+                              double* rear, double* sfFront, double* sfRear)
+{
+    ForceTerms terms;
+    computeForce(element, terms);
+    const double values[] = {terms.Fm, terms.h, terms.v, terms.front, terms.rear, terms.sfFront, terms.sfRear};
+    double* targets[] = {Fm, h, v, front, rear, sfFront, sfRear};
+    for (int k = 0; k < 7; ++k)
+        if (targets[k] != nullptr)
+            *targets[k] = values[k];
+}
+
+double mechMass()
+{
+    return state().totalMass;
+}
+
+void mechCOG(T2DPoint* out)
+{
+    if (out != nullptr)
+        *out = state().cog;
+}
+
+void mechZCOG(T2DPoint* out)
+{
+    if (out != nullptr)
+        *out = state().zcog;
+}
+
+void mechSafetyFactor(TSafetyFactor* out, std::int32_t element)
+{
+    if (out == nullptr)
+        return;
+    const TElemData* e = state().elem(element);
+    *out = e == nullptr ? TSafetyFactor{0, 0} : TSafetyFactor{e->frontSF, e->rearSF};
+}
+
+} // extern "C"

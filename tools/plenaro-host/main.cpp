@@ -1,0 +1,146 @@
+// plenaro-host: plays the host application's part without a GUI, so that a user can run the system from a
+// terminal and tests can drive it as a host would.
+
+#include "ChainFile.h"
+#include "ConsoleCallBacks.h"
+#include "HostSettings.h"
+
+#include <hookrelay/CallBacks.h>
+#include <rigstatics/MechCalc.h>
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: plenaro-host [--yes|--no] [--config-dir DIR] [--data-dir DIR] [COMMAND [ARGS]]\n"
+    "commands:\n"
+    "  info              print the settings and data the system finds (the default)\n"
+    "  mech CHAINFILE    compute the rigging mechanics of a chain described in a text file\n"
+    "  help              print this text\n"
+    "--yes / --no answer the system's questions OK / Cancel (default --no).\n";
+
+const char* levelName(TSafetyLevel level)
+{
+    switch (level) {
+    case SAFE: return "SAFE";
+    case CAUTION: return "CAUTION";
+    case UNSAFE: return "UNSAFE";
+    }
+    return "?";
+}
+
+int runMech(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw ChainFileError("cannot open the chain file \"" + path + "\"");
+    const ChainDescription chain = readChain(in, path);
+
+    mechInit();
+    mechSetArrayElems(&chain.spec, chain.count, chain.arrayAngle, chain.support);
+    mechCalculate();
+
+    std::printf("chain: %d elements, angle %.2f deg, %s\n", chain.count, chain.arrayAngle,
+                chain.support == asFLY ? "flown" : "stacked");
+    std::printf("  %-3s %-18s %9s %12s %12s %10s %10s\n", "#", "element", "angle", "front kgf", "rear kgf",
+                "SF front", "SF rear");
+    for (int i = 1; i <= chain.count; ++i) {
+        TLoad force{};
+        TSafetyFactor sf{};
+        mechForce(&force, i);
+        mechSafetyFactor(&sf, i);
+        std::printf("  %-3d %-18s %9.2f %12.1f %12.1f %10.2f %10.2f\n", i, elementName(chain.spec.elems[i - 1].kind),
+                    chain.spec.elems[i - 1].angle, force.front, force.rear, sf.front, sf.rear);
+    }
+    TVLoad picks{};
+    T2DPoint cog{};
+    TWeakPoints weak{};
+    TSafetyFactor minSf{};
+    mechPickLoad(&picks);
+    mechCOG(&cog);
+    mechMinSafetyFactor(&minSf);
+    mechWeakElem(&weak);
+    const TSafetyLevel level = mechSafetyLevel();
+    std::printf("mass: %.1f kg\n", mechMass());
+    std::printf("centre of gravity: x %.4f m, y %.4f m\n", cog.x, cog.y);
+    std::printf("pick loads: front %.1f kgf, rear %.1f kgf\n", picks.front, picks.rear);
+    std::printf("minimum safety factor: front %.2f (element %d), rear %.2f (element %d)\n", minSf.front, weak.front,
+                minSf.rear, weak.rear);
+    const int hole = mechLiftBarBestHole();
+    if (hole > 0)
+        std::printf("lifting bar: best hole %d, angle %.2f deg\n", hole, mechLiftBarAngle(hole));
+    std::printf("safety level: %s\n", levelName(level));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Answer answer = Answer::cancel;
+    HostPaths paths;
+    std::vector<std::string> rest;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* option) {
+            if (i + 1 >= argc)
+                throw std::runtime_error(std::string(option) + " needs a folder");
+            return std::string(argv[++i]);
+        };
+        try {
+            if (arg == "--yes")
+                answer = Answer::ok;
+            else if (arg == "--no")
+                answer = Answer::cancel;
+            else if (arg == "--config-dir")
+                paths.configDir = value("--config-dir");
+            else if (arg == "--data-dir")
+                paths.dataDir = value("--data-dir");
+            else if (arg == "-h" || arg == "--help")
+                rest = {"help"};
+            else
+                rest.push_back(arg);
+        } catch (const std::exception& e) {
+            std::cerr << "plenaro-host: " << e.what() << '\n' << kUsage;
+            return 2;
+        }
+    }
+    const std::string command = rest.empty() ? "info" : rest[0];
+    if (command == "help") {
+        std::cout << kUsage;
+        return 0;
+    }
+
+    // The host creates the relay before anything of the system runs and frees it last.
+    auto relay = std::make_unique<CallBacks>();
+    callBacks = relay.get();
+    installConsoleCallBacks(*relay, answer);
+    int status = 0;
+    try {
+        HostSettings hostSettings(paths);
+        if (command == "info") {
+            if (rest.size() > 1)
+                throw std::runtime_error("info takes no argument");
+            hostSettings.print(std::cout);
+        } else if (command == "mech") {
+            if (rest.size() != 2)
+                throw std::runtime_error("mech takes one chain file");
+            status = runMech(rest[1]);
+        } else {
+            std::cerr << "plenaro-host: unknown command \"" << command << "\"\n" << kUsage;
+            status = 2;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "plenaro-host: " << e.what() << '\n';
+        status = 1;
+    }
+    callBacks = nullptr;
+    return status;
+}

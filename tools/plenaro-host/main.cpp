@@ -3,6 +3,7 @@
 
 #include "ChainFile.h"
 #include "ConsoleCallBacks.h"
+#include "EntityTreeCommand.h"
 #include "HostSettings.h"
 
 #include <hookrelay/CallBacks.h>
@@ -23,6 +24,8 @@ constexpr const char* kUsage =
     "commands:\n"
     "  info              print the settings and data the system finds (the default)\n"
     "  mech CHAINFILE    compute the rigging mechanics of a chain described in a text file\n"
+    "  entity-tree IN.xml OUT.xml\n"
+    "                    load an entity-tree file, print the problems met, write it again\n"
     "  help              print this text\n"
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n";
 
@@ -133,6 +136,10 @@ int main(int argc, char** argv)
             if (rest.size() != 2)
                 throw std::runtime_error("mech takes one chain file");
             status = runMech(rest[1]);
+        } else if (command == "entity-tree") {
+            if (rest.size() != 3)
+                throw std::runtime_error("entity-tree takes an input and an output file");
+            status = runEntityTree(rest[1], rest[2]);
         } else {
             std::cerr << "plenaro-host: unknown command \"" << command << "\"\n" << kUsage;
             status = 2;

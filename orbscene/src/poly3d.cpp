@@ -1,0 +1,369 @@
+#include <orbscene/CoordSystem.h>
+#include <orbscene/Texture.h>
+#include <orbscene/poly3d.h>
+
+#include "EntityTreeXml.h"
+
+#include <GL/gl.h>
+
+#include <iostream>
+#include <memory>
+
+poly3d::poly3d()
+{
+    owner = this;
+    vertexPool.owner = this;
+}
+
+poly3d::poly3d(poly3d* src) : poly3d()
+{
+    if (src == nullptr)
+        return;
+    for (vertex* v : src->vertexPool.units) {
+        auto copy = std::make_unique<vertex>(v->x, v->y, v->z);
+        copy->setID(v->ID);
+        vertexPool.appendUnitAsIs(copy.release());
+    }
+    // The copies keep the source's ids, so the id counters continue from the source's.
+    vertexPool.lastID = src->vertexPool.lastID;
+    vertexPool.freeIDs = src->vertexPool.freeIDs;
+    rebuildEdges();
+    for (poly2d* f : src->units) {
+        auto copy = std::make_unique<poly2d>(f, this);
+        copy->setID(f->ID);
+        appendUnitAsIs(copy.release());
+    }
+    lastID = src->lastID;
+    freeIDs = src->freeIDs;
+    pivot = firstVertex();
+}
+
+poly3d::~poly3d()
+{
+    // Faces first: they point at pool vertices.
+    deleteAllUnits();
+    edges.deleteAllUnits();
+    vertexPool.deleteAllUnits();
+}
+
+vertex* poly3d::firstVertex() const
+{
+    return vertexPool.getUnitAt(0);
+}
+
+void poly3d::appendEdgeTo(vertex* v)
+{
+    auto e = std::make_unique<AdvancedVektor>(firstVertex(), v);
+    if (edges.appendUnit(e.get()) == 0)
+        e.release();
+}
+
+void poly3d::rebuildEdges()
+{
+    edges.deleteAllUnits();
+    for (int i = 1; i < vertexPool.count; ++i)
+        appendEdgeTo(vertexPool.units[static_cast<std::size_t>(i)]);
+}
+
+vertex* poly3d::createVertex()
+{
+    vertex* v = vertexPool.createUnit();
+    if (v != nullptr && vertexPool.count > 1)
+        appendEdgeTo(v);
+    return v;
+}
+
+vertex* poly3d::createVertex(double x, double y, double z)
+{
+    vertex* v = createVertex();
+    if (v != nullptr)
+        v->moveto(x, y, z);
+    return v;
+}
+
+int poly3d::appendVertex(vertex* v)
+{
+    if (v == nullptr || vertexPool.appendUnit(v) != 0)
+        return 1;
+    if (vertexPool.count > 1)
+        appendEdgeTo(v);
+    return 0;
+}
+
+int poly3d::appendVertexAtPos(vertex* v, unsigned pos)
+{
+    if (v == nullptr || pos > static_cast<unsigned>(vertexPool.count))
+        return 1;
+    if (vertexPool.insertUnit(v, static_cast<int>(pos)) != 0)
+        return 1;
+    if (pos == 0) {
+        rebuildEdges();
+    } else {
+        auto e = std::make_unique<AdvancedVektor>(firstVertex(), v);
+        if (edges.insertUnit(e.get(), static_cast<int>(pos) - 1) == 0)
+            e.release();
+    }
+    return 0;
+}
+
+int poly3d::deleteVertex(vertex* v)
+{
+    int index = -1;
+    for (int i = 0; i < vertexPool.count; ++i)
+        if (vertexPool.units[static_cast<std::size_t>(i)] == v)
+            index = i;
+    if (v == nullptr || index < 0)
+        return 1;
+    if (index > 0) {
+        for (AdvancedVektor* e : edges.units)
+            if (e->end == v) {
+                edges.deleteUnit(e->ID);
+                break;
+            }
+    }
+    for (poly2d* f : units)
+        while (f->detachVertex(v) == 0) {
+        }
+    vertexPool.deleteUnit(v->ID);
+    if (index == 0)
+        rebuildEdges();
+    if (pivot == v)
+        pivot = nullptr;
+    return 0;
+}
+
+poly2d* poly3d::createPoly2d()
+{
+    return createUnit();
+}
+
+int poly3d::deletePoly2d(poly2d* f)
+{
+    if (f == nullptr)
+        return 1;
+    return deleteUnit(f->ID);
+}
+
+int poly3d::move(double dx, double dy, double dz)
+{
+    for (vertex* v : vertexPool.units)
+        v->move(dx, dy, dz);
+    CalculateGradients();
+    return 0;
+}
+
+int poly3d::moveto(double x, double y, double z)
+{
+    vertex* first = firstVertex();
+    if (first == nullptr)
+        return 0;
+    return move(x - first->x, y - first->y, z - first->z);
+}
+
+int poly3d::ParallelMove(double d, AdvancedVektor* axis)
+{
+    if (axis == nullptr)
+        return 1;
+    for (vertex* v : vertexPool.units)
+        v->ParallelMove(axis, d);
+    CalculateGradients();
+    return 0;
+}
+
+int poly3d::moveOther(double d1, double d2, double d3, CoordSystem* cs)
+{
+    if (cs == nullptr)
+        return 1;
+    ParallelMove(d1, &cs->xAxis);
+    ParallelMove(d2, &cs->yAxis);
+    ParallelMove(d3, &cs->zAxis);
+    return 0;
+}
+
+int poly3d::RotateAroundArbAxis(double angle, AdvancedVektor* axis, vertex* centre)
+{
+    if (axis == nullptr)
+        return 1;
+    if (centre == nullptr)
+        centre = pivot;
+    // Copied first: the centre may itself be a pool vertex that turns.
+    const double cx = centre != nullptr ? centre->x : 0.0;
+    const double cy = centre != nullptr ? centre->y : 0.0;
+    const double cz = centre != nullptr ? centre->z : 0.0;
+    for (vertex* v : vertexPool.units) {
+        v->move(-cx, -cy, -cz);
+        v->arbRotate(angle, axis);
+        v->move(cx, cy, cz);
+    }
+    CalculateGradients();
+    return 0;
+}
+
+int poly3d::rotateOther(double a, double b, double c, CoordSystem* cs)
+{
+    if (cs == nullptr)
+        return 1;
+    RotateAroundArbAxis(a, &cs->xAxis, cs->center);
+    RotateAroundArbAxis(b, &cs->yAxis, cs->center);
+    RotateAroundArbAxis(c, &cs->zAxis, cs->center);
+    return 0;
+}
+
+int poly3d::rotate(double a, double b, double c, vertex* centre)
+{
+    if (centre == nullptr)
+        centre = pivot;
+    vertex* first = firstVertex();
+    if (first == nullptr)
+        return 0;
+    // A copy, so that a centre that is itself a pool vertex stays put while the others turn.
+    vertex fixed(centre != nullptr ? centre->x : 0.0, centre != nullptr ? centre->y : 0.0,
+                 centre != nullptr ? centre->z : 0.0);
+    vektor toFirst(&fixed, first);
+    toFirst.rotate(a, b, c);
+    for (AdvancedVektor* e : edges.units) {
+        e->start = &fixed;
+        e->rotate(a, b, c);
+        e->start = first;
+    }
+    CalculateGradients();
+    return 0;
+}
+
+int poly3d::scale(double s, vertex* centre)
+{
+    return scale(s, s, s, centre);
+}
+
+int poly3d::scale(double sx, double sy, double sz, vertex* centre)
+{
+    vertex* first = firstVertex();
+    if (first == nullptr)
+        return 0;
+    const bool aboutOrigin = centre == nullptr || centre == pivot;
+    const double fx = aboutOrigin ? 0.0 : first->x;
+    const double fy = aboutOrigin ? 0.0 : first->y;
+    const double fz = aboutOrigin ? 0.0 : first->z;
+    for (vertex* v : vertexPool.units)
+        v->moveto((v->x - fx) * sx + fx, (v->y - fy) * sy + fy, (v->z - fz) * sz + fz);
+    CalculateGradients();
+    return 0;
+}
+
+int poly3d::setColor(double r, double g, double b)
+{
+    for (poly2d* f : units)
+        f->setColor(r, g, b);
+    return 0;
+}
+
+int poly3d::highlightPoints(bool on)
+{
+    for (vertex* v : vertexPool.units)
+        v->setHighlight(on);
+    return 0;
+}
+
+int poly3d::highlightFaces(bool on)
+{
+    for (poly2d* f : units)
+        f->setHighlight(on);
+    return 0;
+}
+
+int poly3d::CalculateGradients()
+{
+    for (poly2d* f : units)
+        f->CalculateGradient();
+    return 0;
+}
+
+int poly3d::drawHighlights()
+{
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    bool any = false;
+    for (vertex* v : vertexPool.units)
+        any = any || v->getHighlight();
+    if (any) {
+        glBegin(GL_POINTS);
+        for (vertex* v : vertexPool.units) {
+            if (!v->getHighlight())
+                continue;
+            // Given as 255 the way the points have always been coloured; the GL clamps to full red.
+            glColor3f(255.0f, 0.0f, 0.0f);
+            glVertex3d(v->x, v->y, v->z);
+        }
+        glEnd();
+    }
+    glEnable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    return 0;
+}
+
+xmlNode* poly3d::createXmlNode(BasicUnit<Texture, void, void>& textures)
+{
+    using namespace orbxml;
+    xmlNode* node = newNode("poly3d");
+    setIdentity(node, *this);
+    xmlNode* vs = addChild(node, newNode("vertexs"));
+    for (vertex* v : vertexPool.units)
+        addChild(vs, v->createXmlNode());
+    xmlNode* fs = addChild(node, newNode("poly2ds"));
+    for (poly2d* f : units)
+        addChild(fs, f->createXmlNode(textures));
+    return node;
+}
+
+int poly3d::loadFromXml(xmlNode* node, TextureList& textures)
+{
+    using namespace orbxml;
+    if (!hasName(node, "poly3d"))
+        return 1;
+    xmlNode* vs = firstElement(node);
+    if (!hasName(vs, "vertexs"))
+        return 1;
+    xmlNode* fs = nextElement(vs);
+    if (!hasName(fs, "poly2ds"))
+        return 1;
+    int problems = readNameAndType(node, *this);
+    for (xmlNode* c = firstElement(vs); c != nullptr; c = nextElement(c)) {
+        if (!hasName(c, "vertex"))
+            continue;
+        int id = 0;
+        vertex* v = readInt(c, "id", id) ? vertexPool.createUnitWithID(id) : nullptr;
+        if (v == nullptr) {
+            ++problems;
+            continue;
+        }
+        if (vertexPool.count > 1)
+            appendEdgeTo(v);
+        problems += v->loadFromXml(c);
+    }
+    for (xmlNode* c = firstElement(fs); c != nullptr; c = nextElement(c)) {
+        if (!hasName(c, "poly2d"))
+            continue;
+        int id = 0;
+        poly2d* f = readInt(c, "id", id) ? createUnitWithID(id) : nullptr;
+        if (f == nullptr) {
+            ++problems;
+            continue;
+        }
+        problems += f->loadFromXml(c, vertexPool, textures);
+    }
+    return problems;
+}
+
+void poly3d::WriteOut()
+{
+    std::cout << "\tPolygon with points (first is center) :\n\n";
+    for (vertex* v : vertexPool.units) {
+        std::cout << "\t\tPoint" << v->ID << ": ";
+        v->WriteOut();
+    }
+    std::cout << "\n\tAnd with fases:\n\n";
+    for (int i = 0; i < count; ++i) {
+        std::cout << "\t\tFase" << (i + 1) << ":\n\t\t";
+        units[static_cast<std::size_t>(i)]->WriteOut();
+    }
+}

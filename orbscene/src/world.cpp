@@ -1,0 +1,163 @@
+#include <orbscene/AdvancedObject.h>
+#include <orbscene/world.h>
+
+#include "EntityTreeXml.h"
+
+#include <iostream>
+
+objectlist::~objectlist()
+{
+    deleteAllUnits();
+}
+
+world::world()
+{
+    // The flat list only borrows the tree's objects, whoever creates the world.
+    flatList.borrowedChildren = true;
+}
+
+world::~world() = default;
+
+int world::setRootEntity(Entity* e)
+{
+    if (e == nullptr)
+        return 1;
+    rootEntity = e;
+    e->setTexturePointer(&textureList);
+    e->parent = e;
+    return 0;
+}
+
+namespace {
+
+// Forgets the borrowed objects without deleting them and starts the id pool afresh.
+void emptyFlatList(Entity& flat)
+{
+    flat.units.clear();
+    flat.count = 0;
+    flat.lastID = 0;
+    flat.freeIDs.clear();
+}
+
+} // namespace
+
+int world::storeTree()
+{
+    emptyFlatList(flatList);
+    if (rootEntity != nullptr)
+        rootEntity->storeTree(flatList);
+    return 0;
+}
+
+void world::hideEverything()
+{
+    flatList.hideEverything();
+    for (object* o : objectList.units)
+        o->hide();
+}
+
+void world::showEverything()
+{
+    flatList.showEverything();
+    for (object* o : objectList.units)
+        o->show();
+}
+
+object* world::createObject()
+{
+    object* o = objectList.createUnit();
+    if (o != nullptr)
+        o->textureList = &textureList;
+    return o;
+}
+
+int world::appendObject(object* o)
+{
+    if (o == nullptr || objectList.appendUnit(o) != 0)
+        return 1;
+    o->textureList = &textureList;
+    return 0;
+}
+
+int world::clearAllData()
+{
+    emptyFlatList(flatList);
+    int rootObjects = 0;
+    int rootSubs = 0;
+    if (rootEntity != nullptr) {
+        rootObjects = rootEntity->deleteAllUnits();
+        rootSubs = rootEntity->subEntities.deleteAllUnits();
+    }
+    const int statics = objectList.deleteAllUnits();
+    const int textures = textureList.deleteAllUnits();
+    const int frames = coordSystemList.deleteAllUnits();
+    return rootObjects * 10 + rootSubs * 100 + statics * 1000 + textures * 10000 + frames * 100000;
+}
+
+int world::writeXmlFile(const char* file)
+{
+    using namespace orbxml;
+    if (rootEntity == nullptr || file == nullptr)
+        return 1;
+    DocPtr doc = newDocument();
+    if (!doc)
+        return 1;
+    BuildScope scope(doc.get());
+    xmlNode* root = newNode("world");
+    xmlDocSetRootElement(doc.get(), root);
+    xmlNode* objs = addChild(root, newNode("objects"));
+    for (object* o : objectList.units)
+        if (o->fileSave)
+            addChild(objs, o->createXmlNode(textureList));
+    addChild(root, rootEntity->createXmlNode(textureList));
+    return saveFile(doc.get(), file);
+}
+
+int world::readXmlFile(const char* file)
+{
+    using namespace orbxml;
+    DocPtr doc = parseFile(file);
+    if (!doc)
+        return 1;
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (!hasName(root, "world"))
+        return 1;
+    xmlNode* objs = firstElement(root);
+    if (!hasName(objs, "objects"))
+        return 1;
+    int problems = 0;
+    for (xmlNode* c = firstElement(objs); c != nullptr; c = nextElement(c)) {
+        if (!hasName(c, "object"))
+            continue;
+        int id = 0;
+        object* o = readInt(c, "id", id) ? objectList.createUnitWithID(id) : nullptr;
+        if (o == nullptr) {
+            ++problems;
+            continue;
+        }
+        o->textureList = &textureList;
+        problems += o->loadFromXml(c, textureList);
+    }
+    xmlNode* tree = nextElement(objs);
+    if (!hasName(tree, "entitytree") || rootEntity == nullptr)
+        return problems + 1;
+    problems += rootEntity->loadFromXml(tree, textureList);
+    rootEntity->storeTree(flatList);
+    return problems;
+}
+
+void world::WriteOut()
+{
+    if (rootEntity == nullptr)
+        return;
+    std::cout << "Objects in world\n\n";
+    for (int i = 0; i < objectList.count; ++i) {
+        std::cout << "Object" << (i + 1) << " :\n";
+        objectList.units[static_cast<std::size_t>(i)]->WriteOut();
+    }
+    std::cout << "AdvancedObjects in world\n\n";
+    for (int i = 0; i < flatList.count; ++i) {
+        std::cout << "AdvancedObject" << (i + 1) << " :\n";
+        flatList.units[static_cast<std::size_t>(i)]->WriteOut();
+    }
+}

@@ -1,0 +1,42 @@
+#include "EntityTreeCommand.h"
+
+#include <orbscene/Entity.h>
+#include <orbscene/world.h>
+
+#include <libxml/parser.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+// The scene root answers 1 both for one problem and for a file it could not open; the user needs to know which.
+void requireEntityTreeDocument(const std::string& path)
+{
+    xmlDoc* doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc)
+        throw std::runtime_error("cannot read \"" + path + "\": not a readable XML file");
+    const xmlNode* root = xmlDocGetRootElement(doc);
+    const bool isWorld = root && root->type == XML_ELEMENT_NODE && xmlStrEqual(root->name, BAD_CAST "world");
+    xmlFreeDoc(doc);
+    if (!isWorld)
+        throw std::runtime_error("cannot read \"" + path + "\": its root element is not \"world\"");
+}
+
+} // namespace
+
+int runEntityTree(const std::string& in, const std::string& out)
+{
+    requireEntityTreeDocument(in);
+    world scene;
+    Entity root;
+    scene.setRootEntity(&root);
+    const int problems = scene.readXmlFile(in.c_str());
+    std::printf("problems: %d\n", problems);
+    std::printf("objects: %d, entities: %d, drawn objects: %d\n", scene.objectList.count, root.subEntities.count,
+                scene.flatList.count);
+    const int written = scene.writeXmlFile(out.c_str());
+    if (written != 0)
+        throw std::runtime_error("cannot write \"" + out + "\"");
+    return 0;
+}

@@ -5,8 +5,13 @@
 #include "ConsoleCallBacks.h"
 #include "EntityTreeCommand.h"
 #include "HostSettings.h"
+#include "RenderCommand.h"
+#include "HostSystem.h"
+#include "ProjectReport.h"
 
+#include <basetools/RecoverableException.h>
 #include <hookrelay/CallBacks.h>
+#include <modelcore/Venue.h>
 #include <rigstatics/MechCalc.h>
 
 #include <cstdio>
@@ -23,9 +28,14 @@ constexpr const char* kUsage =
     "usage: plenaro-host [--yes|--no] [--config-dir DIR] [--data-dir DIR] [COMMAND [ARGS]]\n"
     "commands:\n"
     "  info              print the settings and data the system finds (the default)\n"
+    "  info FILE [--json]  open a project and print its content (as one JSON object with --json)\n"
+    "  new [--3d] OUT    make a new project (2D, or turned into 3D) and save it to OUT\n"
+    "  resave IN OUT     open a project and save it again\n"
     "  mech CHAINFILE    compute the rigging mechanics of a chain described in a text file\n"
     "  entity-tree IN.xml OUT.xml\n"
     "                    load an entity-tree file, print the problems met, write it again\n"
+    "  render IN.xml OUT.png [--size WxH]\n"
+    "                    draw an entity-tree file as the venue window would and write the frame (default 640x480)\n"
     "  help              print this text\n"
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n";
 
@@ -128,10 +138,31 @@ int main(int argc, char** argv)
     int status = 0;
     try {
         HostSettings hostSettings(paths);
-        if (command == "info") {
-            if (rest.size() > 1)
-                throw std::runtime_error("info takes no argument");
+        if (command == "info" && rest.size() == 1) {
             hostSettings.print(std::cout);
+        } else if (command == "info") {
+            const bool json = rest.size() == 3 && rest[2] == "--json";
+            if (rest.size() > 3 || (rest.size() == 3 && !json))
+                throw std::runtime_error("info takes a project file and optionally --json");
+            HostSystem system;
+            system.openProject(rest[1]);
+            if (json)
+                printProjectJson(*venue, std::cout);
+            else
+                printProject(*venue, std::cout);
+        } else if (command == "new") {
+            const bool threeD = rest.size() == 3 && rest[1] == "--3d";
+            if (!(rest.size() == 2 || threeD))
+                throw std::runtime_error("new takes [--3d] and the file to write");
+            HostSystem system;
+            system.newProject(threeD);
+            system.saveProject(rest.back());
+        } else if (command == "resave") {
+            if (rest.size() != 3)
+                throw std::runtime_error("resave takes the file to open and the file to write");
+            HostSystem system;
+            system.openProject(rest[1]);
+            system.saveProject(rest[2]);
         } else if (command == "mech") {
             if (rest.size() != 2)
                 throw std::runtime_error("mech takes one chain file");
@@ -140,10 +171,25 @@ int main(int argc, char** argv)
             if (rest.size() != 3)
                 throw std::runtime_error("entity-tree takes an input and an output file");
             status = runEntityTree(rest[1], rest[2]);
+        } else if (command == "render") {
+            int width = 640, height = 480;
+            if (rest.size() == 5 && rest[3] == "--size")
+                parseSize(rest[4], width, height);
+            else if (rest.size() != 3)
+                throw std::runtime_error("render takes an input file, an output file and optionally --size WxH");
+            status = runRender(rest[1], rest[2], width, height);
         } else {
             std::cerr << "plenaro-host: unknown command \"" << command << "\"\n" << kUsage;
             status = 2;
         }
+    } catch (const RecoverableException& e) {
+        // The user's message, and where the system has one, what exactly was wrong.
+        const std::string detail = e.whatDetailed();
+        std::cerr << "plenaro-host: " << e.what();
+        if (!detail.empty() && detail != e.what())
+            std::cerr << " (" << detail << ")";
+        std::cerr << '\n';
+        status = 1;
     } catch (const std::exception& e) {
         std::cerr << "plenaro-host: " << e.what() << '\n';
         status = 1;

@@ -1,0 +1,313 @@
+// Opening and saving a project of 200 audience areas (half of them polygons of 20 corners), each
+// with an SPL result texture of 256 x 256 pixels, against libxml2 alone parsing and serialising
+// the same file in the same run. Prints the two ratios, and the peak memory while opening beside
+// the file's size: the most heap bytes alive at once (C++ allocations and libxml2's, counted by
+// the program itself) above what was alive before.
+
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
+#include <modelcore/CAAPoint.h>
+#include <modelcore/ComplexAudArea.h>
+#include <modelcore/Venue.h>
+
+#include <glcontext/HostWindow.h>
+#include <hookrelay/CallBacks.h>
+#include <orbscene/GInterface.h>
+#include <orbscene/Texture.h>
+#include <orbscene/world.h>
+
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kAreas = 200;
+constexpr int kCorners = 20;
+constexpr int kTextureSide = 256;
+
+const int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS;
+
+// The system as the presenter core builds it: relay, scene facade, venue, GL context, parts.
+struct System {
+    HostWindow window{64, 64};
+    CallBacks relay;
+
+    System()
+    {
+        callBacks = &relay;
+        orbscene = new GInterface();
+        venue = new Venue();
+        orbscene->systemSetRootEntity(venue);
+        if (orbscene->systemInitWGL(&window, 32) != 0) {
+            std::fprintf(stderr, "bench_project: no OpenGL context\n");
+            std::exit(1);
+        }
+        venue->init();
+        venue->newProject(true);
+    }
+    ~System()
+    {
+        delete venue;
+        venue = nullptr;
+        orbscene->systemKillWGL();
+        delete orbscene;
+        orbscene = nullptr;
+        callBacks = nullptr;
+    }
+};
+
+// A texture whose bytes use the whole signed range, as colour maps do.
+Texture* makeTexture(int seed)
+{
+    Texture* t = orbscene->sceneRoot->textureList.createTexture();
+    t->setTextureDataParms(kTextureSide, kTextureSide);
+    for (int i = 0; i < kTextureSide * kTextureSide * 4; ++i)
+        t->data[static_cast<std::size_t>(i)] = static_cast<char>((i * 31 + seed * 7) & 0xFF);
+    return t;
+}
+
+void buildProject()
+{
+    AudAreas& areas = *venue->audAreas;
+    areas.clearAll();
+    std::vector<point2d> corners{{0.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}, {1.0, 0.0}};
+    std::string label = "1 kHz";
+    for (int a = 0; a < kAreas; ++a) {
+        if (a % 2 == 0) {
+            areas.addSimple(a * 3.0 + 1.0 / 3.0, a * 0.1, 20.0 + a / 7.0, 2.5);
+        } else {
+            areas.addComplex();
+            auto* poly = dynamic_cast<ComplexAudArea*>(areas.selected);
+            while (poly->pointsSize() < kCorners)
+                poly->addPoint();
+            for (int k = 0; k < kCorners; ++k) {
+                const double phi = 2.0 * M_PI * k / kCorners;
+                CAAPoint* p = poly->pointAt(k);
+                p->setX(a * 3.0 + 10.0 * std::cos(phi));
+                p->setY(10.0 * std::sin(phi) + 1.0 / 7.0);
+                p->setZ(0.05 * k);
+            }
+        }
+        areas.at(a)->setCurrentSPL(0, makeTexture(a), corners, label, 4, 0);
+    }
+}
+
+struct Files {
+    std::filesystem::path dir;
+    std::string project;
+    std::string scratch;
+    std::uintmax_t projectBytes = 0;
+
+    Files()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bench_project-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        dir = pattern;
+        project = (dir / "project.prj").string();
+        scratch = (dir / "scratch.prj").string();
+        buildProject();
+        venue->saveProjectToFile(project);
+        projectBytes = std::filesystem::file_size(project);
+    }
+    ~Files()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+Files* files = nullptr;
+
+// Heap bytes alive now and at most since the last reset; every block carries its size in front.
+std::atomic<long long> liveBytes{0};
+std::atomic<long long> peakBytes{0};
+constexpr std::size_t kHeader = 16;
+
+void* countedAlloc(std::size_t n)
+{
+    auto* p = static_cast<unsigned char*>(std::malloc(n + kHeader));
+    if (p == nullptr)
+        return nullptr;
+    std::memcpy(p, &n, sizeof n);
+    const long long now = liveBytes += static_cast<long long>(n);
+    long long peak = peakBytes.load();
+    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+    }
+    return p + kHeader;
+}
+
+void countedFree(void* q)
+{
+    if (q == nullptr)
+        return;
+    auto* p = static_cast<unsigned char*>(q) - kHeader;
+    std::size_t n = 0;
+    std::memcpy(&n, p, sizeof n);
+    liveBytes -= static_cast<long long>(n);
+    std::free(p);
+}
+
+void* countedRealloc(void* q, std::size_t n)
+{
+    if (q == nullptr)
+        return countedAlloc(n);
+    void* fresh = countedAlloc(n);
+    if (fresh == nullptr)
+        return nullptr;
+    std::size_t old = 0;
+    std::memcpy(&old, static_cast<unsigned char*>(q) - kHeader, sizeof old);
+    std::memcpy(fresh, q, old < n ? old : n);
+    countedFree(q);
+    return fresh;
+}
+
+char* countedStrdup(const char* s)
+{
+    const std::size_t n = std::strlen(s) + 1;
+    auto* d = static_cast<char*>(countedAlloc(n));
+    if (d != nullptr)
+        std::memcpy(d, s, n);
+    return d;
+}
+
+// The most bytes alive at once during work, above those alive when it started.
+template <class F>
+double peakMiBDuring(F work)
+{
+    const long long before = liveBytes.load();
+    peakBytes = before;
+    work();
+    return static_cast<double>(peakBytes.load() - before) / 1048576.0;
+}
+
+void BM_VenueOpen(benchmark::State& state)
+{
+    for (auto _ : state)
+        venue->loadProjectFormFile(files->project);
+}
+BENCHMARK(BM_VenueOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LibxmlRead(benchmark::State& state)
+{
+    for (auto _ : state) {
+        xmlDoc* doc = xmlReadFile(files->project.c_str(), nullptr, kParseOptions);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_LibxmlRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_VenueSave(benchmark::State& state)
+{
+    venue->loadProjectFormFile(files->project);
+    for (auto _ : state)
+        venue->saveProjectToFile(files->scratch);
+}
+BENCHMARK(BM_VenueSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LibxmlSave(benchmark::State& state)
+{
+    xmlDoc* doc = xmlReadFile(files->project.c_str(), nullptr, kParseOptions);
+    for (auto _ : state) {
+        int r = xmlSaveFormatFile(files->scratch.c_str(), doc, 1);
+        benchmark::DoNotOptimize(r);
+    }
+    xmlFreeDoc(doc);
+}
+BENCHMARK(BM_LibxmlSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Keeps each benchmark's time per iteration so that the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.error_occurred)
+                continue;
+            const std::string& name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean")
+                seconds[name] = r.GetAdjustedRealTime(), fromMean.insert(name);
+            else if (r.run_type == Run::RT_Iteration && fromMean.count(name) == 0)
+                seconds[name] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatio(const char* what, const char* ours, const char* theirs)
+    {
+        auto a = seconds.find(ours);
+        auto b = seconds.find(theirs);
+        if (a == seconds.end() || b == seconds.end() || b->second <= 0.0)
+            return;
+        std::printf("%s: venue %.1f ms, libxml2 alone %.1f ms, ratio %.2f\n", what, a->second, b->second,
+                    a->second / b->second);
+    }
+
+    std::map<std::string, double> seconds;
+    std::set<std::string> fromMean;
+};
+
+} // namespace
+
+void* operator new(std::size_t n)
+{
+    if (void* p = countedAlloc(n))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { countedFree(p); }
+void operator delete[](void* p) noexcept { countedFree(p); }
+void operator delete(void* p, std::size_t) noexcept { countedFree(p); }
+void operator delete[](void* p, std::size_t) noexcept { countedFree(p); }
+
+int main(int argc, char** argv)
+{
+    // Before libxml2 allocates anything, so that every block it frees is one it got from here.
+    xmlMemSetup(countedFree, countedAlloc, countedRealloc, countedStrdup);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    System system;
+    (void)system;
+    Files f;
+    files = &f;
+
+    // Peaks first, each from a venue that holds the project already (the state in which a user opens
+    // it again): the old project is freed while the new one is read.
+    venue->loadProjectFormFile(files->project);
+    const double venuePeak = peakMiBDuring([] { venue->loadProjectFormFile(files->project); });
+    const double libxmlPeak = peakMiBDuring([] {
+        xmlDoc* doc = xmlReadFile(files->project.c_str(), nullptr, kParseOptions);
+        xmlFreeDoc(doc);
+    });
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nProject of %d audience areas (%d polygons of %d corners), one %dx%d SPL texture each:\n", kAreas,
+                kAreas / 2, kCorners, kTextureSide, kTextureSide);
+    reporter.printRatio("open", "BM_VenueOpen", "BM_LibxmlRead");
+    reporter.printRatio("save", "BM_VenueSave", "BM_LibxmlSave");
+    std::printf("file size %.1f MiB; peak memory while opening: venue %.1f MiB, libxml2 alone %.1f MiB\n",
+                files->projectBytes / 1048576.0, venuePeak, libxmlPeak);
+    benchmark::Shutdown();
+    files = nullptr;
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include <modelcore/Amplifier.h>
+
+Amplifier::Amplifier() = default;
+
+Amplifier::~Amplifier() = default;

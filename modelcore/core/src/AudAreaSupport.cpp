@@ -1,0 +1,137 @@
+#include "AudAreaSupport.h"
+
+#include <modelcore/AudAreas.h>
+#include <modelcore/Venue.h>
+
+#include <hookrelay/CallBacks.h>
+#include <orbscene/GInterface.h>
+#include <orbscene/world.h>
+
+namespace audarea {
+
+namespace {
+int deferralDepth = 0;
+}
+
+void setNeedUpdate()
+{
+    if (callBacks != nullptr)
+        callBacks->venueViewCallBacks.setNeedUpdate();
+}
+
+void updateAudAreaList()
+{
+    if (callBacks != nullptr)
+        callBacks->venueEntryCallBacks.audAreaCallBacks.updateAudAreaList();
+}
+
+void updateAudAreaSel()
+{
+    if (callBacks != nullptr)
+        callBacks->venueEntryCallBacks.audAreaCallBacks.updateAudAreaSel();
+}
+
+void updateAudAreaPointSel()
+{
+    if (callBacks != nullptr)
+        callBacks->venueEntryCallBacks.audAreaCallBacks.updateAudAreaPointSel();
+}
+
+void showColorScale()
+{
+    if (callBacks != nullptr)
+        callBacks->venueViewCallBacks.showColorScale();
+}
+
+void storeEntityTree()
+{
+    if (orbscene != nullptr && !LoadDeferral::active())
+        orbscene->systemStoreEntityTree();
+}
+
+void geometryChanged()
+{
+    if (venue != nullptr && venue->audAreas != nullptr && !LoadDeferral::active())
+        venue->audAreas->geometryChanged();
+}
+
+bool highlighting()
+{
+    return venue != nullptr && venue->audAreas != nullptr && venue->audAreas->getHighlighting();
+}
+
+bool is2DProject()
+{
+    return venue == nullptr || venue->is2D;
+}
+
+TextureList* sceneTextures()
+{
+    if (orbscene == nullptr || orbscene->sceneRoot == nullptr)
+        return nullptr;
+    return &orbscene->sceneRoot->textureList;
+}
+
+void releaseTexture(Texture*& t)
+{
+    if (t == nullptr)
+        return;
+    TextureList* list = sceneTextures();
+    if (list != nullptr) {
+        // The list deletes by id: hand it the texture only when that id is really this texture.
+        if (list->getUnitByID(t->getID()) == t)
+            list->deleteTexture(t);
+        else
+            delete t;
+    }
+    // Without a scene the list that held the texture has gone, and the texture with it.
+    t = nullptr;
+}
+
+LoadDeferral::LoadDeferral()
+{
+    ++deferralDepth;
+}
+
+LoadDeferral::~LoadDeferral()
+{
+    --deferralDepth;
+}
+
+bool LoadDeferral::active()
+{
+    return deferralDepth > 0;
+}
+
+bool hasName(xmlNode* node, const std::string& name)
+{
+    return node != nullptr && node->type == XML_ELEMENT_NODE && node->name != nullptr &&
+           name == reinterpret_cast<const char*>(node->name);
+}
+
+xmlNode* newElement(const std::string& name)
+{
+    return xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>(name.c_str()));
+}
+
+xmlNode* firstElement(xmlNode* node)
+{
+    if (node == nullptr)
+        return nullptr;
+    xmlNode* c = node->children;
+    while (c != nullptr && c->type != XML_ELEMENT_NODE)
+        c = c->next;
+    return c;
+}
+
+xmlNode* nextElement(xmlNode* after)
+{
+    if (after == nullptr)
+        return nullptr;
+    xmlNode* c = after->next;
+    while (c != nullptr && c->type != XML_ELEMENT_NODE)
+        c = c->next;
+    return c;
+}
+
+} // namespace audarea

@@ -1,0 +1,5 @@
+#include <modelcore/PatchConfs.h>
+
+// The patch-configuration classes register here, each under its own class name, as their
+// libraries join the model. A name that is not registered yields no configuration.
+PatchConfs::PatchConfFactory::PatchConfFactory() = default;

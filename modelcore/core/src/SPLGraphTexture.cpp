@@ -1,0 +1,278 @@
+#include "AudAreaSupport.h"
+
+#include <modelcore/AudienceArea.h>
+#include <modelcore/GlTextHelpers.h>
+#include <modelcore/StringTokenizer.h>
+
+#include <basetools/GraphTables.h>
+#include <basetools/RecoverableException.h>
+#include <basetools/XmlProp.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <utility>
+
+using SPLGraphTexture = AudienceArea::SPLGraphTexture;
+
+namespace {
+
+const char* const elementName = "SPLGraphTexture";
+
+[[noreturn]] void refuse(const char* attribute, const std::string& why)
+{
+    throw ProjectLoadE(std::string("The ") + elementName + " element has a bad " + attribute + " attribute: " + why);
+}
+
+// Six significant digits, as the default text notation writes them. A non-finite coordinate is
+// written as 0, so that the file can still be read.
+void appendShort(std::string& out, double v)
+{
+    if (!std::isfinite(v))
+        v = 0.0;
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+    out.append(buf, r.ptr);
+    out += ',';
+}
+
+bool parseWhole(const std::string& token, double& v)
+{
+    const char* first = token.data();
+    const char* last = first + token.size();
+    if (first != last && *first == '+')
+        ++first;
+    auto r = std::from_chars(first, last, v);
+    return r.ec == std::errc() && r.ptr == last && first != last && std::isfinite(v);
+}
+
+bool parseWhole(const std::string& token, int& v)
+{
+    const char* first = token.data();
+    const char* last = first + token.size();
+    auto r = std::from_chars(first, last, v);
+    return r.ec == std::errc() && r.ptr == last && first != last;
+}
+
+void checkAmpIndex(int index, int rows, const char* attribute)
+{
+    if (index < -1 || index >= rows)
+        refuse(attribute, std::to_string(index) + " names no row of the colour-scale table (-1 to " +
+                              std::to_string(rows - 1) + ").");
+}
+
+int readSide(xmlNode* node, const char* attribute)
+{
+    int side = xmlGetIntProp(node, attribute);
+    if (side < 1 || side > Texture::maxSide)
+        refuse(attribute, std::to_string(side) + " is not between 1 and " + std::to_string(Texture::maxSide) + ".");
+    return side;
+}
+
+std::vector<point2d> parsePoints(const std::string& text)
+{
+    std::vector<point2d> points;
+    StringTokenizer tokens(text, ",");
+    std::vector<double> values;
+    while (tokens.hasMoreTokens()) {
+        std::string token = tokens.nextToken();
+        double v = 0.0;
+        if (!parseWhole(token, v))
+            refuse("TexturePoints", std::string(1, '"').append(token, 0, 40).append("\" is not a finite number."));
+        values.push_back(v);
+    }
+    if (values.size() % 2 != 0)
+        refuse("TexturePoints", "it holds an odd number of values.");
+    for (std::size_t i = 0; i < values.size(); i += 2)
+        points.push_back(point2d{values[i], values[i + 1]});
+    return points;
+}
+
+// Exactly `bytes` values from -128 to 255, each followed by a comma; the count is known to be
+// plausible before anything of that size is allocated.
+std::vector<char> parseData(const std::string& text, std::size_t bytes)
+{
+    // Every value takes at least two characters ("0,").
+    if (text.size() / 2 < bytes)
+        refuse("Data", "it holds fewer than Width x Height x 4 values.");
+    std::vector<char> pixels(bytes);
+    StringTokenizer tokens(text, ",");
+    std::size_t n = 0;
+    while (tokens.hasMoreTokens()) {
+        std::string token = tokens.nextToken();
+        int v = 0;
+        if (!parseWhole(token, v) || v < -128 || v > 255)
+            refuse("Data", std::string(1, '"').append(token, 0, 40).append("\" is not a byte value."));
+        if (n == bytes)
+            refuse("Data", "it holds more than Width x Height x 4 values.");
+        pixels[n++] = static_cast<char>(v);
+    }
+    if (n != bytes)
+        refuse("Data", "it holds fewer than Width x Height x 4 values.");
+    return pixels;
+}
+
+} // namespace
+
+SPLGraphTexture::SPLGraphTexture() = default;
+
+SPLGraphTexture::SPLGraphTexture(const SPLGraphTexture& src)
+{
+    set(src);
+}
+
+SPLGraphTexture::SPLGraphTexture(SPLGraphTexture&& src) noexcept
+    : texture(std::exchange(src.texture, nullptr)), points(std::move(src.points)), label(std::move(src.label)),
+      maxAmpIndex(src.maxAmpIndex), minAmpIndex(src.minAmpIndex),
+      labelTexture(std::exchange(src.labelTexture, nullptr))
+{
+}
+
+SPLGraphTexture& SPLGraphTexture::operator=(const SPLGraphTexture& src)
+{
+    set(src);
+    return *this;
+}
+
+SPLGraphTexture& SPLGraphTexture::operator=(SPLGraphTexture&& src) noexcept
+{
+    if (this != &src) {
+        clear();
+        texture = std::exchange(src.texture, nullptr);
+        labelTexture = std::exchange(src.labelTexture, nullptr);
+        points = std::move(src.points);
+        label = std::move(src.label);
+        maxAmpIndex = src.maxAmpIndex;
+        minAmpIndex = src.minAmpIndex;
+    }
+    return *this;
+}
+
+SPLGraphTexture::~SPLGraphTexture()
+{
+    clear();
+}
+
+void SPLGraphTexture::set(const SPLGraphTexture& src)
+{
+    if (&src == this)
+        return;
+    clear();
+    int w = 0, h = 0;
+    char* pixels = nullptr;
+    TextureList* list = audarea::sceneTextures();
+    if (src.isSet() && list != nullptr && src.texture->getTextureDataParms(&w, &h, &pixels) == 0) {
+        Texture* copy = list->createTexture();
+        if (copy != nullptr && copy->setTextureDataParms(w, h) == 0) {
+            std::memcpy(copy->data.get(), pixels, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+            copy->generate();
+            texture = copy;
+            points = src.points;
+        } else if (copy != nullptr) {
+            list->deleteTexture(copy);
+        }
+    }
+    label = src.label;
+    minAmpIndex = src.minAmpIndex;
+    maxAmpIndex = src.maxAmpIndex;
+}
+
+void SPLGraphTexture::set(Texture* t, std::vector<point2d>& pts)
+{
+    if (t != texture) {
+        clear();
+        texture = t;
+    }
+    points = pts;
+}
+
+void SPLGraphTexture::clear()
+{
+    audarea::releaseTexture(texture);
+    audarea::releaseTexture(labelTexture);
+    points.clear();
+}
+
+bool SPLGraphTexture::isSet() const
+{
+    return texture != nullptr;
+}
+
+Texture* SPLGraphTexture::getFreqLabelTexture()
+{
+    if (labelTexture == nullptr)
+        labelTexture = glhCreateStrTexture(label + " ", 0);
+    return labelTexture;
+}
+
+xmlNode* SPLGraphTexture::createXmlNode()
+{
+    xmlNode* node = audarea::newElement(elementName);
+    int w = 0, h = 0;
+    char* pixels = nullptr;
+    // A texture without pixels could not be read back: it is written as unset.
+    if (!isSet() || texture->getTextureDataParms(&w, &h, &pixels) != 0)
+        return node;
+    xmlSetIntProp(node, "MaxAmpIndex", maxAmpIndex);
+    xmlSetIntProp(node, "MinAmpIndex", minAmpIndex);
+    std::string coords;
+    for (const point2d& p : points) {
+        appendShort(coords, p.u);
+        appendShort(coords, p.v);
+    }
+    xmlSetStrProp(node, "TexturePoints", coords);
+    xmlSetIntProp(node, "Width", w);
+    xmlSetIntProp(node, "Height", h);
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    std::string data;
+    data.reserve(bytes * 4);
+    char buf[8];
+    for (std::size_t i = 0; i < bytes; ++i) {
+        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int>(static_cast<signed char>(pixels[i])));
+        data.append(buf, r.ptr);
+        data += ',';
+    }
+    xmlSetStrProp(node, "Data", data);
+    return node;
+}
+
+void SPLGraphTexture::loadFromXml(xmlNode* node)
+{
+    // A missing attribute ends reading quietly (an unset result is an empty element); what is there
+    // but wrong fails the load. Nothing is built before every attribute has been read and checked.
+    std::string coords, data;
+    int w = 0, h = 0;
+    try {
+        int maxIndex = xmlGetIntProp(node, "MaxAmpIndex");
+        checkAmpIndex(maxIndex, SPLMaxDbTableLength, "MaxAmpIndex");
+        maxAmpIndex = maxIndex;
+        int minIndex = xmlGetIntProp(node, "MinAmpIndex");
+        checkAmpIndex(minIndex, SPLMinDbTableLength, "MinAmpIndex");
+        minAmpIndex = minIndex;
+        coords = xmlGetStrProp(node, "TexturePoints");
+        h = readSide(node, "Height");
+        w = readSide(node, "Width");
+        data = xmlGetStrProp(node, "Data");
+    } catch (const XmlPropE&) {
+        return;
+    }
+    std::vector<point2d> parsed = parsePoints(coords);
+    std::vector<char> pixels = parseData(data, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    TextureList* list = audarea::sceneTextures();
+    if (list == nullptr)
+        return;
+    Texture* t = list->createTexture();
+    if (t == nullptr)
+        return;
+    if (t->setTextureDataParms(w, h) != 0) {
+        list->deleteTexture(t);
+        return;
+    }
+    std::memcpy(t->data.get(), pixels.data(), pixels.size());
+    t->generate();
+    clear();
+    texture = t;
+    points = std::move(parsed);
+}

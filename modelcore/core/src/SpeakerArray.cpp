@@ -1,0 +1,236 @@
+#include <modelcore/Cabinet.h>
+#include <modelcore/NormalVerticalSplDist.h>
+#include <modelcore/PolarPattern.h>
+#include <modelcore/SpeakerArray.h>
+
+#include <basetools/RecoverableException.h>
+#include <basetools/XmlProp.h>
+#include <hookrelay/CallBacks.h>
+
+#include <orbscene/CoordSystem.h>
+#include <orbscene/vertex.h>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr double radiansToDegrees = 180.0 / std::numbers::pi;
+constexpr double halfPi = std::numbers::pi / 2.0;
+
+// What a user can enter (basetools' input ranges); a file beyond them is not one this system wrote.
+constexpr double distanceLimit = 100000.0;
+constexpr double angleLimit = 3600.0;
+
+const char* const wrongNodeText =
+    "The Q4NSpeakerArray class can not load its data form a xml node with the specified name";
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+bool named(const xmlNode* n, const std::string& name)
+{
+    return n != nullptr && n->type == XML_ELEMENT_NODE && name == reinterpret_cast<const char*>(n->name);
+}
+
+xmlNode* firstElement(xmlNode* n)
+{
+    while (n != nullptr && n->type != XML_ELEMENT_NODE)
+        n = n->next;
+    return n;
+}
+
+std::string elementName(const xmlNode* n) { return reinterpret_cast<const char*>(n->name); }
+
+// A number of the element within ±limit; ProjectLoadE naming element and attribute otherwise.
+double boundedProp(xmlNode* node, const char* attribute, double limit)
+{
+    const double v = xmlGetFloatProp(node, attribute);
+    if (!(std::fabs(v) <= limit))
+        throw ProjectLoadE("The attribute \"" + std::string(attribute) + "\" of element \"" + elementName(node) +
+                           "\" must lie between -" + std::to_string(static_cast<long>(limit)) + " and " +
+                           std::to_string(static_cast<long>(limit)));
+    return v;
+}
+
+} // namespace
+
+// Rigging -----------------------------------------------------------------------------------
+
+void SpeakerArray::setGridType(char c)
+{
+    gridType = c;
+    geometryChanged();
+    callBacks->riggingInfoCallBacks.updateFrame();
+    callBacks->riggingInfoCallBacks.updateRiggingInfoDrawing();
+}
+
+void SpeakerArray::setGridPosition(char c)
+{
+    gridPosition = c;
+    geometryChanged();
+}
+
+void SpeakerArray::loadRiggingCodes(xmlNode* node, const RiggingCodeSet& accepted)
+{
+    char type = accepted.defaultGridType;
+    char position = accepted.defaultGridPosition;
+    bool liftingBar = accepted.defaultUsingLiftingBar;
+    char barPosition = accepted.defaultLiftingBarPosition;
+    int pickPoints = accepted.defaultLiftingBarPickPointsNo;
+    try {
+        // Written as character codes; the getter reads decimal codes back as characters.
+        const int typeCode = xmlGetIntProp(node, "GridType");
+        const char positionRead = xmlGetCharProp(node, "GridPosition");
+        const bool liftingBarRead = xmlGetBoolProp(node, "UseingLiftingBar");
+        const char barPositionRead = xmlGetCharProp(node, "LiftingBarPosition");
+        const int pickPointsRead = xmlGetIntProp(node, "LiftingBarPickPointsNo");
+        const auto refuse = [node](const char* attribute, const std::string& must) {
+            throw ProjectLoadE("The attribute \"" + std::string(attribute) + "\" of element \"" + elementName(node) +
+                               "\" must be " + must);
+        };
+        const auto codes = [](const std::string& set) {
+            std::string s;
+            for (char c : set)
+                s += (s.empty() ? "" : ", ") + std::to_string(static_cast<int>(static_cast<unsigned char>(c)));
+            return "one of the codes " + s;
+        };
+        if (typeCode < 0 || typeCode > 255 || accepted.gridTypes.find(static_cast<char>(typeCode)) == std::string::npos)
+            refuse("GridType", codes(accepted.gridTypes));
+        if (accepted.gridPositions.find(positionRead) == std::string::npos)
+            refuse("GridPosition", codes(accepted.gridPositions));
+        if (accepted.liftingBarPositions.find(barPositionRead) == std::string::npos)
+            refuse("LiftingBarPosition", codes(accepted.liftingBarPositions));
+        if (pickPointsRead < 1 || pickPointsRead > accepted.maxLiftingBarPickPoints)
+            refuse("LiftingBarPickPointsNo",
+                   "between 1 and " + std::to_string(accepted.maxLiftingBarPickPoints));
+        type = static_cast<char>(typeCode);
+        position = positionRead;
+        liftingBar = liftingBarRead;
+        barPosition = barPositionRead;
+        pickPoints = pickPointsRead;
+    } catch (const XmlPropE&) {
+        // A file without them (or with one unreadable) takes every default together.
+    }
+    gridType = type;
+    gridPosition = position;
+    usingLiftingBar = liftingBar;
+    liftingBarPosition = barPosition;
+    liftingBarPickPointsNo = pickPoints;
+}
+
+// Geometry ----------------------------------------------------------------------------------
+
+double SpeakerArray::getLowerCabBottomFaceAngle()
+{
+    if (cabinets.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    double a = 0.0, b = 0.0, c = 0.0;
+    cabinets.back()->coordSystem.getAnglesToOtherZ(&coordSystem, &a, &b, &c);
+    const double angle = c * radiansToDegrees;
+    return (a > halfPi ? -angle : angle) - 3.75;
+}
+
+void SpeakerArray::updateCenter()
+{
+    if (polarPattern == nullptr)
+        return;
+    if (!cabinets.empty()) {
+        double x = 0.0, z = 0.0, theta = 0.0;
+        for (Cabinet* c : cabinets) {
+            x += c->getX();
+            z += c->getZ();
+            theta += c->getTheta();
+        }
+        const double n = static_cast<double>(cabinets.size());
+        polarPattern->setX(x / n);
+        polarPattern->setZ(z / n);
+        polarPattern->setTheta(theta / n);
+        return;
+    }
+    // The group's origin and tilt, expressed in the frame the pattern hangs in.
+    double x = getX(), y = getY(), z = getTopZ();
+    Entity* frame = polarPattern->parent;
+    if (frame != nullptr && frame != polarPattern)
+        frame->coordSystem.transPointFromWorld(&x, &y, &z);
+    polarPattern->setX(x);
+    polarPattern->setZ(z);
+    polarPattern->setTheta(frame != nullptr && frame == tiltFrame ? 0.0 : getTilt());
+}
+
+void SpeakerArray::aimArray()
+{
+    // Without a stop point there is nothing to aim at.
+    if (covStopValid && !cabinets.empty()) {
+        const double raise = covStopAproxHeight > 0.1 ? 1.0 : 0.5;
+        const double tx = covStopX;
+        const double ty = covStopY;
+        const double tz = covStopZ + covStopEarHightPlaneOffset * raise;
+        for (int i = 0; i < 5; ++i) {
+            double phi = 0.0, theta = 0.0;
+            cabinets.front()->coordSystem.getPhiThetaToPoint(tx, ty, tz, &phi, &theta);
+            const double correction = 90.0 - theta * radiansToDegrees;
+            setTilt(getTilt() + correction);
+        }
+    }
+    callBacks->venueEntryCallBacks.speakerCallBacks.updateSpkArrayListSel();
+}
+
+// Project file ------------------------------------------------------------------------------
+
+xmlNode* SpeakerArray::createXmlNode()
+{
+    xmlNode* node = xmlNewNode(nullptr, X(xmlNodeName.c_str()));
+    try {
+        xmlSetStrProp(node, "Name", name);
+        xmlSetFloatProp(node, "XCoord", getX());
+        xmlSetFloatProp(node, "YCoord", getY());
+        xmlSetFloatProp(node, "ZCoord", getTopZ());
+        xmlSetFloatProp(node, "Rotation", getRotation());
+        xmlSetFloatProp(node, "Tilt", getTilt());
+        xmlSetFloatProp(node, "CovStart", covStart);
+        xmlSetFloatProp(node, "CovStop", covStop);
+    } catch (...) {
+        xmlFreeNode(node);
+        throw;
+    }
+    if (polarPattern != nullptr)
+        if (xmlNode* child = polarPattern->createXmlNode())
+            xmlAddChild(node, child);
+    if (normalVerticalSplDist != nullptr)
+        if (xmlNode* child = normalVerticalSplDist->createXmlNode())
+            xmlAddChild(node, child);
+    return node;
+}
+
+void SpeakerArray::loadFromXml(xmlNode* node)
+{
+    if (!named(node, xmlNodeName))
+        throw ProjectLoadE(wrongNodeText);
+    setName(xmlGetStrProp(node, "Name"));
+    setX(boundedProp(node, "XCoord", distanceLimit));
+    setY(boundedProp(node, "YCoord", distanceLimit));
+    setZ(boundedProp(node, "ZCoord", distanceLimit));
+    setRotation(boundedProp(node, "Rotation", angleLimit));
+    setTilt(boundedProp(node, "Tilt", angleLimit));
+    setCovStart(boundedProp(node, "CovStart", distanceLimit));
+    setCovStop(boundedProp(node, "CovStop", distanceLimit));
+
+    xmlNode* patternNode = firstElement(node->children);
+    if (patternNode == nullptr || polarPattern == nullptr)
+        return;
+    try {
+        polarPattern->loadFromXml(patternNode);
+    } catch (const std::exception&) {
+        return;
+    }
+    xmlNode* verticalNode = firstElement(patternNode->next);
+    if (verticalNode == nullptr || normalVerticalSplDist == nullptr)
+        return;
+    try {
+        normalVerticalSplDist->loadFromXml(verticalNode);
+    } catch (const std::exception&) {
+    }
+}

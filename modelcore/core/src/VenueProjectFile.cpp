@@ -1,0 +1,277 @@
+// Reading and writing the project file.
+
+#include <modelcore/AudAreas.h>
+#include <modelcore/PatchConfs.h>
+#include <modelcore/RethrowableE.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/SplDistributions.h>
+#include <modelcore/SpotFreqResponse.h>
+#include <modelcore/Venue.h>
+
+#include <basetools/RecoverableException.h>
+#include <basetools/SiToImperialConst.h>
+#include <basetools/XmlProp.h>
+
+#include <hookrelay/CallBacks.h>
+#include <orbscene/GInterface.h>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Larger files are refused before parsing rather than read into memory.
+constexpr off_t maxProjectFileBytes = 512LL * 1024 * 1024;
+
+struct DocFree {
+    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
+
+struct NodeFree {
+    void operator()(xmlNode* n) const { xmlFreeNode(n); }
+};
+using NodePtr = std::unique_ptr<xmlNode, NodeFree>;
+
+struct ParserFree {
+    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
+};
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+bool named(const xmlNode* n, const char* name)
+{
+    return n->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(n->name), name) == 0;
+}
+
+void storeScene()
+{
+    if (orbscene != nullptr)
+        orbscene->systemStoreEntityTree();
+}
+
+[[noreturn]] void saveFailed(const std::string& path, const std::string& reason)
+{
+    throw RecoverableException("The project could not be saved to \"" + path + "\": " + reason + ".");
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writes bytes to a temporary file beside path and renames it over path, so that the old
+// file stays whole until the new one is complete.
+void writeAtomically(const std::string& path, const xmlChar* bytes, int size)
+{
+    if (path.empty())
+        saveFailed(path, "no file name given");
+    const std::string temp = path + ".tmp." + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        saveFailed(path, std::strerror(errno));
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        saveFailed(path, std::strerror(err));
+    };
+    const char* p = reinterpret_cast<const char*>(bytes);
+    std::size_t left = static_cast<std::size_t>(size);
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0)
+        fail(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        saveFailed(path, std::strerror(err));
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        saveFailed(path, std::strerror(err));
+    }
+    // The rename itself reaches the disk with the folder.
+    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void appendChild(xmlNode* root, xmlNode* child, const char* element)
+{
+    if (child == nullptr)
+        throw RecoverableException(std::string("The project's \"") + element + "\" element could not be written.");
+    xmlAddChild(root, child);
+}
+
+// Parses the file without network access, without printing libxml2's complaints, and with a
+// message that says where the file is broken.
+DocPtr parseProjectFile(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        throw ProjectLoadE("The project file \"" + path + "\" can not be opened: " + std::strerror(errno) + ".");
+    if (!S_ISREG(st.st_mode))
+        throw ProjectLoadE("The project file \"" + path + "\" is not a regular file.");
+    if (st.st_size > maxProjectFileBytes)
+        throw ProjectLoadE("The project file \"" + path + "\" is too large.");
+    std::unique_ptr<xmlParserCtxt, ParserFree> ctxt(xmlNewParserCtxt());
+    if (!ctxt)
+        throw ProjectLoadE("The project file \"" + path + "\" can not be read: out of memory.");
+    // Some of libxml2's complaints bypass XML_PARSE_NOERROR; this parser's own handler keeps them
+    // off the host's console. The last error stays readable from the context.
+    ctxt->sax->serror = [](void*, xmlError*) {};
+    DocPtr doc(xmlCtxtReadFile(ctxt.get(), path.c_str(), nullptr,
+                               XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!doc) {
+        std::string reason = "it is not a well-formed XML document";
+        if (const xmlError* e = xmlCtxtGetLastError(ctxt.get()); e != nullptr && e->message != nullptr) {
+            std::string text = e->message;
+            while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+                text.pop_back();
+            reason += " (line " + std::to_string(e->line) + ": " + text + ")";
+        }
+        throw ProjectLoadE("The project file \"" + path + "\" can not be read: " + reason + ".");
+    }
+    return doc;
+}
+
+xmlNode* requiredChild(xmlNode* found, const char* element)
+{
+    if (found == nullptr)
+        throw ProjectLoadE(std::string("The project file has no \"") + element + "\" element.");
+    return found;
+}
+
+} // namespace
+
+void Venue::saveProjectToFile(std::string path)
+{
+    if (audAreas == nullptr)
+        saveFailed(path, "the venue has not been initialised");
+    NodePtr root(xmlNewNode(nullptr, X("PlenaroProject")));
+    xmlSetIntProp(root.get(), "MajorVersion", 1);
+    xmlSetIntProp(root.get(), "MinorVersion", 0);
+    xmlSetBoolProp(root.get(), "Is2D", is2D);
+    xmlSetBoolProp(root.get(), "SiUnits", SiToImperialConst::siUnits);
+    appendChild(root.get(), audAreas->createXmlNode(), "AudAreas");
+    appendChild(root.get(), patchConfs->createXmlNode(), "PatchConfs");
+    appendChild(root.get(), speakers->createXmlNode(), "Speakers");
+    appendChild(root.get(), spotFreqResponse->createXmlNode(), "SpotFreqResponse");
+    appendChild(root.get(), splDistributions->createXmlNode(), "SplDistributions");
+    appendChild(root.get(), memories.createXmlNode(), "Memories");
+
+    DocPtr doc(xmlNewDoc(X("1.0")));
+    xmlDocSetRootElement(doc.get(), root.release());
+    xmlChar* bytes = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemory(doc.get(), &bytes, &size, 1);
+    if (bytes == nullptr || size <= 0) {
+        xmlFree(bytes);
+        saveFailed(path, "the document could not be formatted");
+    }
+    std::unique_ptr<xmlChar, void (*)(void*)> owned(bytes, [](void* b) { xmlFree(b); });
+    writeAtomically(path, bytes, size);
+    renameFromPath(path);
+}
+
+void Venue::loadProjectFormFile(std::string path)
+{
+    clearProject();
+    DocPtr doc;
+    try {
+        doc = parseProjectFile(path);
+        xmlNode* root = xmlDocGetRootElement(doc.get());
+        if (root == nullptr)
+            throw ProjectLoadE("The project file \"" + path + "\" has no root element.");
+        is2D = xmlGetBoolProp(root, "Is2D");
+        if (is2D)
+            splDistributions->init2D();
+        else
+            splDistributions->init3D();
+        SiToImperialConst::siUnits = xmlGetBoolProp(root, "SiUnits");
+
+        xmlNode* audAreasNode = nullptr;
+        xmlNode* speakersNode = nullptr;
+        xmlNode* patchConfsNode = nullptr;
+        xmlNode* sfrNode = nullptr;
+        xmlNode* splNode = nullptr;
+        xmlNode* memoriesNode = nullptr;
+        for (xmlNode* child = root->children; child != nullptr; child = child->next) {
+            if (named(child, "AudAreas"))
+                audAreasNode = child;
+            else if (named(child, "Speakers"))
+                speakersNode = child;
+            else if (named(child, "PatchConfs"))
+                patchConfsNode = child;
+            else if (named(child, "SpotFreqResponse"))
+                sfrNode = child;
+            else if (named(child, "SplDistributions"))
+                splNode = child;
+            else if (named(child, "Memories"))
+                memoriesNode = child;
+        }
+        // A file that bypassed the schema check may lack one; no collection is handed nothing.
+        requiredChild(audAreasNode, "AudAreas");
+        requiredChild(patchConfsNode, "PatchConfs");
+        requiredChild(speakersNode, "Speakers");
+        requiredChild(sfrNode, "SpotFreqResponse");
+        requiredChild(splNode, "SplDistributions");
+        requiredChild(memoriesNode, "Memories");
+
+        audAreas->loadFromXml(audAreasNode);
+        patchConfs->createObjectsFromXml(patchConfsNode);
+        speakers->createObjectsFromXml(speakersNode);
+        speakers->loadFromXml(speakersNode);
+        patchConfs->loadFromXml(patchConfsNode);
+        memories.loadFromXml(memoriesNode);
+        storeScene();
+        spotFreqResponse->init(is2D);
+        renameFromPath(path);
+        if (is2D)
+            callBacks->changeTo2D();
+        else
+            callBacks->changeTo3D();
+        spotFreqResponse->loadFromXml(sfrNode);
+        splDistributions->loadFromXml(splNode);
+    } catch (const std::exception& e) {
+        doc.reset();
+        clearProject();
+        // The defaults are not the file's content: naming them after it would invite overwriting it.
+        projectName = "Unnamed";
+        // The defaults are a 2D project's, whatever the file said.
+        const bool was3D = !is2D;
+        is2D = true;
+        if (was3D)
+            splDistributions->init2D();
+        create2dDefObjects();
+        if (was3D)
+            callBacks->changeTo2D();
+        throw RethrowableE(e);
+    }
+    doc.reset();
+    callBacks->updateAll();
+    callBacks->venueViewCallBacks.setNeedUpdate();
+}

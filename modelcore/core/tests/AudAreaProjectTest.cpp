@@ -1,0 +1,106 @@
+#include "support/AudAreaFixture.h"
+
+#include <modelcore/RethrowableE.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using audarea_test::AudAreaScene;
+
+using AudAreaProject = AudAreaScene;
+
+// The areas of a new 2D project, changed and saved as a project file, come back the same when
+// the file is opened, and the file saves again to the same bytes.
+TEST_F(AudAreaProject, DefaultAreasSurviveTheProjectFile)
+{
+    venue->newProject(true);
+    ASSERT_EQ(areas().size(), 3);
+    rect(1)->setEnabled(false);
+    rect(2)->setRotAngle(12.5);
+    areas().addComplex();
+    poly(3)->addPoint();
+    poly(3)->pointAt(1)->setY(-3.75);
+    std::vector<point2d> pts{{0.25, 0.5}, {0.75, 0.5}};
+    std::string label = "4 kHz";
+    Texture* t = makeTexture(4, 1, 7);
+    rect(0)->setCurrentSPL(3, t, pts, label, 4, 0);
+    std::vector<unsigned> colours;
+    for (int i = 0; i < areas().size(); ++i)
+        colours.push_back(areas().at(i)->getColor());
+
+    const std::string file = path("venue.prj");
+    venue->saveProjectToFile(file);
+    venue->newProject(true);
+    venue->loadProjectFormFile(file);
+
+    ASSERT_EQ(areas().size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(areas().at(i)->getColor(), colours[static_cast<std::size_t>(i)]) << "area " << i;
+    EXPECT_EQ(rect(0)->getLength(), 60.0);
+    EXPECT_FALSE(rect(1)->getEnabled());
+    EXPECT_EQ(rect(2)->getRotAngle(), 12.5);
+    EXPECT_EQ(rect(2)->getZ(), 8.0);
+    ASSERT_NE(poly(3), nullptr);
+    EXPECT_EQ(poly(3)->pointsSize(), 2);
+    EXPECT_EQ(poly(3)->pointAt(1)->getY(), -3.75);
+    ASSERT_TRUE(rect(0)->currentSPL[3].isSet());
+    EXPECT_EQ(rect(0)->currentSPL[3].texture->data[15], static_cast<char>(22));
+
+    const std::string again = path("again.prj");
+    venue->saveProjectToFile(again);
+    EXPECT_EQ(readText(file), readText(again));
+}
+
+// A 3D project writes no enabled state, and its areas reopen enabled.
+TEST_F(AudAreaProject, ThreeDProjectAreasReopen)
+{
+    venue->newProject(true);
+    venue->changeTo3DProject();
+    ASSERT_FALSE(venue->is2D);
+    const int n = areas().size();
+    const std::string file = path("room.prj");
+    venue->saveProjectToFile(file);
+    const std::string text = readText(file);
+    const std::size_t begin = text.find("<AudAreas");
+    const std::size_t end = text.find("</AudAreas>");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(text.substr(begin, end - begin).find("Enabled="), std::string::npos);
+    venue->loadProjectFormFile(file);
+    EXPECT_FALSE(venue->is2D);
+    ASSERT_EQ(areas().size(), n);
+    for (int i = 0; i < n; ++i)
+        EXPECT_TRUE(areas().at(i)->getEnabled());
+}
+
+// A project whose result texture asks for two billion by two billion pixels is refused with a
+// message naming the element and the attribute, and the venue is a new 2D project again.
+TEST_F(AudAreaProject, HugeTextureFailsTheProjectLoad)
+{
+    venue->newProject(true);
+    std::vector<point2d> pts{{0, 0}};
+    std::string label = "1 kHz";
+    rect(0)->setCurrentSPL(0, makeTexture(1, 1), pts, label, 4, 0);
+    const std::string file = path("huge.prj");
+    venue->saveProjectToFile(file);
+    std::string text = readText(file);
+    const std::size_t at = text.find("Width=\"1\" Height=\"1\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 20, "Width=\"2000000000\" Height=\"2000000000\"");
+    writeText(file, text);
+    try {
+        venue->loadProjectFormFile(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const RethrowableE& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("SPLGraphTexture"), std::string::npos) << what;
+        EXPECT_NE(what.find("Height"), std::string::npos) << what;
+    }
+    EXPECT_EQ(areas().size(), 3) << "back to the default areas";
+    EXPECT_FALSE(rect(0)->currentSPL[0].isSet());
+}
+
+} // namespace

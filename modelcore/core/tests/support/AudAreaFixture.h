@@ -1,0 +1,171 @@
+#pragma once
+// A venue made the way the presenter core makes it, with a current GL context, a scene facade and
+// a relay whose audience-area and venue-view slots count their calls.
+
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
+#include <modelcore/CAAPoint.h>
+#include <modelcore/ComplexAudArea.h>
+#include <modelcore/GridAndStage.h>
+#include <modelcore/SimpleAudArea.h>
+#include <modelcore/Venue.h>
+
+#include <hookrelay/CallBacks.h>
+#include <orbscene/GInterface.h>
+#include <orbscene/Texture.h>
+#include <orbscene/world.h>
+
+#include "../../../../orbscene/tests/support/EglTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace audarea_test {
+
+// Calls of the relay slots since the last reset.
+struct Fired {
+    static inline int areaSel = 0;
+    static inline int areaList = 0;
+    static inline int pointSel = 0;
+    static inline int needUpdate = 0;
+    static inline int resetViews = 0;
+    static inline int showScale = 0;
+
+    static void reset() { areaSel = areaList = pointSel = needUpdate = resetViews = showScale = 0; }
+    static int areaCallbacks() { return areaSel + areaList + pointSel; }
+};
+
+inline void countAreaSel() { ++Fired::areaSel; }
+inline void countAreaList() { ++Fired::areaList; }
+inline void countPointSel() { ++Fired::pointSel; }
+inline void countNeedUpdate() { ++Fired::needUpdate; }
+inline void countResetViews() { ++Fired::resetViews; }
+inline void countShowScale() { ++Fired::showScale; }
+
+class AudAreaScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        callBacks = new CallBacks();
+        AudAreaCallBacks& a = callBacks->venueEntryCallBacks.audAreaCallBacks;
+        a.updateAudAreaSelSlot1 = countAreaSel;
+        a.updateAudAreaListSlot = countAreaList;
+        a.updateAudAreaPointSelSlot = countPointSel;
+        VenueViewCallBacks& v = callBacks->venueViewCallBacks;
+        v.setNeedUpdateSlot = countNeedUpdate;
+        v.resetViewsSlot = countResetViews;
+        v.showColorScaleSlot = countShowScale;
+        orbscene = new GInterface();
+        venue = new Venue();
+        orbscene->systemSetRootEntity(venue);
+        venue->init();
+        AudienceArea::standingEarHeight = 1.8;
+        AudienceArea::sittingEarHeight = 1.4;
+        AudienceArea::currentIsVisible = false;
+        AudienceArea::visibleMemoryIndex = 0;
+        AudienceArea::visibleFreqIndex = 0;
+        Fired::reset();
+    }
+
+    void TearDown() override
+    {
+        delete venue;
+        venue = nullptr;
+        delete orbscene;
+        orbscene = nullptr;
+        delete callBacks;
+        callBacks = nullptr;
+        std::error_code ec;
+        if (!dir.empty())
+            std::filesystem::remove_all(dir, ec);
+    }
+
+    AudAreas& areas() { return *venue->audAreas; }
+    SimpleAudArea* rect(int i) { return dynamic_cast<SimpleAudArea*>(areas().at(i)); }
+    ComplexAudArea* poly(int i) { return dynamic_cast<ComplexAudArea*>(areas().at(i)); }
+    int sceneTextures() { return orbscene->sceneRoot->textureList.count; }
+    // Textures of the scene other than the floor grid's labels, which every geometry change redraws.
+    int resultTextures()
+    {
+        return sceneTextures() - static_cast<int>(venue->gridAndStage->labelTextures.size());
+    }
+
+    // A fresh scene texture of w x h pixels whose bytes count up from `first`.
+    Texture* makeTexture(int w, int h, int first = 0)
+    {
+        Texture* t = orbscene->sceneRoot->textureList.createTexture();
+        t->setTextureDataParms(w, h);
+        for (int i = 0; i < w * h * 4; ++i)
+            t->data[static_cast<std::size_t>(i)] = static_cast<char>(first + i);
+        return t;
+    }
+
+    // A private folder for the files of one test.
+    std::string path(const std::string& name)
+    {
+        if (dir.empty()) {
+            dir = std::filesystem::temp_directory_path() /
+                  ("audarea-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            std::filesystem::create_directories(dir);
+        }
+        return (dir / name).string();
+    }
+
+    // Writes the element as the root of a formatted document on disk; the node is consumed.
+    void writeFile(xmlNode* root, const std::string& file)
+    {
+        xmlKeepBlanksDefault(0);
+        xmlDoc* doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+        xmlDocSetRootElement(doc, root);
+        ASSERT_GT(xmlSaveFormatFile(file.c_str(), doc, 1), 0);
+        xmlFreeDoc(doc);
+    }
+
+public:
+    static void writeText(const std::string& file, const std::string& text)
+    {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    static std::string readText(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+protected:
+    orbscene_test::EglTestContext gl{64, 64};
+    std::filesystem::path dir;
+};
+
+// A parsed file, freed when it goes out of scope.
+class ParsedFile {
+public:
+    explicit ParsedFile(const std::string& file)
+    {
+        xmlKeepBlanksDefault(0);
+        doc = xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+    }
+    ~ParsedFile() { xmlFreeDoc(doc); }
+    ParsedFile(const ParsedFile&) = delete;
+    ParsedFile& operator=(const ParsedFile&) = delete;
+    xmlNode* root() const { return doc != nullptr ? xmlDocGetRootElement(doc) : nullptr; }
+
+private:
+    xmlDoc* doc = nullptr;
+};
+
+} // namespace audarea_test

@@ -1,0 +1,12 @@
+#pragma once
+// The whole drawing layer: bitmaps, canvases, pens, brushes, fonts, colours and rectangles.
+
+#include <canvas/BitmapResources.h>
+#include <canvas/CanvasE.h>
+#include <canvas/TBitmap.h>
+#include <canvas/TBrush.h>
+#include <canvas/TCanvas.h>
+#include <canvas/TColor.h>
+#include <canvas/TFont.h>
+#include <canvas/TPen.h>
+#include <canvas/TRect.h>

@@ -1,0 +1,192 @@
+#include "Bmp.h"
+
+#include "Image.h"
+
+#include <canvas/CanvasE.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace canvas {
+
+namespace {
+
+std::uint32_t le16(const unsigned char* p)
+{
+    return p[0] | (std::uint32_t(p[1]) << 8);
+}
+
+std::uint32_t le32(const unsigned char* p)
+{
+    return p[0] | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+}
+
+void put16(std::vector<unsigned char>& out, std::uint32_t v)
+{
+    out.push_back(static_cast<unsigned char>(v));
+    out.push_back(static_cast<unsigned char>(v >> 8));
+}
+
+void put32(std::vector<unsigned char>& out, std::uint32_t v)
+{
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+}  // namespace
+
+DecodedBitmap decodeBmp(const unsigned char* bytes, std::size_t size)
+{
+    std::size_t at = 0;
+    std::size_t pixelOffset = 0;
+    if (size >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
+        if (size < 14)
+            throw CanvasE("bitmap file header is cut off");
+        pixelOffset = le32(bytes + 10);
+        at = 14;
+    }
+    if (size - at < 4)
+        throw CanvasE("bitmap header is cut off");
+    std::size_t headerSize = le32(bytes + at);
+    const unsigned char* h = bytes + at;
+    long long width, height;
+    int bits;
+    std::size_t colours, entrySize;
+    if (headerSize == 12) {
+        if (size - at < 12)
+            throw CanvasE("bitmap header is cut off");
+        width = le16(h + 4);
+        height = le16(h + 6);
+        bits = static_cast<int>(le16(h + 10));
+        colours = bits <= 8 ? std::size_t(1) << bits : 0;
+        entrySize = 3;
+    } else if (headerSize >= 40 && headerSize <= 124) {
+        if (size - at < headerSize)
+            throw CanvasE("bitmap header is cut off");
+        width = static_cast<std::int32_t>(le32(h + 4));
+        height = static_cast<std::int32_t>(le32(h + 8));
+        bits = static_cast<int>(le16(h + 14));
+        std::uint32_t compression = le32(h + 16);
+        if (compression != 0)
+            throw CanvasE("compressed bitmaps (method " + std::to_string(compression) + ") are not supported");
+        std::size_t used = le32(h + 32);
+        if (bits <= 8 && used > (std::size_t(1) << bits))
+            throw CanvasE("bitmap colour table has " + std::to_string(used) + " entries");
+        colours = bits <= 8 ? (used ? used : std::size_t(1) << bits) : 0;
+        entrySize = 4;
+    } else {
+        throw CanvasE("bitmap header of " + std::to_string(headerSize) + " bytes is not supported");
+    }
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
+        throw CanvasE("bitmaps of " + std::to_string(bits) + " bits a pixel are not supported");
+    bool topDown = height < 0;
+    if (topDown)
+        height = -height;
+    if (width <= 0 || height <= 0)
+        throw CanvasE("bitmap size " + std::to_string(width) + " x " + std::to_string(height) + " is not valid");
+    checkSize(width, height);
+
+    std::size_t tableAt = at + headerSize;
+    if (colours * entrySize > size - std::min(size, tableAt) || tableAt > size)
+        throw CanvasE("bitmap colour table is cut off");
+    std::vector<std::uint32_t> palette(colours);
+    for (std::size_t i = 0; i < colours; ++i) {
+        const unsigned char* e = bytes + tableAt + i * entrySize;
+        palette[i] = (std::uint32_t(e[2]) << 16) | (std::uint32_t(e[1]) << 8) | e[0];
+    }
+    std::size_t dataAt = pixelOffset ? pixelOffset : tableAt + colours * entrySize;
+    std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
+    if (dataAt > size || stride * static_cast<std::size_t>(height) > size - dataAt)
+        throw CanvasE("bitmap pixels are cut off");
+
+    DecodedBitmap out;
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    out.bitsPerPixel = bits;
+    out.pixels.resize(static_cast<std::size_t>(width) * height);
+    for (long long r = 0; r < height; ++r) {
+        const unsigned char* line = bytes + dataAt + static_cast<std::size_t>(r) * stride;
+        std::uint32_t* to = out.pixels.data() + static_cast<std::size_t>(topDown ? r : height - 1 - r) * width;
+        for (long long x = 0; x < width; ++x) {
+            if (bits >= 24) {
+                const unsigned char* p = line + x * (bits / 8);
+                to[x] = (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
+                continue;
+            }
+            long long bit = x * bits;
+            unsigned index = (line[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+            // An index past the table is black, as the display would show it.
+            to[x] = index < colours ? palette[index] : 0;
+        }
+    }
+    return out;
+}
+
+std::vector<unsigned char> encodeBmp(Image& image)
+{
+    int bits = image.format() == pf8bit ? 8 : image.format() == pf24bit ? 24 : 32;
+    std::size_t w = static_cast<std::size_t>(image.width()), h = static_cast<std::size_t>(image.height());
+    cairo_surface_t* surface = image.forReading();
+    if (!surface)
+        w = h = 0;
+    std::size_t stride = ((w * bits + 31) / 32) * 4;
+    std::size_t table = bits == 8 ? 256 * 4 : 0;
+    std::size_t offset = 14 + 40 + table;
+    std::vector<unsigned char> out;
+    out.reserve(offset + stride * h);
+    out.push_back('B');
+    out.push_back('M');
+    put32(out, static_cast<std::uint32_t>(offset + stride * h));
+    put32(out, 0);
+    put32(out, static_cast<std::uint32_t>(offset));
+    put32(out, 40);
+    put32(out, static_cast<std::uint32_t>(w));
+    put32(out, static_cast<std::uint32_t>(h));
+    put16(out, 1);
+    put16(out, static_cast<std::uint32_t>(bits));
+    put32(out, 0);
+    put32(out, static_cast<std::uint32_t>(stride * h));
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, bits == 8 ? 256 : 0);
+    put32(out, 0);
+    for (std::size_t i = 0; i < table / 4; ++i)
+        put32(out, static_cast<std::uint32_t>(i * 0x010101));
+    for (std::size_t r = 0; r < h; ++r) {
+        const std::uint32_t* from = image.row(static_cast<int>(h - 1 - r));
+        std::size_t start = out.size();
+        for (std::size_t x = 0; x < w; ++x) {
+            std::uint32_t p = from[x];
+            if (bits == 8) {
+                out.push_back(static_cast<unsigned char>(p));  // the surface already holds the grey
+                continue;
+            }
+            out.push_back(static_cast<unsigned char>(p));
+            out.push_back(static_cast<unsigned char>(p >> 8));
+            out.push_back(static_cast<unsigned char>(p >> 16));
+            if (bits == 32)
+                out.push_back(0);
+        }
+        out.resize(start + stride, 0);
+    }
+    return out;
+}
+
+void writeFile(const std::string& fileName, const std::vector<unsigned char>& bytes)
+{
+    std::FILE* file = std::fopen(fileName.c_str(), "wb");
+    if (!file)
+        throw CanvasE("Cannot create file \"" + fileName + "\": " + std::strerror(errno));
+    int error = 0;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+        error = errno ? errno : EIO;
+    if (std::fclose(file) != 0 && !error)
+        error = errno ? errno : EIO;
+    if (error) {
+        std::remove(fileName.c_str());
+        throw CanvasE("Cannot write file \"" + fileName + "\": " + std::strerror(error));
+    }
+}
+
+}  // namespace canvas

@@ -1,0 +1,244 @@
+#include "Pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using namespace canvas::test;
+
+// Test cases print as their name in test listings.
+template <class Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+using Bytes = std::vector<unsigned char>;
+
+Bytes readAll(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::uint32_t le32(const Bytes& b, std::size_t at)
+{
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
+}
+
+void put32(Bytes& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// A picture drawn on the canvas must come back from its PNG file pixel for pixel.
+TEST(Png, ReadsBackPixelForPixel)
+{
+    TempFolder folder;
+    auto b = blank(23, 9, pf24bit);
+    b->Canvas->Pen->Color = clNavy;
+    b->Canvas->Brush->Color = clSkyBlue;
+    b->Canvas->Ellipse(1, 1, 15, 9);
+    b->Canvas->Font->Color = clRed;
+    b->Canvas->TextOut(12, 0, "Ab");
+    b->SaveToPngFile(folder.file("p.png"));
+    cairo_surface_t* png = cairo_image_surface_create_from_png(folder.file("p.png").c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_image_surface_get_width(png), 23);
+    ASSERT_EQ(cairo_image_surface_get_height(png), 9);
+    for (int y = 0; y < 9; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(png) +
+                                                     y * cairo_image_surface_get_stride(png));
+        for (int x = 0; x < 23; ++x) {
+            std::uint32_t p = row[x];
+            TColor asColour = ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+            ASSERT_EQ(asColour, pixelAt(*b, x, y)) << x << "," << y;
+        }
+    }
+    cairo_surface_destroy(png);
+}
+
+// A file that cannot be written is an error naming the file, never a silent success.
+TEST(Png, ToAMissingFolderThrowsNamingTheFile)
+{
+    TempFolder folder;
+    auto b = blank(2, 2);
+    std::string name = folder.file("no-such-folder/p.png");
+    try {
+        b->SaveToPngFile(name);
+        FAIL() << "no error";
+    } catch (const CanvasE& e) {
+        EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+    TBitmap empty;
+    EXPECT_THROW(empty.SaveToPngFile(folder.file("empty.png")), CanvasE);
+}
+
+struct BmpCase {
+    const char* name;
+    TPixelFormat format;
+    int bits;
+    std::uint32_t offset;
+    std::uint32_t stride;
+};
+
+class BmpFiles : public ::testing::TestWithParam<BmpCase> {};
+
+// The print spool hands pages to the printing thread as BMP files, which it reads by the Windows
+// layout: "BM", the pixel offset, a 40-byte header, the grey table at 8 bits only, and bottom-up
+// rows padded to 4 bytes.
+TEST_P(BmpFiles, HaveTheWindowsLayout)
+{
+    const BmpCase& c = GetParam();
+    TempFolder folder;
+    auto b = blank(5, 3, c.format);
+    b->Canvas->Brush->Color = clBlack;
+    b->Canvas->FillRect(TRect(0, 2, 5, 3));  // bottom row black
+    b->SaveToFile(folder.file("page.tpg"));
+    Bytes f = readAll(folder.file("page.tpg"));
+    ASSERT_GE(f.size(), 54u);
+    EXPECT_EQ(f[0], 'B');
+    EXPECT_EQ(f[1], 'M');
+    EXPECT_EQ(le32(f, 2), f.size());
+    EXPECT_EQ(le32(f, 10), c.offset);
+    EXPECT_EQ(le32(f, 14), 40u);
+    EXPECT_EQ(le32(f, 18), 5u);
+    EXPECT_EQ(le32(f, 22), 3u);
+    EXPECT_EQ(f[28], c.bits);
+    EXPECT_EQ(le32(f, 30), 0u);
+    ASSERT_EQ(f.size(), c.offset + 3 * c.stride);
+    if (c.bits == 8) {
+        for (std::uint32_t i = 0; i < 256; ++i)
+            ASSERT_EQ(le32(f, 54 + 4 * i), i * 0x010101u) << i;
+    }
+    EXPECT_EQ(f[c.offset], 0) << "first row in the file is the bottom row";
+    EXPECT_EQ(f[c.offset + c.stride], 255);
+    EXPECT_EQ(f[c.offset + 2 * c.stride], 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, BmpFiles,
+                         ::testing::Values(BmpCase{"Grey8", pf8bit, 8, 54 + 1024, 8},
+                                           BmpCase{"Colour24", pf24bit, 24, 54, 16},
+                                           BmpCase{"Colour32", pf32bit, 32, 54, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A page file that cannot be written must stop the spooling with an error.
+TEST(Bmp, ToAMissingFolderThrows)
+{
+    TempFolder folder;
+    auto b = blank(2, 2);
+    EXPECT_THROW(b->SaveToFile(folder.file("missing/page.tpg")), CanvasE);
+}
+
+int moduleTag;
+HINSTANCE const testModule = &moduleTag;
+
+// A 5 × 3 picture of 4 bits a pixel as Windows resources hold it (no file header, bottom-up):
+// a red top row, a black middle row, a white bottom row.
+Bytes fourBitResource()
+{
+    Bytes b(40 + 16 * 4 + 3 * 4, 0);
+    put32(b, 0, 40);
+    put32(b, 4, 5);
+    put32(b, 8, 3);
+    b[12] = 1;
+    b[14] = 4;
+    put32(b, 32, 16);
+    put32(b, 40 + 4 * 1, 0x00FF0000);  // index 1: red (B, G, R, 0 in the file)
+    put32(b, 40 + 4 * 15, 0x00FFFFFF);  // index 15: white
+    std::size_t rows = 40 + 64;
+    for (int x = 0; x < 3; ++x) {
+        b[rows + x] = 0xFF;      // bottom row: white
+        b[rows + 8 + x] = 0x11;  // top row: red
+    }
+    b[rows + 2] = 0xF0;
+    b[rows + 8 + 2] = 0x10;
+    return b;
+}
+
+// Glyph and logo bitmaps are loaded by resource name from the library's own table, the name in
+// any case, the file form as well as the bare form.
+TEST(Resources, LoadByNameInAnyCase)
+{
+    static const Bytes dib = fourBitResource();
+    TempFolder folder;
+    auto drawn = blank(3, 2, pf24bit, clBlue);
+    drawn->SaveToFile(folder.file("blue.bmp"));
+    static const Bytes file = readAll(folder.file("blue.bmp"));
+    BitmapResource table[] = {{"RED_AMP_LEFT", dib.data(), dib.size()}, {"Blue", file.data(), file.size()}};
+    registerBitmapResources(testModule, table, 2);
+
+    TBitmap glyph;
+    glyph.LoadFromResourceName(testModule, "red_amp_left");
+    EXPECT_EQ(glyph.Width(), 5);
+    EXPECT_EQ(glyph.Height(), 3);
+    EXPECT_EQ(picture(glyph, {{clRed, 'r'}, {clBlack, '#'}, {clWhite, '.'}}), "rrrrr\n#####\n.....\n");
+    TBitmap blue;
+    blue.LoadFromResourceName(testModule, "BLUE");
+    EXPECT_EQ(blue.PixelFormat(), pf24bit);
+    EXPECT_EQ(pixelAt(blue, 2, 1), clBlue);
+
+    unregisterBitmapResources(testModule);
+    EXPECT_THROW(glyph.LoadFromResourceName(testModule, "RED_AMP_LEFT"), CanvasE);
+}
+
+struct DamageCase {
+    const char* name;
+    void (*damage)(Bytes&);
+};
+
+class DamagedResources : public ::testing::TestWithParam<DamageCase> {};
+
+// A damaged picture must give an error, never a crash, an overread or a huge allocation.
+TEST_P(DamagedResources, ThrowAndLeaveTheBitmapAsItWas)
+{
+    static Bytes bytes;
+    bytes = fourBitResource();
+    GetParam().damage(bytes);
+    BitmapResource table[] = {{"DAMAGED", bytes.data(), bytes.size()}};
+    registerBitmapResources(testModule, table, 1);
+    auto b = blank(2, 2, pf24bit, clRed);
+    EXPECT_THROW(b->LoadFromResourceName(testModule, "DAMAGED"), CanvasE);
+    EXPECT_EQ(b->Width(), 2);
+    EXPECT_EQ(pixelAt(*b, 1, 1), clRed);
+    unregisterBitmapResources(testModule);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedResources,
+    ::testing::Values(DamageCase{"Truncated", [](Bytes& b) { b.resize(b.size() - 1); }},
+                      DamageCase{"HeaderOnly", [](Bytes& b) { b.resize(20); }},
+                      DamageCase{"UnknownHeaderSize", [](Bytes& b) { put32(b, 0, 99); }},
+                      DamageCase{"Compressed", [](Bytes& b) { put32(b, 16, 2); }},
+                      DamageCase{"OddBitCount", [](Bytes& b) { b[14] = 7; }},
+                      DamageCase{"NegativeWidth", [](Bytes& b) { put32(b, 4, 0xFFFFFFFB); }},
+                      DamageCase{"HugeSize", [](Bytes& b) { put32(b, 4, 30000); put32(b, 8, 30000); }},
+                      DamageCase{"TooManyColours", [](Bytes& b) { put32(b, 32, 17); }},
+                      DamageCase{"FileOffsetPastTheEnd",
+                                 [](Bytes& b) {
+                                     Bytes header = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0};
+                                     b.insert(b.begin(), header.begin(), header.end());
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A name that no library registered is an error naming it.
+TEST(Resources, UnknownNameThrowsNamingIt)
+{
+    TBitmap b;
+    try {
+        b.LoadFromResourceName(testModule, "QB_LOGO_SMALL");
+        FAIL() << "no error";
+    } catch (const CanvasE& e) {
+        EXPECT_EQ(std::string(e.what()), "Resource QB_LOGO_SMALL not found");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include "Pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ostream>
+
+namespace {
+
+using namespace canvas::test;
+
+// Test cases print as their name in test listings.
+template <class Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Layouts of tables, glyph labels and print widgets are computed from text sizes; the default
+// font must measure the same on every machine (DejaVu Sans at 8 points, 96 pixels per inch), and
+// its cell must be the 13 pixels the amplifier glyphs' text rows are made for.
+TEST(DefaultFont, MeasuresTheSameEverywhere)
+{
+    TBitmap b;
+    EXPECT_EQ(b.Canvas->Font->Name, "DejaVu Sans");
+    EXPECT_EQ(b.Canvas->Font->Size(), 8);
+    EXPECT_EQ(b.Canvas->Font->Height(), -11);
+    EXPECT_EQ(b.Canvas->TextHeight("H0"), 13);
+    EXPECT_EQ(b.Canvas->TextHeight(""), 13);
+    EXPECT_EQ(b.Canvas->TextWidth("Hello"), 28);
+    EXPECT_EQ(b.Canvas->TextWidth(""), 0);
+    TBitmap other;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(other.Canvas->TextWidth(" Ctrl.: 8 Ch.: 8 "), b.Canvas->TextWidth(" Ctrl.: 8 Ch.: 8 "));
+}
+
+struct HeightCase {
+    const char* name;
+    int points;
+    int pixelsPerInch;
+    int height;
+};
+
+class FontHeights : public ::testing::TestWithParam<HeightCase> {};
+
+// Pages rescale the font by reading the size, setting PixelsPerInch and setting the size again;
+// the character height is points × ppi / 72 rounded (10 points at 285 are 40 pixels).
+TEST_P(FontHeights, FollowPointsAndResolution)
+{
+    const HeightCase& c = GetParam();
+    TFont font;
+    int points = font.Size();
+    font.PixelsPerInch = c.pixelsPerInch;
+    EXPECT_EQ(font.Height(), -11) << "PixelsPerInch alone keeps the pixel height";
+    font.SetSize(c.points ? c.points : points);
+    EXPECT_EQ(font.Height(), c.height);
+    EXPECT_EQ(font.Size(), c.points ? c.points : points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FontHeights,
+                         ::testing::Values(HeightCase{"Screen", 0, 96, -11}, HeightCase{"GridLabels", 0, 125, -14},
+                                           HeightCase{"Page285", 10, 285, -40}, HeightCase{"Page136", 10, 136, -19},
+                                           HeightCase{"Table", 11, 96, -15}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Grid labels are drawn at 125 pixels per inch so they come out larger than at 96; the sizes must
+// grow with the resolution and stay the same from one call to the next.
+TEST(Text, GrowsWithPixelsPerInch)
+{
+    TBitmap screen, labels;
+    int points = labels.Canvas->Font->Size();
+    labels.Canvas->Font->PixelsPerInch = 125;
+    labels.Canvas->Font->SetSize(points);
+    EXPECT_GT(labels.Canvas->TextWidth("12 m"), screen.Canvas->TextWidth("12 m"));
+    EXPECT_GT(labels.Canvas->TextHeight("12 m"), screen.Canvas->TextHeight("12 m"));
+    EXPECT_EQ(labels.Canvas->TextWidth("12 m"), labels.Canvas->TextWidth("12 m"));
+    EXPECT_EQ(labels.Canvas->TextHeight("1"), 16);
+}
+
+// Whether a pixel is (nearly) the colour: glyph edges are smoothed, their strokes are not.
+bool near(TColor pixel, TColor colour)
+{
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int((pixel >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) > 0x40)
+            return false;
+    return true;
+}
+
+// Texts are drawn into cells of TextWidth × TextHeight with their top-left corner at the given
+// point, the cell in the brush colour and the glyphs in the font colour; nothing outside the cell
+// may change, and the pen moves to the end of the text.
+TEST(Text, DrawsFontColouredGlyphsInsideAnOpaqueCell)
+{
+    auto b = blank(80, 30);
+    b->Canvas->Font->Color = clRed;
+    b->Canvas->Brush->Color = clSkyBlue;
+    int w = b->Canvas->TextWidth("THE"), h = b->Canvas->TextHeight("THE");
+    b->Canvas->TextOut(5, 7, "THE");
+    int red = 0, sky = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            TColor c = pixelAt(*b, x, y);
+            bool inside = x >= 5 && x < 5 + w && y >= 7 && y < 7 + h;
+            if (!inside) {
+                ASSERT_EQ(c, clWhite) << x << "," << y;
+            }
+            red += near(c, clRed);
+            sky += c == clSkyBlue;
+        }
+    }
+    EXPECT_GT(red, 10);
+    EXPECT_GT(sky, w * h / 2);
+    EXPECT_EQ(pixelAt(*b, 5, 7), clSkyBlue);
+    EXPECT_EQ(b->Canvas->PenPos, TPoint(5 + w, 7));
+}
+
+// With a clear brush only the glyphs are drawn; the background shows through.
+TEST(Text, ClearBrushLeavesTheBackground)
+{
+    auto b = blank(40, 20, pf32bit, clBlack);
+    b->Canvas->Font->Color = clWhite;
+    b->Canvas->Brush->Style = bsClear;
+    b->Canvas->TextOut(2, 2, "T");
+    EXPECT_EQ(pixelAt(*b, 2, 2 + b->Canvas->TextHeight("T") - 1), clBlack);
+    int white = 0;
+    for (int x = 0; x < 40; ++x)
+        white += near(pixelAt(*b, x, 4), clWhite);
+    EXPECT_GT(white, 2);  // the bar of the T
+}
+
+// Two-line labels are written with TextRect: the rectangle is filled with the brush and the text
+// is cut at its edges.
+TEST(Text, TextRectFillsItsRectangleAndCutsTheText)
+{
+    auto b = blank(60, 30);
+    b->Canvas->Brush->Color = clSkyBlue;
+    b->Canvas->TextRect(TRect(10, 5, 30, 12), 10, 5, "WWWWWWWWWW");
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (x < 10 || x >= 30 || y < 5 || y >= 12) {
+                ASSERT_EQ(pixelAt(*b, x, y), clWhite) << x << "," << y;
+            }
+    EXPECT_EQ(pixelAt(*b, 29, 5), clSkyBlue);
+    EXPECT_EQ(b->Canvas->PenPos, TPoint(0, 0));
+}
+
+// Tables are set in bold; bold must be a heavier face, not ignored.
+TEST(Text, BoldIsWider)
+{
+    TBitmap b;
+    int plain = b.Canvas->TextWidth(" Cabs 16 & 16 ");
+    b.Canvas->Font->Style = TFontStyles() << fsBold;
+    EXPECT_GT(b.Canvas->TextWidth(" Cabs 16 & 16 "), plain);
+    b.Canvas->Font->Style >> fsBold;
+    EXPECT_EQ(b.Canvas->TextWidth(" Cabs 16 & 16 "), plain);
+}
+
+// Texts from files may carry single bytes of the old 8-bit code page ("\xB0" for a degree sign);
+// they are drawn as those characters instead of being dropped or failing the whole text.
+TEST(Text, BytesThatAreNotUtf8AreReadAsLatin1)
+{
+    TBitmap b;
+    EXPECT_EQ(b.Canvas->TextWidth("12\xB0"), b.Canvas->TextWidth("12\xC2\xB0"));
+    EXPECT_GT(b.Canvas->TextWidth("12\xB0"), b.Canvas->TextWidth("12"));
+    EXPECT_EQ(b.Canvas->TextWidth("\xE2\x82\xAC"), b.Canvas->TextWidth("\xE2\x82\xAC"));
+}
+
+// A font size from outside (a printer resolution, a setting) may be absurd; the glyphs stay of
+// bounded size and nothing fails.
+TEST(Text, AbsurdSizesStayBounded)
+{
+    auto b = blank(50, 50);
+    b->Canvas->Font->PixelsPerInch = 1000000;
+    b->Canvas->Font->SetSize(1000000);
+    EXPECT_LE(b->Canvas->TextHeight("W"), 1300);
+    b->Canvas->TextOut(0, 0, "W");
+    b->Canvas->Font->PixelsPerInch = 0;
+    b->Canvas->Font->SetSize(8);
+    EXPECT_GE(b->Canvas->TextHeight("W"), 1);
+}
+
+// A face that is not installed gets the default face, so sizes stay those of the default font.
+TEST(Text, UnknownFaceNamesUseTheDefaultFace)
+{
+    TBitmap known, unknown;
+    unknown.Canvas->Font->Name = "No Such Face 1234";
+    EXPECT_EQ(unknown.Canvas->TextWidth("Hello"), known.Canvas->TextWidth("Hello"));
+    EXPECT_EQ(unknown.Canvas->TextHeight("Hello"), known.Canvas->TextHeight("Hello"));
+}
+
+// The underline style draws a bar under the text, inside the cell.
+TEST(Text, UnderlineAddsABarInsideTheCell)
+{
+    auto plain = blank(40, 20), underlined = blank(40, 20);
+    underlined->Canvas->Font->Style = TFontStyles() << fsUnderline;
+    plain->Canvas->TextOut(1, 1, "ab");
+    underlined->Canvas->TextOut(1, 1, "ab");
+    int plainInk = 0, underlinedInk = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            plainInk += pixelAt(*plain, x, y) == clBlack;
+            underlinedInk += pixelAt(*underlined, x, y) == clBlack;
+        }
+    }
+    EXPECT_GE(underlinedInk, plainInk + plain->Canvas->TextWidth("ab"));
+}
+
+// Text placed far outside the bitmap (positions from outside computations) draws nothing and
+// fails nothing; the pen position stays within int.
+TEST(Text, FarAwayTextIsHarmless)
+{
+    auto b = blank(10, 10);
+    b->Canvas->TextOut(INT_MAX - 5, 0, "abc");
+    EXPECT_EQ(b->Canvas->PenPos.X, INT_MAX);
+    b->Canvas->TextOut(-4194000, 2, std::string(2000, 'W'));
+    b->Canvas->TextRect(TRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), -4194000, 0, "W");
+    EXPECT_EQ(pixelAt(*b, 9, 9), clWhite);
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+
+class Venue;
+
+// The content of the open project for a reader: kind, units, name, audience areas with their
+// geometry and colour, air data, memories, and the patch configurations (printPatchConfs).
+void printProject(const Venue& venue, std::ostream& out);
+
+// The patch configurations: class, name, predefined or user-defined, the speaker groups they serve,
+// input level, amplifiers and connections, and every controller channel with its filters.
+void printPatchConfs(const Venue& venue, std::ostream& out);
+
+// The same as one JSON object whose keys are the model's member names.
+void printProjectJson(const Venue& venue, std::ostream& out);

@@ -1,0 +1,64 @@
+#include "../RenderCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct Png {
+    cairo_surface_t* surface;
+    explicit Png(const std::string& path) : surface(cairo_image_surface_create_from_png(path.c_str())) {}
+    ~Png() { cairo_surface_destroy(surface); }
+    bool ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(surface); }
+    int height() const { return cairo_image_surface_get_height(surface); }
+    // 0x00RRGGBB of the pixel at (x, y), y from the top.
+    std::uint32_t at(int x, int y) const
+    {
+        const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0x00FFFFFFu;
+    }
+};
+
+// The framing must put the whole tree in the picture: the box covers the centre and stays off the borders.
+TEST(RenderCommand, FramesTheWholeTreeInTheShownPicture)
+{
+    const std::string out = std::filesystem::temp_directory_path() / ("render-" + std::to_string(::getpid()) + ".png");
+    ASSERT_EQ(runRender(std::string(PLENARO_EXAMPLES_DIR) + "/box.xml", out, 160, 120), 0);
+    Png png(out);
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.width(), 160);
+    EXPECT_EQ(png.height(), 120);
+    EXPECT_NE(png.at(80, 60), 0x00FFFFFFu) << "a face covers the centre";
+    for (int x = 0; x < 160; ++x) {
+        EXPECT_EQ(png.at(x, 0), 0x00FFFFFFu) << "top row stays clear at " << x;
+        EXPECT_EQ(png.at(x, 119), 0x00FFFFFFu) << "bottom row stays clear at " << x;
+    }
+    std::filesystem::remove(out);
+}
+
+// Sizes come from the command line: anything but two sides from 1 to 16384 is refused.
+TEST(RenderCommand, RefusesBadSizes)
+{
+    int w = 0, h = 0;
+    parseSize("320x200", w, h);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 200);
+    for (const char* bad : {"", "320", "x200", "0x10", "10x0", "16385x10", "-5x10", "10x10x10", "axb", "99999999999x1"})
+        EXPECT_THROW(parseSize(bad, w, h), std::runtime_error) << bad;
+}
+
+// A file with nothing to draw is an error for the user, not an empty picture.
+TEST(RenderCommand, NothingToDrawIsAnError)
+{
+    EXPECT_THROW(runRender("/nonexistent/tree.xml", "/tmp/never.png", 10, 10), std::runtime_error);
+}
+
+} // namespace

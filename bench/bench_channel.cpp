@@ -3,6 +3,8 @@
 // Channel::calcHOfF against a plain loop that evaluates the same eight formulas point by point into
 // one buffer. Both run in the same program; the ratio and the largest difference are printed.
 
+#include "RatioReporter.h"
+
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
 #include <modelcore/PatchConf.h>
@@ -181,39 +183,17 @@ void BM_PlainLoop(benchmark::State& state)
 }
 BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time so that the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            const std::string& name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean")
-                times[name] = r.GetAdjustedRealTime(), fromMean[name] = true;
-            else if (r.run_type == Run::RT_Iteration && !fromMean[name])
-                times[name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printSummary(double difference)
-    {
-        auto channel = times.find("BM_ChannelCalcHOfF");
-        auto plain = times.find("BM_PlainLoop");
-        if (channel == times.end() || plain == times.end() || plain->second <= 0)
-            return;
-        std::printf("\n%d grid points, 8 stages: Channel::calcHOfF %.2f us, plain loop %.2f us; calcHOfF takes %.2f "
-                    "times as long\n",
-                    Plenaro36FreqsTableLength, channel->second, plain->second, channel->second / plain->second);
-        std::printf("largest relative difference between the two: %.3g\n", difference);
-    }
-
-private:
-    std::map<std::string, double> times;
-    std::map<std::string, bool> fromMean;
-};
+void printSummary(const RatioReporter& reporter, double difference)
+{
+    auto channel = reporter.time("BM_ChannelCalcHOfF");
+    auto plain = reporter.time("BM_PlainLoop");
+    if (!channel || !plain)
+        return;
+    std::printf("\n%d grid points, 8 stages: Channel::calcHOfF %.2f us, plain loop %.2f us; calcHOfF takes %.2f "
+                "times as long\n",
+                Plenaro36FreqsTableLength, *channel, *plain, *channel / *plain);
+    std::printf("largest relative difference between the two: %.3g\n", difference);
+}
 
 } // namespace
 
@@ -225,7 +205,7 @@ int main(int argc, char** argv)
     const double difference = largestDifference();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary(difference);
+    printSummary(reporter, difference);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,8 @@
 // Loading and saving an entity tree of 10,000 faces through the scene root, against libxml2
 // alone parsing and serialising the same file in the same run. Prints the two ratios at the end.
 
+#include "RatioReporter.h"
+
 #include <orbscene/AdvancedObject.h>
 #include <orbscene/Entity.h>
 #include <orbscene/world.h>
@@ -157,37 +159,6 @@ void BM_LibxmlSaveFormatFile(benchmark::State& state)
 }
 BENCHMARK(BM_LibxmlSaveFormatFile)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // The mean of repetitions where there are some, else the single run.
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            const std::string& name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean")
-                seconds[name] = r.GetAdjustedRealTime(), fromMean.insert(name);
-            else if (r.run_type == Run::RT_Iteration && fromMean.count(name) == 0)
-                seconds[name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const char* what, const char* ours, const char* theirs)
-    {
-        auto a = seconds.find(ours);
-        auto b = seconds.find(theirs);
-        if (a == seconds.end() || b == seconds.end() || b->second <= 0.0)
-            return;
-        std::printf("%s: world %.3f ms, libxml2 alone %.3f ms, ratio %.2f\n", what, a->second, b->second,
-                    a->second / b->second);
-    }
-
-    std::map<std::string, double> seconds;
-    std::set<std::string> fromMean;
-};
 
 } // namespace
 
@@ -206,8 +177,8 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nEntity tree of %d faces:\n", kEntities * kObjectsPerEntity * kGrid * kGrid);
-    reporter.printRatio("load", "BM_WorldReadXmlFile", "BM_LibxmlReadFile");
-    reporter.printRatio("save", "BM_WorldWriteXmlFile", "BM_LibxmlSaveFormatFile");
+    reporter.printRatio("load", "world", "BM_WorldReadXmlFile", "libxml2 alone", "BM_LibxmlReadFile");
+    reporter.printRatio("save", "world", "BM_WorldWriteXmlFile", "libxml2 alone", "BM_LibxmlSaveFormatFile");
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,8 @@
 // the file's size: the most heap bytes alive at once (C++ allocations and libxml2's, counted by
 // the program itself) above what was alive before.
 
+#include "RatioReporter.h"
+
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
 #include <modelcore/CAAPoint.h>
@@ -233,36 +235,6 @@ void BM_LibxmlSave(benchmark::State& state)
 }
 BENCHMARK(BM_LibxmlSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Keeps each benchmark's time per iteration so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            const std::string& name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean")
-                seconds[name] = r.GetAdjustedRealTime(), fromMean.insert(name);
-            else if (r.run_type == Run::RT_Iteration && fromMean.count(name) == 0)
-                seconds[name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const char* what, const char* ours, const char* theirs)
-    {
-        auto a = seconds.find(ours);
-        auto b = seconds.find(theirs);
-        if (a == seconds.end() || b == seconds.end() || b->second <= 0.0)
-            return;
-        std::printf("%s: venue %.1f ms, libxml2 alone %.1f ms, ratio %.2f\n", what, a->second, b->second,
-                    a->second / b->second);
-    }
-
-    std::map<std::string, double> seconds;
-    std::set<std::string> fromMean;
-};
 
 } // namespace
 
@@ -303,8 +275,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nProject of %d audience areas (%d polygons of %d corners), one %dx%d SPL texture each:\n", kAreas,
                 kAreas / 2, kCorners, kTextureSide, kTextureSide);
-    reporter.printRatio("open", "BM_VenueOpen", "BM_LibxmlRead");
-    reporter.printRatio("save", "BM_VenueSave", "BM_LibxmlSave");
+    reporter.printRatio("open", "venue", "BM_VenueOpen", "libxml2 alone", "BM_LibxmlRead");
+    reporter.printRatio("save", "venue", "BM_VenueSave", "libxml2 alone", "BM_LibxmlSave");
     std::printf("file size %.1f MiB; peak memory while opening: venue %.1f MiB, libxml2 alone %.1f MiB\n",
                 files->projectBytes / 1048576.0, venuePeak, libxmlPeak);
     benchmark::Shutdown();

@@ -4,6 +4,8 @@
 // A third frame sends each face's own GL calls (state, tessellated fill, outline) without lists,
 // to tell the cost of the lists from the cost of what the faces draw. Prints the ratios at the end.
 
+#include "RatioReporter.h"
+
 #include <orbscene/AdvancedObject.h>
 #include <orbscene/DisplayIO.h>
 #include <orbscene/Entity.h>
@@ -191,45 +193,23 @@ void BM_FaceCallsWithoutListsFrame(benchmark::State& state)
 }
 BENCHMARK(BM_FaceCallsWithoutListsFrame)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per frame so that the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            const std::string& name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean")
-                seconds[name] = r.GetAdjustedRealTime(), fromMean.insert(name);
-            else if (r.run_type == Run::RT_Iteration && fromMean.count(name) == 0)
-                seconds[name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printSummary()
-    {
-        auto lists = seconds.find("BM_DisplayListFrame");
-        auto bare = seconds.find("BM_ImmediateFrame");
-        auto calls = seconds.find("BM_FaceCallsWithoutListsFrame");
-        if (lists == seconds.end() || lists->second <= 0)
-            return;
-        // Times are in the benchmarks' unit, milliseconds per frame.
-        std::printf("\n%d faces, %d x %d window: display lists %.1f fps\n",
-                    kEntities * kObjectsPerEntity * kGrid * kGrid, kWidth, kHeight, 1000.0 / lists->second);
-        if (bare != seconds.end() && bare->second > 0)
-            std::printf("  bare glBegin/glEnd loop of the same triangles: %.1f fps; display lists %.2f times as fast\n",
-                        1000.0 / bare->second, bare->second / lists->second);
-        if (calls != seconds.end() && calls->second > 0)
-            std::printf("  the faces' own calls without lists: %.1f fps; display lists %.2f times as fast\n",
-                        1000.0 / calls->second, calls->second / lists->second);
-    }
-
-private:
-    std::map<std::string, double> seconds;
-    std::set<std::string> fromMean;
-};
+// Frame rates and ratios after the table; times are in the benchmarks' unit, milliseconds per frame.
+void printSummary(const RatioReporter& reporter)
+{
+    auto lists = reporter.time("BM_DisplayListFrame");
+    auto bare = reporter.time("BM_ImmediateFrame");
+    auto calls = reporter.time("BM_FaceCallsWithoutListsFrame");
+    if (!lists)
+        return;
+    std::printf("\n%d faces, %d x %d window: display lists %.1f fps\n", kEntities * kObjectsPerEntity * kGrid * kGrid,
+                kWidth, kHeight, 1000.0 / *lists);
+    if (bare)
+        std::printf("  bare glBegin/glEnd loop of the same triangles: %.1f fps; display lists %.2f times as fast\n",
+                    1000.0 / *bare, *bare / *lists);
+    if (calls)
+        std::printf("  the faces' own calls without lists: %.1f fps; display lists %.2f times as fast\n",
+                    1000.0 / *calls, *calls / *lists);
+}
 
 } // namespace
 
@@ -241,7 +221,7 @@ int main(int argc, char** argv)
     sceneOf();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
+    printSummary(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -252,10 +252,10 @@ int AudienceArea::getShownGraphMaxAmp()
     return 0;
 }
 
-void AudienceArea::showCurrentMultSPL(int f)
+void AudienceArea::showMultSPL(std::vector<SPLGraphTexture>& results, int f)
 {
     if (!audarea::is2DProject()) {
-        SPLGraphTexture* t = slot(currentSPL, f);
+        SPLGraphTexture* t = slot(results, f);
         if (isSet(t))
             show3DSPL(t);
         else
@@ -266,33 +266,18 @@ void AudienceArea::showCurrentMultSPL(int f)
     if (f < 0 || f > 3)
         return;
     for (int i = 0; i < 4; ++i) {
-        SPLGraphTexture* t = slot(currentSPL, i);
+        SPLGraphTexture* t = slot(results, i);
         if (isSet(t))
             show2DSPL(t, i, t->getFreqLabelTexture());
     }
 }
 
+void AudienceArea::showCurrentMultSPL(int f) { showMultSPL(currentSPL, f); }
+
 void AudienceArea::showMemMultSPL(int m, int f)
 {
-    if (!validMemory(m))
-        return;
-    std::vector<SPLGraphTexture>& memory = *memorySPL[m];
-    if (!audarea::is2DProject()) {
-        SPLGraphTexture* t = slot(memory, f);
-        if (isSet(t))
-            show3DSPL(t);
-        else
-            showNo3DSPL();
-        return;
-    }
-    showNo2DSPL();
-    if (f < 0 || f > 3)
-        return;
-    for (int i = 0; i < 4; ++i) {
-        SPLGraphTexture* t = slot(memory, i);
-        if (isSet(t))
-            show2DSPL(t, i, t->getFreqLabelTexture());
-    }
+    if (validMemory(m))
+        showMultSPL(*memorySPL[m], f);
 }
 
 void AudienceArea::showCurrentAvrSPL()

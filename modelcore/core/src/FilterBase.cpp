@@ -9,6 +9,7 @@
 #include <basetools/Rounding.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -126,6 +127,23 @@ int FilterBase::pointCount() const
 double FilterBase::pointFrequency(int i) const { return Plenaro36CenterFreqTable[*firstFreqIndex + i].value; }
 
 double FilterBase::pointOmega(int i) const { return twoPi * pointFrequency(i); }
+
+void FilterBase::calcCascadedButterworth(bool highPass)
+{
+    resizeToRange();
+    if (!enabled) {
+        std::fill(transFunc.begin(), transFunc.end(), 1.0);
+        return;
+    }
+    const double w0 = cutOffOmega();
+    const double sqrt2 = std::sqrt(2.0);
+    for (std::size_t i = 0; i < transFunc.size(); ++i) {
+        const std::complex<double> s(0.0, pointOmega(static_cast<int>(i)));
+        const std::complex<double> numerator = highPass ? s * s : std::complex<double>(w0 * w0);
+        const std::complex<double> section = numerator / (s * s + sqrt2 * w0 * s + w0 * w0);
+        transFunc[i] = section * section;
+    }
+}
 
 double FilterBase::cutOffOmega() const
 {

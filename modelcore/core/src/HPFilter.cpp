@@ -1,7 +1,5 @@
 #include <modelcore/HPFilter.h>
 
-#include <cmath>
-
 HPFilter::HPFilter(const Controller* controller) : FilterBase(controller, "HPFilter") {}
 
 HPFilter::~HPFilter() = default;
@@ -14,19 +12,4 @@ HPFilter& HPFilter::operator=(HPFilter& other)
     return *this;
 }
 
-void HPFilter::calcHOfF()
-{
-    resizeToRange();
-    if (!enabled) {
-        std::fill(transFunc.begin(), transFunc.end(), 1.0);
-        return;
-    }
-    const double w0 = cutOffOmega();
-    const double sqrt2 = std::sqrt(2.0);
-    for (std::size_t i = 0; i < transFunc.size(); ++i) {
-        const std::complex<double> s(0.0, pointOmega(static_cast<int>(i)));
-        // Two cascaded second-order Butterworth sections.
-        const std::complex<double> section = s * s / (s * s + sqrt2 * w0 * s + w0 * w0);
-        transFunc[i] = section * section;
-    }
-}
+void HPFilter::calcHOfF() { calcCascadedButterworth(true); }

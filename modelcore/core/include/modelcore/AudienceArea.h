@@ -218,6 +218,8 @@ public:
     void showNo2DSPL();
 
 protected:
+    // Shows result set f of `results` in 3D, or its four single-frequency slots as 2D bars.
+    void showMultSPL(std::vector<SPLGraphTexture>& results, int f);
     // Fails a call of a rectangle or polygon operation on an area of the other kind.
     [[noreturn]] void refuseWrongKind(const char* operation);
     // The base part of the element: attributes and the 20 result children.

@@ -62,6 +62,9 @@ protected:
     double cutOffOmega() const;
     // Resizes transFunc to the current range's point count.
     void resizeToRange();
+    // transFunc over the current range for the crossover slope both pass filters share: two cascaded
+    // second-order Butterworth sections at the cut-off row, high- or low-pass; all ones when disabled.
+    void calcCascadedButterworth(bool highPass);
     // The patch configuration's modified mark, if the filter has one.
     void markModified() const;
 };

@@ -8,8 +8,10 @@
 #include "RenderCommand.h"
 #include "HostSystem.h"
 #include "ProjectReport.h"
+#include "RiggingReport.h"
 
 #include <basetools/RecoverableException.h>
+#include <basetools/UnrecoverableException.h>
 #include <hookrelay/CallBacks.h>
 #include <modelcore/Venue.h>
 #include <rigstatics/MechCalc.h>
@@ -32,6 +34,8 @@ constexpr const char* kUsage =
     "  new [--3d] OUT    make a new project (2D, or turned into 3D) and save it to OUT\n"
     "  resave IN OUT     open a project and save it again\n"
     "  mech CHAINFILE    compute the rigging mechanics of a chain described in a text file\n"
+    "  rigging FILE [--json]\n"
+    "                    open a project, recalculate and print the rigging safety of every flown array\n"
     "  entity-tree IN.xml OUT.xml\n"
     "                    load an entity-tree file, print the problems met, write it again\n"
     "  render IN.xml OUT.png [--size WxH]\n"
@@ -163,6 +167,17 @@ int main(int argc, char** argv)
             HostSystem system;
             system.openProject(rest[1]);
             system.saveProject(rest[2]);
+        } else if (command == "rigging") {
+            const bool json = rest.size() == 3 && rest[2] == "--json";
+            if (rest.size() < 2 || rest.size() > 3 || (rest.size() == 3 && !json))
+                throw std::runtime_error("rigging takes a project file and optionally --json");
+            HostSystem system;
+            system.openProject(rest[1]);
+            recalculateRigging(*venue);
+            if (json)
+                printRiggingJson(*venue, std::cout);
+            else
+                printRigging(*venue, std::cout);
         } else if (command == "mech") {
             if (rest.size() != 2)
                 throw std::runtime_error("mech takes one chain file");
@@ -191,6 +206,11 @@ int main(int argc, char** argv)
         std::cerr << '\n';
         status = 1;
     } catch (const std::exception& e) {
+        std::cerr << "plenaro-host: " << e.what() << '\n';
+        status = 1;
+    } catch (const UnrecoverableException& e) {
+        // The model's own failures (a rigging code the calculator can not take, ...) are no
+        // std::exception: they end the command with a message, not the process with an abort.
         std::cerr << "plenaro-host: " << e.what() << '\n';
         status = 1;
     }

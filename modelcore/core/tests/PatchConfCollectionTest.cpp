@@ -275,7 +275,7 @@ TEST_F(PatchConfCollection, UnknownTypeFailsTheLoadAndAddsNothing)
 {
     PatchConf* existing = confs.add("ProbePatchConfB");
     ParsedXml doc("<PatchConfs><PatchConfiguration Type=\"ProbePatchConfA\"/><!-- a note -->"
-                  "<PatchConfiguration Type=\"Q4NCArrayPatchConf\"/>"
+                  "<PatchConfiguration Type=\"NoSuchArrayPatchConf\"/>"
                   "<PatchConfiguration Type=\"ProbePatchConfB\"/></PatchConfs>");
     ProbePatchConf::destroyed.clear();
     try {
@@ -285,7 +285,7 @@ TEST_F(PatchConfCollection, UnknownTypeFailsTheLoadAndAddsNothing)
         const std::string text = e.what();
         EXPECT_NE(text.find("\"Type\" attribute"), std::string::npos) << text;
         EXPECT_NE(text.find("\"PatchConfiguration\" element 2"), std::string::npos) << text;
-        EXPECT_NE(text.find("\"Q4NCArrayPatchConf\""), std::string::npos) << text;
+        EXPECT_NE(text.find("\"NoSuchArrayPatchConf\""), std::string::npos) << text;
     }
     EXPECT_EQ(confs.size(), 1);
     EXPECT_EQ(confs.at(0), existing);

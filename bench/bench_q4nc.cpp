@@ -1,0 +1,173 @@
+// The Q4NC flown array's two calculations: the rigging safety of a 24-cabinet array (beside the
+// same chain sent to the mechanics calculator directly, the floor it stands on), and the automatic
+// splay design of a 16-cabinet array over a 3D audience area of 60 x 40 m.
+
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
+#include <modelcore/Cabinet.h>
+#include <modelcore/FlownArraySafety.h>
+#include <modelcore/Q4NCSpeakerArray.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/Venue.h>
+
+#include <glcontext/HostWindow.h>
+#include <hookrelay/CallBacks.h>
+#include <orbscene/GInterface.h>
+#include <prefstore/PatchConfigSettings.h>
+#include <rigstatics/MechCalc.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// The system as the presenter core builds it, in 3D, with one 60 x 40 m floor rising 2 m.
+struct System {
+    HostWindow window{64, 64};
+    CallBacks relay;
+    std::filesystem::path configDir =
+        std::filesystem::temp_directory_path() / ("bench-q4nc-" + std::to_string(::getpid()));
+
+    System()
+    {
+        callBacks = &relay;
+        patchConfigSettings = new PatchConfigSettings(configDir);
+        orbscene = new GInterface();
+        venue = new Venue();
+        orbscene->systemSetRootEntity(venue);
+        if (orbscene->systemInitWGL(&window, 32) != 0) {
+            std::fprintf(stderr, "bench_q4nc: no OpenGL context\n");
+            std::exit(1);
+        }
+        venue->init();
+        venue->newProject(true);
+        venue->changeTo3DProject();
+        AudAreas& areas = *venue->audAreas;
+        areas.clearAll();
+        areas.addSimple(5.0, 0.0, 60.0, 2.0);
+        areas.selected->setY(-20.0);
+        areas.selected->setWidth(40.0);
+    }
+    ~System()
+    {
+        delete venue;
+        venue = nullptr;
+        orbscene->systemKillWGL();
+        delete orbscene;
+        orbscene = nullptr;
+        delete patchConfigSettings;
+        patchConfigSettings = nullptr;
+        callBacks = nullptr;
+        std::error_code ec;
+        std::filesystem::remove_all(configDir, ec);
+    }
+
+    Q4NCSpeakerArray* addArray()
+    {
+        auto* a = dynamic_cast<Q4NCSpeakerArray*>(venue->speakers->add("Q4NCSpeakerArray"));
+        if (a == nullptr) {
+            std::fprintf(stderr, "bench_q4nc: the Q4NC flown array is not registered\n");
+            std::exit(1);
+        }
+        return a;
+    }
+};
+
+System& sys()
+{
+    static System s;
+    return s;
+}
+
+// 24 cabinets, beyond what the user can set (16) but within the calculator's 30 elements: the
+// cabinets are added and their indexes stored directly, past the predefined patch configurations.
+Q4NCSpeakerArray* riggedArray24()
+{
+    static Q4NCSpeakerArray* array = [] {
+        Q4NCSpeakerArray* a = sys().addArray();
+        a->setManualDesign(true);
+        while (a->cabinetsSize() < 24)
+            a->addCabinet();
+        for (int i = 0; i < a->cabinetsSize(); ++i)
+            a->cabinetAt(i)->splayAngleIndex = i % 8;
+        a->positionCabinets();
+        a->gridType = 'n';
+        a->gridPosition = 'r';
+        a->usingLiftingBar = true;
+        a->liftingBarPosition = 'f';
+        a->liftingBarPickPointsNo = 1;
+        a->setTilt(-3.2);
+        return a;
+    }();
+    return array;
+}
+
+void BM_SafetyLevel24Cabinets(benchmark::State& state)
+{
+    Q4NCSpeakerArray* a = riggedArray24();
+    for (auto _ : state) {
+        a->calculateSaftyLavel();
+        benchmark::DoNotOptimize(a->safetyLavel);
+    }
+    state.counters["level"] = a->getSafetyLavel();
+}
+BENCHMARK(BM_SafetyLevel24Cabinets)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same chain and calls straight into the calculator.
+void BM_CalculatorChain24Cabinets(benchmark::State& state)
+{
+    Q4NCSpeakerArray* a = riggedArray24();
+    RiggingChain chain;
+    chain.add(eQ4NCLIFTBARF1P, 0.0);
+    chain.add(eQ4NCGRIDR, 0.0);
+    chain.addCabinets(*a, eQ4NC);
+    for (auto _ : state) {
+        mechInit();
+        mechSetArrayElems(&chain.spec, chain.count, -3.25, asFLY);
+        mechCalculate();
+        TVLoad picks{};
+        mechPickLoad(&picks);
+        TWeakPoints weak{};
+        mechWeakElem(&weak);
+        TLoad force{};
+        mechForce(&force, weak.front);
+        T2DPoint cog{};
+        mechCOG(&cog);
+        benchmark::DoNotOptimize(mechSafetyLevel());
+        benchmark::DoNotOptimize(mechLiftBarAngle(mechLiftBarBestHole()));
+    }
+}
+BENCHMARK(BM_CalculatorChain24Cabinets)->Unit(benchmark::kMicrosecond);
+
+// Aiming, the probe onto the floor, the sweep with its coverage tests and the two settings of the
+// indexes (each repositioning the cabinets and reloading the patch configuration).
+void BM_AutoSplay16CabinetsOver60x40(benchmark::State& state)
+{
+    static Q4NCSpeakerArray* a = [] {
+        Q4NCSpeakerArray* arr = sys().addArray();
+        arr->setY(0.0);
+        arr->setZ(14.0);
+        arr->setCovStart(6.0);
+        arr->setCovStop(62.0);
+        arr->setCabinetsNo(16);
+        arr->setManualDesign(true);
+        return arr;
+    }();
+    for (auto _ : state)
+        a->autocalculateSplayAngles();
+    int top = 0;
+    for (int i = 0; i < a->cabinetsSize(); ++i)
+        top = std::max(top, a->cabinetAt(i)->getSplayAngleIndex());
+    state.counters["largestIndex"] = top;
+}
+BENCHMARK(BM_AutoSplay16CabinetsOver60x40)->Unit(benchmark::kMillisecond);
+
+} // namespace

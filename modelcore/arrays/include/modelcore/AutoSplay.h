@@ -1,0 +1,41 @@
+#pragma once
+
+#include <modelcore/SplayTables.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+class Cabinet;
+class SpeakerGroup;
+
+namespace autosplay {
+
+// What the automatic splay design of one flown-array type works with.
+struct SplayDesignType {
+    // "Q4N", "Q4NC" or "Q4NM": chooses where the first sweep's lower part starts.
+    std::string label;
+    // Usable table steps (8, 7 or 4); the largest index is one less.
+    int usableSteps = 8;
+};
+
+// The splay-angle indexes of an array of `cabinets` cabinets, opened from the bottom upwards one
+// table step a pass until `covers(idx, last)` holds, a stop condition is met or 1000 sweeps have
+// run. The top cabinet stays at 0. Smoothed when the type has 7 steps.
+std::vector<int> searchIndexes(const SplayDesignType& type, int cabinets,
+                               const std::function<bool(std::vector<int>&, int&)>& covers);
+
+// Whether the indexes make the bottom cabinet `last` aim at or below (xr, zr) of the tilt frame:
+// the cabinets' front steps and the bottom cabinet's drop are laid out at the table's angles.
+// An index outside the table, or `last` outside the indexes or the cabinets, throws
+// std::out_of_range.
+bool bottomCabinetCovers(std::span<const SplayAngleEntry> table, const std::vector<Cabinet*>& cabinets,
+                         const std::vector<int>& idx, int last, double xr, double zr);
+
+// Where the vertical line 2 m beyond the group's coverage start meets the audience, in the
+// coordinates of the group's tilt frame (x, z). False when it meets no audience face (or the
+// group has no tilt frame); xr and zr are then left as they were.
+bool referencePoint(SpeakerGroup& group, double& xr, double& zr);
+
+} // namespace autosplay

@@ -1,0 +1,352 @@
+// The Q4NC flown array in the project file: the element it writes, the checks on what it reads, the
+// rigging-code defaults and the reduced copy of another array's design.
+
+#include "support/Q4NCArrayFixture.h"
+
+#include <modelcore/PatchConfs.h>
+#include <modelcore/Q4NCArrayPatchConf.h>
+
+#include <basetools/RecoverableException.h>
+#include <basetools/XmlProp.h>
+
+#include <libxml/tree.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using q4nc_array_test::Q4NCArrayVenue;
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+xmlNode* child(xmlNode* node, const char* name)
+{
+    for (xmlNode* c = node->children; c != nullptr; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(c->name), name) == 0)
+            return c;
+    return nullptr;
+}
+
+xmlNode* cabinetElement(xmlNode* node, int i)
+{
+    int k = 0;
+    for (xmlNode* c = child(node, "Cabinets")->children; c != nullptr; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && k++ == i)
+            return c;
+    return nullptr;
+}
+
+struct NodeFree {
+    void operator()(xmlNode* n) const { xmlFreeNode(n); }
+};
+using Node = std::unique_ptr<xmlNode, NodeFree>;
+
+class Q4NCArrayFile : public Q4NCArrayVenue {
+public:
+    // The array as a user leaves it: every setting away from its default.
+    void design(Q4NCSpeakerArray& a)
+    {
+        setIndexes(a, {0, 1, 2, 3, 4, 5, 6, 7, 7});
+        a.setName("Left hang");
+        a.setX(4.5);
+        a.setY(-3.25);
+        a.setZ(10.0);
+        a.setRotation(12.5);
+        a.setTilt(-2.75);
+        a.setMaxHeight(16.0);
+        a.setMinHeight(4.5);
+        a.covStartBk[0] = 4.0;
+        a.covStartBk[1] = 6.5;
+        a.covStartBk[2] = 8.0;
+        a.setGridType('c');
+        a.setGridPosition('r');
+        a.setUsingLiftingBar(true);
+        a.setLiftingBarPosition('f');
+        a.setLiftingBarPickPointsNo(1);
+    }
+
+    // The array's element without its configuration link, so that a second array can read it.
+    Node unlinkedElement(Q4NCSpeakerArray& a)
+    {
+        xmlNode* node = a.createXmlNode();
+        xmlSetStrProp(node, "Type", a.getClassType());
+        if (xmlNode* link = child(node, "PatchConfLinks")) {
+            xmlUnlinkNode(link);
+            xmlFreeNode(link);
+        }
+        return Node(node);
+    }
+
+    // A new array of the venue, made and attached as the project loader does, reading `node`.
+    Q4NCSpeakerArray* load(xmlNode* node)
+    {
+        auto* a = static_cast<Q4NCSpeakerArray*>(venue->speakers->create(Q4NCSpeakerArray::getCreateType()));
+        venue->speakers->appendSub(a);
+        a->loadFromXml(node);
+        return a;
+    }
+};
+
+// Saving and reopening a project must keep every setting of the array and write the same bytes
+// again; anything lost or reordered shows as a changed file.
+TEST_F(Q4NCArrayFile, ReopenedProjectKeepsEverySettingByteForByte)
+{
+    design(*array);
+    const std::string first = path("first.prj"), second = path("second.prj");
+    venue->saveProjectToFile(first);
+    venue_test::SchemaCheck schema;
+    EXPECT_EQ(schema.problems(first), "");
+    venue->loadProjectFormFile(first);
+    ASSERT_EQ(venue->speakers->size(), 1);
+    auto* a = dynamic_cast<Q4NCSpeakerArray*>(venue->speakers->at(0));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->getName(), "Left hang");
+    EXPECT_NEAR(a->getX(), 4.5, 1e-9);
+    EXPECT_NEAR(a->getY(), -3.25, 1e-9);
+    EXPECT_NEAR(a->getTopZ(), 10.0, 1e-9);
+    EXPECT_NEAR(a->getRotation(), 12.5, 1e-6);
+    EXPECT_NEAR(a->getTilt(), -2.75, 1e-6);
+    EXPECT_EQ(a->getMaxHeight(), 16.0);
+    EXPECT_EQ(a->getMinHeight(), 4.5);
+    EXPECT_EQ(a->covStartBk[1], 6.5);
+    EXPECT_TRUE(a->getManualDesign());
+    EXPECT_EQ(a->getGridType(), 'c');
+    EXPECT_EQ(a->getGridPosition(), 'r');
+    EXPECT_TRUE(a->getUsingLiftingBar());
+    EXPECT_EQ(a->getLiftingBarPosition(), 'f');
+    EXPECT_EQ(a->getLiftingBarPickPointsNo(), 1);
+    EXPECT_EQ(Q4NCArrayVenue::indexes(*a), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 7}));
+    ASSERT_NE(a->ownPatchConf, nullptr);
+    EXPECT_EQ(a->ownPatchConf->speakerGroup, a);
+    EXPECT_EQ(venue->patchConfs->size(), 1) << "the link is restored, no second configuration made";
+    EXPECT_EQ(venue->patchConfs->at(0), a->ownPatchConf);
+
+    venue->saveProjectToFile(second);
+    EXPECT_EQ(readText(first), readText(second));
+}
+
+// The element must hold the attributes in their fixed order, the rigging codes as character codes.
+TEST_F(Q4NCArrayFile, ElementWritesCodesAsNumbers)
+{
+    design(*array);
+    Node node(array->createXmlNode());
+    EXPECT_EQ(xmlGetIntProp(node.get(), "GridType"), 99);
+    EXPECT_EQ(xmlGetIntProp(node.get(), "GridPosition"), 114);
+    EXPECT_EQ(xmlGetIntProp(node.get(), "LiftingBarPosition"), 102);
+    EXPECT_EQ(xmlGetIntProp(node.get(), "CabinetsNo"), 9);
+    EXPECT_EQ(xmlGetIntProp(child(node.get(), "PatchConfLinks"), "PatchConfIndex"), 0);
+    xmlNode* cab = cabinetElement(node.get(), 8);
+    ASSERT_NE(cab, nullptr);
+    EXPECT_EQ(xmlGetStrProp(cab, "Type"), "Q4NCCabinet");
+    EXPECT_EQ(xmlGetIntProp(cab, "CabinetIndex"), 8);
+    EXPECT_EQ(xmlGetIntProp(cab, "SplayAngleIdx"), 7);
+    std::vector<std::string> order;
+    for (xmlAttr* p = node->properties; p != nullptr; p = p->next)
+        order.emplace_back(reinterpret_cast<const char*>(p->name));
+    const std::vector<std::string> tail = {"MaxHeight", "MinHeight", "CovStartBk0", "CovStartBk1", "CovStartBk2",
+                                           "ManualDesign", "GridType", "GridPosition", "UseingLiftingBar",
+                                           "LiftingBarPosition", "LiftingBarPickPointsNo", "CabinetsNo"};
+    ASSERT_GE(order.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(order.begin() + static_cast<long>(order.size() - tail.size()), order.end()),
+              tail);
+}
+
+struct CodeCase {
+    const char* name;
+    std::function<void(xmlNode*)> edit;
+    char grid, position;
+    bool bar;
+    char barPosition;
+    int pickPoints;
+};
+
+class Q4NCRiggingCodesOnLoad : public Q4NCArrayFile, public ::testing::WithParamInterface<CodeCase> {};
+
+// The five rigging codes are read together: any one missing gives all five defaults; codes stored
+// as characters read as well as numeric codes.
+TEST_P(Q4NCRiggingCodesOnLoad, CodesReadTogetherOrDefault)
+{
+    const CodeCase& c = GetParam();
+    design(*array);
+    Node node = unlinkedElement(*array);
+    c.edit(node.get());
+    Q4NCSpeakerArray* a = load(node.get());
+    EXPECT_EQ(a->getGridType(), c.grid);
+    EXPECT_EQ(a->getGridPosition(), c.position);
+    EXPECT_EQ(a->getUsingLiftingBar(), c.bar);
+    EXPECT_EQ(a->getLiftingBarPosition(), c.barPosition);
+    EXPECT_EQ(a->getLiftingBarPickPointsNo(), c.pickPoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, Q4NCRiggingCodesOnLoad,
+    ::testing::Values(
+        CodeCase{"AsWritten", [](xmlNode*) {}, 'c', 'r', true, 'f', 1},
+        CodeCase{"NoneOfTheFive",
+                 [](xmlNode* n) {
+                     for (const char* a : {"GridType", "GridPosition", "UseingLiftingBar", "LiftingBarPosition",
+                                           "LiftingBarPickPointsNo"})
+                         xmlUnsetProp(n, X(a));
+                 },
+                 'n', 'f', false, 'r', 1},
+        CodeCase{"GridTypeWithoutPickPoints", [](xmlNode* n) { xmlUnsetProp(n, X("LiftingBarPickPointsNo")); }, 'n',
+                 'f', false, 'r', 1},
+        CodeCase{"UnreadableBarFlag", [](xmlNode* n) { xmlSetProp(n, X("UseingLiftingBar"), X("maybe")); }, 'n', 'f',
+                 false, 'r', 1},
+        CodeCase{"PositionsAsCharacters",
+                 [](xmlNode* n) {
+                     xmlSetProp(n, X("GridPosition"), X("f"));
+                     xmlSetProp(n, X("LiftingBarPosition"), X("r"));
+                 },
+                 'c', 'f', true, 'r', 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCase {
+    const char* name;
+    std::function<void(xmlNode*, Q4NCArrayFile&)> edit;
+    const char* named; // text the error must contain
+};
+
+class Q4NCBadElement : public Q4NCArrayFile, public ::testing::WithParamInterface<BadCase> {};
+
+// A value that names nothing of the array or the venue, or a code the calculator can not take, must
+// fail the load with ProjectLoadE naming it; never an out-of-range read or a null cast.
+TEST_P(Q4NCBadElement, BadValueFailsTheLoadNamingIt)
+{
+    const BadCase& b = GetParam();
+    design(*array);
+    Node node = unlinkedElement(*array);
+    b.edit(node.get(), *this);
+    try {
+        load(node.get());
+        ADD_FAILURE() << "accepted";
+    } catch (const ProjectLoadE& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find(b.named), std::string::npos) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, Q4NCBadElement,
+    ::testing::Values(
+        BadCase{"ForeignType", [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(n, X("Type"), X("Q4NSpeakerArray")); },
+                "The Q4NCSpeakerArray class can not load its data from the specified xml node"},
+        BadCase{"ForeignName", [](xmlNode* n, Q4NCArrayFile&) { xmlNodeSetName(n, X("Speaker")); },
+                "The Q4NCSpeakerArray class can not load its data from the specified xml node"},
+        BadCase{"SplayPastTheTable",
+                [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(cabinetElement(n, 2), X("SplayAngleIdx"), X("8")); },
+                "SplayAngleIdx"},
+        BadCase{"SplayNegative",
+                [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(cabinetElement(n, 0), X("SplayAngleIdx"), X("-2")); },
+                "SplayAngleIdx"},
+        BadCase{"CabinetPastTheCount",
+                [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(cabinetElement(n, 3), X("CabinetIndex"), X("9")); },
+                "CabinetIndex"},
+        BadCase{"CabinetNegative",
+                [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(cabinetElement(n, 3), X("CabinetIndex"), X("-1")); },
+                "CabinetIndex"},
+        BadCase{"GridTypeLowCost", [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(n, X("GridType"), X("108")); },
+                "GridType"},
+        BadCase{"GridPositionMiddle", [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(n, X("GridPosition"), X("109")); },
+                "GridPosition"},
+        BadCase{"BarPositionUnknown",
+                [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(n, X("LiftingBarPosition"), X("x")); },
+                "LiftingBarPosition"},
+        BadCase{"ThreePickPoints",
+                [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(n, X("LiftingBarPickPointsNo"), X("3")); },
+                "LiftingBarPickPointsNo"},
+        BadCase{"NoSuchConfiguration",
+                [](xmlNode* n, Q4NCArrayFile&) {
+                    xmlNode* link = xmlNewChild(n, nullptr, X("PatchConfLinks"), nullptr);
+                    xmlSetIntProp(link, "PatchConfIndex", 7);
+                },
+                "PatchConfIndex"},
+        BadCase{"ConfigurationOfAnotherArray",
+                [](xmlNode* n, Q4NCArrayFile& f) {
+                    xmlNode* link = xmlNewChild(n, nullptr, X("PatchConfLinks"), nullptr);
+                    xmlSetIntProp(link, "PatchConfIndex", venue->patchConfs->getIndexOf(f.array->ownPatchConf));
+                },
+                "PatchConfIndex"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An array that has its configuration already must refuse a second link before loading anything.
+TEST_F(Q4NCArrayFile, SecondConfigurationLinkIsRefused)
+{
+    design(*array);
+    Node node(array->createXmlNode());
+    xmlSetStrProp(node.get(), "Type", array->getClassType());
+    xmlSetFloatProp(node.get(), "MaxHeight", 9.0);
+    try {
+        array->loadFromXml(node.get());
+        ADD_FAILURE() << "accepted";
+    } catch (const ProjectLoadE& e) {
+        EXPECT_NE(std::string(e.what()).find("because a patch configuration is all ready linked to this instance of "
+                                             "Q4NCSpeakerArray"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(array->getMaxHeight(), 16.0);
+}
+
+// A "CabinetsNo" outside 1..16 keeps the twelve cabinets of init, which the "Cabinets" children
+// then address.
+TEST_F(Q4NCArrayFile, CabinetCountOutOfRangeKeepsTwelve)
+{
+    setIndexes(*array, std::vector<int>(12, 3));
+    Node node = unlinkedElement(*array);
+    xmlSetIntProp(node.get(), "CabinetsNo", 20);
+    Q4NCSpeakerArray* a = load(node.get());
+    EXPECT_EQ(a->cabinetsSize(), 12);
+    EXPECT_EQ(Q4NCArrayVenue::indexes(*a), std::vector<int>(12, 3));
+}
+
+// A 3D project neither writes nor reads the 2D coverage starts.
+TEST_F(Q4NCArrayFile, ThreeDProjectLeavesOutCoverageStarts)
+{
+    venue->newProject(false);
+    ASSERT_FALSE(venue->is2D);
+    Q4NCSpeakerArray* a3 = addArray();
+    ASSERT_NE(a3, nullptr);
+    Node node = unlinkedElement(*a3);
+    EXPECT_EQ(xmlHasProp(node.get(), X("CovStartBk0")), nullptr);
+    Q4NCSpeakerArray* b = load(node.get());
+    EXPECT_EQ(b->cabinetsSize(), 12);
+}
+
+// Copying another array's design takes its heights and cabinet count and designs automatically;
+// splay angles, rigging codes and the configuration link stay this array's.
+TEST_F(Q4NCArrayFile, CopyTakesDesignValuesOnly)
+{
+    design(*array);
+    Node node(array->createXmlNode());
+    Q4NCSpeakerArray* other = addArray();
+    PatchConf* ownConf = other->ownPatchConf;
+    other->copyFromXmlNode(node.get());
+    EXPECT_EQ(other->getMaxHeight(), 16.0);
+    EXPECT_EQ(other->getMinHeight(), 4.5);
+    EXPECT_EQ(other->covStartBk[2], 8.0);
+    EXPECT_EQ(other->cabinetsSize(), 9);
+    EXPECT_FALSE(other->getManualDesign());
+    EXPECT_EQ(other->getGridType(), 'n');
+    EXPECT_FALSE(other->getUsingLiftingBar());
+    EXPECT_EQ(other->ownPatchConf, ownConf);
+    EXPECT_EQ(other->getName(), "Left hang") << "the shared attributes are taken";
+}
+
+// A copy from an element that lacks a group's first attribute skips that group only.
+TEST_F(Q4NCArrayFile, CopySkipsOnlyTheGroupThatFails)
+{
+    design(*array);
+    Node node(array->createXmlNode());
+    xmlUnsetProp(node.get(), X("MaxHeight"));
+    Q4NCSpeakerArray* other = addArray();
+    other->copyFromXmlNode(node.get());
+    EXPECT_EQ(other->getMaxHeight(), 20.0);
+    EXPECT_EQ(other->getMinHeight(), 3.0) << "read after the failed MaxHeight: skipped with it";
+    EXPECT_EQ(other->cabinetsSize(), 9);
+}
+
+} // namespace

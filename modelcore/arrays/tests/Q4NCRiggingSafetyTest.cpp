@@ -1,0 +1,382 @@
+// The rigging safety of a Q4NC flown array: the chain it describes, the calls it makes in their
+// order, the results it keeps, the codes it refuses; against a recording stand-in of the
+// mechanics calculator and against the real one.
+
+#include "support/Q4NCArrayScene.h"
+
+#include <modelcore/Cabinet.h>
+#include <modelcore/FlownArraySafety.h>
+#include <modelcore/Q4NCSpeakerArray.h>
+#include <modelcore/Rigdll5.h>
+
+#include <basetools/UnrecoverableException.h>
+#include <rigstatics/MechCalc.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using q4nc_test::Q4NCArrayScene;
+
+// What the stand-in was called with, in order, and what it answers.
+struct Recorder {
+    static inline std::vector<std::string> calls;
+    static inline TArraySpec spec{};
+    static inline int count = -1;
+    static inline double angle = 0.0;
+    static inline int support = -1;
+    static inline int pickLoadCalls = 0;
+    static inline int weakCalls = 0;
+    static inline TSafetyLevel level = SAFE;
+    static inline int bestHole = 4;
+
+    static void reset()
+    {
+        calls.clear();
+        spec = TArraySpec{};
+        count = -1;
+        angle = 0.0;
+        support = -1;
+        pickLoadCalls = weakCalls = 0;
+        level = SAFE;
+        bestHole = 4;
+    }
+    static void log(std::string c) { calls.push_back(std::move(c)); }
+};
+
+// Answers are told apart by call and element, so that each stored result shows which call gave it.
+const Rigdll5 recordingTable = {
+    [] { Recorder::log("mechInit"); return std::int32_t{1}; },
+    [](const TArraySpec* chain, std::int32_t count, double angle, std::int32_t support) {
+        Recorder::log("mechSetArrayElems");
+        Recorder::spec = *chain;
+        Recorder::count = count;
+        Recorder::angle = angle;
+        Recorder::support = support;
+        return std::int32_t{1};
+    },
+    [] { Recorder::log("mechCalculate"); return std::int32_t{1}; },
+    [](TVLoad* out) {
+        Recorder::log("mechPickLoad");
+        const double k = ++Recorder::pickLoadCalls;
+        *out = TVLoad{100.0 * k + 1.0, 100.0 * k + 2.0};
+    },
+    [](TLoad* out, std::int32_t element) {
+        Recorder::log("mechForce " + std::to_string(element));
+        *out = TLoad{10.0 * element + 1.0, 10.0 * element + 2.0};
+    },
+    [](TLoad*) { Recorder::log("mechmaxForce"); },
+    [](TSafetyFactor*) { Recorder::log("mechMinSafetyFactor"); },
+    [] { Recorder::log("mechSafetyLevel"); return Recorder::level; },
+    [] { Recorder::log("mechMass"); return 512.25; },
+    [](T2DPoint* out) {
+        Recorder::log("mechCOG");
+        *out = T2DPoint{0.125, -3.0, 1.0};
+    },
+    [](T2DPoint*) { Recorder::log("mechZCOG"); },
+    [](TWeakPoints* out) {
+        Recorder::log("mechWeakElem");
+        const int k = ++Recorder::weakCalls;
+        *out = TWeakPoints{k == 1 ? 3 : 30, k == 1 ? 40 : 5};
+    },
+    [](TSafetyFactor* out, std::int32_t element) {
+        Recorder::log("mechSafetyFactor " + std::to_string(element));
+        *out = TSafetyFactor{element + 0.5, element + 0.75};
+    },
+    [](TLiftBarAngs*) { Recorder::log("mechLiftBarAngles"); },
+    [] { Recorder::log("mechLiftBarBestHole"); return std::int32_t{Recorder::bestHole}; },
+    [](std::int32_t hole) {
+        Recorder::log("mechLiftBarAngle " + std::to_string(hole));
+        return hole * 1.5;
+    },
+    [](std::int32_t, double*, double*, double*, double*, double*, double*, double*) {
+        Recorder::log("mechExamineInternalForce");
+    },
+};
+
+class Q4NCRigging : public Q4NCArrayScene {
+public:
+    void SetUp() override
+    {
+        Q4NCArrayScene::SetUp();
+        Recorder::reset();
+    }
+
+    // Rigging codes set on the fields directly: the setters' refreshes run a calculation of their own.
+    void rig(char grid, char position, bool bar, char barPosition, int pickPoints)
+    {
+        array->gridType = grid;
+        array->gridPosition = position;
+        array->usingLiftingBar = bar;
+        array->liftingBarPosition = barPosition;
+        array->liftingBarPickPointsNo = pickPoints;
+    }
+
+    void calculateRecorded()
+    {
+        ScopedRigdll5 fake(recordingTable);
+        Recorder::reset();
+        array->calculateSaftyLavel();
+    }
+};
+
+const std::vector<int> twelveIndexes = {0, 1, 2, 3, 4, 5, 6, 7, 7, 6, 2, 1};
+
+// A call out of order, one too many or one missing reads a result of another calculation or
+// element than the one the array reports.
+TEST_F(Q4NCRigging, CallsFollowTheSafetySequenceExactly)
+{
+    setIndexes(twelveIndexes);
+    rig('n', 'f', true, 'r', 1);
+    calculateRecorded();
+    const std::vector<std::string> expected = {
+        "mechInit",           "mechSetArrayElems",    "mechCalculate",     "mechMass",
+        "mechPickLoad",       "mechSafetyFactor 1",   "mechPickLoad",      "mechSafetyFactor 1",
+        "mechWeakElem",       "mechWeakElem",         "mechForce 3",       "mechSafetyFactor 3",
+        "mechForce 5",        "mechSafetyFactor 5",   "mechCOG",           "mechSafetyLevel",
+        "mechLiftBarBestHole", "mechLiftBarAngle 4",
+    };
+    EXPECT_EQ(Recorder::calls, expected);
+    EXPECT_EQ(Recorder::support, asFLY);
+}
+
+// Each result taken from the wrong call or the wrong half of a record shows a wrong load or
+// factor in the rigging views.
+TEST_F(Q4NCRigging, EveryResultComesFromItsCallAndHalf)
+{
+    setIndexes(twelveIndexes);
+    rig('n', 'r', true, 'f', 1);
+    array->setTilt(-4.0);
+    array->cogPositionOK = true;
+    calculateRecorded();
+    EXPECT_FLOAT_EQ(array->getArrayMass(), 512.25f);
+    EXPECT_FLOAT_EQ(array->getGridFrontPickPointVal(), 101.0f); // first call, front
+    EXPECT_FLOAT_EQ(array->getGridFrontPickPointSF(), 1.5f);
+    EXPECT_FLOAT_EQ(array->getGridRearPickPointVal(), 202.0f); // second call, rear
+    EXPECT_FLOAT_EQ(array->getGridRearPickPointSF(), 1.75f);
+    EXPECT_FLOAT_EQ(array->getCabFrontLinksVal(), 31.0f); // weakest front joint of the first call: 3
+    EXPECT_FLOAT_EQ(array->getCabFrontLinksSF(), 3.5f);
+    EXPECT_FLOAT_EQ(array->getCabRearLinksVal(), 52.0f); // weakest rear joint of the second call: 5
+    EXPECT_FLOAT_EQ(array->getCabRearLinksSF(), 5.75f);
+    EXPECT_DOUBLE_EQ(array->getCOGXCoord(), 0.125 + std::cos(-4.0 * 0.017453277777777776) * 0.25);
+    EXPECT_FALSE(array->getCOGPositionOK());
+    EXPECT_EQ(array->getSafetyLavel(), 1);
+    EXPECT_EQ(array->getNearestHole(), 4);
+    EXPECT_DOUBLE_EQ(array->getActualAngle(), 6.0);
+}
+
+// One row per rigging combination: the chain, the angle and the lifting-bar read-outs it must give.
+struct ChainCase {
+    const char* name;
+    char grid, position;
+    bool bar;
+    char barPosition;
+    int pickPoints;
+    double tilt;
+    std::vector<TElemName> head; // the elements above the cabinets
+    double sentAngle;
+    bool rearOffset;
+    int hole;
+    double actualAngle;
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Q4NCRiggingChains : public Q4NCRigging, public ::testing::WithParamInterface<ChainCase> {};
+
+// A wrong element kind, angle, count or offset makes the calculator rate a different rigging
+// from the one the user built.
+TEST_P(Q4NCRiggingChains, ChainDescribesTheRigging)
+{
+    const ChainCase& c = GetParam();
+    setIndexes(twelveIndexes);
+    rig(c.grid, c.position, c.bar, c.barPosition, c.pickPoints);
+    array->setTilt(c.tilt);
+    array->nearestHole = 99;
+    array->actualAngle = 99.0;
+    calculateRecorded();
+
+    const int n = static_cast<int>(twelveIndexes.size());
+    ASSERT_EQ(Recorder::count, static_cast<int>(c.head.size()) + n);
+    for (std::size_t k = 0; k < c.head.size(); ++k) {
+        EXPECT_EQ(Recorder::spec.elems[k].kind, c.head[k]) << "element " << k + 1;
+        EXPECT_EQ(Recorder::spec.elems[k].angle, 0.0) << "element " << k + 1;
+    }
+    for (int i = 0; i < n; ++i) {
+        const TElemSpec& e = Recorder::spec.elems[c.head.size() + static_cast<std::size_t>(i)];
+        EXPECT_EQ(e.kind, eQ4NC) << "cabinet " << i;
+        const double expected = i == 0 ? 0.0 : -array->cabinetAt(i)->getRealSplayAngle();
+        EXPECT_EQ(e.angle, expected) << "cabinet " << i;
+    }
+    EXPECT_EQ(Recorder::angle, c.sentAngle);
+    const double offset = c.rearOffset ? std::cos(c.tilt * 0.017453277777777776) * 0.25 : 0.0;
+    EXPECT_DOUBLE_EQ(array->getCOGXCoord(), 0.125 + offset);
+    EXPECT_EQ(array->getNearestHole(), c.hole);
+    EXPECT_DOUBLE_EQ(array->getActualAngle(), c.actualAngle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Combinations, Q4NCRiggingChains,
+    ::testing::Values(
+        ChainCase{"GridFrontNoBar", 'n', 'f', false, 'r', 1, 0.0, {eQ4NCGRIDF}, 0.0, false, -1, 0.0},
+        ChainCase{"GridRear", 'n', 'r', false, 'r', 1, 3.1, {eQ4NCGRIDR}, 3.0, true, -1, 0.0},
+        ChainCase{"KovaFront", 'c', 'f', false, 'f', 2, -3.1, {eQ4NCKOVAGRIDF}, -3.0, false, -1, 0.0},
+        ChainCase{"KovaRearTiltRounded", 'c', 'r', false, 'f', 2, -3.2, {eQ4NCKOVAGRIDR}, -3.25, true, -1, 0.0},
+        ChainCase{"FrontBarOnePoint", 'n', 'f', true, 'f', 1, 3.2, {eQ4NCLIFTBARF1P, eQ4NCGRIDF}, 3.25, false, 4,
+                  6.0},
+        ChainCase{"FrontBarTwoPoints", 'c', 'r', true, 'f', 2, 0.0, {eQ4NCLIFTBARF2P, eQ4NCKOVAGRIDR}, 0.0, true,
+                  -1, 0.0},
+        ChainCase{"RearBarOnePoint", 'n', 'r', true, 'r', 1, -7.6, {eQ4NCLIFTBARR1P, eQ4NCGRIDR}, -7.5, true, 4,
+                  6.0},
+        ChainCase{"RearBarTwoPoints", 'n', 'f', true, 'r', 2, 1.0, {eQ4NCLIFTBARR2P, eQ4NCGRIDF}, 1.0, false, -1,
+                  0.0}),
+    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+// The lifting bar with no usable hole: asking the calculator for hole -1 would read outside its
+// hole list, so the array keeps -1 and an angle of 0.
+TEST_F(Q4NCRigging, NoUsableHoleKeepsMinusOneAndZero)
+{
+    setIndexes({0, 1});
+    rig('n', 'f', true, 'f', 1);
+    array->actualAngle = 7.0;
+    {
+        ScopedRigdll5 fake(recordingTable);
+        Recorder::reset();
+        Recorder::bestHole = -1;
+        array->calculateSaftyLavel();
+    }
+    EXPECT_EQ(array->getNearestHole(), -1);
+    EXPECT_EQ(array->getActualAngle(), 0.0);
+    EXPECT_EQ(Recorder::calls.back(), "mechLiftBarBestHole");
+}
+
+// The calculator's verdict counts from 0; the group's from 1, and anything unknown is unsafe.
+TEST_F(Q4NCRigging, SafetyLevelCountsFromOneAndUnknownIsUnsafe)
+{
+    setIndexes({0, 1, 2});
+    rig('n', 'f', false, 'r', 1);
+    const std::vector<std::pair<int, int>> cases = {{SAFE, 1}, {CAUTION, 2}, {UNSAFE, 3}, {7, 3}};
+    for (const auto& [level, stored] : cases) {
+        ScopedRigdll5 fake(recordingTable);
+        Recorder::reset();
+        Recorder::level = static_cast<TSafetyLevel>(level);
+        array->calculateSaftyLavel();
+        EXPECT_EQ(array->getSafetyLavel(), stored) << "calculator level " << level;
+    }
+}
+
+// A code the calculator has no element for must fail before any call, leaving the last results,
+// not rate some other rigging.
+struct BadCode {
+    const char* name;
+    char grid, position;
+    bool bar;
+    char barPosition;
+    int pickPoints;
+};
+
+void PrintTo(const BadCode& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Q4NCRiggingBadCodes : public Q4NCRigging, public ::testing::WithParamInterface<BadCode> {};
+
+TEST_P(Q4NCRiggingBadCodes, RefusedBeforeAnyCallKeepingResults)
+{
+    const BadCode& c = GetParam();
+    setIndexes({0, 1, 2, 3});
+    rig('n', 'f', false, 'r', 1);
+    calculateRecorded();
+    const float mass = array->getArrayMass();
+    const double cog = array->getCOGXCoord();
+    array->safetyLavel = 2;
+    array->nearestHole = 7;
+
+    rig(c.grid, c.position, c.bar, c.barPosition, c.pickPoints);
+    ScopedRigdll5 fake(recordingTable);
+    Recorder::reset();
+    EXPECT_THROW(array->calculateSaftyLavel(), MechCalcE);
+    EXPECT_TRUE(Recorder::calls.empty());
+    EXPECT_EQ(array->getArrayMass(), mass);
+    EXPECT_EQ(array->getCOGXCoord(), cog);
+    EXPECT_EQ(array->getSafetyLavel(), 2);
+    EXPECT_EQ(array->getNearestHole(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, Q4NCRiggingBadCodes,
+                         ::testing::Values(BadCode{"LowCostGrid", 'l', 'f', false, 'r', 1},
+                                           BadCode{"GridPositionMiddle", 'n', 'm', false, 'r', 1},
+                                           BadCode{"KovaPositionNone", 'c', '\0', false, 'r', 1},
+                                           BadCode{"BarPositionMiddle", 'n', 'f', true, 'm', 1},
+                                           BadCode{"BarThreePoints", 'n', 'f', true, 'f', 3},
+                                           BadCode{"BarNoPoints", 'c', 'r', true, 'r', 0}),
+                         [](const ::testing::TestParamInfo<BadCode>& info) { return std::string(info.param.name); });
+
+// A bar that is not used is not described, whatever codes it still holds.
+TEST_F(Q4NCRigging, UnusedBarCodesAreIgnored)
+{
+    setIndexes({0, 1});
+    rig('n', 'f', false, 'x', 9);
+    calculateRecorded();
+    ASSERT_EQ(Recorder::count, 3);
+    EXPECT_EQ(Recorder::spec.elems[0].kind, eQ4NCGRIDF);
+}
+
+// Against the real calculator the array must report what the calculator gives for the same chain.
+TEST_F(Q4NCRigging, RealCalculatorResultsAreStored)
+{
+    setIndexes(twelveIndexes);
+    rig('n', 'r', false, 'r', 1);
+    array->setTilt(-2.6);
+    array->calculateSaftyLavel();
+
+    RiggingChain chain;
+    chain.add(eQ4NCGRIDR, 0.0);
+    chain.addCabinets(*array, eQ4NC);
+    mechInit();
+    mechSetArrayElems(&chain.spec, chain.count, -2.5, asFLY);
+    mechCalculate();
+    TVLoad picks{};
+    mechPickLoad(&picks);
+    T2DPoint cog{};
+    mechCOG(&cog);
+    EXPECT_EQ(array->getArrayMass(), static_cast<float>(mechMass()));
+    EXPECT_GT(array->getArrayMass(), 0.0f);
+    EXPECT_EQ(array->getGridFrontPickPointVal(), static_cast<float>(picks.front));
+    EXPECT_EQ(array->getGridRearPickPointVal(), static_cast<float>(picks.rear));
+    EXPECT_DOUBLE_EQ(array->getCOGXCoord(), cog.x + std::cos(-2.6 * 0.017453277777777776) * 0.25);
+    const int level = mechSafetyLevel() + 1;
+    EXPECT_EQ(array->getSafetyLavel(), level);
+    EXPECT_EQ(array->getNearestHole(), -1);
+}
+
+// A straight twelve-cabinet array on the standard grid is rated safe by the real calculator, and a
+// one-point lifting bar finds a hole near the array's angle.
+TEST_F(Q4NCRigging, RealCalculatorRatesAStraightArraySafe)
+{
+    setIndexes(std::vector<int>(12, 0));
+    rig('n', 'f', false, 'r', 1);
+    array->setTilt(0.0);
+    array->calculateSaftyLavel();
+    EXPECT_EQ(array->getSafetyLavel(), 1);
+    EXPECT_GT(array->getCabFrontLinksSF(), 1.0f);
+
+    rig('n', 'f', true, 'r', 1);
+    array->calculateSaftyLavel();
+    if (array->getNearestHole() >= 1) {
+        EXPECT_NEAR(array->getActualAngle(), mechLiftBarAngle(array->getNearestHole()), 1e-12);
+    } else {
+        EXPECT_EQ(array->getActualAngle(), 0.0);
+    }
+}
+
+} // namespace

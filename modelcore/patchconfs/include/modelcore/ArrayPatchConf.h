@@ -1,0 +1,87 @@
+#pragma once
+
+#include <modelcore/PatchConf.h>
+
+#include <libxml/tree.h>
+
+#include <string>
+
+class Amplifier;
+class Channel;
+class SpeakerGroup;
+
+// The shared base of the array and stack patch configurations (shapes and type rules come below it).
+class ArrayPatchConf : public PatchConf {
+public:
+    using DefaultConfSelection = DefConfChoice;
+
+    // The group served; not owned, set by the group when it creates or loads the configuration.
+    SpeakerGroup* speakerGroup = nullptr;
+    // The groups that use this configuration, in the order they bound themselves; not owned.
+    std::vector<SpeakerGroup*> speakerGroups;
+    // File of the predefined configurations in the settings store.
+    std::string preDefFileName;
+    // dB; the level of input-level choice 2.
+    double defaultInputLevel = 0.0;
+    // Written as the cabinet number of a full configuration node when no group is served.
+    int standByCabinetNo = 0;
+
+    ~ArrayPatchConf() override;
+
+    void setChannel2AmpConnection(int controller, int channel, int group, int way) override;
+    void getChannel2AmpConnection(int& controller, int& channel, int group, int way) override;
+    void setChannel2AmpConnection(int controller, int channel, int amplifier) override;
+    void delChannel2AmpConnection(int group, int way) override;
+    char getChannelConnSectType(int controller, int channel) override;
+    std::string getPtchConfName() override;
+    double getCtrlInputLevel() override;
+    double getCtrlInputLevelAsChGain() override;
+    xmlNode* createFullXmlNode() override;
+    xmlNode* createXmlNode() override;
+    int loadFromXml(xmlNode* element) override;
+    void storeCtrlAndConSetInXmlNode(xmlNode* element) override;
+    bool restoreCtrlAndConSetFromXmlNode(xmlNode* element) override;
+    // Throws PatchConfigE when the store has no configuration for the request and its fallbacks;
+    // the configuration is then as it was, a user-defined one included.
+    void loadDefaultConfIfNecesary(bool force) override;
+    // The module number of the predefined configuration for that many cabinets.
+    virtual int findPatchConfModNo(int cabinets) = 0;
+    // The curvature letter for the served group's cabinets as they stand.
+    virtual char findDefCurvature() = 0;
+
+    // Takes the configuration saved in the settings store under name; unchanged when there is none.
+    void setUserDefinedConf(std::string name);
+
+protected:
+    ArrayPatchConf(std::string preDefFile, double inputLevel);
+
+    // The amplifier of that way of a cabinet group in use; null for a way the shape does not map
+    // or a group that is not in use.
+    virtual Amplifier* groupAmplifier(int group, int way) = 0;
+    // Controllers 0 .. n-1 feed amplifiers; a connection to any other is a disconnection.
+    virtual int servedControllers() const { return 2; }
+    // Whether crateAndConnectAmps has built the amplifiers of the first group.
+    virtual bool amplifiersBuilt() const = 0;
+    // The class of group whose level choice 3 may follow.
+    virtual std::string linkableGroupClass() const = 0;
+    // "array", or "Stack" for the stack types that say so.
+    virtual std::string groupWord() const { return "array"; }
+    // The message of the PatchConfigE thrown when no predefined configuration fits.
+    virtual std::string loadFailureText() const;
+    // The shown name of the loaded predefined configuration, after the two leading blanks.
+    virtual std::string predefinedName(const DefaultConfSelection& loaded) = 0;
+
+    // 'l', 'm' or 'h' by the channel's crossover corner rows, else 'u'.
+    char sectionTypeByFilters(int controller, int channel, int lowRow, int midRow, int highRow) const;
+    // The channel of a present served controller, or null.
+    Channel* channelAt(int controller, int channel) const;
+    void refreshViews();
+
+private:
+    xmlNode* askStore(const DefaultConfSelection& wanted);
+    void connect(Amplifier* amplifier, Channel* channel);
+    void restoreConnections(xmlNode* connections);
+    // The configuration whose level choice 3 follows; null when there is none to follow.
+    PatchConf* levelSource();
+    bool inLevelLookup = false;
+};

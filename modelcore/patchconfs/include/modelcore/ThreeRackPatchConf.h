@@ -1,0 +1,56 @@
+#pragma once
+
+#include <modelcore/ArrayPatchConf.h>
+
+class SectionedCabinet;
+
+// The patch configurations of three racks (5, 4 and 3 slots) and sixteen cabinet groups of three
+// amplifiers (LF, MF, HF) feeding up to two cabinets each.
+class ThreeRackPatchConf : public ArrayPatchConf {
+public:
+    static constexpr int groupCount = 16;
+
+    // An amplifier rack: two rows (the two channels of each unit) of cells, null where empty.
+    class AmpRack {
+    public:
+        int slotCount;
+        Amplifier* cells[2][5];
+
+        explicit AmpRack(int slots);
+        // Row 0 or 1; unchecked.
+        Amplifier** operator[](int row) { return cells[row]; }
+        void clear();
+    };
+
+    // The amplifiers of one cabinet group and the cabinets they feed; owns nothing.
+    class AmpsCabinetsGroup {
+    public:
+        Amplifier* amps[3];
+        SectionedCabinet* cabinets[2];
+
+        AmpsCabinetsGroup() { clear(); }
+        void clear();
+        // Each cabinet's sections know their amplifier and each amplifier the sections it drives.
+        void establishConnections();
+    };
+
+    AmpRack ampRacks[3] = {AmpRack(5), AmpRack(4), AmpRack(3)};
+    AmpsCabinetsGroup ampsCabinetsGroups[groupCount];
+
+    int getGroupSize() override { return singlePatchMode ? 1 : 2; }
+    // Pairs of cabinets, an odd count with the top cabinet alone; one cabinet a group in single
+    // patch mode. More than sixteen groups are never made.
+    void crateAndConnectAmps() override;
+
+protected:
+    using ArrayPatchConf::ArrayPatchConf;
+
+    Amplifier* groupAmplifier(int group, int way) override;
+    bool amplifiersBuilt() const override { return ampsCabinetsGroups[0].amps[0] != nullptr; }
+    // Controller 0 feeds every LF from channel 0, the MF of the two lowest groups from channel 1 and
+    // the others from 2, the HF of the lowest group from 3, the next two from 4, the rest from 5.
+    void makeSixChannelConnection();
+
+private:
+    void placeInRacks();
+};

@@ -1,0 +1,567 @@
+#include <modelcore/Amplifier.h>
+#include <modelcore/ArrayPatchConf.h>
+#include <modelcore/Channel.h>
+#include <modelcore/Controller.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/Venue.h>
+
+#include <basetools/RecoverableException.h>
+#include <basetools/XmlProp.h>
+#include <hookrelay/CallBacks.h>
+#include <prefstore/PatchConfigSettings.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const xmlChar* name(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+
+bool isElement(const xmlNode* node, const char* elementName)
+{
+    return node != nullptr && node->type == XML_ELEMENT_NODE &&
+           xmlStrcmp(node->name, name(elementName)) == 0;
+}
+
+std::string elementName(const xmlNode* node)
+{
+    return node != nullptr && node->name != nullptr ? reinterpret_cast<const char*>(node->name) : "";
+}
+
+[[noreturn]] void refuse(const xmlNode* node, const char* attribute, const std::string& why)
+{
+    throw ProjectLoadE("The \"" + elementName(node) + "\" element has a bad \"" + attribute + "\" attribute: " + why);
+}
+
+// A decimal integer after optional blanks and nothing after it; refused otherwise.
+int requiredInt(xmlNode* node, const char* attribute)
+{
+    xmlChar* raw = xmlGetProp(node, name(attribute));
+    if (raw == nullptr)
+        refuse(node, attribute, "it is missing.");
+    const std::string text = reinterpret_cast<const char*>(raw);
+    xmlFree(raw);
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(begin, &end, 10);
+    while (end != nullptr && (*end == ' ' || *end == '\t'))
+        ++end;
+    if (end == begin || end == nullptr || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        refuse(node, attribute, "\"" + text + "\" is not a whole number.");
+    return static_cast<int>(value);
+}
+
+bool hasAttribute(xmlNode* node, const char* attribute) { return xmlHasProp(node, name(attribute)) != nullptr; }
+
+bool requiredSwitch(xmlNode* node, const char* attribute)
+{
+    const int value = requiredInt(node, attribute);
+    if (value != 0 && value != 1)
+        refuse(node, attribute, std::to_string(value) + " is neither 1 nor 0.");
+    return value == 1;
+}
+
+xmlNode* newElement(const char* elementName) { return xmlNewNode(nullptr, name(elementName)); }
+
+void setText(xmlNode* node, const char* attribute, const std::string& value)
+{
+    xmlSetProp(node, name(attribute), name(value.c_str()));
+}
+
+struct NodeDeleter {
+    void operator()(xmlNode* node) const { xmlFreeNode(node); }
+};
+using NodeGuard = std::unique_ptr<xmlNode, NodeDeleter>;
+
+// One "Connection" of a stored set, read and checked before any is applied.
+struct StoredConnection {
+    int amplifier;
+    int controller;
+    int channel;
+};
+
+} // namespace
+
+ArrayPatchConf::ArrayPatchConf(std::string preDefFile, double inputLevel)
+    : preDefFileName(std::move(preDefFile)), defaultInputLevel(inputLevel)
+{
+    defaultConfiguration = true;
+    inputLevelChoice = 2;
+    userDefinedInputLevel = inputLevel;
+}
+
+ArrayPatchConf::~ArrayPatchConf() = default;
+
+void ArrayPatchConf::refreshViews()
+{
+    if (callBacks == nullptr)
+        return;
+    callBacks->patchConfCallBacks.updatePatchConfSel();
+    callBacks->patchDiagramCallBacks.cnavasRefresh();
+}
+
+Channel* ArrayPatchConf::channelAt(int controller, int channel) const
+{
+    if (controller < 0 || controller >= servedControllers() || controller > 2 || channel < 0 || channel > 5)
+        return nullptr;
+    Controller* c = controllers[controller];
+    return c != nullptr ? c->channels[static_cast<std::size_t>(channel)] : nullptr;
+}
+
+void ArrayPatchConf::connect(Amplifier* amplifier, Channel* channel)
+{
+    // An index naming no amplifier changes nothing: the presenter and the files are outside input.
+    if (amplifier != nullptr)
+        amplifier->channel = channel;
+    autoConnections = false;
+    modified = true;
+    patchDiagramChanged = true;
+    refreshViews();
+}
+
+void ArrayPatchConf::setChannel2AmpConnection(int controller, int channel, int group, int way)
+{
+    connect(groupAmplifier(group, way), channelAt(controller, channel));
+}
+
+void ArrayPatchConf::setChannel2AmpConnection(int controller, int channel, int amplifier)
+{
+    Amplifier* a = amplifier >= 0 && amplifier < static_cast<int>(amplifiers.size())
+                       ? &amplifiers[static_cast<std::size_t>(amplifier)]
+                       : nullptr;
+    connect(a, channelAt(controller, channel));
+}
+
+void ArrayPatchConf::delChannel2AmpConnection(int group, int way) { connect(groupAmplifier(group, way), nullptr); }
+
+void ArrayPatchConf::getChannel2AmpConnection(int& controller, int& channel, int group, int way)
+{
+    controller = -1;
+    channel = -1;
+    Amplifier* a = groupAmplifier(group, way);
+    if (a == nullptr || a->channel == nullptr)
+        return;
+    for (int c = 0; c < 3; ++c)
+        if (controllers[c] != nullptr)
+            for (int ch = 0; ch < 6; ++ch)
+                if (controllers[c]->channels[static_cast<std::size_t>(ch)] == a->channel) {
+                    controller = controllers[c]->index;
+                    channel = a->channel->channelIndex;
+                    return;
+                }
+}
+
+char ArrayPatchConf::getChannelConnSectType(int controller, int channel)
+{
+    std::vector<int> ways;
+    for (int g = 0; g < getAmpsModsGrpsNo(); ++g)
+        for (int w = 0; w < 3; ++w) {
+            int c = -1;
+            int ch = -1;
+            getChannel2AmpConnection(c, ch, g, w);
+            if (c == controller && ch == channel && c >= 0)
+                ways.push_back(w);
+        }
+    if (ways.empty())
+        return '0';
+    for (int w : ways)
+        if (w != ways.front())
+            return 'a';
+    return "lmh"[ways.front()];
+}
+
+char ArrayPatchConf::sectionTypeByFilters(int controller, int channel, int lowRow, int midRow, int highRow) const
+{
+    const Channel* ch = channelAt(controller, channel);
+    if (ch == nullptr)
+        return 'u';
+    if (ch->lpFilter.enabled && ch->lpFilter.cutOffFreqIndex == lowRow)
+        return 'l';
+    if (ch->lpFilter.enabled && ch->lpFilter.cutOffFreqIndex == midRow)
+        return 'm';
+    if (ch->hpFilter.enabled && ch->hpFilter.cutOffFreqIndex == highRow)
+        return 'h';
+    return 'u';
+}
+
+PatchConf* ArrayPatchConf::levelSource()
+{
+    // A file may leave the link empty or close a circle of links; the level then stays the
+    // configuration's own default rather than failing or recursing without end.
+    PatchConf* linked = inputLevelLink != nullptr ? inputLevelLink->patchConf : nullptr;
+    return linked == this || inLevelLookup ? nullptr : linked;
+}
+
+double ArrayPatchConf::getCtrlInputLevel()
+{
+    switch (inputLevelChoice) {
+    case 0:
+        return -20.75;
+    case 1:
+        return userDefinedInputLevel;
+    case 2:
+        return defaultInputLevel;
+    case 3:
+        if (PatchConf* linked = levelSource()) {
+            inLevelLookup = true;
+            const double level = linked->getCtrlInputLevel();
+            inLevelLookup = false;
+            return level;
+        }
+        return defaultInputLevel;
+    default:
+        return 0.0;
+    }
+}
+
+double ArrayPatchConf::getCtrlInputLevelAsChGain()
+{
+    if (inputLevelChoice == 3) {
+        if (PatchConf* linked = levelSource()) {
+            inLevelLookup = true;
+            const double gain = linked->getCtrlInputLevelAsChGain();
+            inLevelLookup = false;
+            return gain;
+        }
+        return defaultInputLevel + 20.75;
+    }
+    if (inputLevelChoice < 0 || inputLevelChoice > 2)
+        return 0.0;
+    return getCtrlInputLevel() + 20.75;
+}
+
+std::string ArrayPatchConf::loadFailureText() const
+{
+    return "The requested factory default patch configuraion could not be loaded. Please try a different one.";
+}
+
+std::string ArrayPatchConf::getPtchConfName()
+{
+    bool isDefault = false;
+    std::string userName;
+    bool isModified = false;
+    char type = 'N';
+    int modNo = 0;
+    bool autoCurvature = true;
+    char curvature = 'C';
+    getConfiguration(isDefault, userName, isModified, type, modNo, autoCurvature, curvature);
+    if (isDefault)
+        return "  " + predefinedName(loadedDefConf);
+    return "  " + (modified ? std::string("Unnamed") : userConfName);
+}
+
+xmlNode* ArrayPatchConf::askStore(const DefaultConfSelection& wanted)
+{
+    if (patchConfigSettings == nullptr)
+        return nullptr;
+    return patchConfigSettings->getPreDefSetting(preDefFileName, wanted.modNo, wanted.type, wanted.curvature);
+}
+
+void ArrayPatchConf::loadDefaultConfIfNecesary(bool force)
+{
+    const bool wasDefault = defaultConfiguration;
+    if (force)
+        defaultConfiguration = true;
+    if (!defaultConfiguration || speakerGroup == nullptr)
+        return;
+    DefaultConfSelection& req = requestedDefConf;
+    req.cabinetsNo = speakerGroup->cabinetsSize();
+    if (req.autoModNo)
+        req.modNo = findPatchConfModNo(req.cabinetsNo);
+    if (req.autoCurvature)
+        req.curvature = findDefCurvature();
+    const DefaultConfSelection& loaded = loadedDefConf;
+    if (!force && req.type == loaded.type && req.modNo == loaded.modNo && req.autoCurvature == loaded.autoCurvature &&
+        req.curvature == loaded.curvature) {
+        if (req.cabinetsNo != loaded.cabinetsNo) {
+            makeDefaultCtrlConnection();
+            loadedDefConf = req;
+        }
+        return;
+    }
+    try {
+        xmlNode* node = askStore(req);
+        if (node == nullptr) {
+            const DefaultConfSelection saved = req;
+            auto computed = [&] {
+                req.autoCurvature = true;
+                req.curvature = findDefCurvature();
+            };
+            if (saved.modNo != loaded.modNo) {
+                computed();
+                node = askStore(req);
+                if (node == nullptr) {
+                    req = saved;
+                    req.type = 'N';
+                    node = askStore(req);
+                }
+                if (node == nullptr) {
+                    req = saved;
+                    computed();
+                    req.type = 'N';
+                    node = askStore(req);
+                }
+            } else if (saved.type != loaded.type) {
+                req.type = loaded.type;
+                node = askStore(req);
+                if (node == nullptr) {
+                    req = saved;
+                    req.type = 'N';
+                    node = askStore(req);
+                }
+                if (node == nullptr) {
+                    req = saved;
+                    computed();
+                    req.type = 'N';
+                    node = askStore(req);
+                }
+            } else if (saved.curvature != loaded.curvature) {
+                req.autoCurvature = loaded.autoCurvature;
+                req.curvature = loaded.curvature;
+                node = askStore(req);
+                if (node == nullptr) {
+                    req = saved;
+                    computed();
+                    req.type = 'N';
+                    node = askStore(req);
+                }
+            }
+        }
+        if (node == nullptr)
+            throw PatchConfigE(loadFailureText());
+        restoreCtrlAndConSetFromXmlNode(node);
+    } catch (...) {
+        // A failed load keeps the configuration that is in use; were it marked predefined, the
+        // next save would drop a user's own settings for a factory reference.
+        defaultConfiguration = wasDefault;
+        throw;
+    }
+    loadedDefConf = req;
+    defaultConfiguration = true;
+    modified = false;
+    patchDiagramChanged = true;
+    refreshViews();
+}
+
+void ArrayPatchConf::storeCtrlAndConSetInXmlNode(xmlNode* element)
+{
+    xmlNode* ctrls = xmlAddChild(element, newElement("Controllers"));
+    setText(ctrls, "ControllerNo", controllers[1] != nullptr ? "2" : "1");
+    for (int c = 0; c < 2; ++c)
+        if (controllers[c] != nullptr)
+            xmlAddChild(ctrls, controllers[c]->createXmlNode());
+    xmlNode* conns = xmlAddChild(element, newElement("AmplifierChannelConnections"));
+    setText(conns, "AutoConnections", autoConnections ? "1" : "0");
+    setText(conns, "SinglePatchMode", singlePatchMode ? "1" : "0");
+    if (autoConnections)
+        return;
+    for (std::size_t i = 0; i < amplifiers.size(); ++i) {
+        const Channel* fed = amplifiers[i].channel;
+        if (fed == nullptr)
+            continue;
+        int owner = -1;
+        for (int c = 0; c < 3 && owner < 0; ++c)
+            if (controllers[c] != nullptr)
+                for (Channel* ch : controllers[c]->channels)
+                    if (ch == fed)
+                        owner = controllers[c]->index;
+        if (owner < 0)
+            continue;
+        xmlNode* k = xmlAddChild(conns, newElement("Connection"));
+        setText(k, "AmpIndex", std::to_string(i));
+        setText(k, "ControllerIndex", std::to_string(owner));
+        setText(k, "ChannelIndex", std::to_string(fed->channelIndex));
+    }
+}
+
+void ArrayPatchConf::restoreConnections(xmlNode* x)
+{
+    const bool automatic = requiredSwitch(x, "AutoConnections");
+    const bool hasSingle = hasAttribute(x, "SinglePatchMode");
+    const bool single = hasSingle ? requiredSwitch(x, "SinglePatchMode") : singlePatchMode;
+    std::vector<StoredConnection> stored;
+    std::vector<xmlNode*> storedNodes;
+    if (!automatic)
+        for (xmlNode* k = x->children; k != nullptr; k = k->next) {
+            if (k->type != XML_ELEMENT_NODE)
+                continue;
+            const StoredConnection c{requiredInt(k, "AmpIndex"), requiredInt(k, "ControllerIndex"),
+                                     requiredInt(k, "ChannelIndex")};
+            if (c.channel < 0 || c.channel > 5)
+                refuse(k, "ChannelIndex", std::to_string(c.channel) + " names no channel; a controller has 0 to 5.");
+            if (c.controller >= 0 && c.controller < servedControllers() && c.controller >= getCtrlNo())
+                refuse(k, "ControllerIndex", "controller " + std::to_string(c.controller) + " is not present.");
+            stored.push_back(c);
+            storedNodes.push_back(k);
+        }
+    if (hasSingle) {
+        singlePatchMode = single;
+        crateAndConnectAmps();
+        makeDefaultCtrlConnection();
+    }
+    if (automatic) {
+        makeDefaultCtrlConnection();
+        return;
+    }
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        if (stored[i].amplifier < 0 || stored[i].amplifier >= static_cast<int>(amplifiers.size()))
+            refuse(storedNodes[i], "AmpIndex",
+                   std::to_string(stored[i].amplifier) + " names no amplifier; the configuration has " +
+                       std::to_string(amplifiers.size()) + ".");
+    for (const StoredConnection& c : stored)
+        setChannel2AmpConnection(c.controller, c.channel, c.amplifier);
+}
+
+bool ArrayPatchConf::restoreCtrlAndConSetFromXmlNode(xmlNode* element)
+{
+    if (element == nullptr || element->children == nullptr)
+        return false;
+    for (xmlNode* x = element->children; x != nullptr; x = x->next) {
+        if (x->type != XML_ELEMENT_NODE)
+            continue;
+        if (isElement(x, "Controllers"))
+            restoreControllersFromXml(x, 0, false, 2, true);
+        if (!amplifiersBuilt())
+            crateAndConnectAmps();
+        if (isElement(x, "AmplifierChannelConnections"))
+            restoreConnections(x);
+    }
+    return true;
+}
+
+xmlNode* ArrayPatchConf::createXmlNode()
+{
+    NodeGuard node(newElement("PatchConfiguration"));
+    xmlSetProp(node.get(), name("MjorVersion"), name("1"));
+    xmlSetProp(node.get(), name("MinorVersion"), name("0"));
+    xmlSetBoolProp(node.get(), "IsReference", !modified);
+    xmlSetIntProp(node.get(), "InputLevelChoice", inputLevelChoice);
+    xmlSetFloatProp(node.get(), "UserDefinedInputLevel", userDefinedInputLevel);
+    int link = -1;
+    if (inputLevelChoice == 3 && venue != nullptr && venue->speakers != nullptr)
+        for (int i = 0; i < venue->speakers->size(); ++i)
+            if (venue->speakers->at(i) == inputLevelLink) {
+                link = i;
+                break;
+            }
+    xmlSetIntProp(node.get(), "InputLevelLink", link);
+    if (modified) {
+        storeCtrlAndConSetInXmlNode(node.get());
+        return node.release();
+    }
+    xmlSetBoolProp(node.get(), "DefaultConfig", defaultConfiguration);
+    if (defaultConfiguration) {
+        xmlSetCharProp(node.get(), "DefaultConfigType", loadedDefConf.type);
+        xmlSetIntProp(node.get(), "DefaultConfigCabNo", loadedDefConf.autoModNo ? 0 : loadedDefConf.modNo);
+        xmlSetCharProp(node.get(), "DefaultConfigCurvature",
+                       loadedDefConf.autoCurvature ? 'A' : loadedDefConf.curvature);
+    } else {
+        xmlSetStrProp(node.get(), "UserDefConfigName", userConfName);
+        storeCtrlAndConSetInXmlNode(node.get());
+    }
+    return node.release();
+}
+
+xmlNode* ArrayPatchConf::createFullXmlNode()
+{
+    NodeGuard node(newElement("PatchConfiguration"));
+    xmlSetProp(node.get(), name("MjorVersion"), name("1"));
+    xmlSetProp(node.get(), name("MinorVersion"), name("0"));
+    xmlSetIntProp(node.get(), "CabinetNumber", speakerGroup != nullptr ? speakerGroup->cabinetsSize() : standByCabinetNo);
+    xmlSetBoolProp(node.get(), "IsReference", false);
+    storeCtrlAndConSetInXmlNode(node.get());
+    return node.release();
+}
+
+void ArrayPatchConf::setUserDefinedConf(std::string confName)
+{
+    if (patchConfigSettings == nullptr)
+        throw PatchConfigE("The user defined patch configuration '" + confName +
+                           "' can not be loaded: the patch configuration library is not available.");
+    std::string type = getClassType();
+    xmlNode* node = patchConfigSettings->getUserDefSetting(confName, type);
+    if (node == nullptr)
+        return;
+    restoreCtrlAndConSetFromXmlNode(node);
+    userConfName = confName;
+    defaultConfiguration = false;
+    modified = false;
+    patchDiagramChanged = true;
+    refreshViews();
+}
+
+int ArrayPatchConf::loadFromXml(xmlNode* element)
+{
+    bool choiceRead = false;
+    try {
+        inputLevelChoice = xmlGetIntProp(element, "InputLevelChoice");
+        choiceRead = true;
+    } catch (const XmlPropE&) {
+    }
+    try {
+        userDefinedInputLevel = xmlGetFloatProp(element, "UserDefinedInputLevel");
+    } catch (const XmlPropE&) {
+    }
+    if (choiceRead) {
+        int index = -1;
+        try {
+            index = xmlGetIntProp(element, "InputLevelLink");
+        } catch (const XmlPropE&) {
+            index = -1;
+        }
+        if (inputLevelChoice < 3)
+            index = -1;
+        SpeakerGroup* group = nullptr;
+        if (index >= 0 && venue != nullptr && venue->speakers != nullptr)
+            group = venue->speakers->at(index);
+        inputLevelLink = group != nullptr && group->getClassType() == linkableGroupClass() ? group : nullptr;
+    }
+    const bool isReference = xmlGetBoolProp(element, "IsReference");
+    if (isReference) {
+        const bool predefined = xmlGetBoolProp(element, "DefaultConfig");
+        if (predefined) {
+            const char type = xmlGetCharProp(element, "DefaultConfigType");
+            const int number = xmlGetIntProp(element, "DefaultConfigCabNo");
+            setDefaultConf(type, number);
+            setDefaultConfCurvature(xmlGetCharProp(element, "DefaultConfigCurvature", 'A'));
+        } else {
+            std::string confName;
+            try {
+                confName = xmlGetStrProp(element, "UserDefConfigName");
+            } catch (...) {
+                confName.clear();
+            }
+            if (restoreCtrlAndConSetFromXmlNode(element)) {
+                userConfName = confName;
+                defaultConfiguration = false;
+            } else {
+                try {
+                    setUserDefinedConf(confName);
+                    defaultConfiguration = false;
+                } catch (...) {
+                    std::string text = "The user defined patch configuration '" + confName + "' could not be loaded.";
+                    if (venue != nullptr && !venue->is2D)
+                        text += " The '" + (speakerGroup != nullptr ? speakerGroup->getName() : std::string()) +
+                                "' speaker " + groupWord() + " will have a factory predefined patch configuration.";
+                    if (callBacks != nullptr)
+                        callBacks->showWarningMessage(text);
+                    setDefaultConfType('N');
+                }
+            }
+        }
+        modified = false;
+    } else {
+        restoreCtrlAndConSetFromXmlNode(element);
+        defaultConfiguration = false;
+        modified = true;
+    }
+    patchDiagramChanged = true;
+    refreshViews();
+    return 0;
+}

@@ -1,0 +1,35 @@
+#include <modelcore/Cabinet.h>
+#include <modelcore/PatchConfRules.h>
+#include <modelcore/SpeakerGroup.h>
+
+namespace patchconfrules {
+
+int evenAtLeastFour(int cabinets)
+{
+    const int m = cabinets < 3 ? 3 : cabinets;
+    return m % 2 == 0 ? m : m + 1;
+}
+
+int evenTenSkipped(int cabinets)
+{
+    const int m = cabinets % 2 == 0 ? cabinets : cabinets + 1;
+    return m == 10 ? 12 : m;
+}
+
+char highLowCurvature(SpeakerGroup* group)
+{
+    if (group == nullptr)
+        return 'U';
+    const int n = group->cabinetsSize();
+    Cabinet* last = n > 0 ? group->cabinetAt(n - 1) : nullptr;
+    if (last == nullptr)
+        return 'U';
+    const int splay = last->getSplayAngleIndex();
+    if (n <= 6)
+        return splay >= 6 ? 'H' : 'L';
+    if (n <= 12)
+        return splay >= 7 ? 'H' : 'L';
+    return n <= 16 ? 'L' : 'U';
+}
+
+} // namespace patchconfrules

@@ -1,0 +1,155 @@
+#include <modelcore/Amplifier.h>
+#include <modelcore/Section.h>
+#include <modelcore/SectionedCabinet.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/ThreeRackPatchConf.h>
+
+#include <algorithm>
+
+namespace {
+
+// Rack, row and slot of one amplifier place.
+struct Place {
+    int rack;
+    int row;
+    int slot;
+};
+
+// The places of a group's LF, MF and HF amplifiers, in the order the groups are placed: two
+// steps for the first groups (rack 2), then six for the last groups backwards (racks 1 and 0).
+constexpr Place placeSteps[8][3] = {
+    {{2, 0, 1}, {2, 0, 0}, {2, 1, 0}}, {{2, 0, 2}, {2, 1, 2}, {2, 1, 1}}, {{1, 0, 0}, {1, 1, 0}, {1, 0, 1}},
+    {{1, 1, 1}, {1, 0, 2}, {1, 1, 2}}, {{1, 0, 3}, {1, 1, 3}, {0, 1, 4}}, {{0, 0, 4}, {0, 0, 3}, {0, 1, 3}},
+    {{0, 0, 2}, {0, 1, 2}, {0, 1, 1}}, {{0, 0, 1}, {0, 0, 0}, {0, 1, 0}}};
+
+} // namespace
+
+ThreeRackPatchConf::AmpRack::AmpRack(int slots) : slotCount(slots) { clear(); }
+
+void ThreeRackPatchConf::AmpRack::clear()
+{
+    for (auto& row : cells)
+        std::fill(std::begin(row), std::end(row), nullptr);
+}
+
+void ThreeRackPatchConf::AmpsCabinetsGroup::clear()
+{
+    std::fill(std::begin(amps), std::end(amps), nullptr);
+    std::fill(std::begin(cabinets), std::end(cabinets), nullptr);
+}
+
+void ThreeRackPatchConf::AmpsCabinetsGroup::establishConnections()
+{
+    for (int place = 0; place < 2; ++place) {
+        SectionedCabinet* cabinet = cabinets[place];
+        if (cabinet == nullptr)
+            continue;
+        Section* sections[3] = {cabinet->lfSection, cabinet->mfSection, cabinet->hfSection};
+        for (int way = 0; way < 3; ++way) {
+            if (sections[way] != nullptr)
+                sections[way]->patchElement = amps[way];
+            if (amps[way] != nullptr)
+                (place == 0 ? amps[way]->firstLoad : amps[way]->secondLoad) = sections[way];
+        }
+    }
+}
+
+void ThreeRackPatchConf::crateAndConnectAmps()
+{
+    const int n = speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
+    for (AmpsCabinetsGroup& g : ampsCabinetsGroups)
+        g.clear();
+    const int wanted = singlePatchMode ? n : (n + 1) / 2;
+    // The group table holds sixteen; the cabinets beyond them stay unfed rather than overrun it.
+    ampsModsGrpsNo = std::clamp(wanted, 0, groupCount);
+    amplifiers.resize(static_cast<std::size_t>(3 * ampsModsGrpsNo));
+    for (Amplifier& a : amplifiers) {
+        a.channel = nullptr;
+        a.firstLoad = nullptr;
+        a.secondLoad = nullptr;
+    }
+    for (int g = 0; g < ampsModsGrpsNo; ++g)
+        for (int way = 0; way < 3; ++way) {
+            Amplifier& a = amplifiers[static_cast<std::size_t>(3 * g + way)];
+            a.groupParity = g % 2;
+            ampsCabinetsGroups[g].amps[way] = &a;
+        }
+    // A section left out of every group must not point at a record the resize may have moved.
+    for (int i = 0; i < n; ++i)
+        if (auto* c = dynamic_cast<SectionedCabinet*>(speakerGroup->cabinetAt(i)))
+            for (Section* s : {c->lfSection, c->mfSection, c->hfSection})
+                if (s != nullptr)
+                    s->patchElement = nullptr;
+    auto take = [&](int group, int place, int cabinet) {
+        if (group < ampsModsGrpsNo)
+            ampsCabinetsGroups[group].cabinets[place] = dynamic_cast<SectionedCabinet*>(speakerGroup->cabinetAt(cabinet));
+    };
+    if (singlePatchMode) {
+        for (int i = 0; i < n; ++i)
+            take(i, 0, i);
+    } else if (n % 2 == 0) {
+        for (int j = 0; 2 * j < n; ++j) {
+            take(j, 0, 2 * j);
+            take(j, 1, 2 * j + 1);
+        }
+    } else if (n > 0) {
+        take(0, 0, 0);
+        for (int j = 1; 2 * j <= n - 1; ++j) {
+            take(j, 0, 2 * j - 1);
+            take(j, 1, 2 * j);
+        }
+    }
+    for (int g = 0; g < ampsModsGrpsNo; ++g)
+        ampsCabinetsGroups[g].establishConnections();
+    placeInRacks();
+}
+
+void ThreeRackPatchConf::placeInRacks()
+{
+    for (AmpRack& r : ampRacks)
+        r.clear();
+    auto place = [&](int step, int group) {
+        for (int way = 0; way < 3; ++way) {
+            const Place& p = placeSteps[step][way];
+            ampRacks[p.rack].cells[p.row][p.slot] = ampsCabinetsGroups[group].amps[way];
+        }
+    };
+    int front = 0;
+    int back = ampsModsGrpsNo - 1;
+    if (ampsModsGrpsNo == 8)
+        place(0, front++);
+    if (ampsModsGrpsNo >= 7)
+        place(1, front++);
+    for (int step = 2; step < 8; ++step)
+        if (back >= front)
+            place(step, back--);
+}
+
+Amplifier* ThreeRackPatchConf::groupAmplifier(int group, int way)
+{
+    if (group < 0 || group >= ampsModsGrpsNo || way < 0 || way > 2)
+        return nullptr;
+    return ampsCabinetsGroups[group].amps[way];
+}
+
+void ThreeRackPatchConf::makeSixChannelConnection()
+{
+    const int last = ampsModsGrpsNo - 1;
+    for (int g = 0; g <= last; ++g)
+        setChannel2AmpConnection(0, 0, g, 0);
+    if (last >= 0)
+        setChannel2AmpConnection(0, 1, last, 1);
+    if (last >= 1)
+        setChannel2AmpConnection(0, 1, last - 1, 1);
+    for (int g = last - 2; g >= 0; --g)
+        setChannel2AmpConnection(0, 2, g, 1);
+    if (last >= 0)
+        setChannel2AmpConnection(0, 3, last, 2);
+    for (int g = last - 1; g >= 0 && g >= last - 2; --g)
+        setChannel2AmpConnection(0, 4, g, 2);
+    for (int g = last - 3; g >= 0; --g)
+        setChannel2AmpConnection(0, 5, g, 2);
+    patchDiagramChanged = true;
+    autoConnections = true;
+    modified = true;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// A venue with a flown test array of Q4NC-like cabinets, its Q4NCArrayPatchConf bound as the array
+// types bind theirs, and the settings store reading the shipped factory data, watched by a store
+// that records every predefined configuration asked for and can be told to lack some.
+
+#include "../../../core/tests/support/SpeakerGroupFixture.h"
+
+#include <modelcore/PatchConfs.h>
+#include <modelcore/Q4NCArrayPatchConf.h>
+
+#include <prefstore/PatchConfigSettings.h>
+
+#include <libxml/parser.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace q4ncconf_test {
+
+// One question to the store.
+struct Asked {
+    std::string file;
+    int modNo;
+    char type;
+    char curvature;
+    bool operator==(const Asked&) const = default;
+};
+
+// The real store on the shipped data folder, recording the predefined questions; `lacks` makes it
+// answer null for the keys it accepts, `userFails` makes user-defined lookups throw.
+class RecordingStore : public PatchConfigSettings {
+public:
+    std::vector<Asked> asked;
+    std::function<bool(const Asked&)> lacks;
+    bool userFails = false;
+
+    RecordingStore(const std::string& configFolder)
+        : PatchConfigSettings(configFolder, std::string(PLENARO_TEST_DATA_DIR))
+    {
+    }
+
+    xmlNode* getPreDefSetting(std::string file, int modNo, char type, char curvature) override
+    {
+        const Asked a{file, modNo, type, curvature};
+        asked.push_back(a);
+        if (lacks && lacks(a))
+            return nullptr;
+        return PatchConfigSettings::getPreDefSetting(file, modNo, type, curvature);
+    }
+
+    xmlNode* getUserDefSetting(std::string name, std::string& classType) override
+    {
+        if (userFails)
+            throw PatchConfigE("the library is unreadable");
+        return PatchConfigSettings::getUserDefSetting(name, classType);
+    }
+};
+
+class Q4NCConfScene : public group_test::GroupScene {
+public:
+    RecordingStore* store = nullptr;
+    Q4NCArrayPatchConf* conf = nullptr;
+
+    void SetUp() override
+    {
+        GroupScene::SetUp();
+        if (HasFatalFailure())
+            return;
+        store = new RecordingStore(path("config"));
+        patchConfigSettings = store;
+        conf = static_cast<Q4NCArrayPatchConf*>(venue->patchConfs->add("Q4NCArrayPatchConf"));
+        ASSERT_NE(conf, nullptr);
+        bind(*array, *conf);
+    }
+
+    void TearDown() override
+    {
+        patchConfigSettings = nullptr;
+        delete store;
+        store = nullptr;
+        GroupScene::TearDown();
+    }
+
+    // As an array's init does: the group and the configuration know each other.
+    static void bind(group_test::TestArray& a, Q4NCArrayPatchConf& c)
+    {
+        a.patchConf = &c;
+        c.speakerGroup = &a;
+        c.speakerGroups.push_back(&a);
+    }
+
+    // n cabinets, the last with splay index `lastSplay`, amplifiers rebuilt and the factory
+    // configuration loaded, as an array does after every change of its cabinets.
+    void cabinets(int n, int lastSplay = 0)
+    {
+        array->addCabinets(n - array->cabinetsSize());
+        array->cabinetAt(n - 1)->setSplayAngleIndex(lastSplay);
+        conf->crateAndConnectAmps();
+        conf->reloadDefaultConf();
+    }
+
+    static std::string text(xmlNode* node)
+    {
+        xmlBuffer* buffer = xmlBufferCreate();
+        xmlNodeDump(buffer, nullptr, node, 0, 0);
+        std::string s(reinterpret_cast<const char*>(xmlBufferContent(buffer)));
+        xmlBufferFree(buffer);
+        return s;
+    }
+
+    // The element text parsed into a document the caller frees; its root is the element.
+    static xmlDoc* parse(const std::string& s)
+    {
+        return xmlReadMemory(s.data(), static_cast<int>(s.size()), "conf.xml", nullptr, XML_PARSE_NONET);
+    }
+};
+
+} // namespace q4ncconf_test

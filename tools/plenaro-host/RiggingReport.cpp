@@ -1,0 +1,199 @@
+#include "RiggingReport.h"
+
+#include <modelcore/Cabinet.h>
+#include <modelcore/SpeakerArray.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/Venue.h>
+
+#include <basetools/UnrecoverableException.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<SpeakerArray*> flownArrays(Venue& venue)
+{
+    std::vector<SpeakerArray*> out;
+    if (venue.speakers == nullptr)
+        return out;
+    for (int i = 0; i < venue.speakers->size(); ++i)
+        if (auto* a = dynamic_cast<SpeakerArray*>(venue.speakers->at(i)); a != nullptr)
+            out.push_back(a);
+    return out;
+}
+
+// Shortest text that reads back to the same double, independent of the locale; a safety factor
+// of a joint that carries nothing is infinite.
+std::string number(double v)
+{
+    if (std::isnan(v))
+        return "nan";
+    if (std::isinf(v))
+        return v > 0 ? "inf" : "-inf";
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : "0";
+}
+
+// The results the model keeps as floats, in the digits a float holds.
+std::string number(float v)
+{
+    if (!std::isfinite(v))
+        return number(static_cast<double>(v));
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : "0";
+}
+
+// JSON has no infinities: a value that is not finite is null.
+std::string jsonNumber(double v)
+{
+    return std::isfinite(v) ? number(v) : "null";
+}
+
+std::string jsonNumber(float v)
+{
+    return std::isfinite(v) ? number(v) : "null";
+}
+
+std::string jsonString(const std::string& s)
+{
+    std::string out = "\"";
+    for (const unsigned char c : s) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// A rigging code letter as text: printable ASCII as itself, anything else as its code.
+std::string code(char c)
+{
+    const auto v = static_cast<unsigned char>(c);
+    return v > 0x20 && v < 0x7F ? std::string(1, c) : std::to_string(v);
+}
+
+const char* levelName(int level)
+{
+    switch (level) {
+    case 1: return "safe";
+    case 2: return "caution";
+    case 3: return "unsafe";
+    default: return "not calculated";
+    }
+}
+
+std::string splayAngles(SpeakerArray& a, const char* separator)
+{
+    std::string s;
+    for (int i = 0; i < a.cabinetsSize(); ++i) {
+        if (i > 0)
+            s += separator;
+        s += number(a.cabinetAt(i)->getRealSplayAngle());
+    }
+    return s;
+}
+
+} // namespace
+
+void recalculateRigging(Venue& venue)
+{
+    for (SpeakerArray* a : flownArrays(venue)) {
+        try {
+            a->calculateSaftyLavel();
+        } catch (const UnrecoverableException& e) {
+            throw std::runtime_error("the rigging of \"" + a->getName() + "\" can not be calculated: grid " +
+                                     code(a->gridType) + " at " + code(a->gridPosition) + ", lifting bar " +
+                                     (a->usingLiftingBar ? code(a->liftingBarPosition) + " with " +
+                                                               std::to_string(a->liftingBarPickPointsNo) +
+                                                               " pick points"
+                                                         : std::string("not used")));
+        }
+    }
+}
+
+void printRigging(Venue& venue, std::ostream& out)
+{
+    const std::vector<SpeakerArray*> arrays = flownArrays(venue);
+    out << "project: " << venue.projectName << '\n';
+    out << "flown arrays: " << arrays.size() << '\n';
+    int k = 0;
+    for (SpeakerArray* a : arrays) {
+        out << "  " << ++k << ". " << a->getClassType() << " \"" << a->getName() << "\", " << a->cabinetsSize()
+            << " cabinets, tilt " << number(a->getTilt()) << " deg\n";
+        out << "     splay angles (deg): " << splayAngles(*a, " ") << '\n';
+        out << "     grid " << code(a->gridType) << " at " << code(a->gridPosition) << ", lifting bar ";
+        if (a->usingLiftingBar)
+            out << code(a->liftingBarPosition) << " with " << a->liftingBarPickPointsNo << " pick point"
+                << (a->liftingBarPickPointsNo == 1 ? "" : "s") << '\n';
+        else
+            out << "not used\n";
+        out << "     mass: " << number(a->getArrayMass()) << " kg\n";
+        out << "     grid pick points: front " << number(a->getGridFrontPickPointVal()) << " kgf (SF "
+            << number(a->getGridFrontPickPointSF()) << "), rear " << number(a->getGridRearPickPointVal())
+            << " kgf (SF " << number(a->getGridRearPickPointSF()) << ")\n";
+        out << "     weakest cabinet links: front " << number(a->getCabFrontLinksVal()) << " kgf (SF "
+            << number(a->getCabFrontLinksSF()) << "), rear " << number(a->getCabRearLinksVal()) << " kgf (SF "
+            << number(a->getCabRearLinksSF()) << ")\n";
+        out << "     centre of gravity: x " << number(a->getCOGXCoord()) << " m, position OK "
+            << (a->getCOGPositionOK() ? "yes" : "no") << '\n';
+        out << "     safety level: " << a->getSafetyLavel() << " (" << levelName(a->getSafetyLavel()) << ")\n";
+        out << "     lifting-bar hole: " << a->nearestHole << ", angle " << number(a->getActualAngle()) << " deg\n";
+    }
+}
+
+void printRiggingJson(Venue& venue, std::ostream& out)
+{
+    const std::vector<SpeakerArray*> arrays = flownArrays(venue);
+    out << "{\n  \"projectName\": " << jsonString(venue.projectName) << ",\n  \"speakerArrays\": [";
+    bool first = true;
+    for (SpeakerArray* a : arrays) {
+        out << (first ? "\n" : ",\n");
+        first = false;
+        out << "    {\"classType\": " << jsonString(a->getClassType()) << ", \"name\": " << jsonString(a->getName())
+            << ", \"cabinetsNo\": " << a->cabinetsSize() << ", \"tilt\": " << jsonNumber(a->getTilt())
+            << ",\n     \"cabinets\": [";
+        for (int i = 0; i < a->cabinetsSize(); ++i) {
+            Cabinet* c = a->cabinetAt(i);
+            out << (i > 0 ? ", " : "") << "{\"splayAngleIndex\": " << c->getSplayAngleIndex()
+                << ", \"realSplayAngle\": " << jsonNumber(c->getRealSplayAngle()) << "}";
+        }
+        out << "],\n     \"gridType\": " << jsonString(code(a->gridType))
+            << ", \"gridPosition\": " << jsonString(code(a->gridPosition))
+            << ", \"usingLiftingBar\": " << (a->usingLiftingBar ? "true" : "false")
+            << ", \"liftingBarPosition\": " << jsonString(code(a->liftingBarPosition))
+            << ", \"liftingBarPickPointsNo\": " << a->liftingBarPickPointsNo
+            << ",\n     \"arrayMass\": " << jsonNumber(a->getArrayMass())
+            << ", \"gridFrontPickPointVal\": " << jsonNumber(a->getGridFrontPickPointVal())
+            << ", \"gridFrontPickPointSF\": " << jsonNumber(a->getGridFrontPickPointSF())
+            << ", \"gridRearPickPointVal\": " << jsonNumber(a->getGridRearPickPointVal())
+            << ", \"gridRearPickPointSF\": " << jsonNumber(a->getGridRearPickPointSF())
+            << ",\n     \"cabFrontLinksVal\": " << jsonNumber(a->getCabFrontLinksVal())
+            << ", \"cabFrontLinksSF\": " << jsonNumber(a->getCabFrontLinksSF())
+            << ", \"cabRearLinksVal\": " << jsonNumber(a->getCabRearLinksVal())
+            << ", \"cabRearLinksSF\": " << jsonNumber(a->getCabRearLinksSF())
+            << ",\n     \"cogXCoord\": " << jsonNumber(a->getCOGXCoord())
+            << ", \"cogPositionOK\": " << (a->getCOGPositionOK() ? "true" : "false")
+            << ", \"safetyLavel\": " << a->getSafetyLavel() << ", \"nearestHole\": " << a->nearestHole
+            << ", \"actualAngle\": " << jsonNumber(a->getActualAngle()) << "}";
+    }
+    out << (arrays.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}

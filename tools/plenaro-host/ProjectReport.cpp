@@ -1,4 +1,5 @@
 #include "ProjectReport.h"
+#include "ReportText.h"
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
@@ -21,44 +22,14 @@
 
 namespace {
 
-// Shortest text that reads back to the same double, independent of the locale.
-std::string number(double v)
-{
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : "0";
-}
+using report::jsonString;
+using report::number;
 
 std::string hexColor(unsigned int c)
 {
     char buf[16];
     std::snprintf(buf, sizeof buf, "0x%06x", c & 0xFFFFFFu);
     return buf;
-}
-
-std::string jsonString(const std::string& s)
-{
-    std::string out = "\"";
-    for (const unsigned char c : s) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
 }
 
 const char* earPlaneName(int type)

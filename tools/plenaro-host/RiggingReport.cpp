@@ -1,4 +1,5 @@
 #include "RiggingReport.h"
+#include "ReportText.h"
 
 #include <modelcore/Cabinet.h>
 #include <modelcore/SpeakerArray.h>
@@ -16,6 +17,10 @@
 
 namespace {
 
+using report::jsonNumber;
+using report::jsonString;
+using report::number;
+
 std::vector<SpeakerArray*> flownArrays(Venue& venue)
 {
     std::vector<SpeakerArray*> out;
@@ -25,63 +30,6 @@ std::vector<SpeakerArray*> flownArrays(Venue& venue)
         if (auto* a = dynamic_cast<SpeakerArray*>(venue.speakers->at(i)); a != nullptr)
             out.push_back(a);
     return out;
-}
-
-// Shortest text that reads back to the same double, independent of the locale; a safety factor
-// of a joint that carries nothing is infinite.
-std::string number(double v)
-{
-    if (std::isnan(v))
-        return "nan";
-    if (std::isinf(v))
-        return v > 0 ? "inf" : "-inf";
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : "0";
-}
-
-// The results the model keeps as floats, in the digits a float holds.
-std::string number(float v)
-{
-    if (!std::isfinite(v))
-        return number(static_cast<double>(v));
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : "0";
-}
-
-// JSON has no infinities: a value that is not finite is null.
-std::string jsonNumber(double v)
-{
-    return std::isfinite(v) ? number(v) : "null";
-}
-
-std::string jsonNumber(float v)
-{
-    return std::isfinite(v) ? number(v) : "null";
-}
-
-std::string jsonString(const std::string& s)
-{
-    std::string out = "\"";
-    for (const unsigned char c : s) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
 }
 
 // A rigging code letter as text: printable ASCII as itself, anything else as its code.

@@ -468,27 +468,129 @@ xmlNode* ArrayPatchConf::createXmlNode()
     return node.release();
 }
 
+int ArrayPatchConf::fullNodeCabinetCount() const
+{
+    return speakerGroup != nullptr ? speakerGroup->getCabinetsNo() : standByCabinetNo;
+}
+
+int ArrayPatchConf::amplifierRecordsFor(bool singlePatch) const
+{
+    return singlePatch == singlePatchMode && amplifiersBuilt() ? static_cast<int>(amplifiers.size()) : -1;
+}
+
 xmlNode* ArrayPatchConf::createFullXmlNode()
 {
     NodeGuard node(newElement("PatchConfiguration"));
+    if (node == nullptr)
+        return nullptr;
     xmlSetProp(node.get(), name("MjorVersion"), name("1"));
     xmlSetProp(node.get(), name("MinorVersion"), name("0"));
-    xmlSetIntProp(node.get(), "CabinetNumber", speakerGroup != nullptr ? speakerGroup->cabinetsSize() : standByCabinetNo);
+    xmlSetIntProp(node.get(), "CabinetNumber", fullNodeCabinetCount());
     xmlSetBoolProp(node.get(), "IsReference", false);
     storeCtrlAndConSetInXmlNode(node.get());
     return node.release();
 }
 
+void ArrayPatchConf::saveUserDefinedConf(std::string confName)
+{
+    if (confName.empty())
+        throw PatchConfigE("A user defined patch configuration needs a name.");
+    const std::string refused = "The patch configuration can not be saved as '" + confName + "': ";
+    if (speakerGroup == nullptr)
+        throw PatchConfigE(refused + "no speaker " + groupWord() + " uses it.");
+    if (patchConfigSettings == nullptr)
+        throw PatchConfigE(refused + "the patch configuration library is not available.");
+    userConfName = confName;
+    defaultConfiguration = false;
+    modified = true;
+    // The store takes the element, also when it fails.
+    if (xmlNode* node = createFullXmlNode()) {
+        std::string type = getClassType();
+        patchConfigSettings->saveUserDefSetting(confName, type, node);
+    }
+    modified = false;
+    if (callBacks != nullptr)
+        callBacks->patchConfCallBacks.updatePatchConfSel();
+}
+
+void ArrayPatchConf::checkStoredEntry(xmlNode* entry) const
+{
+    if (!isElement(entry, "PatchConfiguration"))
+        throw ProjectLoadE("The saved entry is a \"" + elementName(entry) + "\" element, not a \"PatchConfiguration\".");
+    // Its amplifier indexes only mean the same amplifiers in a group of the same size.
+    const int cabinets = requiredInt(entry, "CabinetNumber");
+    if (cabinets != fullNodeCabinetCount())
+        refuse(entry, "CabinetNumber",
+               "it was saved for " + std::to_string(cabinets) + " cabinets; this speaker " + groupWord() + " has " +
+                   std::to_string(fullNodeCabinetCount()) + ".");
+    int count = getCtrlNo();
+    bool controllersSeen = false;
+    bool connectionsSeen = false;
+    for (xmlNode* x = entry->children; x != nullptr; x = x->next) {
+        if (isElement(x, "Controllers")) {
+            // A restore applies the controllers first; any other order could fail half applied.
+            if (controllersSeen || connectionsSeen)
+                throw ProjectLoadE("The saved entry has its \"Controllers\" twice or after its connections.");
+            controllersSeen = true;
+            const long long asked = static_cast<long long>(requiredInt(x, "ControllerNo")) + storedControllerOffset();
+            if (asked < 1 || asked > 3)
+                refuse(x, "ControllerNo", "it asks for " + std::to_string(asked) + " controllers; a configuration has 1 to 3.");
+            count = static_cast<int>(asked);
+            for (xmlNode* c = x->children; c != nullptr; c = c->next) {
+                if (!isElement(c, "Controller"))
+                    continue;
+                const int index = requiredInt(c, "controllerIndex");
+                if (index < 0 || index >= count)
+                    refuse(c, "controllerIndex",
+                           std::to_string(index) + " names no controller of the " + std::to_string(count) + " saved.");
+            }
+        } else if (isElement(x, "AmplifierChannelConnections")) {
+            if (connectionsSeen)
+                throw ProjectLoadE("The saved entry has its \"AmplifierChannelConnections\" twice.");
+            connectionsSeen = true;
+            const bool automatic = requiredSwitch(x, "AutoConnections");
+            const bool single = hasAttribute(x, "SinglePatchMode") ? requiredSwitch(x, "SinglePatchMode") : singlePatchMode;
+            if (automatic)
+                continue;
+            const int records = amplifierRecordsFor(single);
+            for (xmlNode* k = x->children; k != nullptr; k = k->next) {
+                if (k->type != XML_ELEMENT_NODE)
+                    continue;
+                const int amplifier = requiredInt(k, "AmpIndex");
+                const int controller = requiredInt(k, "ControllerIndex");
+                const int channel = requiredInt(k, "ChannelIndex");
+                if (channel < 0 || channel > 5)
+                    refuse(k, "ChannelIndex", std::to_string(channel) + " names no channel; a controller has 0 to 5.");
+                if (controller < 0 || controller >= servedControllers() || controller >= count)
+                    refuse(k, "ControllerIndex", std::to_string(controller) + " names no controller of the " +
+                                                     std::to_string(count) + " saved.");
+                if (records >= 0 && (amplifier < 0 || amplifier >= records))
+                    refuse(k, "AmpIndex", std::to_string(amplifier) + " names no amplifier; the configuration has " +
+                                              std::to_string(records) + ".");
+            }
+        }
+    }
+}
+
 void ArrayPatchConf::setUserDefinedConf(std::string confName)
 {
+    if (confName.empty())
+        throw PatchConfigE("A user defined patch configuration needs a name.");
+    const std::string refused = "The user defined patch configuration '" + confName + "' can not be applied: ";
     if (patchConfigSettings == nullptr)
-        throw PatchConfigE("The user defined patch configuration '" + confName +
-                           "' can not be loaded: the patch configuration library is not available.");
+        throw PatchConfigE(refused + "the patch configuration library is not available.");
     std::string type = getClassType();
     xmlNode* node = patchConfigSettings->getUserDefSetting(confName, type);
-    if (node == nullptr)
-        return;
-    restoreCtrlAndConSetFromXmlNode(node);
+    if (node != nullptr) {
+        // The library is outside input: everything is checked first, so a refused entry changes
+        // nothing (the controllers' own checks run before the controllers change).
+        try {
+            checkStoredEntry(node);
+            restoreCtrlAndConSetFromXmlNode(node);
+        } catch (const ProjectLoadE& e) {
+            throw PatchConfigE(refused + e.what());
+        }
+    }
     userConfName = confName;
     defaultConfiguration = false;
     modified = false;

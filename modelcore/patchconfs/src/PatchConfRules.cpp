@@ -32,4 +32,42 @@ char highLowCurvature(SpeakerGroup* group)
     return n <= 16 ? 'L' : 'U';
 }
 
+char smallCabinetCurvature(SpeakerGroup* group)
+{
+    if (group == nullptr)
+        return 'U';
+    const int n = group->cabinetsSize();
+    Cabinet* last = n > 0 ? group->cabinetAt(n - 1) : nullptr;
+    if (last == nullptr)
+        return 'U';
+    const int splay = last->getSplayAngleIndex();
+    if (n == 1)
+        return 'L';
+    if (n == 2)
+        return 'H';
+    if (n <= 4)
+        return splay >= 5 ? 'H' : 'L';
+    if (n <= 6)
+        return splay >= 6 ? 'H' : 'L';
+    if (n <= 12)
+        return splay >= 7 ? 'H' : 'L';
+    return 'L';
+}
+
+char straightOrCurved(SpeakerGroup* group)
+{
+    if (group == nullptr)
+        return 'U';
+    const int n = group->cabinetsSize();
+    if (n < 9)
+        return 'C';
+    int straight = 0;
+    for (int i = 1; i < n; ++i) {
+        Cabinet* c = group->cabinetAt(i);
+        if (c != nullptr && c->getSplayAngleIndex() == 0)
+            ++straight;
+    }
+    return 2 * straight >= n - 1 ? 'S' : 'C';
+}
+
 } // namespace patchconfrules

@@ -54,14 +54,19 @@ void ThreeRackPatchConf::AmpsCabinetsGroup::establishConnections()
     }
 }
 
+int ThreeRackPatchConf::amplifierRecordsFor(bool singlePatch) const
+{
+    const int n = speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
+    // The group table holds sixteen; the cabinets beyond them stay unfed rather than overrun it.
+    return 3 * std::clamp(singlePatch ? n : (n + 1) / 2, 0, groupCount);
+}
+
 void ThreeRackPatchConf::crateAndConnectAmps()
 {
     const int n = speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
     for (AmpsCabinetsGroup& g : ampsCabinetsGroups)
         g.clear();
-    const int wanted = singlePatchMode ? n : (n + 1) / 2;
-    // The group table holds sixteen; the cabinets beyond them stay unfed rather than overrun it.
-    ampsModsGrpsNo = std::clamp(wanted, 0, groupCount);
+    ampsModsGrpsNo = amplifierRecordsFor(singlePatchMode) / 3;
     amplifiers.resize(static_cast<std::size_t>(3 * ampsModsGrpsNo));
     for (Amplifier& a : amplifiers) {
         a.channel = nullptr;
@@ -149,6 +154,16 @@ void ThreeRackPatchConf::makeSixChannelConnection()
         setChannel2AmpConnection(0, 4, g, 2);
     for (int g = last - 3; g >= 0; --g)
         setChannel2AmpConnection(0, 5, g, 2);
+    patchDiagramChanged = true;
+    autoConnections = true;
+    modified = true;
+}
+
+void ThreeRackPatchConf::makeThreeChannelConnection()
+{
+    for (int g = 0; g < ampsModsGrpsNo; ++g)
+        for (int way = 0; way < 3; ++way)
+            setChannel2AmpConnection(0, way, g, way);
     patchDiagramChanged = true;
     autoConnections = true;
     modified = true;

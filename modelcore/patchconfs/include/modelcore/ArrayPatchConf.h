@@ -49,7 +49,13 @@ public:
     // The curvature letter for the served group's cabinets as they stand.
     virtual char findDefCurvature() = 0;
 
-    // Takes the configuration saved in the settings store under name; unchanged when there is none.
+    // Keeps the controllers and connections in the settings store under name (replacing an entry
+    // of that name) and becomes that clean user-defined configuration. Throws PatchConfigE, with
+    // nothing changed, without a served group, a store or a name.
+    void saveUserDefinedConf(std::string name);
+    // Applies the configuration saved in the settings store under name and becomes that clean
+    // user-defined configuration; with no such entry only the name and state change. An entry made
+    // for another cabinet count or holding a bad value throws PatchConfigE with nothing changed.
     void setUserDefinedConf(std::string name);
 
 protected:
@@ -66,6 +72,14 @@ protected:
     virtual std::string linkableGroupClass() const = 0;
     // "array", or "Stack" for the stack types that say so.
     virtual std::string groupWord() const { return "array"; }
+    // How many amplifier records crateAndConnectAmps makes in that patch mode for the served
+    // cabinets; -1 when unknown (a saved entry's amplifier indexes are then checked as they apply).
+    virtual int amplifierRecordsFor(bool singlePatch) const;
+    // Added to a stored "ControllerNo" to give the controller count a restore makes.
+    virtual int storedControllerOffset() const { return 0; }
+    // The "CabinetNumber" of a full configuration node: the served group's cabinets, or
+    // standByCabinetNo without one.
+    virtual int fullNodeCabinetCount() const;
     // The message of the PatchConfigE thrown when no predefined configuration fits.
     virtual std::string loadFailureText() const;
     // The shown name of the loaded predefined configuration, after the two leading blanks.
@@ -81,6 +95,9 @@ private:
     xmlNode* askStore(const DefaultConfSelection& wanted);
     void connect(Amplifier* amplifier, Channel* channel);
     void restoreConnections(xmlNode* connections);
+    // Every value of a saved entry that a restore would use, checked against this configuration
+    // before anything changes; throws ProjectLoadE naming the element and attribute.
+    void checkStoredEntry(xmlNode* entry) const;
     // The configuration whose level choice 3 follows; null when there is none to follow.
     PatchConf* levelSource();
     bool inLevelLookup = false;

@@ -47,9 +47,12 @@ protected:
 
     Amplifier* groupAmplifier(int group, int way) override;
     bool amplifiersBuilt() const override { return ampsCabinetsGroups[0].amps[0] != nullptr; }
+    int amplifierRecordsFor(bool singlePatch) const override;
     // Controller 0 feeds every LF from channel 0, the MF of the two lowest groups from channel 1 and
     // the others from 2, the HF of the lowest group from 3, the next two from 4, the rest from 5.
     void makeSixChannelConnection();
+    // Controller 0 feeds every group alike: LF from channel 0, MF from 1, HF from 2.
+    void makeThreeChannelConnection();
 
 private:
     void placeInRacks();

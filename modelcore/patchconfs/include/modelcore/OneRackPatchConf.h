@@ -1,0 +1,79 @@
+#pragma once
+
+#include <modelcore/ArrayPatchConf.h>
+
+class SectionedCabinet;
+
+// The patch configurations of one rack of four slots and up to sixteen cabinet groups of two
+// amplifiers (LF, HF) feeding up to four cabinets each; two small groups may share one.
+class OneRackPatchConf : public ArrayPatchConf {
+public:
+    static constexpr int maxGroupCount = 16;
+
+    // The amplifier rack: two rows (the two channels of each unit) of four cells, null where empty.
+    class AmpRack {
+    public:
+        int slotCount;
+        Amplifier* cells[2][4];
+
+        explicit AmpRack(int slots);
+        // Row 0 or 1; unchecked.
+        Amplifier** operator[](int row) { return cells[row]; }
+        void clear();
+    };
+
+    // The amplifiers of one cabinet group and the cabinets they feed; owns nothing.
+    class AmpsCabinetsGroup {
+    public:
+        Amplifier* amps[2];
+        SectionedCabinet* cabinets[4];
+
+        AmpsCabinetsGroup() { clear(); }
+        void clear();
+        // Each cabinet's LF and HF sections know their amplifier, each amplifier the section it
+        // drives in every place (null for an empty place).
+        void establishConnections();
+    };
+
+    // The second group sharing this configuration; null without one; set and cleared by the groups.
+    SpeakerGroup* secondSpeakerGroup = nullptr;
+    AmpRack ampRacks[1] = {AmpRack(4)};
+    AmpsCabinetsGroup ampsCabinetsGroups[maxGroupCount];
+
+    int getGroupSize() override { return singlePatchMode ? 1 : 4; }
+    int getChannelCount() override { return 2; }
+    // Fours, the short group first; a group each for two groups of at most four cabinets; one
+    // cabinet a group in single patch mode. Never more groups than the type has: the cabinets
+    // beyond them stay unfed.
+    void crateAndConnectAmps() override;
+    // These types recognise no section by its channel or its connections.
+    char getChannelConnSectType(int, int) override { return 'u'; }
+    char getChannelSectTypeParams(int, int) override { return 'u'; }
+    // Their channels keep what they have: the types come with no channel definitions.
+    void setDefChannelHLFParams(int, int) override {}
+
+protected:
+    // groups: how many cabinet groups the type has (16 or 4).
+    OneRackPatchConf(std::string preDefFile, double inputLevel, int groups);
+
+    const int groupCount;
+
+    // Whether two groups share the configuration now: the first of at most four cabinets and a
+    // second of one to four.
+    bool paired() const;
+    int secondCabinets() const;
+
+    Amplifier* groupAmplifier(int group, int way) override;
+    bool amplifiersBuilt() const override { return ampsCabinetsGroups[0].amps[0] != nullptr; }
+    int amplifierRecordsFor(bool singlePatch) const override;
+    // Controller 0 from the bottom group up; a shared pair: LF 1, HF 2 and LF 4, HF 5; one group
+    // of at most four: LF 1, HF 2; more: LF 1 the last group, 2 the others, HF 3, 4, then 5. In
+    // single patch mode every four cabinets from the bottom step the LF and HF channel on, LF
+    // from 1 to at most 2, HF from 3 to at most 5.
+    void makeOneRackConnection();
+    // The shown name: module number, the type word (with its blank), the curvature.
+    std::string oneRackName(const DefaultConfSelection& loaded, const std::string& typeText) const;
+
+private:
+    void placeInRack();
+};

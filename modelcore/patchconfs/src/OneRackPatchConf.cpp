@@ -1,0 +1,196 @@
+#include <modelcore/Amplifier.h>
+#include <modelcore/OneRackPatchConf.h>
+#include <modelcore/Section.h>
+#include <modelcore/SectionedCabinet.h>
+#include <modelcore/SpeakerGroup.h>
+
+#include <algorithm>
+#include <utility>
+
+OneRackPatchConf::AmpRack::AmpRack(int slots) : slotCount(slots) { clear(); }
+
+void OneRackPatchConf::AmpRack::clear()
+{
+    for (auto& row : cells)
+        std::fill(std::begin(row), std::end(row), nullptr);
+}
+
+void OneRackPatchConf::AmpsCabinetsGroup::clear()
+{
+    std::fill(std::begin(amps), std::end(amps), nullptr);
+    std::fill(std::begin(cabinets), std::end(cabinets), nullptr);
+}
+
+void OneRackPatchConf::AmpsCabinetsGroup::establishConnections()
+{
+    for (int place = 0; place < 4; ++place) {
+        SectionedCabinet* cabinet = cabinets[place];
+        Section* lf = cabinet != nullptr ? cabinet->lfSection : nullptr;
+        Section* hf = cabinet != nullptr ? cabinet->hfSection : nullptr;
+        if (lf != nullptr)
+            lf->patchElement = amps[0];
+        if (hf != nullptr)
+            hf->patchElement = amps[1];
+        for (int way = 0; way < 2; ++way) {
+            if (amps[way] == nullptr)
+                continue;
+            AcousticalSourceInput* load = way == 0 ? lf : hf;
+            AcousticalSourceInput** outputs[4] = {&amps[way]->firstLoad, &amps[way]->secondLoad, &amps[way]->thirdLoad,
+                                                  &amps[way]->fourthLoad};
+            *outputs[place] = load;
+        }
+    }
+}
+
+OneRackPatchConf::OneRackPatchConf(std::string preDefFile, double inputLevel, int groups)
+    : ArrayPatchConf(std::move(preDefFile), inputLevel), groupCount(std::clamp(groups, 1, maxGroupCount))
+{
+}
+
+int OneRackPatchConf::secondCabinets() const
+{
+    return secondSpeakerGroup != nullptr ? secondSpeakerGroup->cabinetsSize() : -1;
+}
+
+bool OneRackPatchConf::paired() const
+{
+    const int n = speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
+    const int s = secondCabinets();
+    return n <= 4 && s > 0 && s <= 4;
+}
+
+int OneRackPatchConf::amplifierRecordsFor(bool singlePatch) const
+{
+    const int n = speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
+    int groups = 0;
+    if (singlePatch)
+        groups = n;
+    else
+        groups = paired() ? 2 : (n + 3) / 4;
+    return 2 * std::clamp(groups, 0, groupCount);
+}
+
+void OneRackPatchConf::crateAndConnectAmps()
+{
+    const int n = speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
+    for (AmpsCabinetsGroup& g : ampsCabinetsGroups)
+        g.clear();
+    ampsModsGrpsNo = amplifierRecordsFor(singlePatchMode) / 2;
+    // The records that stay keep their controller channel: this shape clears no connection here.
+    amplifiers.resize(static_cast<std::size_t>(2 * ampsModsGrpsNo));
+    for (Amplifier& a : amplifiers)
+        a.firstLoad = a.secondLoad = a.thirdLoad = a.fourthLoad = nullptr;
+    for (int g = 0; g < ampsModsGrpsNo; ++g)
+        for (int way = 0; way < 2; ++way) {
+            Amplifier& a = amplifiers[static_cast<std::size_t>(2 * g + way)];
+            a.groupParity = g % 2;
+            ampsCabinetsGroups[g].amps[way] = &a;
+        }
+    // A section left out of every group must not point at a record the resize may have moved.
+    for (SpeakerGroup* group : {speakerGroup, secondSpeakerGroup}) {
+        const int count = group != nullptr ? group->cabinetsSize() : 0;
+        for (int i = 0; i < count; ++i)
+            if (auto* c = dynamic_cast<SectionedCabinet*>(group->cabinetAt(i)))
+                for (Section* s : {c->lfSection, c->mfSection, c->hfSection})
+                    if (s != nullptr)
+                        s->patchElement = nullptr;
+    }
+    auto take = [&](int group, int place, SpeakerGroup* from, int cabinet) {
+        if (group < ampsModsGrpsNo && from != nullptr)
+            ampsCabinetsGroups[group].cabinets[place] = dynamic_cast<SectionedCabinet*>(from->cabinetAt(cabinet));
+    };
+    if (paired()) {
+        const int s = secondCabinets();
+        if (singlePatchMode) {
+            for (int i = 0; i < n; ++i) {
+                take(i, 0, speakerGroup, i);
+                if (i < s)
+                    take(i, 1, secondSpeakerGroup, i);
+            }
+        } else {
+            for (int i = 0; i < n; ++i)
+                take(0, i, speakerGroup, i);
+            for (int i = 0; i < s; ++i)
+                take(1, i, secondSpeakerGroup, i);
+        }
+    } else if (singlePatchMode) {
+        for (int i = 0; i < n; ++i)
+            take(i, 0, speakerGroup, i);
+    } else {
+        const int shortGroup = n % 4;
+        int group = 0;
+        int next = 0;
+        if (shortGroup > 0) {
+            for (; next < shortGroup; ++next)
+                take(0, next, speakerGroup, next);
+            group = 1;
+        }
+        for (; next < n; ++group)
+            for (int place = 0; place < 4 && next < n; ++place, ++next)
+                take(group, place, speakerGroup, next);
+    }
+    for (int g = 0; g < ampsModsGrpsNo; ++g)
+        ampsCabinetsGroups[g].establishConnections();
+    placeInRack();
+}
+
+void OneRackPatchConf::placeInRack()
+{
+    AmpRack& rack = ampRacks[0];
+    rack.clear();
+    if (singlePatchMode)
+        return;
+    for (int g = 0; g < ampsModsGrpsNo; ++g) {
+        const int slot = ampsModsGrpsNo - 1 - g;
+        if (slot < 0 || slot >= rack.slotCount)
+            continue;
+        rack.cells[0][slot] = ampsCabinetsGroups[g].amps[0];
+        rack.cells[1][slot] = ampsCabinetsGroups[g].amps[1];
+    }
+}
+
+Amplifier* OneRackPatchConf::groupAmplifier(int group, int way)
+{
+    if (group < 0 || group >= ampsModsGrpsNo || way < 0 || way > 2)
+        return nullptr;
+    return ampsCabinetsGroups[group].amps[way == 0 ? 0 : 1];
+}
+
+void OneRackPatchConf::makeOneRackConnection()
+{
+    const int n = speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
+    const int last = ampsModsGrpsNo - 1;
+    if (singlePatchMode) {
+        double lf = 1.0;
+        double hf = 3.0;
+        for (int g = last; g >= 0; --g) {
+            setChannel2AmpConnection(0, static_cast<int>(lf), g, 0);
+            setChannel2AmpConnection(0, static_cast<int>(hf), g, 1);
+            if (lf < 2.0)
+                lf += 0.25;
+            if (hf < 5.0)
+                hf += 0.25;
+        }
+    } else if (paired()) {
+        setChannel2AmpConnection(0, 1, 0, 0);
+        setChannel2AmpConnection(0, 2, 0, 1);
+        setChannel2AmpConnection(0, 4, 1, 0);
+        setChannel2AmpConnection(0, 5, 1, 1);
+    } else if (n <= 4) {
+        setChannel2AmpConnection(0, 1, 0, 0);
+        setChannel2AmpConnection(0, 2, 0, 1);
+    } else {
+        for (int g = last; g >= 0; --g) {
+            setChannel2AmpConnection(0, g == last ? 1 : 2, g, 0);
+            setChannel2AmpConnection(0, g == last ? 3 : (g == last - 1 ? 4 : 5), g, 1);
+        }
+    }
+    patchDiagramChanged = true;
+    autoConnections = true;
+    modified = true;
+}
+
+std::string OneRackPatchConf::oneRackName(const DefaultConfSelection& loaded, const std::string& typeText) const
+{
+    return std::to_string(loaded.modNo) + typeText + (loaded.curvature == 'L' ? "LOCRV" : "HICRV");
+}

@@ -1,0 +1,843 @@
+#include "support/Q4NCPatchConfFixture.h"
+
+#include <modelcore/Amplifier.h>
+#include <modelcore/Channel.h>
+#include <modelcore/Controller.h>
+#include <modelcore/OneRackPatchConf.h>
+#include <modelcore/PatchConfRules.h>
+#include <modelcore/Q4NArrayPatchConf.h>
+#include <modelcore/Q4NBArrayPatchConf.h>
+#include <modelcore/Q4NCDArrayPatchConf.h>
+#include <modelcore/Q4NDArrayPatchConf.h>
+#include <modelcore/Q4NMArrayPatchConf.h>
+#include <modelcore/Q4NMDArrayPatchConf.h>
+#include <modelcore/Section.h>
+#include <modelcore/SectionedCabinet.h>
+
+#include <basetools/RecoverableException.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using q4ncconf_test::Asked;
+using q4ncconf_test::RecordingStore;
+
+// One channel-definition question and whether the store answered it.
+struct DefAsked {
+    std::string file;
+    int modNo;
+    char type;
+    char curvature;
+    char section;
+    bool answered;
+};
+
+// The recording store, also recording channel-definition questions; `lacksDef` makes it answer
+// null for the files it accepts.
+class FamilyStore : public RecordingStore {
+public:
+    std::vector<DefAsked> defs;
+    std::function<bool(const std::string&)> lacksDef;
+
+    using RecordingStore::RecordingStore;
+
+    xmlNode* getChannelDef(std::string file, int modNo, char type, char curvature, char section) override
+    {
+        xmlNode* node = nullptr;
+        if (!lacksDef || !lacksDef(file))
+            node = PatchConfigSettings::getChannelDef(file, modNo, type, curvature, section);
+        defs.push_back({file, modNo, type, curvature, section, node != nullptr});
+        return node;
+    }
+};
+
+// What tells the single-type flown-array configurations apart.
+struct FamilyCase {
+    const char* name;
+    std::string preDefFile;
+    // Empty for the types without channel definitions.
+    std::string channelDefFile;
+    double inputLevel;
+    std::string curvatures;
+    int maxCabinets;
+    int groupSize;
+    // The LF low-pass and HF high-pass rows of the factory tuning.
+    int lfRow, hfRow;
+    // The section letters the channel definitions are asked with.
+    std::string sectionLetters;
+    // With loadCabinets cabinets: the channels the automatic connection feeds, and one LF and one
+    // HF channel among them.
+    int loadCabinets;
+    std::set<int> fedChannels;
+    int lfChannel, hfChannel;
+};
+
+const std::vector<FamilyCase> families = {
+    {"Q4NArrayPatchConf",
+     "Q4NArrayPatchConfPreDef.xml",
+     "Q4NPatchConfChannelDef.xml",
+     15.0,
+     "CS",
+     16,
+     2,
+     163,
+     290,
+     "lmhu",
+     9,
+     {0, 1, 2, 3, 4, 5},
+     0,
+     5},
+    {"Q4NCArrayPatchConf",
+     "Q4NCArrayPatchConfPreDef.xml",
+     "Q4NCPatchConfChannelDef.xml",
+     10.0,
+     "LH",
+     16,
+     2,
+     171,
+     296,
+     "lmha0",
+     9,
+     {0, 1, 2, 3, 4, 5},
+     0,
+     5},
+    {"Q4NMArrayPatchConf",
+     "Q4NMArrayPatchConfPreDef.xml",
+     "",
+     8.0,
+     "LH",
+     16,
+     4,
+     250,
+     250,
+     "",
+     9,
+     {1, 2, 3, 4, 5},
+     2,
+     5},
+    {"Q4NDArrayPatchConf",
+     "Q4NDArrayPatchConfPreDef.xml",
+     "Q4NDPatchConfChannelDef.xml",
+     15.0,
+     "CS",
+     16,
+     2,
+     163,
+     290,
+     "lmhu",
+     9,
+     {0, 1, 2},
+     0,
+     2},
+    {"Q4NMDArrayPatchConf", "Q4NMDArrayPatchConfPreDef.xml", "", 8.0, "LH", 7, 4, 256, 256, "", 7, {0, 1}, 0, 1},
+    {"Q4NCDArrayPatchConf",
+     "Q4NCDArrayPatchConfPreDef.xml",
+     "Q4NCPatchConfChannelDef.xml",
+     10.0,
+     "LH",
+     16,
+     2,
+     171,
+     296,
+     "lmh0",
+     9,
+     {0, 1, 2},
+     0,
+     2},
+    {"Q4NBArrayPatchConf",
+     "Q4NBArrayPatchConfPreDef.xml",
+     "Q4NBPatchConfChannelDef.xml",
+     15.0,
+     "CS",
+     16,
+     2,
+     163,
+     290,
+     "lmhu",
+     9,
+     {0, 1, 2, 3, 4, 5},
+     0,
+     5},
+};
+
+// The channels of controller 0 that feed some amplifier, by every group and way.
+std::set<int> fedChannels(PatchConf& c)
+{
+    std::set<int> fed;
+    for (int g = 0; g < c.getAmpsModsGrpsNo(); ++g)
+        for (int way = 0; way < 3; ++way) {
+            int ctrl = -1, ch = -1;
+            c.getChannel2AmpConnection(ctrl, ch, g, way);
+            if (ctrl == 0)
+                fed.insert(ch);
+        }
+    return fed;
+}
+
+// A test array served by a configuration created by class name through the venue's factory.
+class FamilyScene : public group_test::GroupScene {
+public:
+    FamilyStore* store = nullptr;
+    ArrayPatchConf* conf = nullptr;
+
+    void SetUp() override
+    {
+        GroupScene::SetUp();
+        if (HasFatalFailure())
+            return;
+        store = new FamilyStore(path("config"));
+        patchConfigSettings = store;
+    }
+
+    void TearDown() override
+    {
+        patchConfigSettings = nullptr;
+        delete store;
+        store = nullptr;
+        GroupScene::TearDown();
+    }
+
+    ArrayPatchConf* make(const std::string& name, group_test::TestArray& a)
+    {
+        auto* c = dynamic_cast<ArrayPatchConf*>(venue->patchConfs->add(name));
+        if (c != nullptr) {
+            a.patchConf = c;
+            c->speakerGroup = &a;
+            c->speakerGroups.push_back(&a);
+        }
+        return c;
+    }
+
+    void bindNew(const std::string& name)
+    {
+        conf = make(name, *array);
+        ASSERT_NE(conf, nullptr) << name;
+    }
+
+    // n cabinets, all at splay index `splay` (the last at `lastSplay`, when given), amplifiers
+    // rebuilt and the factory configuration loaded, as an array does after every change.
+    void cabinets(int n, int splay = 0, int lastSplay = -1)
+    {
+        array->addCabinets(n - array->cabinetsSize());
+        for (int i = 0; i < n; ++i)
+            array->cabinetAt(i)->setSplayAngleIndex(splay);
+        if (lastSplay >= 0)
+            array->cabinetAt(n - 1)->setSplayAngleIndex(lastSplay);
+        conf->crateAndConnectAmps();
+        conf->reloadDefaultConf();
+    }
+
+    static std::string text(xmlNode* node) { return q4ncconf_test::Q4NCConfScene::text(node); }
+};
+
+class ArrayPatchConfFamily : public FamilyScene, public ::testing::WithParamInterface<FamilyCase> {};
+
+std::string caseName(const ::testing::TestParamInfo<FamilyCase>& info) { return info.param.name; }
+
+// The factory must make every type under its own class name, with its own file and level, or a
+// saved project reopens with the wrong configuration (or none).
+TEST_P(ArrayPatchConfFamily, FactoryCreatesEachUnderItsName)
+{
+    const FamilyCase& f = GetParam();
+    bindNew(f.name);
+    EXPECT_EQ(conf->getClassType(), f.name);
+    EXPECT_EQ(conf->preDefFileName, f.preDefFile);
+    EXPECT_EQ(conf->defaultInputLevel, f.inputLevel);
+    EXPECT_EQ(conf->getCtrlNo(), 1);
+    EXPECT_TRUE(conf->isDefaultConfiguration());
+    EXPECT_EQ(conf->getGroupSize(), f.groupSize);
+    conf->singlePatchMode = true;
+    EXPECT_EQ(conf->getGroupSize(), 1);
+    conf->singlePatchMode = false;
+    conf->inputLevelChoice = 2;
+    EXPECT_DOUBLE_EQ(conf->getCtrlInputLevelAsChGain(), f.inputLevel + 20.75);
+}
+
+// The shipped data must answer every predefined configuration the type can ask for (every count,
+// splay, type and curvature, automatic or chosen) at the first question.
+TEST_P(ArrayPatchConfFamily, EveryPredefinedKeyIsAnswered)
+{
+    const FamilyCase& f = GetParam();
+    bindNew(f.name);
+    std::set<char> curvaturesSeen;
+    for (int n = 1; n <= f.maxCabinets; ++n) {
+        array->addCabinets(1);
+        conf->crateAndConnectAmps();
+        for (int splay = 0; splay < 8; ++splay) {
+            for (int i = 0; i < n; ++i)
+                array->cabinetAt(i)->setSplayAngleIndex(splay);
+            for (char type : {'N', 'B', 'C'})
+                for (char curvature : "A" + f.curvatures) {
+                    conf->requestedDefConf.type = type;
+                    conf->requestedDefConf.curvature = curvature;
+                    conf->requestedDefConf.autoCurvature = curvature == 'A';
+                    store->asked.clear();
+                    ASSERT_NO_THROW(conf->reloadDefaultConf()) << n << " " << splay << type << curvature;
+                    ASSERT_EQ(store->asked.size(), 1u) << n << " " << splay << type << curvature;
+                    EXPECT_EQ(store->asked[0].file, f.preDefFile);
+                    EXPECT_EQ(conf->loadedDefConf.type, type);
+                    curvaturesSeen.insert(conf->loadedDefConf.curvature);
+                    EXPECT_FALSE(conf->modified);
+                }
+        }
+    }
+    EXPECT_EQ(curvaturesSeen, std::set<char>(f.curvatures.begin(), f.curvatures.end()));
+}
+
+// Every channel the automatic connection feeds must get a definition for every count and
+// curvature; a missing one would leave the channel with whatever it had.
+TEST_P(ArrayPatchConfFamily, EveryChannelDefinitionKeyIsAnswered)
+{
+    const FamilyCase& f = GetParam();
+    bindNew(f.name);
+    if (f.channelDefFile.empty()) {
+        // The types without definitions ask nothing and leave the channel as it is.
+        cabinets(f.loadCabinets);
+        Channel* ch = conf->controllers[0]->channels[f.lfChannel];
+        ch->gain = -7.0;
+        for (int c = 0; c < 6; ++c)
+            conf->setDefChannelHLFParams(0, c);
+        EXPECT_TRUE(store->defs.empty());
+        EXPECT_EQ(ch->gain, -7.0);
+        return;
+    }
+    std::set<char> letters;
+    for (int n = 1; n <= f.maxCabinets; ++n)
+        for (int splay : {0, 7}) {
+            cabinets(n, splay);
+            for (int ch = 0; ch < 6; ++ch) {
+                store->defs.clear();
+                conf->setDefChannelHLFParams(0, ch);
+                ASSERT_EQ(store->defs.size(), 1u) << n << " " << ch;
+                const DefAsked& d = store->defs[0];
+                EXPECT_TRUE(d.answered) << n << " " << splay << " " << ch << d.curvature << d.section;
+                EXPECT_EQ(d.file, f.channelDefFile);
+                EXPECT_EQ(d.type, 'N');
+                letters.insert(d.section);
+            }
+        }
+    for (char l : letters)
+        EXPECT_NE(f.sectionLetters.find(l), std::string::npos) << l;
+    // And the whole table the generator promises, not only what these cabinets happen to reach.
+    const std::vector<int> mods =
+        f.preDefFile.starts_with("Q4NCD") ? std::vector<int>{4} : std::vector<int>{4, 6, 8, 10, 12, 14, 16};
+    for (int modNo : mods)
+        for (char curvature : f.curvatures)
+            for (char section : f.sectionLetters)
+                EXPECT_NE(store->PatchConfigSettings::getChannelDef(f.channelDefFile, modNo, 'N', curvature, section),
+                          nullptr)
+                    << modNo << curvature << section;
+}
+
+// Loading the factory configuration must leave channels whose filters the presenter recognises
+// as the sections they feed (each type by its own crossover rows), and a sequence of channels the
+// automatic connection uses.
+TEST_P(ArrayPatchConfFamily, FactoryConfigurationFitsTheSectionsItFeeds)
+{
+    const FamilyCase& f = GetParam();
+    bindNew(f.name);
+    cabinets(f.loadCabinets, 0);
+    EXPECT_TRUE(conf->getAutoConnections());
+    EXPECT_EQ(fedChannels(*conf), f.fedChannels);
+    for (int ch : f.fedChannels)
+        EXPECT_EQ(conf->getChannelSectTypeParams(0, ch), conf->getChannelConnSectType(0, ch)) << ch;
+    Channel* lf = conf->controllers[0]->channels[f.lfChannel];
+    EXPECT_TRUE(lf->lpFilter.enabled);
+    EXPECT_EQ(lf->lpFilter.cutOffFreqIndex, f.lfRow);
+    Channel* hf = conf->controllers[0]->channels[f.hfChannel];
+    EXPECT_FALSE(hf->lpFilter.enabled);
+    EXPECT_EQ(hf->hpFilter.cutOffFreqIndex, f.hfRow);
+    // Boost and cut move the HF and nothing else.
+    const double lfGain = lf->gain;
+    const double normal = hf->gain;
+    conf->setDefaultConfType('B');
+    EXPECT_GT(conf->controllers[0]->channels[f.hfChannel]->gain, normal);
+    EXPECT_EQ(conf->controllers[0]->channels[f.lfChannel]->gain, lfGain);
+    conf->setDefaultConfType('C');
+    EXPECT_LT(conf->controllers[0]->channels[f.hfChannel]->gain, normal);
+}
+
+// The element must read back as written, for a predefined and for a modified configuration, or
+// the project changes on every save.
+TEST_P(ArrayPatchConfFamily, ProjectElementRoundTrips)
+{
+    const FamilyCase& f = GetParam();
+    bindNew(f.name);
+    cabinets(6, 3);
+    auto roundTrip = [&] {
+        xmlNode* first = conf->createXmlNode();
+        const std::string before = text(first);
+        xmlFreeNode(first);
+        auto* reread = dynamic_cast<ArrayPatchConf*>(venue->patchConfs->add(f.name));
+        EXPECT_NE(reread, nullptr);
+        if (reread == nullptr)
+            return std::make_tuple(before, std::string(), reread);
+        reread->speakerGroup = array;
+        xmlDoc* doc = q4ncconf_test::Q4NCConfScene::parse(before);
+        reread->loadFromXml(xmlDocGetRootElement(doc));
+        xmlFreeDoc(doc);
+        xmlNode* second = reread->createXmlNode();
+        const std::string after = text(second);
+        xmlFreeNode(second);
+        return std::make_tuple(before, after, reread);
+    };
+    conf->setDefaultConfType('B');
+    auto [before, after, reread] = roundTrip();
+    EXPECT_EQ(before, after);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->getPtchConfName(), conf->getPtchConfName());
+
+    conf->setChannel2AmpConnection(0, 4, 1, 0);
+    conf->setIsModified();
+    auto [modBefore, modAfter, modReread] = roundTrip();
+    EXPECT_EQ(modBefore, modAfter);
+    ASSERT_NE(modReread, nullptr);
+    int c = -1, ch = -1;
+    modReread->getChannel2AmpConnection(c, ch, 1, 0);
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(ch, 4);
+    EXPECT_FALSE(modReread->isDefaultConfiguration());
+}
+
+INSTANTIATE_TEST_SUITE_P(SingleTypeArrays, ArrayPatchConfFamily, ::testing::ValuesIn(families), caseName);
+
+// A name that no class registered must give no configuration rather than some other one.
+TEST_F(FamilyScene, UnregisteredNameGivesNothing)
+{
+    EXPECT_EQ(venue->patchConfs->add("Q4NXArrayPatchConf"), nullptr);
+    EXPECT_EQ(venue->patchConfs->add(""), nullptr);
+}
+
+// One row per module-number rule case.
+struct ModNoCase {
+    const char* name;
+    const char* cls;
+    int cabinets;
+    int modNo;
+};
+
+class ModuleNumberRule : public FamilyScene, public ::testing::WithParamInterface<ModNoCase> {};
+
+// A wrong module number loads the tuning of another array length.
+TEST_P(ModuleNumberRule, FollowsTheCabinetCount)
+{
+    bindNew(GetParam().cls);
+    EXPECT_EQ(conf->findPatchConfModNo(GetParam().cabinets), GetParam().modNo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ModuleNumberRule,
+    ::testing::Values(
+        ModNoCase{"Q4N_1", "Q4NArrayPatchConf", 1, 4}, ModNoCase{"Q4N_3", "Q4NArrayPatchConf", 3, 4},
+        ModNoCase{"Q4N_5", "Q4NArrayPatchConf", 5, 6}, ModNoCase{"Q4N_16", "Q4NArrayPatchConf", 16, 16},
+        ModNoCase{"Q4NC_1", "Q4NCArrayPatchConf", 1, 4}, ModNoCase{"Q4NC_15", "Q4NCArrayPatchConf", 15, 16},
+        ModNoCase{"Q4ND_4", "Q4NDArrayPatchConf", 4, 4}, ModNoCase{"Q4ND_7", "Q4NDArrayPatchConf", 7, 8},
+        ModNoCase{"Q4NB_2", "Q4NBArrayPatchConf", 2, 4}, ModNoCase{"Q4NB_11", "Q4NBArrayPatchConf", 11, 12},
+        ModNoCase{"Q4NCD_1", "Q4NCDArrayPatchConf", 1, 4}, ModNoCase{"Q4NCD_9", "Q4NCDArrayPatchConf", 9, 4},
+        ModNoCase{"Q4NCD_16", "Q4NCDArrayPatchConf", 16, 4}, ModNoCase{"Q4NM_1", "Q4NMArrayPatchConf", 1, 2},
+        ModNoCase{"Q4NM_9", "Q4NMArrayPatchConf", 9, 12}, ModNoCase{"Q4NM_10", "Q4NMArrayPatchConf", 10, 12},
+        ModNoCase{"Q4NM_13", "Q4NMArrayPatchConf", 13, 14}, ModNoCase{"Q4NMD_1", "Q4NMDArrayPatchConf", 1, 1},
+        ModNoCase{"Q4NMD_5", "Q4NMDArrayPatchConf", 5, 5}, ModNoCase{"Q4NMD_7", "Q4NMDArrayPatchConf", 7, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The rules the one-rack types will use, checked as free functions.
+TEST(PatchConfRules, EvenTenSkippedRoundsUpAndSkipsTen)
+{
+    const std::vector<std::pair<int, int>> rows = {{1, 2},   {2, 2},   {3, 4},   {8, 8},  {9, 12},
+                                                   {10, 12}, {11, 12}, {12, 12}, {13, 14}};
+    for (auto [n, m] : rows)
+        EXPECT_EQ(patchconfrules::evenTenSkipped(n), m) << n;
+}
+
+// One row per curvature case: the cabinets' splay indexes, bottom last.
+struct CurvatureCase {
+    const char* name;
+    const char* cls;
+    std::vector<int> splays;
+    char curvature;
+};
+
+class CurvatureRule : public FamilyScene, public ::testing::WithParamInterface<CurvatureCase> {};
+
+// A wrong letter loads the tuning of another array shape.
+TEST_P(CurvatureRule, FollowsTheSplayAngles)
+{
+    const CurvatureCase& c = GetParam();
+    bindNew(c.cls);
+    array->addCabinets(static_cast<int>(c.splays.size()) - array->cabinetsSize());
+    for (std::size_t i = 0; i < c.splays.size(); ++i)
+        array->cabinetAt(static_cast<int>(i))->setSplayAngleIndex(c.splays[i]);
+    EXPECT_EQ(conf->findDefCurvature(), c.curvature);
+}
+
+std::vector<int> splays(int n, int value, std::vector<std::pair<int, int>> set = {})
+{
+    std::vector<int> s(static_cast<std::size_t>(n), value);
+    for (auto [i, v] : set)
+        s[static_cast<std::size_t>(i)] = v;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CurvatureRule,
+    ::testing::Values(CurvatureCase{"Q4N_8AnySplayCurved", "Q4NArrayPatchConf", splays(8, 0), 'C'},
+                      // Nine cabinets: four of the eight below the top at 0 is half: straight.
+                      CurvatureCase{"Q4N_9FourStraight", "Q4NArrayPatchConf",
+                                    splays(9, 3, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}), 'S'},
+                      CurvatureCase{"Q4N_9ThreeStraight", "Q4NArrayPatchConf",
+                                    splays(9, 3, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}), 'C'},
+                      CurvatureCase{"Q4N_9TopStraightOnly", "Q4NArrayPatchConf", splays(9, 3, {{0, 0}}), 'C'},
+                      CurvatureCase{"Q4ND_16Straight", "Q4NDArrayPatchConf", splays(16, 0), 'S'},
+                      CurvatureCase{"Q4NB_12Curved", "Q4NBArrayPatchConf", splays(12, 4), 'C'},
+                      CurvatureCase{"Q4NCD_6High", "Q4NCDArrayPatchConf", splays(6, 0, {{5, 6}}), 'H'},
+                      CurvatureCase{"Q4NCD_6Low", "Q4NCDArrayPatchConf", splays(6, 0, {{5, 5}}), 'L'},
+                      CurvatureCase{"Q4NCD_12High", "Q4NCDArrayPatchConf", splays(12, 0, {{11, 7}}), 'H'},
+                      CurvatureCase{"Q4NCD_16Low", "Q4NCDArrayPatchConf", splays(16, 7), 'L'},
+                      CurvatureCase{"Q4NCD_17Unknown", "Q4NCDArrayPatchConf", splays(17, 7), 'U'},
+                      CurvatureCase{"Q4NM_1Low", "Q4NMArrayPatchConf", splays(1, 7), 'L'},
+                      CurvatureCase{"Q4NM_2High", "Q4NMArrayPatchConf", splays(2, 0), 'H'},
+                      CurvatureCase{"Q4NM_4High", "Q4NMArrayPatchConf", splays(4, 0, {{3, 5}}), 'H'},
+                      CurvatureCase{"Q4NM_16Low", "Q4NMArrayPatchConf", splays(16, 7), 'L'},
+                      CurvatureCase{"Q4NMD_3Low", "Q4NMDArrayPatchConf", splays(3, 0, {{2, 4}}), 'L'},
+                      CurvatureCase{"Q4NMD_6High", "Q4NMDArrayPatchConf", splays(6, 0, {{5, 6}}), 'H'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The small-cabinet rule, by count and last splay index.
+TEST_F(FamilyScene, SmallCabinetCurvatureByCountAndLastSplay)
+{
+    struct Row {
+        int n;
+        int last;
+        char letter;
+    };
+    const std::vector<Row> rows = {{1, 7, 'L'}, {2, 0, 'H'}, {3, 4, 'L'},  {4, 5, 'H'},  {5, 5, 'L'},
+                                   {6, 6, 'H'}, {7, 6, 'L'}, {12, 7, 'H'}, {13, 7, 'L'}, {17, 7, 'L'}};
+    EXPECT_EQ(patchconfrules::smallCabinetCurvature(nullptr), 'U');
+    EXPECT_EQ(patchconfrules::straightOrCurved(nullptr), 'U');
+    // Rows by growing count: the array only gains cabinets.
+    for (const Row& r : rows) {
+        array->addCabinets(r.n - array->cabinetsSize());
+        array->cabinetAt(r.n - 1)->setSplayAngleIndex(r.last);
+        EXPECT_EQ(patchconfrules::smallCabinetCurvature(array), r.letter) << r.n << " " << r.last;
+    }
+}
+
+// The three-channel types feed every group alike; a six-channel connection would leave their
+// factory tuning (three channels) driving the wrong amplifiers.
+TEST_F(FamilyScene, ThreeChannelTypesFeedEveryGroupAlike)
+{
+    for (const char* name : {"Q4NDArrayPatchConf", "Q4NCDArrayPatchConf"}) {
+        bindNew(name);
+        cabinets(6);
+        ASSERT_EQ(conf->getAmpsModsGrpsNo(), 3);
+        for (int g = 0; g < 3; ++g)
+            for (int way = 0; way < 3; ++way) {
+                int c = -1, ch = -1;
+                conf->getChannel2AmpConnection(c, ch, g, way);
+                EXPECT_EQ(c, 0) << name << g << way;
+                EXPECT_EQ(ch, way) << name << g << way;
+            }
+        EXPECT_TRUE(conf->getAutoConnections());
+        EXPECT_TRUE(conf->patchDiagramChanged);
+        EXPECT_EQ(conf->getChannelConnSectType(0, 3), '0');
+    }
+}
+
+// The six-channel types of the Q4N family shade the lowest groups as the Q4NC does.
+TEST_F(FamilyScene, SixChannelTypesShadeTheLowestGroups)
+{
+    for (const char* name : {"Q4NArrayPatchConf", "Q4NBArrayPatchConf"}) {
+        bindNew(name);
+        cabinets(16);
+        const std::vector<std::tuple<int, int, int>> rows = {{7, 1, 1}, {6, 1, 1}, {5, 1, 2}, {0, 1, 2},
+                                                             {7, 2, 3}, {6, 2, 4}, {5, 2, 4}, {4, 2, 5}};
+        for (auto [g, way, channel] : rows) {
+            int c = -1, ch = -1;
+            conf->getChannel2AmpConnection(c, ch, g, way);
+            EXPECT_EQ(ch, channel) << name << g << way;
+        }
+        EXPECT_LT(conf->controllers[0]->channels[3]->gain, conf->controllers[0]->channels[5]->gain) << name;
+    }
+}
+
+// One row per shown name.
+struct NameCase {
+    const char* name;
+    const char* cls;
+    int cabinets;
+    int splay;
+    char type;
+    const char* shown;
+};
+
+class ShownName : public FamilyScene, public ::testing::WithParamInterface<NameCase> {};
+
+// The name is what the user picks configurations by; it must tell type, length and shape.
+TEST_P(ShownName, NamesTheLoadedConfiguration)
+{
+    const NameCase& c = GetParam();
+    bindNew(c.cls);
+    cabinets(c.cabinets, c.splay);
+    conf->setDefaultConfType(c.type);
+    EXPECT_EQ(conf->getPtchConfName(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ShownName,
+    ::testing::Values(NameCase{"Q4NStraight", "Q4NArrayPatchConf", 12, 0, 'N', "  0D12Q4N HF NORMAL"},
+                      NameCase{"Q4NCurved", "Q4NArrayPatchConf", 7, 0, 'B', "  8Q4N HF BOOST"},
+                      NameCase{"Q4ND", "Q4NDArrayPatchConf", 5, 2, 'C', "  6Q4ND HF CUT"},
+                      NameCase{"Q4NB", "Q4NBArrayPatchConf", 10, 0, 'B', "  0D10Orrowin HF BOOST"},
+                      NameCase{"Q4NCDHigh", "Q4NCDArrayPatchConf", 3, 7, 'N', "  4Q4NCD HF Norm HC"},
+                      NameCase{"Q4NCDLow", "Q4NCDArrayPatchConf", 3, 2, 'C', "  4Q4NCD HF Cut LC"},
+                      NameCase{"Q4NMHigh", "Q4NMArrayPatchConf", 9, 7, 'B', "  12Q4NM HICRV"},
+                      NameCase{"Q4NMLow", "Q4NMArrayPatchConf", 1, 7, 'N', "  2Q4NM LOCRV"},
+                      NameCase{"Q4NMD", "Q4NMDArrayPatchConf", 5, 0, 'C', "  5Q4NMD LOCRV"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each type names its own failure, spelling included; the user sees it as it is.
+TEST_F(FamilyScene, FailedLoadGivesTheTypesMessage)
+{
+    const std::string text1 =
+        "The requested factory default patch configuraion could not be loaded. Please try a different one.";
+    const std::string text2 =
+        "The requested factory default patch configuration could not be loaded. Please try a different one.";
+    const std::vector<std::pair<const char*, std::string>> rows = {
+        {"Q4NArrayPatchConf", text1},  {"Q4NDArrayPatchConf", text2}, {"Q4NCDArrayPatchConf", text1},
+        {"Q4NBArrayPatchConf", text1}, {"Q4NMArrayPatchConf", text2}, {"Q4NMDArrayPatchConf", text1}};
+    for (const auto& [name, message] : rows) {
+        bindNew(name);
+        cabinets(4);
+        store->lacks = [](const Asked&) { return true; };
+        try {
+            conf->reloadDefaultConf();
+            ADD_FAILURE() << name << " loaded from an empty store";
+        } catch (const PatchConfigE& e) {
+            EXPECT_EQ(e.what(), message) << name;
+        }
+        store->lacks = nullptr;
+    }
+}
+
+// A channel definition the Q4NB file lacks comes from the shared default file, so the channel is
+// not left with stale filters.
+TEST_F(FamilyScene, Q4NBAsksTheDefaultDefinitionsForWhatItsOwnLack)
+{
+    bindNew("Q4NBArrayPatchConf");
+    cabinets(9, 0);
+    store->lacksDef = [](const std::string& file) { return file == "Q4NBPatchConfChannelDef.xml"; };
+    conf->controllers[0]->channels[0]->lpFilter.cutOffFreqIndex = 5;
+    store->defs.clear();
+    conf->setDefChannelHLFParams(0, 0);
+    ASSERT_EQ(store->defs.size(), 2u);
+    EXPECT_EQ(store->defs[0].file, "Q4NBPatchConfChannelDef.xml");
+    EXPECT_EQ(store->defs[1].file, "DefaultPatchConfChannelDef.xml");
+    EXPECT_EQ(store->defs[1].curvature, 'S');
+    EXPECT_EQ(store->defs[1].section, 'l');
+    EXPECT_TRUE(store->defs[1].answered);
+    EXPECT_EQ(conf->controllers[0]->channels[0]->lpFilter.cutOffFreqIndex, 163);
+}
+
+// The Q4N types ask by the cabinets as they stand, with an unfed or mixed channel taken as 'u';
+// the Q4NCD asks the Q4NC definitions by the requested count.
+TEST_F(FamilyScene, ChannelDefinitionKeys)
+{
+    bindNew("Q4NDArrayPatchConf");
+    cabinets(7, 2);
+    conf->setChannel2AmpConnection(0, 1, 0, 0);
+    store->defs.clear();
+    for (int ch : {0, 1, 4})
+        conf->setDefChannelHLFParams(0, ch);
+    ASSERT_EQ(store->defs.size(), 3u);
+    EXPECT_EQ(store->defs[0].modNo, 8);
+    EXPECT_EQ(store->defs[0].curvature, 'C');
+    EXPECT_EQ(store->defs[0].section, 'l');
+    EXPECT_EQ(store->defs[1].section, 'u');
+    EXPECT_EQ(store->defs[2].section, 'u');
+
+    bindNew("Q4NCDArrayPatchConf");
+    cabinets(7, 0, 7);
+    store->defs.clear();
+    conf->setDefChannelHLFParams(0, 2);
+    conf->setDefChannelHLFParams(0, 5);
+    ASSERT_EQ(store->defs.size(), 2u);
+    EXPECT_EQ(store->defs[0].file, "Q4NCPatchConfChannelDef.xml");
+    EXPECT_EQ(store->defs[0].modNo, 4);
+    EXPECT_EQ(store->defs[0].curvature, 'H');
+    EXPECT_EQ(store->defs[0].section, 'h');
+    EXPECT_EQ(store->defs[1].section, '0');
+}
+
+// A Q4NM or Q4NMD configuration, optionally shared with a second test array.
+class OneRackScene : public FamilyScene {
+public:
+    group_test::TestArray* second = nullptr;
+
+    OneRackPatchConf* oneRack() { return static_cast<OneRackPatchConf*>(conf); }
+
+    // The configuration of `name` for n cabinets, shared with a second array of s (none for 0).
+    void build(const char* name, int n, int s, bool single = false)
+    {
+        bindNew(name);
+        array->addCabinets(n - array->cabinetsSize());
+        if (s > 0) {
+            second = static_cast<group_test::TestArray*>(venue->speakers->add("TestArray"));
+            second->addCabinets(s);
+            oneRack()->secondSpeakerGroup = second;
+        }
+        conf->singlePatchMode = single;
+        conf->crateAndConnectAmps();
+    }
+
+    SectionedCabinet* cabinet(group_test::TestArray* a, int i)
+    {
+        return dynamic_cast<SectionedCabinet*>(a->cabinetAt(i));
+    }
+
+    // LF and HF channel of controller 0 feeding a group.
+    std::pair<int, int> channels(int group)
+    {
+        int c = -1, lf = -1, hf = -1;
+        conf->getChannel2AmpConnection(c, lf, group, 0);
+        conf->getChannel2AmpConnection(c, hf, group, 1);
+        return {lf, hf};
+    }
+};
+
+// Fours with the short group first, the rack from the bottom group: a wrong grouping feeds
+// cabinets from the wrong amplifier and the rack view shows another wiring.
+TEST_F(OneRackScene, SixCabinetsMakeAShortGroupFirst)
+{
+    build("Q4NMArrayPatchConf", 6, 0);
+    OneRackPatchConf& c = *oneRack();
+    ASSERT_EQ(c.getAmpsModsGrpsNo(), 2);
+    EXPECT_EQ(c.amplifiers.size(), 4u);
+    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[0], cabinet(array, 0));
+    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[1], cabinet(array, 1));
+    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[2], nullptr);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(c.ampsCabinetsGroups[1].cabinets[i], cabinet(array, 2 + i));
+    EXPECT_EQ(c.ampRacks[0][0][0], c.ampsCabinetsGroups[1].amps[0]);
+    EXPECT_EQ(c.ampRacks[0][1][0], c.ampsCabinetsGroups[1].amps[1]);
+    EXPECT_EQ(c.ampRacks[0][0][1], c.ampsCabinetsGroups[0].amps[0]);
+    EXPECT_EQ(c.ampRacks[0][0][2], nullptr);
+    EXPECT_EQ(c.ampsCabinetsGroups[1].amps[0]->groupParity, 1);
+    // Every cabinet knows its amplifiers, and each output place its cabinet.
+    EXPECT_EQ(cabinet(array, 5)->lfSection->patchElement, c.ampsCabinetsGroups[1].amps[0]);
+    EXPECT_EQ(cabinet(array, 5)->hfSection->patchElement, c.ampsCabinetsGroups[1].amps[1]);
+    EXPECT_EQ(c.ampsCabinetsGroups[1].amps[1]->fourthLoad, cabinet(array, 5)->hfSection);
+    EXPECT_EQ(c.ampsCabinetsGroups[0].amps[0]->thirdLoad, nullptr);
+}
+
+// Two small arrays share one configuration group by group; too long a first array shares
+// nothing, and the second array's cabinets must then point at no amplifier.
+TEST_F(OneRackScene, SecondArrayIsPairedOnlyWhenBothAreSmall)
+{
+    build("Q4NMArrayPatchConf", 3, 2);
+    OneRackPatchConf& c = *oneRack();
+    ASSERT_EQ(c.getAmpsModsGrpsNo(), 2);
+    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[2], cabinet(array, 2));
+    EXPECT_EQ(c.ampsCabinetsGroups[1].cabinets[1], cabinet(second, 1));
+    EXPECT_EQ(cabinet(second, 0)->hfSection->patchElement, c.ampsCabinetsGroups[1].amps[1]);
+
+    c.singlePatchMode = true;
+    c.crateAndConnectAmps();
+    ASSERT_EQ(c.getAmpsModsGrpsNo(), 3);
+    EXPECT_EQ(c.ampsCabinetsGroups[1].cabinets[1], cabinet(second, 1));
+    EXPECT_EQ(c.ampsCabinetsGroups[2].cabinets[0], cabinet(array, 2));
+    EXPECT_EQ(c.ampsCabinetsGroups[2].cabinets[1], nullptr);
+    EXPECT_EQ(c.ampRacks[0][0][0], nullptr);
+
+    c.singlePatchMode = false;
+    array->addCabinets(2);
+    c.crateAndConnectAmps();
+    ASSERT_EQ(c.getAmpsModsGrpsNo(), 2);
+    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[0], cabinet(array, 0));
+    EXPECT_EQ(c.ampsCabinetsGroups[1].cabinets[3], cabinet(array, 4));
+    EXPECT_EQ(cabinet(second, 0)->lfSection->patchElement, nullptr);
+    EXPECT_EQ(cabinet(second, 1)->hfSection->patchElement, nullptr);
+}
+
+// Rebuilding the groups keeps the connections of the records that stay, so a cabinet added to a
+// user's wiring does not silently unwire the rest.
+TEST_F(OneRackScene, RebuildKeepsSurvivingConnections)
+{
+    build("Q4NMArrayPatchConf", 5, 0);
+    conf->setChannel2AmpConnection(0, 4, 1, 2);
+    array->addCabinets(4);
+    conf->crateAndConnectAmps();
+    ASSERT_EQ(conf->getAmpsModsGrpsNo(), 3);
+    int c = -1, ch = -1;
+    conf->getChannel2AmpConnection(c, ch, 1, 1);
+    EXPECT_EQ(ch, 4);
+    // Way 2 is the HF amplifier too; no fourth way exists.
+    conf->getChannel2AmpConnection(c, ch, 1, 2);
+    EXPECT_EQ(ch, 4);
+    conf->getChannel2AmpConnection(c, ch, 1, 3);
+    EXPECT_EQ(ch, -1);
+}
+
+// One row per automatic connection of the one-rack types: LF and HF channel by group.
+struct OneRackConnectionCase {
+    const char* name;
+    const char* cls;
+    int cabinets;
+    int second;
+    bool single;
+    std::vector<std::pair<int, int>> channels;
+};
+
+class OneRackConnection : public OneRackScene, public ::testing::WithParamInterface<OneRackConnectionCase> {};
+
+// The factory tunings are made for these channels; another wiring plays the wrong filters.
+TEST_P(OneRackConnection, FeedsTheChannelsTheTuningIsMadeFor)
+{
+    const OneRackConnectionCase& k = GetParam();
+    build(k.cls, k.cabinets, k.second, k.single);
+    conf->makeDefaultCtrlConnection();
+    ASSERT_EQ(conf->getAmpsModsGrpsNo(), static_cast<int>(k.channels.size()));
+    for (int g = 0; g < conf->getAmpsModsGrpsNo(); ++g)
+        EXPECT_EQ(channels(g), k.channels[static_cast<std::size_t>(g)]) << g;
+    EXPECT_TRUE(conf->getAutoConnections());
+    EXPECT_TRUE(conf->modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneRackConnection,
+    ::testing::Values(
+        OneRackConnectionCase{"Q4NM16", "Q4NMArrayPatchConf", 16, 0, false, {{2, 5}, {2, 5}, {2, 4}, {1, 3}}},
+        OneRackConnectionCase{"Q4NMSingle9",
+                              "Q4NMArrayPatchConf",
+                              9,
+                              0,
+                              true,
+                              {{2, 5}, {2, 4}, {2, 4}, {2, 4}, {2, 4}, {1, 3}, {1, 3}, {1, 3}, {1, 3}}},
+        OneRackConnectionCase{"Q4NMAlone3", "Q4NMArrayPatchConf", 3, 0, false, {{1, 2}}},
+        OneRackConnectionCase{"Q4NMPaired", "Q4NMArrayPatchConf", 3, 2, false, {{1, 2}, {4, 5}}},
+        OneRackConnectionCase{"Q4NMDPaired", "Q4NMDArrayPatchConf", 2, 3, false, {{0, 1}, {2, 3}}},
+        // Alone, both groups of a long Q4NMD array are fed, the second from the first array's
+        // channels (no group of the second array exists).
+        OneRackConnectionCase{"Q4NMDAlone7", "Q4NMDArrayPatchConf", 7, 0, false, {{0, 1}, {0, 1}}},
+        OneRackConnectionCase{"Q4NMDLongWithSecond", "Q4NMDArrayPatchConf", 3, 6, false, {{0, 1}}},
+        // Four groups at most: the Q4NMD's table holds no more, so single patch mode stops there.
+        OneRackConnectionCase{
+            "Q4NMDSingle7Capped", "Q4NMDArrayPatchConf", 7, 0, true, {{1, 3}, {1, 3}, {1, 3}, {1, 3}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The Q4NMD's pair connection is made once per cabinet it feeds; each call tells the views.
+TEST_F(OneRackScene, Q4NMDRepeatsEachPairPerCabinet)
+{
+    build("Q4NMDArrayPatchConf", 3, 2);
+    group_test::Fired::reset();
+    conf->makeDefaultCtrlConnection();
+    EXPECT_EQ(group_test::Fired::patchConfSel, 2 * (3 + 2));
+}
+
+} // namespace

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <modelcore/ThreeRackPatchConf.h>
+#include <modelcore/Q4NCTypePatchConf.h>
 
 #include <string>
 
 // The patch configuration of a Q4NC flown array.
-class Q4NCArrayPatchConf : public ThreeRackPatchConf {
+class Q4NCArrayPatchConf : public Q4NCTypePatchConf {
 public:
     static std::string classType;
 
@@ -17,12 +17,8 @@ public:
 
     std::string getClassType() override { return classType; }
     void makeDefaultCtrlConnection() override { makeSixChannelConnection(); }
-    void setDefChannelHLFParams(int controller, int channel) override;
-    char getChannelSectTypeParams(int controller, int channel) override;
     int findPatchConfModNo(int cabinets) override;
-    char findDefCurvature() override;
 
 protected:
     std::string linkableGroupClass() const override { return "Q4NCSpeakerArray"; }
-    std::string predefinedName(const DefaultConfSelection& loaded) override;
 };

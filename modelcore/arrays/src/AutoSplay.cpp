@@ -1,12 +1,13 @@
 #include <modelcore/AutoSplay.h>
 
+#include "../../core/src/SceneProbe.h"
+
 #include <modelcore/Cabinet.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Venue.h>
 
 #include <basetools/Rounding.h>
 
-#include <orbscene/CollisionPoint.h>
 #include <orbscene/CoordSystem.h>
 #include <orbscene/GInterface.h>
 #include <orbscene/world.h>
@@ -157,24 +158,11 @@ bool referencePoint(SpeakerGroup& group, double& xr, double& zr)
 {
     if (group.tiltFrame == nullptr)
         return false;
-    const double s = group.getCovStart() + 2.0;
-    double ux = s, uy = 0.0, uz = 4000.0;
-    double lx = s, ly = 0.0, lz = -4000.0;
-    group.coordSystem.transPointToWorld(&ux, &uy, &uz);
-    group.coordSystem.transPointToWorld(&lx, &ly, &lz);
-
-    // The scene's shared collision point when there is a scene, else a private one.
-    CollisionPoint local;
-    CollisionPoint* cp = &local;
-    if (orbscene != nullptr && orbscene->sceneRoot != nullptr)
-        cp = &orbscene->sceneRoot->collisionPoint;
-    std::vector<poly2d*> none;
-    std::vector<poly2d*>& faces = venue != nullptr ? venue->earPlanes : none;
-    cp->StartPoint(ux, uy, uz);
-    const int result = cp->Collision(lx, ly, lz, faces);
-    if (result != 0 && result != 1)
+    // The vertical line 2 m beyond the coverage start, through the venue's audience faces.
+    const scene_probe::Hit hit = scene_probe::verticalProbe(group.coordSystem, group.getCovStart() + 2.0);
+    if (hit.result != 0 && hit.result != 1)
         return false;
-    double x = cp->hitPoint.x, y = cp->hitPoint.y, z = cp->hitPoint.z;
+    double x = hit.x, y = hit.y, z = hit.z;
     group.tiltFrame->coordSystem.transPointFromWorld(&x, &y, &z);
     if (!std::isfinite(x) || !std::isfinite(z))
         return false;

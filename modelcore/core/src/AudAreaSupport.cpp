@@ -9,6 +9,14 @@
 
 namespace audarea {
 
+void forEachArea(const std::function<void(AudienceArea*)>& f)
+{
+    if (venue == nullptr || venue->audAreas == nullptr)
+        return;
+    for (int i = 0; i < venue->audAreas->size(); ++i)
+        f(venue->audAreas->at(i));
+}
+
 namespace {
 int deferralDepth = 0;
 }

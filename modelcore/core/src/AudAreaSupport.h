@@ -6,9 +6,15 @@
 
 #include <libxml/tree.h>
 
+#include <functional>
 #include <string>
 
+class AudienceArea;
+
 namespace audarea {
+
+// Calls f for every audience area of the venue, in list order; nothing while there are none.
+void forEachArea(const std::function<void(AudienceArea*)>& f);
 
 void setNeedUpdate();
 void updateAudAreaList();

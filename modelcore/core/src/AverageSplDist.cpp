@@ -1,3 +1,5 @@
+#include "AudAreaSupport.h"
+
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
 #include <modelcore/AverageSplDist.h>
@@ -6,18 +8,7 @@
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlProp.h>
 
-namespace {
-
-template <class F>
-void forEachArea(F f)
-{
-    if (venue == nullptr || venue->audAreas == nullptr)
-        return;
-    for (int i = 0; i < venue->audAreas->size(); ++i)
-        f(venue->audAreas->at(i));
-}
-
-} // namespace
+using audarea::forEachArea;
 
 void AverageSplDist::calculate() {}
 

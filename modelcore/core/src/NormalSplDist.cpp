@@ -1,3 +1,5 @@
+#include "AudAreaSupport.h"
+
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
 #include <modelcore/NormalSplDist.h>
@@ -16,18 +18,7 @@
 
 int NormalSplDist::splGraphsNo = 4;
 
-namespace {
-
-template <class F>
-void forEachArea(F f)
-{
-    if (venue == nullptr || venue->audAreas == nullptr)
-        return;
-    for (int i = 0; i < venue->audAreas->size(); ++i)
-        f(venue->audAreas->at(i));
-}
-
-} // namespace
+using audarea::forEachArea;
 
 void NormalSplDist::calculate() {}
 

@@ -1,3 +1,5 @@
+#include "AudAreaSupport.h"
+
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
 #include <modelcore/SpeakerGroup.h>
@@ -85,8 +87,5 @@ void SplDistribution3DBase::clearMemory(int) {}
 
 void SplDistribution3DBase::refresh()
 {
-    if (venue == nullptr || venue->audAreas == nullptr)
-        return;
-    for (int i = 0; i < venue->audAreas->size(); ++i)
-        venue->audAreas->at(i)->refreshSPLGraph();
+    audarea::forEachArea([](AudienceArea* a) { a->refreshSPLGraph(); });
 }

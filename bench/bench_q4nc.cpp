@@ -2,83 +2,24 @@
 // same chain sent to the mechanics calculator directly, the floor it stands on), and the automatic
 // splay design of a 16-cabinet array over a 3D audience area of 60 x 40 m.
 
-#include <modelcore/AudAreas.h>
-#include <modelcore/AudienceArea.h>
+#include "BenchVenue.h"
+
 #include <modelcore/Cabinet.h>
 #include <modelcore/FlownArraySafety.h>
 #include <modelcore/Q4NCSpeakerArray.h>
-#include <modelcore/Speakers.h>
-#include <modelcore/Venue.h>
 
-#include <glcontext/HostWindow.h>
-#include <hookrelay/CallBacks.h>
-#include <orbscene/GInterface.h>
-#include <prefstore/PatchConfigSettings.h>
 #include <rigstatics/MechCalc.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
-// The system as the presenter core builds it, in 3D, with one 60 x 40 m floor rising 2 m.
-struct System {
-    HostWindow window{64, 64};
-    CallBacks relay;
-    std::filesystem::path configDir =
-        std::filesystem::temp_directory_path() / ("bench-q4nc-" + std::to_string(::getpid()));
-
-    System()
-    {
-        callBacks = &relay;
-        patchConfigSettings = new PatchConfigSettings(configDir);
-        orbscene = new GInterface();
-        venue = new Venue();
-        orbscene->systemSetRootEntity(venue);
-        if (orbscene->systemInitWGL(&window, 32) != 0) {
-            std::fprintf(stderr, "bench_q4nc: no OpenGL context\n");
-            std::exit(1);
-        }
-        venue->init();
-        venue->newProject(true);
-        venue->changeTo3DProject();
-        AudAreas& areas = *venue->audAreas;
-        areas.clearAll();
-        areas.addSimple(5.0, 0.0, 60.0, 2.0);
-        areas.selected->setY(-20.0);
-        areas.selected->setWidth(40.0);
-    }
-    ~System()
-    {
-        delete venue;
-        venue = nullptr;
-        orbscene->systemKillWGL();
-        delete orbscene;
-        orbscene = nullptr;
-        delete patchConfigSettings;
-        patchConfigSettings = nullptr;
-        callBacks = nullptr;
-        std::error_code ec;
-        std::filesystem::remove_all(configDir, ec);
-    }
-
-    Q4NCSpeakerArray* addArray()
-    {
-        auto* a = dynamic_cast<Q4NCSpeakerArray*>(venue->speakers->add("Q4NCSpeakerArray"));
-        if (a == nullptr) {
-            std::fprintf(stderr, "bench_q4nc: the Q4NC flown array is not registered\n");
-            std::exit(1);
-        }
-        return a;
-    }
+struct System : BenchVenue {
+    System() : BenchVenue("bench_q4nc") {}
+    Q4NCSpeakerArray* addArray() { return addRequired<Q4NCSpeakerArray>("Q4NCSpeakerArray"); }
 };
 
 System& sys()

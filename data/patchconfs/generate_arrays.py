@@ -112,21 +112,23 @@ def two_way_sections(spec, modules, curvature, hf_type):
 
 
 def channel(indent, section, index=None):
+    """section: (gain, low-pass row, high-pass row[, delay in s]), None for a channel that is off."""
     if section is None:
         return q4nc.channel(indent, 0.0, None, None, index, enabled=False)
-    gain, lp, hp = section
-    return q4nc.channel(indent, gain, lp, hp, index)
+    gain, lp, hp = section[:3]
+    return q4nc.channel(indent, gain, lp, hp, index, delay=section[3] if len(section) > 3 else None)
 
 
-def predefined(spec, chans=sections):
-    out = header("PreDefPatchConfigurations")
+def predefined(spec, chans=sections, script="generate_arrays.py", controller=0, controller_no=1):
+    """controller: the index the configuration loads into; controller_no: the "ControllerNo" stored."""
+    out = header("PreDefPatchConfigurations", script)
     for modules in spec["modules"]:
         for hf_type in TYPES:
             for curvature in spec["curvatures"]:
                 out.append('  <PreDefPatchConfiguration ModNo="%d" Type="%s" Curvature="%s">'
                            % (modules, hf_type, curvature))
-                out.append('    <Controllers ControllerNo="1">')
-                out.append('      <Controller controllerIndex="0">')
+                out.append('    <Controllers ControllerNo="%d">' % controller_no)
+                out.append('      <Controller controllerIndex="%d">' % controller)
                 for index, section in enumerate(chans(spec, modules, curvature, hf_type)):
                     out.extend(channel("        ", section, index))
                 out.append("      </Controller>")

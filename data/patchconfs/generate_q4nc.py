@@ -47,8 +47,8 @@ def filt(tag, enabled, row, extra=""):
     return '<%s enabled="%d" gain="0" cutOffFreqIndex="%d"%s/>' % (tag, 1 if enabled else 0, row, extra)
 
 
-def channel(indent, gain, lp, hp, index=None, enabled=True):
-    """A ControllerChannel element; lp and hp are rows or None for off."""
+def channel(indent, gain, lp, hp, index=None, enabled=True, delay=None):
+    """A ControllerChannel element; lp and hp are rows or None for off; delay in s, None for off."""
     attrs = 'enabled="%d" gain="%s" cutOffFreqIndex="0"' % (1 if enabled else 0, num(gain))
     if index is not None:
         attrs += ' channelIndex="%d"' % index
@@ -59,7 +59,7 @@ def channel(indent, gain, lp, hp, index=None, enabled=True):
              inner + filt("HPFilter", hp is not None, hp if hp is not None else 0)]
     for i in range(5):
         lines.append(inner + filt("PSFilter", False, 200, ' qIndex="0" filterIndex="%d"' % i))
-    lines.append(inner + filt("TimeDelay", False, 0, ' delay="0"'))
+    lines.append(inner + filt("TimeDelay", delay is not None, 0, ' delay="%s"' % num(delay or 0.0)))
     lines.append(indent + "</ControllerChannel>")
     return lines
 

@@ -6,17 +6,21 @@
 #include <modelcore/CAAPoint.h>
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
+#include <modelcore/OneRackPatchConf.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
+#include <modelcore/ThreeRackPatchConf.h>
 #include <modelcore/Venue.h>
 
 #include <basetools/FrequencyTables.h>
 #include <basetools/SiToImperialConst.h>
 
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -105,6 +109,119 @@ int fedAmplifiers(const PatchConf& conf)
     return n;
 }
 
+// Where an amplifier record sits in its configuration: its cabinet group and way, both from 0;
+// -1 for a pointer into no record of the list.
+struct AmpPlace {
+    int index = -1;
+    int group = -1;
+    int way = -1;
+};
+
+AmpPlace placeOf(PatchConf& conf, const Amplifier* a)
+{
+    const int ways = conf.getChannelCount();
+    for (std::size_t i = 0; a != nullptr && ways > 0 && i < conf.amplifiers.size(); ++i)
+        if (&conf.amplifiers[i] == a) {
+            const int index = static_cast<int>(i);
+            return {index, index / ways, index % ways};
+        }
+    return {};
+}
+
+std::string wayName(PatchConf& conf, int way)
+{
+    static const char* const threeWays[] = {"LF", "MF", "HF"};
+    static const char* const twoWays[] = {"LF", "HF"};
+    const int ways = conf.getChannelCount();
+    if (way >= 0 && way < ways && ways == 3)
+        return threeWays[way];
+    if (way >= 0 && way < ways && ways == 2)
+        return twoWays[way];
+    return "way " + std::to_string(way + 1);
+}
+
+std::string ampText(PatchConf& conf, const Amplifier* a)
+{
+    const AmpPlace p = placeOf(conf, a);
+    if (p.index < 0)
+        return a == nullptr ? "empty" : "unknown amplifier";
+    return "group " + std::to_string(p.group + 1) + ' ' + wayName(conf, p.way);
+}
+
+// One amplifier rack as the patch drawing shows it: per slot, the amplifiers of its two rows
+// (the two channels of the unit), null where a place is empty.
+struct RackView {
+    int slotCount = 0;
+    std::vector<std::array<const Amplifier*, 2>> slots;
+};
+
+template <class Rack, std::size_t N>
+std::vector<RackView> viewRacks(const Rack (&racks)[N])
+{
+    std::vector<RackView> out;
+    for (const Rack& r : racks) {
+        RackView v;
+        v.slotCount = r.slotCount;
+        const int width = static_cast<int>(std::size(r.cells[0]));
+        for (int slot = 0; slot < r.slotCount && slot < width; ++slot)
+            v.slots.push_back({r.cells[0][slot], r.cells[1][slot]});
+        out.push_back(v);
+    }
+    return out;
+}
+
+// The racks of either shape; none for a configuration of another kind.
+std::vector<RackView> racksOf(PatchConf& conf)
+{
+    if (auto* three = dynamic_cast<ThreeRackPatchConf*>(&conf))
+        return viewRacks(three->ampRacks);
+    if (auto* one = dynamic_cast<OneRackPatchConf*>(&conf))
+        return viewRacks(one->ampRacks);
+    return {};
+}
+
+void printRacks(std::ostream& out, PatchConf& conf)
+{
+    const std::vector<RackView> racks = racksOf(conf);
+    out << "     amplifier racks: " << racks.size() << '\n';
+    for (std::size_t r = 0; r < racks.size(); ++r) {
+        out << "       rack " << r + 1 << ", " << racks[r].slotCount << " slots:\n";
+        for (std::size_t slot = 0; slot < racks[r].slots.size(); ++slot)
+            out << "         slot " << slot + 1 << ": row 1 " << ampText(conf, racks[r].slots[slot][0]) << ", row 2 "
+                << ampText(conf, racks[r].slots[slot][1]) << '\n';
+    }
+}
+
+// Each controller channel that feeds amplifiers, with the amplifiers it feeds; then those fed by none.
+void printConnections(std::ostream& out, PatchConf& conf)
+{
+    out << "     connections:";
+    bool any = false;
+    for (const Controller* c : conf.controllers) {
+        if (c == nullptr)
+            continue;
+        for (const Channel* ch : c->channels) {
+            std::string fed;
+            for (const Amplifier& a : conf.amplifiers)
+                if (a.channel == ch)
+                    fed += (fed.empty() ? "" : ", ") + ampText(conf, &a);
+            if (fed.empty())
+                continue;
+            out << "\n       controller " << c->index + 1 << " channel " << ch->channelIndex + 1 << " -> " << fed;
+            any = true;
+        }
+    }
+    std::string unfed;
+    for (const Amplifier& a : conf.amplifiers)
+        if (a.channel == nullptr)
+            unfed += (unfed.empty() ? "" : ", ") + ampText(conf, &a);
+    if (!unfed.empty()) {
+        out << "\n       not fed: " << unfed;
+        any = true;
+    }
+    out << (any ? "\n" : " none\n");
+}
+
 void printFilter(std::ostream& out, const char* name, const FilterBase& f)
 {
     out << "; " << name << ' ' << (f.enabled ? "on" : "off") << ' '
@@ -158,6 +275,8 @@ void printPatchConf(const Venue& venue, PatchConf& conf, int position, std::ostr
         << conf.amplifiers.size() << " in " << conf.getAmpsModsGrpsNo() << " groups (" << fedAmplifiers(conf)
         << " fed), connections " << (conf.getAutoConnections() ? "automatic" : "by hand") << ", single patch mode "
         << (conf.singlePatchMode ? "on" : "off") << '\n';
+    printRacks(out, conf);
+    printConnections(out, conf);
     for (const Controller* c : conf.controllers) {
         if (c == nullptr)
             continue;
@@ -217,9 +336,26 @@ void printPatchConfJson(const Venue& venue, PatchConf& conf, std::ostream& out)
     for (std::size_t i = 0; i < conf.amplifiers.size(); ++i) {
         const Amplifier& a = conf.amplifiers[i];
         const int controller = a.channel != nullptr && a.channel->controller != nullptr ? a.channel->controller->index : -1;
+        const AmpPlace p = placeOf(conf, &a);
         out << (i > 0 ? ", " : "") << "{\"controller\": " << controller
             << ", \"channel\": " << (a.channel != nullptr ? a.channel->channelIndex : -1)
-            << ", \"groupParity\": " << a.groupParity << "}";
+            << ", \"groupParity\": " << a.groupParity << ", \"group\": " << p.group << ", \"way\": " << p.way << "}";
+    }
+    out << "]";
+    // Each place holds the index of its amplifier in "amplifiers", null when empty.
+    out << ", \"ampRacks\": [";
+    const std::vector<RackView> racks = racksOf(conf);
+    for (std::size_t r = 0; r < racks.size(); ++r) {
+        out << (r > 0 ? ", " : "") << "{\"slotCount\": " << racks[r].slotCount << ", \"cells\": [";
+        for (int row = 0; row < 2; ++row) {
+            out << (row > 0 ? ", " : "") << "[";
+            for (std::size_t slot = 0; slot < racks[r].slots.size(); ++slot) {
+                const AmpPlace p = placeOf(conf, racks[r].slots[slot][static_cast<std::size_t>(row)]);
+                out << (slot > 0 ? ", " : "") << (p.index >= 0 ? std::to_string(p.index) : "null");
+            }
+            out << "]";
+        }
+        out << "]}";
     }
     out << "]";
     int selected = -1;

@@ -9,6 +9,7 @@
 #include "HostSystem.h"
 #include "ProjectReport.h"
 #include "RiggingReport.h"
+#include "SplCommand.h"
 
 #include <basetools/RecoverableException.h>
 #include <basetools/UnrecoverableException.h>
@@ -34,6 +35,11 @@ constexpr const char* kUsage =
     "  new [--3d] OUT    make a new project (2D, or turned into 3D) and save it to OUT\n"
     "  resave IN OUT     open a project and save it again\n"
     "  mech CHAINFILE    compute the rigging mechanics of a chain described in a text file\n"
+    "  spl FILE [--freq HZ] [--out DIR] [--scale fit|project] [--json]\n"
+    "                    open a project, calculate the SPL of its selected groups over its audience areas at the\n"
+    "                    third-octave frequency nearest HZ (default 1000), print each area's levels, write the\n"
+    "                    areas' textures (3D) or the 2D graph as PNG into DIR; the colour scale is fitted to\n"
+    "                    the levels unless --scale project keeps the project's\n"
     "  rigging FILE [--json]\n"
     "                    open a project, recalculate and print the rigging safety of every flown array\n"
     "  entity-tree IN.xml OUT.xml\n"
@@ -178,6 +184,8 @@ int main(int argc, char** argv)
                 printRiggingJson(*venue, std::cout);
             else
                 printRigging(*venue, std::cout);
+        } else if (command == "spl") {
+            status = runSpl(parseSplArgs(rest), std::cout);
         } else if (command == "mech") {
             if (rest.size() != 2)
                 throw std::runtime_error("mech takes one chain file");

@@ -94,7 +94,7 @@ std::vector<int> searchIndexes(const SplayDesignType& type, int cabinets,
                 stop = true;
             int g = 1;
             if (L == 7)
-                g = (last + 3) / 5;
+                g = (last + 3) / 5 + type.zoneStepBonus;
             for (int k = 2; k <= 7; ++k)
                 t[k] = std::max(t[k] - g, 0);
         }
@@ -119,8 +119,8 @@ std::vector<int> searchIndexes(const SplayDesignType& type, int cabinets,
     return idx;
 }
 
-bool bottomCabinetCovers(std::span<const SplayAngleEntry> table, const std::vector<Cabinet*>& cabinets,
-                         const std::vector<int>& idx, int last, double xr, double zr)
+BottomCabinetAim bottomCabinetAim(std::span<const SplayAngleEntry> table, const std::vector<Cabinet*>& cabinets,
+                                  const std::vector<int>& idx, int last, double xr, double zr)
 {
     if (last < 0 || static_cast<std::size_t>(last) >= idx.size() || static_cast<std::size_t>(last) >= cabinets.size())
         throw std::out_of_range("the bottom cabinet lies outside the splay indexes or the cabinets");
@@ -148,10 +148,16 @@ bool bottomCabinetCovers(std::span<const SplayAngleEntry> table, const std::vect
     px += cabinets[static_cast<std::size_t>(last)]->refDrop * std::cos(t);
     pz += cabinets[static_cast<std::size_t>(last)]->refDrop * std::sin(t);
 
-    const double depression = std::atan2(pz - zr, xr - px) * 180.0 / std::numbers::pi;
-    if (std::isnan(depression) || depression <= 0.0)
+    return {total, std::atan2(pz - zr, xr - px) * 180.0 / std::numbers::pi};
+}
+
+bool bottomCabinetCovers(std::span<const SplayAngleEntry> table, const std::vector<Cabinet*>& cabinets,
+                         const std::vector<int>& idx, int last, double xr, double zr)
+{
+    const BottomCabinetAim aim = bottomCabinetAim(table, cabinets, idx, last, xr, zr);
+    if (std::isnan(aim.depression) || aim.depression <= 0.0)
         return true;
-    return total >= depression;
+    return aim.totalSplay >= aim.depression;
 }
 
 bool referencePoint(SpeakerGroup& group, double& xr, double& zr)

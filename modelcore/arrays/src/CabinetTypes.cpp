@@ -1,4 +1,6 @@
+#include <modelcore/Q4NBCabinet.h>
 #include <modelcore/Q4NCCabinet.h>
+#include <modelcore/Q4NCDCabinet.h>
 #include <modelcore/Q4NCabinet.h>
 #include <modelcore/Q4NDCabinet.h>
 #include <modelcore/Q4NMCabinet.h>
@@ -122,4 +124,87 @@ Q4NMDSection::Q4NMDSection(std::string name, Q4NMDCabinet* cabinet) : Section(na
 std::vector<std::complex<double>> Q4NMDSection::getSourceInputFunction()
 {
     return reducedInLowerMode(*this, Section::getSourceInputFunction(), false);
+}
+
+// Q4NCD: the flown table stores the top cabinet's row behind its count -----------------------
+
+std::string Q4NCDCabinet::classType = "Q4NCDCabinet";
+const CabinetTypeSpec Q4NCDCabinet::typeValues = {
+    "Q4NCDCabinet", 0.456, 0.2485, 0.2054, 0.0082, true, "/Q4NCDIcon.xml", 16,
+    view(splaytables::q4ncdSplayAngleTable, splaytables::q4ncdSplayAngleTableLength),
+    view(splaytables::q4ncdStackSplayTable, splaytables::q4ncdStackSplayAngleTableLength),
+    view(splaytables::q4ncdStackGridSplayTable, splaytables::q4ncdStackGridSplayAngleTableLength),
+    nullptr, Rule::Plain};
+
+Q4NCDCabinet::Q4NCDCabinet() : FamilyCabinet(typeValues) { createSections<Q4NCDSection>(this, true); }
+AcousticalSourceReference* Q4NCDCabinet::createReference() { return new Q4NCDCabinetRef(); }
+Q4NCDCabinetRef::Q4NCDCabinetRef() : FamilyCabinetRef(Q4NCDCabinet::typeValues.dataFileString) {}
+Q4NCDSection::Q4NCDSection(std::string name, Q4NCDCabinet* cabinet) : Section(name, cabinet) {}
+
+std::vector<std::complex<double>> Q4NCDSection::getSourceInputFunction()
+{
+    return reducedInLowerMode(*this, Section::getSourceInputFunction(), true);
+}
+
+// Q4NB: three further HF sections and five data files ---------------------------------------
+
+std::string Q4NBCabinet::classType = "Q4NBCabinet";
+const CabinetTypeSpec Q4NBCabinet::typeValues = {
+    "Q4NBCabinet", 0.4951, 0.3521, 0.22, 0.0, true, "/Q4NBIcon.xml", 19,
+    view(splaytables::q4nbSplayAngleTable, splaytables::q4nbSplayAngleTableLength),
+    view(splaytables::q4nbStackSplayTable, splaytables::q4nbStackSplayAngleTableLength),
+    view(splaytables::q4nbStackGridSplayTable, splaytables::q4nbStackGridSplayAngleTableLength),
+    nullptr, Rule::Plain};
+
+Q4NBCabinet::Q4NBCabinet() : FamilyCabinet(typeValues)
+{
+    placementMode = NORMAL;
+    createSections<Q4NBSection>(this, true);
+    for (auto& s : furtherHf)
+        s = std::make_unique<Q4NBSection>("HF", this);
+}
+
+Q4NBCabinet::~Q4NBCabinet()
+{
+    for (auto& s : furtherHf)
+        s.reset();
+}
+
+void Q4NBCabinet::feedFurtherHfSections(Amplifier* hfAmplifier)
+{
+    for (auto& s : furtherHf)
+        s->patchElement = hfAmplifier;
+}
+
+std::vector<Section*> Q4NBCabinet::radiatingSections()
+{
+    std::vector<Section*> sections = FamilyCabinet::radiatingSections();
+    for (auto& s : furtherHf)
+        sections.push_back(s.get());
+    return sections;
+}
+
+AcousticalSourceReference* Q4NBCabinet::createReference() { return new Q4NBCabinetRef(); }
+Q4NBSection::Q4NBSection(std::string name, Q4NBCabinet* cabinet) : Section(name, cabinet) {}
+
+namespace {
+
+// The settings store's string of each Q4NB file index; -1 for an index naming no file.
+int q4nbDataFileString(int index)
+{
+    if (index == 0 || index == 1)
+        return Q4NBCabinet::typeValues.dataFileString;
+    if (index >= 2 && index <= 5)
+        return Q4NBCabinet::typeValues.dataFileString + index - 1;
+    return -1;
+}
+
+} // namespace
+
+Q4NBCabinetRef::Q4NBCabinetRef() : Q4NBCabinetRef(0) {}
+Q4NBCabinetRef::Q4NBCabinetRef(int index) : FamilyCabinetRef(q4nbDataFileString(index)), fileIndex(index) {}
+
+std::string Q4NBCabinetRef::getDataFilePath()
+{
+    return q4nbDataFileString(fileIndex) < 0 ? std::string() : FamilyCabinetRef::getDataFilePath();
 }

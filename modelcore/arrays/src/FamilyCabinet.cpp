@@ -70,9 +70,17 @@ void FamilyCabinet::init()
     }
     storeEntityTree();
 
+    for (Section* s : radiatingSections())
+        reference->sources.push_back(s);
+}
+
+std::vector<Section*> FamilyCabinet::radiatingSections()
+{
+    std::vector<Section*> sections;
     for (Section* s : {lfSection, mfSection, hfSection})
         if (s != nullptr)
-            reference->sources.push_back(s);
+            sections.push_back(s);
+    return sections;
 }
 
 splaytables::SplayTableView FamilyCabinet::currentTable() const

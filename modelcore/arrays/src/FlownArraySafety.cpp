@@ -5,6 +5,7 @@
 #include <modelcore/SpeakerArray.h>
 
 #include <basetools/Rounding.h>
+#include <basetools/UnrecoverableException.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -19,11 +20,37 @@ void RiggingChain::add(TElemName kind, double angle)
     ++count;
 }
 
-void RiggingChain::addCabinets(SpeakerGroup& group, TElemName cabinetKind)
+void RiggingChain::addCabinets(SpeakerGroup& group, TElemName cabinetKind, double topAngle)
 {
     const int n = group.cabinetsSize();
     for (int i = 0; i < n; ++i)
-        add(cabinetKind, i == 0 ? 0.0 : -group.cabinetAt(i)->getRealSplayAngle());
+        add(cabinetKind, i == 0 ? topAngle : -group.cabinetAt(i)->getRealSplayAngle());
+}
+
+TElemName q4ncLiftingBarElement(char position, int pickPoints)
+{
+    if (position == 'f' && pickPoints == 1)
+        return eQ4NCLIFTBARF1P;
+    if (position == 'f' && pickPoints == 2)
+        return eQ4NCLIFTBARF2P;
+    if (position == 'r' && pickPoints == 1)
+        return eQ4NCLIFTBARR1P;
+    if (position == 'r' && pickPoints == 2)
+        return eQ4NCLIFTBARR2P;
+    throw MechCalcE();
+}
+
+TElemName q4ncGridElement(char type, char position)
+{
+    if (type == 'n' && position == 'f')
+        return eQ4NCGRIDF;
+    if (type == 'n' && position == 'r')
+        return eQ4NCGRIDR;
+    if (type == 'c' && position == 'f')
+        return eQ4NCKOVAGRIDF;
+    if (type == 'c' && position == 'r')
+        return eQ4NCKOVAGRIDR;
+    throw MechCalcE();
 }
 
 float quarterDegreeTilt(double tilt)

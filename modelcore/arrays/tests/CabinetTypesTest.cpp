@@ -5,7 +5,9 @@
 
 #include <modelcore/Amplifier.h>
 #include <modelcore/Channel.h>
+#include <modelcore/Q4NBCabinet.h>
 #include <modelcore/Q4NCCabinet.h>
+#include <modelcore/Q4NCDCabinet.h>
 #include <modelcore/Q4NCabinet.h>
 #include <modelcore/Q4NDCabinet.h>
 #include <modelcore/Q4NMCabinet.h>
@@ -44,6 +46,8 @@ const std::vector<TypeCase>& types()
         {"Q4NCabinet", [] { return new Q4NCabinet(); }, {0.4951, 0.3521, 0.22, 0.0}, true, 6, 0.0},
         {"Q4NDCabinet", [] { return new Q4NDCabinet(); }, {0.502, 0.3575, 0.227, 0.0095}, true, 12, 20.0},
         {"Q4NMDCabinet", [] { return new Q4NMDCabinet(); }, {0.29375, 0.185, 0.12675, 0.007}, false, 14, 20.0},
+        {"Q4NCDCabinet", [] { return new Q4NCDCabinet(); }, {0.456, 0.2485, 0.2054, 0.0082}, true, 16, 10.0},
+        {"Q4NBCabinet", [] { return new Q4NBCabinet(); }, {0.4951, 0.3521, 0.22, 0.0}, true, 19, 0.5},
     };
     return cases;
 }
@@ -97,6 +101,12 @@ TEST(CabinetTypes, StaticTablesAreTheSharedRows)
     EXPECT_EQ(Q4NMDCabinet::SplayAngleTableLength, 1);
     EXPECT_EQ(Q4NMDCabinet::StackGridSplayAngleTableLength, 12);
     EXPECT_EQ(sizeof(Q4NCCabinet::SplayAngleTable[0]), 24u);
+    EXPECT_EQ(&Q4NCDCabinet::SplayAngleTable[0], &splaytables::q4ncdSplayAngleTable[0]);
+    EXPECT_EQ(Q4NCDCabinet::SplayAngleTableLength, 22);
+    EXPECT_EQ(Q4NCDCabinet::SplayAngleTable[Q4NCDCabinet::topCabinetIndex].value, 6.17);
+    EXPECT_EQ(Q4NCDCabinet::StackSplayAngleTableLength, 1);
+    EXPECT_EQ(Q4NCDCabinet::StackSplayTable[1].value, 11.75);
+    EXPECT_EQ(Q4NCDCabinet::StackGridSplayAngleTableLength, 11);
 }
 
 struct AngleCase {
@@ -134,12 +144,24 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleCase{"Q4NMStackedNominalDiffers", 1, Cabinet::STACKED, 1, 0.43, "1"},
                       AngleCase{"Q4NMStackGrid", 1, Cabinet::STACKGRID, 11, 1.0, "1.0"},
                       AngleCase{"Q4NFlownLabelDiffers", 2, Cabinet::NORMAL, 4, 4.27, "4.5"},
+                      AngleCase{"Q4NBFlownFirst", 6, Cabinet::NORMAL, 0, 0.5, "0.5"},
+                      AngleCase{"Q4NBFlownLabelDiffers", 6, Cabinet::NORMAL, 4, 4.27, "4.5"},
+                      AngleCase{"Q4NBStackedLabelDiffers", 6, Cabinet::STACKED, 4, 4.0, "4.5"},
+                      AngleCase{"Q4NBStackGridLast", 6, Cabinet::STACKGRID, 11, 2.5, "2.5"},
                       AngleCase{"Q4NStackedFifth", 2, Cabinet::STACKED, 4, 4.0, "4.5"},
                       AngleCase{"Q4NDBeyondCount", 3, Cabinet::NORMAL, 2, 10.0, "10"},
                       AngleCase{"Q4NDStackGridReadsFlown", 3, Cabinet::STACKGRID, 1, 12.25, "12.25"},
                       AngleCase{"Q4NMDStackedFixed", 4, Cabinet::STACKED, 5, 20.0, "20"},
                       AngleCase{"Q4NMDStackGrid", 4, Cabinet::STACKGRID, 11, -9.0, "-9"},
-                      AngleCase{"Q4NMDFlownBeyondCount", 4, Cabinet::NORMAL, 1, 10.75, "10.75"}),
+                      AngleCase{"Q4NMDFlownBeyondCount", 4, Cabinet::NORMAL, 1, 10.75, "10.75"},
+                      AngleCase{"Q4NCDFlownFirst", 5, Cabinet::NORMAL, 0, 10.0, "10"},
+                      AngleCase{"Q4NCDFlownUnsorted", 5, Cabinet::NORMAL, 1, 12.25, "12.25"},
+                      AngleCase{"Q4NCDFlownLast", 5, Cabinet::FLOWN, 21, 20.0, "20"},
+                      AngleCase{"Q4NCDTopRowBeyondCount", 5, Cabinet::NORMAL, 22, 6.17, "6"},
+                      AngleCase{"Q4NCDStacked", 5, Cabinet::STACKED, 0, 20.0, "20"},
+                      AngleCase{"Q4NCDStackedBeyondCount", 5, Cabinet::STACKED, 1, 11.75, "11.75"},
+                      AngleCase{"Q4NCDStackGridFirst", 5, Cabinet::STACKGRID, 0, -20.0, "-20"},
+                      AngleCase{"Q4NCDStackGridLast", 5, Cabinet::STACKGRID, 10, -10.0, "-10"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An index past the stored rows (only a direct assignment makes one) must not read the memory
@@ -193,7 +215,7 @@ TEST_F(TypedCabinetScene, InitBuildsReferenceRayAndIcon)
 {
     array->setRotation(30.0);
     array->setTilt(-4.0);
-    for (int type = 0; type < 5; ++type) {
+    for (int type = 0; type < static_cast<int>(types().size()); ++type) {
         SCOPED_TRACE(types()[static_cast<std::size_t>(type)].name);
         FamilyCabinet* c = add(type);
         ASSERT_EQ(c->acousticalSrcRefs.size(), 1u);
@@ -203,6 +225,9 @@ TEST_F(TypedCabinetScene, InitBuildsReferenceRayAndIcon)
         if (c->mfSection != nullptr)
             expected.push_back(c->mfSection);
         expected.push_back(c->hfSection);
+        if (auto* q4nb = dynamic_cast<Q4NBCabinet*>(c))
+            for (const auto& s : q4nb->furtherHfSections())
+                expected.push_back(s.get());
         EXPECT_EQ(ref->sources, expected);
         EXPECT_NE(c->rayObject, nullptr);
         ASSERT_NE(c->icon, nullptr);
@@ -214,11 +239,30 @@ TEST_F(TypedCabinetScene, InitBuildsReferenceRayAndIcon)
     }
 }
 
+// The shipped icon must be drawn from the same dimensions as the cabinet class: its front edges at
+// the rigging points the arrays hang the next cabinet from, or the drawing and the placement part.
+TEST_F(TypedCabinetScene, IconFrontMatchesTheCabinetsDimensions)
+{
+    for (int type = 0; type < static_cast<int>(types().size()); ++type) {
+        SCOPED_TRACE(types()[static_cast<std::size_t>(type)].name);
+        FamilyCabinet* c = add(type);
+        double x[8], y[8], z[8];
+        ASSERT_EQ(c->getCornersWorldCoord(x, y, z), 0);
+        for (int k = 0; k < 8; ++k)
+            c->coordSystem.transPointFromWorld(&x[k], &y[k], &z[k]);
+        // Front top left, front bottom right: pool positions 1 and 3.
+        EXPECT_NEAR(x[0], c->refDepth, 1e-6);
+        EXPECT_NEAR(z[0], c->refDrop, 1e-6);
+        EXPECT_NEAR(x[2], c->refDepth, 1e-6);
+        EXPECT_NEAR(z[2], c->refDrop - c->frontStep, 1e-6);
+    }
+}
+
 // A settings store names the data file by position; a shifted position hands the acoustic engine
 // another type's data.
 TEST_F(TypedCabinetScene, ReferenceNamesTheTypesDataFile)
 {
-    for (int type = 0; type < 5; ++type) {
+    for (int type = 0; type < static_cast<int>(types().size()); ++type) {
         const TypeCase& t = types()[static_cast<std::size_t>(type)];
         SCOPED_TRACE(t.name);
         settings->stringAt(t.dataFileString) = std::string("data-of-") + t.name;
@@ -274,7 +318,16 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"Q4NDAtCountSilent", 3, Cabinet::NORMAL, 1, 1, true, -1, 1, 0, 0},
                       StepCase{"Q4NDTopNeverSteps", 3, Cabinet::NORMAL, 0, 0, true, 1, 0, 1, 0},
                       StepCase{"Q4NMDStackGridUsesGridCount", 4, Cabinet::STACKGRID, 3, 1, true, 1, 4, 1, 1},
-                      StepCase{"Q4NMDStackedUsesFlownCount", 4, Cabinet::STACKED, 0, 1, true, 1, 0, 1, 0}),
+                      StepCase{"Q4NMDStackedUsesFlownCount", 4, Cabinet::STACKED, 0, 1, true, 1, 0, 1, 0},
+                      StepCase{"Q4NCDAtLastFlown", 5, Cabinet::NORMAL, 21, 1, true, 1, 21, 1, 0},
+                      StepCase{"Q4NCDAutomaticDesign", 5, Cabinet::NORMAL, 3, 1, false, 1, 3, 1, 0},
+                      StepCase{"Q4NCDTopRowStepsIntoTable", 5, Cabinet::NORMAL, 22, 0, true, -1, 21, 1, 1},
+                      StepCase{"Q4NCDStackedCountIsOne", 5, Cabinet::STACKED, 0, 1, true, 1, 0, 1, 0},
+                      StepCase{"Q4NCDStackGridCountIsEleven", 5, Cabinet::STACKGRID, 9, 1, true, 1, 10, 1, 1},
+                      StepCase{"Q4NCDStackGridEnd", 5, Cabinet::STACKGRID, 10, 1, true, 1, 10, 1, 0},
+                      StepCase{"Q4NBLastFlown", 6, Cabinet::NORMAL, 6, 1, true, 1, 6, 1, 0},
+                      StepCase{"Q4NBStackGridUpToTwelve", 6, Cabinet::STACKGRID, 10, 1, true, 1, 11, 1, 1},
+                      StepCase{"Q4NBStackGridEnd", 6, Cabinet::STACKGRID, 11, 1, true, 1, 11, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // setSplayAngleIndex takes any index (rows behind a count are reached this way) and repositions.
@@ -360,6 +413,24 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"SplayNegative", "Cabinet", "2", "Q4NCCabinet", "-1", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each type refuses in its own name: a load error must tell which class the element failed in.
+TEST_F(TypedCabinetScene, RefusalNamesTheType)
+{
+    FamilyCabinet* c = add(5, 1);
+    xmlNode* node = c->createXmlNode();
+    xmlSetStrProp(node, "Type", "Q4NCCabinet");
+    try {
+        c->loadFromXml(node);
+        ADD_FAILURE() << "a Q4NC element was accepted";
+    } catch (const ProjectLoadE& e) {
+        EXPECT_NE(std::string(e.what()).find(
+                      "The Q4NCDCabinet class can not load its data form a xml node with the specified name"),
+                  std::string::npos)
+            << e.what();
+    }
+    xmlFreeNode(node);
+}
+
 struct DownFillCase {
     const char* name;
     int type;
@@ -404,7 +475,10 @@ INSTANTIATE_TEST_SUITE_P(Types, DownFillSections,
                                            DownFillCase{"Q4NDNormal", 3, 'n', false, false, false},
                                            DownFillCase{"Q4NDUpper", 3, 'u', false, false, false},
                                            DownFillCase{"Q4NMDLower", 4, 'l', false, false, true},
-                                           DownFillCase{"Q4NCLowerUnchanged", 0, 'l', false, false, false}),
+                                           DownFillCase{"Q4NCLowerUnchanged", 0, 'l', false, false, false},
+                                           DownFillCase{"Q4NCDLower", 5, 'l', false, true, true},
+                                           DownFillCase{"Q4NCDNormal", 5, 'n', false, false, false},
+                                           DownFillCase{"Q4NCDUpper", 5, 'u', false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // The Q4NC flown array in the project file: the element it writes, the checks on what it reads, the
 // rigging-code defaults and the reduced copy of another array's design.
 
+#include "support/ArrayXmlSupport.h"
 #include "support/Q4NCArrayFixture.h"
 
 #include <modelcore/PatchConfs.h>
@@ -20,29 +21,10 @@ namespace {
 
 using q4nc_array_test::Q4NCArrayVenue;
 
-const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
-
-xmlNode* child(xmlNode* node, const char* name)
-{
-    for (xmlNode* c = node->children; c != nullptr; c = c->next)
-        if (c->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(c->name), name) == 0)
-            return c;
-    return nullptr;
-}
-
-xmlNode* cabinetElement(xmlNode* node, int i)
-{
-    int k = 0;
-    for (xmlNode* c = child(node, "Cabinets")->children; c != nullptr; c = c->next)
-        if (c->type == XML_ELEMENT_NODE && k++ == i)
-            return c;
-    return nullptr;
-}
-
-struct NodeFree {
-    void operator()(xmlNode* n) const { xmlFreeNode(n); }
-};
-using Node = std::unique_ptr<xmlNode, NodeFree>;
+using array_xml_test::cabinetElement;
+using array_xml_test::child;
+using array_xml_test::Node;
+using array_xml_test::X;
 
 class Q4NCArrayFile : public Q4NCArrayVenue {
 public:
@@ -68,26 +50,9 @@ public:
         a.setLiftingBarPickPointsNo(1);
     }
 
-    // The array's element without its configuration link, so that a second array can read it.
-    Node unlinkedElement(Q4NCSpeakerArray& a)
-    {
-        xmlNode* node = a.createXmlNode();
-        xmlSetStrProp(node, "Type", a.getClassType());
-        if (xmlNode* link = child(node, "PatchConfLinks")) {
-            xmlUnlinkNode(link);
-            xmlFreeNode(link);
-        }
-        return Node(node);
-    }
+    Node unlinkedElement(Q4NCSpeakerArray& a) { return array_xml_test::unlinkedElement(a); }
 
-    // A new array of the venue, made and attached as the project loader does, reading `node`.
-    Q4NCSpeakerArray* load(xmlNode* node)
-    {
-        auto* a = static_cast<Q4NCSpeakerArray*>(venue->speakers->create(Q4NCSpeakerArray::getCreateType()));
-        venue->speakers->appendSub(a);
-        a->loadFromXml(node);
-        return a;
-    }
+    Q4NCSpeakerArray* load(xmlNode* node) { return array_xml_test::loadNew<Q4NCSpeakerArray>(node); }
 };
 
 // Saving and reopening a project must keep every setting of the array and write the same bytes

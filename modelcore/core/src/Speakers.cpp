@@ -260,6 +260,7 @@ void Speakers::remove()
         selected = at(0);
     if (selected != nullptr)
         selected->selectThis();
+    refreshResponseGroups();
     callBacks->venueViewCallBacks.setNeedUpdate();
     callBacks->venueEntryCallBacks.speakerCallBacks.updateSpkArrayList();
     callBacks->venueEntryCallBacks.speakerCallBacks.updateSpkArrayListSel();
@@ -277,6 +278,15 @@ void Speakers::clearAll()
     for (LinkGroupList<SpeakerGroup*>* list : {&linkGrps.inputLinks, &linkGrps.geometryLinks, &linkGrps.patchConfLinks})
         list->clear();
     storeScene();
+    refreshResponseGroups();
+}
+
+// The spot frequency response lists groups by index: a removed group must leave that list, or the
+// next save names a group the file does not hold and the project no longer opens.
+void Speakers::refreshResponseGroups()
+{
+    if (venue != nullptr && venue->spotFreqResponse != nullptr)
+        venue->spotFreqResponse->refreshSpkArraysIndexList();
 }
 
 void Speakers::select(int i)

@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         VenueScene::SetUp();
+        withoutDefaultGroups();
         patchconftest::registerProbes(*venue->patchConfs);
     }
 
@@ -170,8 +171,9 @@ TEST_F(PatchConfProject, BadConfigurationFailsTheLoad)
         } catch (const std::exception& e) {
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
         }
-        EXPECT_EQ(confs().size(), 0);
-        EXPECT_EQ(confs().selected, nullptr);
+        // The default project again: only its array's configuration, none of the file's.
+        ASSERT_EQ(confs().size(), 1);
+        EXPECT_EQ(confs().at(0)->getClassType(), "Q4NBArrayPatchConf");
         EXPECT_EQ(venue->projectName, "Unnamed");
     }
 }

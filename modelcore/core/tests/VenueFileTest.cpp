@@ -27,6 +27,12 @@ using venue_test::VenueScene;
 
 class VenueFile : public VenueScene {
 public:
+    void SetUp() override
+    {
+        VenueScene::SetUp();
+        withoutDefaultGroups();
+    }
+
     void TearDown() override
     {
         SiToImperialConst::siUnits = true;

@@ -1,8 +1,10 @@
 #include "support/VenueFixture.h"
 
 #include <modelcore/GridAndStage.h>
+#include <modelcore/PatchConf.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/SimpleAudArea.h>
+#include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/SplDistribution2DBase.h>
 #include <modelcore/SplDistributions.h>
@@ -70,9 +72,12 @@ TEST_F(VenueOperations, NewProjectHoldsTheDefaultSections)
     EXPECT_EQ(AudienceArea::standingEarHeight, 1.8);
     EXPECT_EQ(AudienceArea::sittingEarHeight, 1.4);
     EXPECT_FALSE(venue->splDistributions->mode3D);
-    // The default flown array's class is not part of the model yet, so the collection stays empty.
-    EXPECT_EQ(venue->speakers->size(), 0);
-    EXPECT_EQ(venue->patchConfs->size(), 0);
+    // One Q4NB flown array, selected, with its own patch configuration.
+    ASSERT_EQ(venue->speakers->size(), 1);
+    EXPECT_EQ(venue->speakers->at(0)->getClassType(), "Q4NBSpeakerArray");
+    EXPECT_EQ(venue->speakers->getSelectedIndex(), 0);
+    ASSERT_EQ(venue->patchConfs->size(), 1);
+    EXPECT_EQ(venue->patchConfs->at(0)->getClassType(), "Q4NBArrayPatchConf");
     // Every enabled area's ear plane is known to the venue.
     EXPECT_EQ(venue->earPlanes.size(), 3u);
     EXPECT_EQ(Relay::changeTo2D, 1);

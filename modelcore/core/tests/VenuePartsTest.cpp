@@ -24,7 +24,14 @@ namespace {
 
 using venue_test::VenueScene;
 
-using VenueParts = VenueScene;
+class VenueParts : public VenueScene {
+public:
+    void SetUp() override
+    {
+        VenueScene::SetUp();
+        withoutDefaultGroups();
+    }
+};
 
 struct NodeFree {
     void operator()(xmlNode* n) const { xmlFreeNode(n); }

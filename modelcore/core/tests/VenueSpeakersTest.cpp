@@ -64,6 +64,7 @@ public:
     void SetUp() override
     {
         VenueScene::SetUp();
+        withoutDefaultGroups();
         ProbeGroup::writable = true;
         venue->speakers->factory.creators["ProbeGroup"] = &ProbeGroup::create;
     }
@@ -181,6 +182,23 @@ TEST_F(VenueSpeakers, UnwritableGroupFailsTheSave)
     EXPECT_EQ(readText(file), before);
 }
 
+// The spot response lists groups by index: a removed group left in that list is written into the
+// file, and the project then refuses to open.
+TEST_F(VenueSpeakers, RemovedGroupsLeaveTheResponseList)
+{
+    addGroups(3);
+    speakers().remove();
+    const std::string one = path("one-removed.prj");
+    venue->saveProjectToFile(one);
+    ASSERT_NO_THROW(venue->loadProjectFormFile(one));
+    EXPECT_EQ(speakers().size(), 2);
+    speakers().clearAll();
+    const std::string none = path("all-removed.prj");
+    venue->saveProjectToFile(none);
+    ASSERT_NO_THROW(venue->loadProjectFormFile(none));
+    EXPECT_EQ(speakers().size(), 0);
+}
+
 // A file naming a class the factory does not know must fail the load, not drop the group and
 // shift every later group onto the wrong element.
 TEST_F(VenueSpeakers, UnknownGroupClassFailsTheLoad)
@@ -190,7 +208,9 @@ TEST_F(VenueSpeakers, UnknownGroupClassFailsTheLoad)
     venue->saveProjectToFile(file);
     speakers().factory.creators.erase("ProbeGroup");
     EXPECT_THROW(venue->loadProjectFormFile(file), RethrowableE);
-    EXPECT_EQ(speakers().size(), 0);
+    // The default project again: its one array.
+    ASSERT_EQ(speakers().size(), 1);
+    EXPECT_EQ(speakers().at(0)->getClassType(), "Q4NBSpeakerArray");
     EXPECT_EQ(areas().size(), 3);
 }
 

@@ -256,11 +256,16 @@ std::string ArrayPatchConf::getPtchConfName()
     return "  " + (modified ? std::string("Unnamed") : userConfName);
 }
 
-xmlNode* ArrayPatchConf::askStore(const DefaultConfSelection& wanted)
+xmlNode* ArrayPatchConf::askStore(const std::string& file, const DefaultConfSelection& wanted)
 {
     if (patchConfigSettings == nullptr)
         return nullptr;
-    return patchConfigSettings->getPreDefSetting(preDefFileName, wanted.modNo, wanted.type, wanted.curvature);
+    return patchConfigSettings->getPreDefSetting(file, wanted.modNo, wanted.type, wanted.curvature);
+}
+
+int ArrayPatchConf::predefinedCabinetCount() const
+{
+    return speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
 }
 
 void ArrayPatchConf::loadDefaultConfIfNecesary(bool force)
@@ -270,79 +275,94 @@ void ArrayPatchConf::loadDefaultConfIfNecesary(bool force)
         defaultConfiguration = true;
     if (!defaultConfiguration || speakerGroup == nullptr)
         return;
-    DefaultConfSelection& req = requestedDefConf;
-    req.cabinetsNo = speakerGroup->cabinetsSize();
-    if (req.autoModNo)
+    partApplied = false;
+    try {
+        loadPredefinedParts(force);
+    } catch (...) {
+        // A failed load keeps the configuration that is in use; were it marked predefined, the
+        // next save would drop a user's own settings for a factory reference. When a first part
+        // did load, what is in use is neither: it is saved in full.
+        defaultConfiguration = wasDefault;
+        if (!wasDefault && partApplied)
+            modified = true;
+        throw;
+    }
+}
+
+void ArrayPatchConf::loadPredefinedParts(bool force)
+{
+    loadPredefinedPart(force, preDefFileName, predefinedCabinetCount(), requestedDefConf, loadedDefConf,
+                       requestedDefConf.autoModNo);
+}
+
+void ArrayPatchConf::loadPredefinedPart(bool force, const std::string& file, int cabinets,
+                                        DefaultConfSelection& req, DefaultConfSelection& loaded, bool computeModNo)
+{
+    req.cabinetsNo = cabinets;
+    if (computeModNo)
         req.modNo = findPatchConfModNo(req.cabinetsNo);
     if (req.autoCurvature)
         req.curvature = findDefCurvature();
-    const DefaultConfSelection& loaded = loadedDefConf;
     if (!force && req.type == loaded.type && req.modNo == loaded.modNo && req.autoCurvature == loaded.autoCurvature &&
         req.curvature == loaded.curvature) {
         if (req.cabinetsNo != loaded.cabinetsNo) {
             makeDefaultCtrlConnection();
-            loadedDefConf = req;
+            loaded = req;
         }
         return;
     }
-    try {
-        xmlNode* node = askStore(req);
-        if (node == nullptr) {
-            const DefaultConfSelection saved = req;
-            auto computed = [&] {
-                req.autoCurvature = true;
-                req.curvature = findDefCurvature();
-            };
-            if (saved.modNo != loaded.modNo) {
+    xmlNode* node = askStore(file, req);
+    if (node == nullptr) {
+        const DefaultConfSelection saved = req;
+        auto computed = [&] {
+            req.autoCurvature = true;
+            req.curvature = findDefCurvature();
+        };
+        if (saved.modNo != loaded.modNo) {
+            computed();
+            node = askStore(file, req);
+            if (node == nullptr) {
+                req = saved;
+                req.type = 'N';
+                node = askStore(file, req);
+            }
+            if (node == nullptr) {
+                req = saved;
                 computed();
-                node = askStore(req);
-                if (node == nullptr) {
-                    req = saved;
-                    req.type = 'N';
-                    node = askStore(req);
-                }
-                if (node == nullptr) {
-                    req = saved;
-                    computed();
-                    req.type = 'N';
-                    node = askStore(req);
-                }
-            } else if (saved.type != loaded.type) {
-                req.type = loaded.type;
-                node = askStore(req);
-                if (node == nullptr) {
-                    req = saved;
-                    req.type = 'N';
-                    node = askStore(req);
-                }
-                if (node == nullptr) {
-                    req = saved;
-                    computed();
-                    req.type = 'N';
-                    node = askStore(req);
-                }
-            } else if (saved.curvature != loaded.curvature) {
-                req.autoCurvature = loaded.autoCurvature;
-                req.curvature = loaded.curvature;
-                node = askStore(req);
-                if (node == nullptr) {
-                    req = saved;
-                    computed();
-                    req.type = 'N';
-                    node = askStore(req);
-                }
+                req.type = 'N';
+                node = askStore(file, req);
+            }
+        } else if (saved.type != loaded.type) {
+            req.type = loaded.type;
+            node = askStore(file, req);
+            if (node == nullptr) {
+                req = saved;
+                req.type = 'N';
+                node = askStore(file, req);
+            }
+            if (node == nullptr) {
+                req = saved;
+                computed();
+                req.type = 'N';
+                node = askStore(file, req);
+            }
+        } else if (saved.curvature != loaded.curvature) {
+            req.autoCurvature = loaded.autoCurvature;
+            req.curvature = loaded.curvature;
+            node = askStore(file, req);
+            if (node == nullptr) {
+                req = saved;
+                computed();
+                req.type = 'N';
+                node = askStore(file, req);
             }
         }
-        if (node == nullptr)
-            throw PatchConfigE(loadFailureText());
-        restoreCtrlAndConSetFromXmlNode(node);
-    } catch (...) {
-        // A failed load keeps the configuration that is in use; were it marked predefined, the
-        // next save would drop a user's own settings for a factory reference.
-        defaultConfiguration = wasDefault;
-        throw;
     }
-    loadedDefConf = req;
+    if (node == nullptr)
+        throw PatchConfigE(loadFailureText());
+    partApplied = true;
+    restoreCtrlAndConSetFromXmlNode(node);
+    loaded = req;
     defaultConfiguration = true;
     modified = false;
     patchDiagramChanged = true;
@@ -352,8 +372,12 @@ void ArrayPatchConf::loadDefaultConfIfNecesary(bool force)
 void ArrayPatchConf::storeCtrlAndConSetInXmlNode(xmlNode* element)
 {
     xmlNode* ctrls = xmlAddChild(element, newElement("Controllers"));
-    setText(ctrls, "ControllerNo", controllers[1] != nullptr ? "2" : "1");
-    for (int c = 0; c < 2; ++c)
+    // Types that keep every controller store their count less the offset a restore adds back.
+    const int offset = storedControllerOffset();
+    const int stored = offset == 0 ? 2 : 3;
+    setText(ctrls, "ControllerNo",
+            offset == 0 ? (controllers[1] != nullptr ? "2" : "1") : std::to_string(getCtrlNo() - offset));
+    for (int c = 0; c < stored; ++c)
         if (controllers[c] != nullptr)
             xmlAddChild(ctrls, controllers[c]->createXmlNode());
     xmlNode* conns = xmlAddChild(element, newElement("AmplifierChannelConnections"));
@@ -426,7 +450,8 @@ bool ArrayPatchConf::restoreCtrlAndConSetFromXmlNode(xmlNode* element)
         if (x->type != XML_ELEMENT_NODE)
             continue;
         if (isElement(x, "Controllers"))
-            restoreControllersFromXml(x, 0, false, 2, true);
+            restoreControllersFromXml(x, storedControllerOffset(), keepsStoredControllerCount(),
+                                      storedControllerOffset() == 0 ? 2 : 3, storedControllerOffset() == 0);
         if (!amplifiersBuilt())
             crateAndConnectAmps();
         if (isElement(x, "AmplifierChannelConnections"))
@@ -443,6 +468,7 @@ xmlNode* ArrayPatchConf::createXmlNode()
     xmlSetBoolProp(node.get(), "IsReference", !modified);
     xmlSetIntProp(node.get(), "InputLevelChoice", inputLevelChoice);
     xmlSetFloatProp(node.get(), "UserDefinedInputLevel", userDefinedInputLevel);
+    writeTypeAttributes(node.get());
     int link = -1;
     if (inputLevelChoice == 3 && venue != nullptr && venue->speakers != nullptr)
         for (int i = 0; i < venue->speakers->size(); ++i)
@@ -532,10 +558,14 @@ void ArrayPatchConf::checkStoredEntry(xmlNode* entry) const
             if (controllersSeen || connectionsSeen)
                 throw ProjectLoadE("The saved entry has its \"Controllers\" twice or after its connections.");
             controllersSeen = true;
-            const long long asked = static_cast<long long>(requiredInt(x, "ControllerNo")) + storedControllerOffset();
-            if (asked < 1 || asked > 3)
-                refuse(x, "ControllerNo", "it asks for " + std::to_string(asked) + " controllers; a configuration has 1 to 3.");
-            count = static_cast<int>(asked);
+            if (!keepsStoredControllerCount()) {
+                const long long asked =
+                    static_cast<long long>(requiredInt(x, "ControllerNo")) + storedControllerOffset();
+                if (asked < 1 || asked > 3)
+                    refuse(x, "ControllerNo",
+                           "it asks for " + std::to_string(asked) + " controllers; a configuration has 1 to 3.");
+                count = static_cast<int>(asked);
+            }
             for (xmlNode* c = x->children; c != nullptr; c = c->next) {
                 if (!isElement(c, "Controller"))
                     continue;
@@ -610,6 +640,7 @@ int ArrayPatchConf::loadFromXml(xmlNode* element)
         userDefinedInputLevel = xmlGetFloatProp(element, "UserDefinedInputLevel");
     } catch (const XmlPropE&) {
     }
+    readTypeAttributes(element);
     if (choiceRead) {
         int index = -1;
         try {

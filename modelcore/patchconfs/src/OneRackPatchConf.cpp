@@ -21,15 +21,16 @@ void OneRackPatchConf::AmpsCabinetsGroup::clear()
     std::fill(std::begin(cabinets), std::end(cabinets), nullptr);
 }
 
-void OneRackPatchConf::AmpsCabinetsGroup::establishConnections()
+void OneRackPatchConf::AmpsCabinetsGroup::establishConnections(bool bothSectionsOnly)
 {
     for (int place = 0; place < 4; ++place) {
         SectionedCabinet* cabinet = cabinets[place];
         Section* lf = cabinet != nullptr ? cabinet->lfSection : nullptr;
         Section* hf = cabinet != nullptr ? cabinet->hfSection : nullptr;
-        if (lf != nullptr)
+        const bool link = !bothSectionsOnly || (lf != nullptr && hf != nullptr);
+        if (lf != nullptr && link)
             lf->patchElement = amps[0];
-        if (hf != nullptr)
+        if (hf != nullptr && link)
             hf->patchElement = amps[1];
         for (int way = 0; way < 2; ++way) {
             if (amps[way] == nullptr)
@@ -130,7 +131,7 @@ void OneRackPatchConf::crateAndConnectAmps()
                 take(group, place, speakerGroup, next);
     }
     for (int g = 0; g < ampsModsGrpsNo; ++g)
-        ampsCabinetsGroups[g].establishConnections();
+        ampsCabinetsGroups[g].establishConnections(linksOnlyTwoWayCabinets());
     placeInRack();
 }
 
@@ -156,20 +157,20 @@ Amplifier* OneRackPatchConf::groupAmplifier(int group, int way)
     return ampsCabinetsGroups[group].amps[way == 0 ? 0 : 1];
 }
 
-void OneRackPatchConf::makeOneRackConnection()
+void OneRackPatchConf::makeOneRackConnection(double hfStart, double step)
 {
     const int n = speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
     const int last = ampsModsGrpsNo - 1;
     if (singlePatchMode) {
         double lf = 1.0;
-        double hf = 3.0;
+        double hf = hfStart;
         for (int g = last; g >= 0; --g) {
             setChannel2AmpConnection(0, static_cast<int>(lf), g, 0);
             setChannel2AmpConnection(0, static_cast<int>(hf), g, 1);
             if (lf < 2.0)
-                lf += 0.25;
+                lf += step;
             if (hf < 5.0)
-                hf += 0.25;
+                hf += step;
         }
     } else if (paired()) {
         setChannel2AmpConnection(0, 1, 0, 0);

@@ -1,5 +1,8 @@
 #include <modelcore/Q4NBArrayPatchConf.h>
 
+#include <modelcore/Q4NBCabinet.h>
+#include <modelcore/SpeakerGroup.h>
+
 #include <string>
 
 std::string Q4NBArrayPatchConf::classType = "Q4NBArrayPatchConf";
@@ -11,3 +14,22 @@ Q4NBArrayPatchConf::Q4NBArrayPatchConf()
 }
 
 Q4NBArrayPatchConf::~Q4NBArrayPatchConf() = default;
+
+void Q4NBArrayPatchConf::crateAndConnectAmps()
+{
+    ThreeRackPatchConf::crateAndConnectAmps();
+    feedFurtherHfSections(*this);
+}
+
+void Q4NBArrayPatchConf::feedFurtherHfSections(ThreeRackPatchConf& conf)
+{
+    if (conf.speakerGroup == nullptr)
+        return;
+    for (int i = 0; i < conf.speakerGroup->cabinetsSize(); ++i)
+        if (auto* c = dynamic_cast<Q4NBCabinet*>(conf.speakerGroup->cabinetAt(i)))
+            c->feedFurtherHfSections(nullptr);
+    for (int g = 0; g < conf.getAmpsModsGrpsNo() && g < ThreeRackPatchConf::groupCount; ++g)
+        for (SectionedCabinet* cabinet : conf.ampsCabinetsGroups[g].cabinets)
+            if (auto* c = dynamic_cast<Q4NBCabinet*>(cabinet))
+                c->feedFurtherHfSections(conf.ampsCabinetsGroups[g].amps[2]);
+}

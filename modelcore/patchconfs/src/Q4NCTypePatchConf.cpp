@@ -27,13 +27,19 @@ void Q4NCTypePatchConf::setDefChannelHLFParams(int controller, int channel)
     if (ch == nullptr || patchConfigSettings == nullptr)
         return;
     const int modNo = findPatchConfModNo(requestedDefConf.cabinetsNo);
-    ch->loadFromXml(
-        patchConfigSettings->getChannelDef("Q4NCPatchConfChannelDef.xml", modNo, 'N', findDefCurvature(), section));
+    xmlNode* node = patchConfigSettings->getChannelDef(channelDefFile(), modNo, 'N', findDefCurvature(), section);
+    if (node != nullptr || takesMissingDefinition())
+        ch->loadFromXml(node);
 }
 
 std::string Q4NCTypePatchConf::predefinedName(const DefaultConfSelection& loaded)
 {
-    std::string text = std::to_string(loaded.modNo) + shownType_ + " ";
+    return q4ncName(loaded, shownType_);
+}
+
+std::string Q4NCTypePatchConf::q4ncName(const DefaultConfSelection& loaded, const std::string& shownType)
+{
+    std::string text = std::to_string(loaded.modNo) + shownType + " ";
     switch (loaded.type) {
     case 'N':
         text += "HF Norm";

@@ -32,12 +32,20 @@ void Q4NFamilyPatchConf::setDefChannelHLFParams(int controller, int channel)
     Channel* ch = channelAt(controller, channel);
     if (ch == nullptr || patchConfigSettings == nullptr)
         return;
-    const int modNo = findPatchConfModNo(speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0);
+    const int modNo = findPatchConfModNo(channelDefCabinetsFor(controller));
     const char curvature = findDefCurvature();
-    xmlNode* node = patchConfigSettings->getChannelDef(channelDefFileName, modNo, 'N', curvature, section);
+    xmlNode* node = patchConfigSettings->getChannelDef(channelDefFileFor(controller), modNo, 'N', curvature, section);
     if (node == nullptr && !fallbackChannelDefFileName.empty())
         node = patchConfigSettings->getChannelDef(fallbackChannelDefFileName, modNo, 'N', curvature, section);
-    ch->loadFromXml(node);
+    if (node != nullptr || takesMissingDefinition())
+        ch->loadFromXml(node);
+}
+
+std::string Q4NFamilyPatchConf::channelDefFileFor(int) const { return channelDefFileName; }
+
+int Q4NFamilyPatchConf::channelDefCabinetsFor(int) const
+{
+    return speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
 }
 
 std::string Q4NFamilyPatchConf::predefinedName(const DefaultConfSelection& loaded)

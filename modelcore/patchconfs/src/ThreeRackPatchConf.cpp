@@ -54,11 +54,35 @@ void ThreeRackPatchConf::AmpsCabinetsGroup::establishConnections()
     }
 }
 
+void ThreeRackPatchConf::groupCabinets(std::vector<std::array<int, 2>>& groups, int first, int count,
+                                       bool singlePatch)
+{
+    if (count <= 0)
+        return;
+    if (singlePatch) {
+        for (int i = 0; i < count; ++i)
+            groups.push_back({first + i, -1});
+        return;
+    }
+    int next = first;
+    if (count % 2 != 0)
+        groups.push_back({next++, -1});
+    for (; next + 1 < first + count; next += 2)
+        groups.push_back({next, next + 1});
+}
+
+std::vector<std::array<int, 2>> ThreeRackPatchConf::cabinetsByGroup(int cabinets, bool singlePatch) const
+{
+    std::vector<std::array<int, 2>> groups;
+    groupCabinets(groups, 0, cabinets, singlePatch);
+    return groups;
+}
+
 int ThreeRackPatchConf::amplifierRecordsFor(bool singlePatch) const
 {
     const int n = speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
     // The group table holds sixteen; the cabinets beyond them stay unfed rather than overrun it.
-    return 3 * std::clamp(singlePatch ? n : (n + 1) / 2, 0, groupCount);
+    return 3 * std::min(static_cast<int>(cabinetsByGroup(n, singlePatch).size()), groupCount);
 }
 
 void ThreeRackPatchConf::crateAndConnectAmps()
@@ -66,7 +90,8 @@ void ThreeRackPatchConf::crateAndConnectAmps()
     const int n = speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
     for (AmpsCabinetsGroup& g : ampsCabinetsGroups)
         g.clear();
-    ampsModsGrpsNo = amplifierRecordsFor(singlePatchMode) / 3;
+    const std::vector<std::array<int, 2>> groups = cabinetsByGroup(n, singlePatchMode);
+    ampsModsGrpsNo = std::min(static_cast<int>(groups.size()), groupCount);
     amplifiers.resize(static_cast<std::size_t>(3 * ampsModsGrpsNo));
     for (Amplifier& a : amplifiers) {
         a.channel = nullptr;
@@ -85,25 +110,12 @@ void ThreeRackPatchConf::crateAndConnectAmps()
             for (Section* s : {c->lfSection, c->mfSection, c->hfSection})
                 if (s != nullptr)
                     s->patchElement = nullptr;
-    auto take = [&](int group, int place, int cabinet) {
-        if (group < ampsModsGrpsNo)
-            ampsCabinetsGroups[group].cabinets[place] = dynamic_cast<SectionedCabinet*>(speakerGroup->cabinetAt(cabinet));
-    };
-    if (singlePatchMode) {
-        for (int i = 0; i < n; ++i)
-            take(i, 0, i);
-    } else if (n % 2 == 0) {
-        for (int j = 0; 2 * j < n; ++j) {
-            take(j, 0, 2 * j);
-            take(j, 1, 2 * j + 1);
+    for (int g = 0; g < ampsModsGrpsNo; ++g)
+        for (int place = 0; place < 2; ++place) {
+            const int cabinet = groups[static_cast<std::size_t>(g)][static_cast<std::size_t>(place)];
+            if (cabinet >= 0)
+                ampsCabinetsGroups[g].cabinets[place] = dynamic_cast<SectionedCabinet*>(speakerGroup->cabinetAt(cabinet));
         }
-    } else if (n > 0) {
-        take(0, 0, 0);
-        for (int j = 1; 2 * j <= n - 1; ++j) {
-            take(j, 0, 2 * j - 1);
-            take(j, 1, 2 * j);
-        }
-    }
     for (int g = 0; g < ampsModsGrpsNo; ++g)
         ampsCabinetsGroups[g].establishConnections();
     placeInRacks();
@@ -137,9 +149,9 @@ Amplifier* ThreeRackPatchConf::groupAmplifier(int group, int way)
     return ampsCabinetsGroups[group].amps[way];
 }
 
-void ThreeRackPatchConf::makeSixChannelConnection()
+void ThreeRackPatchConf::makeSixChannelConnection(int lowest)
 {
-    const int last = ampsModsGrpsNo - 1;
+    const int last = lowest < 0 ? ampsModsGrpsNo - 1 : std::min(lowest, ampsModsGrpsNo - 1);
     for (int g = 0; g <= last; ++g)
         setChannel2AmpConnection(0, 0, g, 0);
     if (last >= 0)

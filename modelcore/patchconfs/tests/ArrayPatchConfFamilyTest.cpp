@@ -4,9 +4,11 @@
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
 #include <modelcore/OneRackPatchConf.h>
+#include <modelcore/PairedFlownSpeakerArray.h>
 #include <modelcore/PatchConfRules.h>
 #include <modelcore/Q4NArrayPatchConf.h>
 #include <modelcore/Q4NBArrayPatchConf.h>
+#include <modelcore/Q4NBCabinet.h>
 #include <modelcore/Q4NCDArrayPatchConf.h>
 #include <modelcore/Q4NDArrayPatchConf.h>
 #include <modelcore/Q4NMArrayPatchConf.h>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -165,6 +168,70 @@ const std::vector<FamilyCase> families = {
      {0, 1, 2, 3, 4, 5},
      0,
      5},
+};
+
+// The same for the ground stacks, whose cabinet counts are those the stacks allow: 1 to 6, the
+// Q4NMD and Q4NCD stacks 1 to 3.
+const std::vector<FamilyCase> stackFamilies = {
+    {"Q4NStackPatchConf",
+     "Q4NStackPatchConfPreDef.xml",
+     "Q4NPatchConfChannelDef.xml",
+     15.0,
+     "CS",
+     6,
+     2,
+     163,
+     290,
+     "lmhu",
+     6,
+     {0, 1, 2, 3, 4},
+     0,
+     4},
+    {"Q4NMStackPatchConf", "Q4NMStackPatchConfPreDef.xml", "", 8.0, "LH", 6, 4, 250, 250, "", 6, {1, 2, 3, 4}, 2, 4},
+    {"Q4NCStackPatchConf",
+     "Q4NCStackPatchConfPreDef.xml",
+     "Q4NCPatchConfChannelDef.xml",
+     10.0,
+     "LH",
+     6,
+     2,
+     171,
+     296,
+     "lmha0",
+     6,
+     {0, 1, 2, 3, 4},
+     0,
+     4},
+    {"Q4NMDStackPatchConf", "Q4NMDStackPatchConfPreDef.xml", "", 8.0, "LH", 3, 4, 256, 256, "", 3, {1, 2}, 1, 2},
+    // The Q4NCD stack loads the array's configurations.
+    {"Q4NCDStackPatchConf",
+     "Q4NCDArrayPatchConfPreDef.xml",
+     "Q4NCPatchConfChannelDef.xml",
+     10.0,
+     "LH",
+     3,
+     2,
+     171,
+     296,
+     "lmh0",
+     3,
+     {0, 1, 2},
+     0,
+     2},
+    {"Q4NBStackPatchConf",
+     "Q4NBStackPatchConfPreDef.xml",
+     "Q4NBPatchConfChannelDef.xml",
+     15.0,
+     "CS",
+     6,
+     2,
+     163,
+     290,
+     "lmhu",
+     6,
+     {0, 1, 2, 3, 4},
+     0,
+     4},
 };
 
 // The channels of controller 0 that feed some amplifier, by every group and way.
@@ -370,7 +437,7 @@ TEST_P(ArrayPatchConfFamily, ProjectElementRoundTrips)
 {
     const FamilyCase& f = GetParam();
     bindNew(f.name);
-    cabinets(6, 3);
+    cabinets(std::min(6, f.maxCabinets), 3);
     auto roundTrip = [&] {
         xmlNode* first = conf->createXmlNode();
         const std::string before = text(first);
@@ -394,19 +461,89 @@ TEST_P(ArrayPatchConfFamily, ProjectElementRoundTrips)
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->getPtchConfName(), conf->getPtchConfName());
 
-    conf->setChannel2AmpConnection(0, 4, 1, 0);
+    const int last = conf->getAmpsModsGrpsNo() - 1;
+    conf->setChannel2AmpConnection(0, 4, last, 0);
     conf->setIsModified();
     auto [modBefore, modAfter, modReread] = roundTrip();
     EXPECT_EQ(modBefore, modAfter);
     ASSERT_NE(modReread, nullptr);
     int c = -1, ch = -1;
-    modReread->getChannel2AmpConnection(c, ch, 1, 0);
+    modReread->getChannel2AmpConnection(c, ch, last, 0);
     EXPECT_EQ(c, 0);
     EXPECT_EQ(ch, 4);
     EXPECT_FALSE(modReread->isDefaultConfiguration());
 }
 
+// A configuration kept in the user's library must come back the same on another group of its class,
+// and through the project file as a user-defined reference; it is offered to no other class (an
+// array's configuration never to the stack of the same cabinets).
+TEST_P(ArrayPatchConfFamily, UserDefinedConfigurationRoundTrips)
+{
+    const FamilyCase& f = GetParam();
+    bindNew(f.name);
+    const int n = std::min(4, f.maxCabinets);
+    cabinets(n, 2);
+    const int last = conf->getAmpsModsGrpsNo() - 1;
+    conf->setChannel2AmpConnection(0, 5, last, 0);
+    conf->controllers[0]->channels[5]->gain = -4.5;
+    conf->setIsModified();
+    conf->saveUserDefinedConf("Mine");
+    EXPECT_FALSE(conf->isDefaultConfiguration());
+    EXPECT_FALSE(conf->modified);
+    EXPECT_EQ(conf->getPtchConfName(), "  Mine");
+    xmlNode* full = conf->createFullXmlNode();
+    const std::string saved = text(full);
+    xmlFreeNode(full);
+
+    auto* other = static_cast<group_test::TestArray*>(venue->speakers->add("TestArray"));
+    ASSERT_NE(other, nullptr);
+    other->addCabinets(n);
+    ArrayPatchConf* applied = make(f.name, *other);
+    ASSERT_NE(applied, nullptr);
+    applied->crateAndConnectAmps();
+    applied->reloadDefaultConf();
+    applied->setUserDefinedConf("Mine");
+    EXPECT_EQ(applied->getPtchConfName(), "  Mine");
+    EXPECT_FALSE(applied->isDefaultConfiguration());
+    full = applied->createFullXmlNode();
+    EXPECT_EQ(text(full), saved);
+    xmlFreeNode(full);
+    int c = -1, ch = -1;
+    applied->getChannel2AmpConnection(c, ch, last, 0);
+    EXPECT_EQ(ch, 5);
+    EXPECT_EQ(applied->controllers[0]->channels[5]->gain, -4.5);
+
+    xmlNode* element = applied->createXmlNode();
+    const std::string written = text(element);
+    xmlFreeNode(element);
+    ArrayPatchConf* reread = make(f.name, *other);
+    ASSERT_NE(reread, nullptr);
+    xmlDoc* doc = q4ncconf_test::Q4NCConfScene::parse(written);
+    reread->loadFromXml(xmlDocGetRootElement(doc));
+    xmlFreeDoc(doc);
+    EXPECT_EQ(reread->getPtchConfName(), "  Mine");
+    element = reread->createXmlNode();
+    EXPECT_EQ(text(element), written);
+    xmlFreeNode(element);
+
+    std::string sibling = f.name;
+    const auto kind = sibling.find("Array");
+    sibling.replace(kind != std::string::npos ? kind : sibling.find("Stack"), 5,
+                    kind != std::string::npos ? "Stack" : "Array");
+    EXPECT_EQ(store->getUserDefSetting("Mine", sibling), nullptr) << sibling;
+}
+
 INSTANTIATE_TEST_SUITE_P(SingleTypeArrays, ArrayPatchConfFamily, ::testing::ValuesIn(families), caseName);
+INSTANTIATE_TEST_SUITE_P(SingleTypeStacks, ArrayPatchConfFamily, ::testing::ValuesIn(stackFamilies), caseName);
+
+// The mixed type that behaves as the single ones on a group that tells no runs (all main run):
+// one controller, one predefined file, no channel definitions. The others load two files into
+// two controllers and have their own tests (MixedPatchConfTest.cpp).
+const std::vector<FamilyCase> mixedFamilies = {
+    {"Q4NMDMixedStackPatchConf", "Q4NMDMixedStackPatchConfPreDef.xml", "", 8.0, "LH", 6, 4, 250, 250, "", 6,
+     {1, 2, 3, 4}, 2, 4},
+};
+INSTANTIATE_TEST_SUITE_P(MixedTypes, ArrayPatchConfFamily, ::testing::ValuesIn(mixedFamilies), caseName);
 
 // A name that no class registered must give no configuration rather than some other one.
 TEST_F(FamilyScene, UnregisteredNameGivesNothing)
@@ -444,7 +581,21 @@ INSTANTIATE_TEST_SUITE_P(
         ModNoCase{"Q4NCD_16", "Q4NCDArrayPatchConf", 16, 4}, ModNoCase{"Q4NM_1", "Q4NMArrayPatchConf", 1, 2},
         ModNoCase{"Q4NM_9", "Q4NMArrayPatchConf", 9, 12}, ModNoCase{"Q4NM_10", "Q4NMArrayPatchConf", 10, 12},
         ModNoCase{"Q4NM_13", "Q4NMArrayPatchConf", 13, 14}, ModNoCase{"Q4NMD_1", "Q4NMDArrayPatchConf", 1, 1},
-        ModNoCase{"Q4NMD_5", "Q4NMDArrayPatchConf", 5, 5}, ModNoCase{"Q4NMD_7", "Q4NMDArrayPatchConf", 7, 7}),
+        ModNoCase{"Q4NMD_5", "Q4NMDArrayPatchConf", 5, 5}, ModNoCase{"Q4NMD_7", "Q4NMDArrayPatchConf", 7, 7},
+        ModNoCase{"Q4NStack_1", "Q4NStackPatchConf", 1, 4}, ModNoCase{"Q4NStack_5", "Q4NStackPatchConf", 5, 6},
+        ModNoCase{"Q4NMStack_1", "Q4NMStackPatchConf", 1, 2}, ModNoCase{"Q4NMStack_5", "Q4NMStackPatchConf", 5, 6},
+        ModNoCase{"Q4NCStack_3", "Q4NCStackPatchConf", 3, 4}, ModNoCase{"Q4NCStack_6", "Q4NCStackPatchConf", 6, 6},
+        // Unlike the Q4NMD array, the Q4NMD stack rounds up to an even number.
+        ModNoCase{"Q4NMDStack_1", "Q4NMDStackPatchConf", 1, 2}, ModNoCase{"Q4NMDStack_3", "Q4NMDStackPatchConf", 3, 4},
+        ModNoCase{"Q4NCDStack_1", "Q4NCDStackPatchConf", 1, 4}, ModNoCase{"Q4NCDStack_3", "Q4NCDStackPatchConf", 3, 4},
+        ModNoCase{"Q4NBStack_2", "Q4NBStackPatchConf", 2, 4}, ModNoCase{"Q4NBStack_6", "Q4NBStackPatchConf", 6, 6},
+        ModNoCase{"Q4NDMixed_1", "Q4NDMixedArrayPatchConf", 1, 4},
+        ModNoCase{"Q4NDMixed_0", "Q4NDMixedArrayPatchConf", 0, 4},
+        ModNoCase{"Q4NBDMixed_9", "Q4NBDMixedArrayPatchConf", 9, 10},
+        ModNoCase{"Q4NCDMixed_7", "Q4NCDMixedArrayPatchConf", 7, 8},
+        ModNoCase{"Q4NCDMixedStack_5", "Q4NCDMixedStackPatchConf", 5, 6},
+        ModNoCase{"Q4NMDMixed_9", "Q4NMDMixedArrayPatchConf", 9, 12},
+        ModNoCase{"Q4NMDMixedStack_3", "Q4NMDMixedStackPatchConf", 3, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The rules the one-rack types will use, checked as free functions.
@@ -506,7 +657,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CurvatureCase{"Q4NM_4High", "Q4NMArrayPatchConf", splays(4, 0, {{3, 5}}), 'H'},
                       CurvatureCase{"Q4NM_16Low", "Q4NMArrayPatchConf", splays(16, 7), 'L'},
                       CurvatureCase{"Q4NMD_3Low", "Q4NMDArrayPatchConf", splays(3, 0, {{2, 4}}), 'L'},
-                      CurvatureCase{"Q4NMD_6High", "Q4NMDArrayPatchConf", splays(6, 0, {{5, 6}}), 'H'}),
+                      CurvatureCase{"Q4NMD_6High", "Q4NMDArrayPatchConf", splays(6, 0, {{5, 6}}), 'H'},
+                      // The mixed types judge all their cabinets, down cabinets included.
+                      CurvatureCase{"Q4NDMixed_10Straight", "Q4NDMixedArrayPatchConf", splays(10, 0), 'S'},
+                      CurvatureCase{"Q4NBDMixed_9Curved", "Q4NBDMixedArrayPatchConf", splays(9, 2), 'C'},
+                      CurvatureCase{"Q4NCDMixed_18Unknown", "Q4NCDMixedArrayPatchConf", splays(18, 7), 'U'},
+                      CurvatureCase{"Q4NCDMixedStack_6High", "Q4NCDMixedStackPatchConf", splays(6, 0, {{5, 6}}),
+                                    'H'},
+                      CurvatureCase{"Q4NMDMixed_2High", "Q4NMDMixedArrayPatchConf", splays(2, 0), 'H'},
+                      CurvatureCase{"Q4NMDMixedStack_6Low", "Q4NMDMixedStackPatchConf", splays(6, 0, {{5, 5}}),
+                                    'L'},
+                      // A stack is never long enough to be called straight.
+                      CurvatureCase{"Q4NStack_6Straight", "Q4NStackPatchConf", splays(6, 0), 'C'},
+                      CurvatureCase{"Q4NBStack_6Straight", "Q4NBStackPatchConf", splays(6, 0), 'C'},
+                      CurvatureCase{"Q4NCStack_6High", "Q4NCStackPatchConf", splays(6, 0, {{5, 6}}), 'H'},
+                      CurvatureCase{"Q4NCStack_6Low", "Q4NCStackPatchConf", splays(6, 0, {{5, 5}}), 'L'},
+                      CurvatureCase{"Q4NCDStack_3High", "Q4NCDStackPatchConf", splays(3, 0, {{2, 6}}), 'H'},
+                      CurvatureCase{"Q4NMStack_2High", "Q4NMStackPatchConf", splays(2, 0), 'H'},
+                      CurvatureCase{"Q4NMStack_4Low", "Q4NMStackPatchConf", splays(4, 0, {{3, 4}}), 'L'},
+                      CurvatureCase{"Q4NMDStack_1Low", "Q4NMDStackPatchConf", splays(1, 7), 'L'},
+                      CurvatureCase{"Q4NMDStack_3High", "Q4NMDStackPatchConf", splays(3, 0, {{2, 5}}), 'H'}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The small-cabinet rule, by count and last splay index.
@@ -533,7 +703,7 @@ TEST_F(FamilyScene, SmallCabinetCurvatureByCountAndLastSplay)
 // factory tuning (three channels) driving the wrong amplifiers.
 TEST_F(FamilyScene, ThreeChannelTypesFeedEveryGroupAlike)
 {
-    for (const char* name : {"Q4NDArrayPatchConf", "Q4NCDArrayPatchConf"}) {
+    for (const char* name : {"Q4NDArrayPatchConf", "Q4NCDArrayPatchConf", "Q4NCDStackPatchConf"}) {
         bindNew(name);
         cabinets(6);
         ASSERT_EQ(conf->getAmpsModsGrpsNo(), 3);
@@ -599,7 +769,18 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Q4NCDLow", "Q4NCDArrayPatchConf", 3, 2, 'C', "  4Q4NCD HF Cut LC"},
                       NameCase{"Q4NMHigh", "Q4NMArrayPatchConf", 9, 7, 'B', "  12Q4NM HICRV"},
                       NameCase{"Q4NMLow", "Q4NMArrayPatchConf", 1, 7, 'N', "  2Q4NM LOCRV"},
-                      NameCase{"Q4NMD", "Q4NMDArrayPatchConf", 5, 0, 'C', "  5Q4NMD LOCRV"}),
+                      NameCase{"Q4NMD", "Q4NMDArrayPatchConf", 5, 0, 'C', "  5Q4NMD LOCRV"},
+                      NameCase{"Q4NStack", "Q4NStackPatchConf", 5, 0, 'B', "  6Q4N HF BOOST"},
+                      NameCase{"Q4NBStack", "Q4NBStackPatchConf", 2, 0, 'C', "  4Orrowin HF CUT"},
+                      NameCase{"Q4NCStack", "Q4NCStackPatchConf", 6, 6, 'B', "  6Q4NC HF Boost HC"},
+                      NameCase{"Q4NCDStack", "Q4NCDStackPatchConf", 3, 2, 'N', "  4Q4NCD HF Norm LC"},
+                      NameCase{"Q4NMStack", "Q4NMStackPatchConf", 6, 6, 'N', "  6Q4NM HICRV"},
+                      NameCase{"Q4NMDStack", "Q4NMDStackPatchConf", 3, 0, 'N', "  4Q4NMD LOCRV"},
+                      // A group that tells no runs is all main run.
+                      NameCase{"Q4NDMixed", "Q4NDMixedArrayPatchConf", 5, 0, 'C', "  6Q4N/Q4ND HF CUT"},
+                      NameCase{"Q4NBDMixed", "Q4NBDMixedArrayPatchConf", 10, 0, 'N', "  0D10Orrowin/Q4ND HF NORMAL"},
+                      NameCase{"Q4NCDMixed", "Q4NCDMixedArrayPatchConf", 7, 7, 'B', "  8Q4NC/4Q4NCD HF Boost HC"},
+                      NameCase{"Q4NMDMixed", "Q4NMDMixedArrayPatchConf", 5, 0, 'N', "  5Q4NM Q4NMD LOCRV"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each type names its own failure, spelling included; the user sees it as it is.
@@ -611,7 +792,12 @@ TEST_F(FamilyScene, FailedLoadGivesTheTypesMessage)
         "The requested factory default patch configuration could not be loaded. Please try a different one.";
     const std::vector<std::pair<const char*, std::string>> rows = {
         {"Q4NArrayPatchConf", text1},  {"Q4NDArrayPatchConf", text2}, {"Q4NCDArrayPatchConf", text1},
-        {"Q4NBArrayPatchConf", text1}, {"Q4NMArrayPatchConf", text2}, {"Q4NMDArrayPatchConf", text1}};
+        {"Q4NBArrayPatchConf", text1}, {"Q4NMArrayPatchConf", text2}, {"Q4NMDArrayPatchConf", text1},
+        {"Q4NStackPatchConf", text1},  {"Q4NMStackPatchConf", text2}, {"Q4NCStackPatchConf", text1},
+        {"Q4NMDStackPatchConf", text2}, {"Q4NCDStackPatchConf", text1}, {"Q4NBStackPatchConf", text1},
+        {"Q4NMDMixedArrayPatchConf", text1}, {"Q4NDMixedArrayPatchConf", text1},
+        {"Q4NCDMixedArrayPatchConf", text1}, {"Q4NMDMixedStackPatchConf", text1},
+        {"Q4NBDMixedArrayPatchConf", text1}, {"Q4NCDMixedStackPatchConf", text1}};
     for (const auto& [name, message] : rows) {
         bindNew(name);
         cabinets(4);
@@ -675,31 +861,58 @@ TEST_F(FamilyScene, ChannelDefinitionKeys)
     EXPECT_EQ(store->defs[1].section, '0');
 }
 
-// A Q4NM or Q4NMD configuration, optionally shared with a second test array.
+// A Q4NM or Q4NMD configuration of a real array of its class, optionally shared with a second
+// array of that class as its pair (the test array only where a test wires the configuration by hand).
 class OneRackScene : public FamilyScene {
 public:
-    group_test::TestArray* second = nullptr;
+    SpeakerGroup* first = nullptr;
+    SpeakerGroup* second = nullptr;
 
     OneRackPatchConf* oneRack() { return static_cast<OneRackPatchConf*>(conf); }
 
     // The configuration of `name` for n cabinets, shared with a second array of s (none for 0).
     void build(const char* name, int n, int s, bool single = false)
     {
-        bindNew(name);
-        array->addCabinets(n - array->cabinetsSize());
-        if (s > 0) {
-            second = static_cast<group_test::TestArray*>(venue->speakers->add("TestArray"));
-            second->addCabinets(s);
-            oneRack()->secondSpeakerGroup = second;
+        const std::string cls = name;
+        if (cls == "Q4NMArrayPatchConf" || cls == "Q4NMDArrayPatchConf") {
+            const std::string arrayClass = cls == "Q4NMArrayPatchConf" ? "Q4NMSpeakerArray" : "Q4NMDSpeakerArray";
+            auto* a = dynamic_cast<PairedFlownSpeakerArray*>(venue->speakers->add(arrayClass));
+            ASSERT_NE(a, nullptr) << arrayClass;
+            a->setCabinetsNo(n);
+            first = a;
+            conf = a->ownPatchConf;
+            if (s > 0) {
+                PairedFlownSpeakerArray* b = a->addPartner();
+                ASSERT_NE(b, nullptr);
+                b->setCabinetsNo(s);
+                second = b;
+            }
+        } else {
+            // The stack classes' groups are not built yet: test arrays in their place.
+            buildOnTestArray(name, n);
+            if (s > 0) {
+                auto* b = static_cast<group_test::TestArray*>(venue->speakers->add("TestArray"));
+                b->addCabinets(s);
+                oneRack()->secondSpeakerGroup = b;
+                second = b;
+            }
         }
         conf->singlePatchMode = single;
         conf->crateAndConnectAmps();
     }
 
-    SectionedCabinet* cabinet(group_test::TestArray* a, int i)
+    // As build, on the test array whose cabinets only the test changes.
+    void buildOnTestArray(const char* name, int n)
     {
-        return dynamic_cast<SectionedCabinet*>(a->cabinetAt(i));
+        bindNew(name);
+        array->addCabinets(n - array->cabinetsSize());
+        first = array;
+        conf->crateAndConnectAmps();
     }
+
+    static void resize(SpeakerGroup* g, int n) { dynamic_cast<FlownSpeakerArray*>(g)->setCabinetsNo(n); }
+
+    SectionedCabinet* cabinet(SpeakerGroup* a, int i) { return dynamic_cast<SectionedCabinet*>(a->cabinetAt(i)); }
 
     // LF and HF channel of controller 0 feeding a group.
     std::pair<int, int> channels(int group)
@@ -719,20 +932,20 @@ TEST_F(OneRackScene, SixCabinetsMakeAShortGroupFirst)
     OneRackPatchConf& c = *oneRack();
     ASSERT_EQ(c.getAmpsModsGrpsNo(), 2);
     EXPECT_EQ(c.amplifiers.size(), 4u);
-    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[0], cabinet(array, 0));
-    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[1], cabinet(array, 1));
+    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[0], cabinet(first, 0));
+    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[1], cabinet(first, 1));
     EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[2], nullptr);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(c.ampsCabinetsGroups[1].cabinets[i], cabinet(array, 2 + i));
+        EXPECT_EQ(c.ampsCabinetsGroups[1].cabinets[i], cabinet(first, 2 + i));
     EXPECT_EQ(c.ampRacks[0][0][0], c.ampsCabinetsGroups[1].amps[0]);
     EXPECT_EQ(c.ampRacks[0][1][0], c.ampsCabinetsGroups[1].amps[1]);
     EXPECT_EQ(c.ampRacks[0][0][1], c.ampsCabinetsGroups[0].amps[0]);
     EXPECT_EQ(c.ampRacks[0][0][2], nullptr);
     EXPECT_EQ(c.ampsCabinetsGroups[1].amps[0]->groupParity, 1);
     // Every cabinet knows its amplifiers, and each output place its cabinet.
-    EXPECT_EQ(cabinet(array, 5)->lfSection->patchElement, c.ampsCabinetsGroups[1].amps[0]);
-    EXPECT_EQ(cabinet(array, 5)->hfSection->patchElement, c.ampsCabinetsGroups[1].amps[1]);
-    EXPECT_EQ(c.ampsCabinetsGroups[1].amps[1]->fourthLoad, cabinet(array, 5)->hfSection);
+    EXPECT_EQ(cabinet(first, 5)->lfSection->patchElement, c.ampsCabinetsGroups[1].amps[0]);
+    EXPECT_EQ(cabinet(first, 5)->hfSection->patchElement, c.ampsCabinetsGroups[1].amps[1]);
+    EXPECT_EQ(c.ampsCabinetsGroups[1].amps[1]->fourthLoad, cabinet(first, 5)->hfSection);
     EXPECT_EQ(c.ampsCabinetsGroups[0].amps[0]->thirdLoad, nullptr);
 }
 
@@ -743,7 +956,7 @@ TEST_F(OneRackScene, SecondArrayIsPairedOnlyWhenBothAreSmall)
     build("Q4NMArrayPatchConf", 3, 2);
     OneRackPatchConf& c = *oneRack();
     ASSERT_EQ(c.getAmpsModsGrpsNo(), 2);
-    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[2], cabinet(array, 2));
+    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[2], cabinet(first, 2));
     EXPECT_EQ(c.ampsCabinetsGroups[1].cabinets[1], cabinet(second, 1));
     EXPECT_EQ(cabinet(second, 0)->hfSection->patchElement, c.ampsCabinetsGroups[1].amps[1]);
 
@@ -751,16 +964,16 @@ TEST_F(OneRackScene, SecondArrayIsPairedOnlyWhenBothAreSmall)
     c.crateAndConnectAmps();
     ASSERT_EQ(c.getAmpsModsGrpsNo(), 3);
     EXPECT_EQ(c.ampsCabinetsGroups[1].cabinets[1], cabinet(second, 1));
-    EXPECT_EQ(c.ampsCabinetsGroups[2].cabinets[0], cabinet(array, 2));
+    EXPECT_EQ(c.ampsCabinetsGroups[2].cabinets[0], cabinet(first, 2));
     EXPECT_EQ(c.ampsCabinetsGroups[2].cabinets[1], nullptr);
     EXPECT_EQ(c.ampRacks[0][0][0], nullptr);
 
     c.singlePatchMode = false;
-    array->addCabinets(2);
+    resize(first, 5);
     c.crateAndConnectAmps();
     ASSERT_EQ(c.getAmpsModsGrpsNo(), 2);
-    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[0], cabinet(array, 0));
-    EXPECT_EQ(c.ampsCabinetsGroups[1].cabinets[3], cabinet(array, 4));
+    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[0], cabinet(first, 0));
+    EXPECT_EQ(c.ampsCabinetsGroups[1].cabinets[3], cabinet(first, 4));
     EXPECT_EQ(cabinet(second, 0)->lfSection->patchElement, nullptr);
     EXPECT_EQ(cabinet(second, 1)->hfSection->patchElement, nullptr);
 }
@@ -769,7 +982,7 @@ TEST_F(OneRackScene, SecondArrayIsPairedOnlyWhenBothAreSmall)
 // user's wiring does not silently unwire the rest.
 TEST_F(OneRackScene, RebuildKeepsSurvivingConnections)
 {
-    build("Q4NMArrayPatchConf", 5, 0);
+    buildOnTestArray("Q4NMArrayPatchConf", 5);
     conf->setChannel2AmpConnection(0, 4, 1, 2);
     array->addCabinets(4);
     conf->crateAndConnectAmps();
@@ -828,7 +1041,13 @@ INSTANTIATE_TEST_SUITE_P(
         OneRackConnectionCase{"Q4NMDLongWithSecond", "Q4NMDArrayPatchConf", 3, 6, false, {{0, 1}}},
         // Four groups at most: the Q4NMD's table holds no more, so single patch mode stops there.
         OneRackConnectionCase{
-            "Q4NMDSingle7Capped", "Q4NMDArrayPatchConf", 7, 0, true, {{1, 3}, {1, 3}, {1, 3}, {1, 3}}}),
+            "Q4NMDSingle7Capped", "Q4NMDArrayPatchConf", 7, 0, true, {{1, 3}, {1, 3}, {1, 3}, {1, 3}}},
+        OneRackConnectionCase{"Q4NMStack6", "Q4NMStackPatchConf", 6, 0, false, {{2, 4}, {1, 3}}},
+        OneRackConnectionCase{"Q4NMStackPaired", "Q4NMStackPatchConf", 3, 2, false, {{1, 2}, {4, 5}}},
+        // The Q4NMD stack is wired as the Q4NM types, not as the Q4NMD array.
+        OneRackConnectionCase{"Q4NMDStackAlone3", "Q4NMDStackPatchConf", 3, 0, false, {{1, 2}}},
+        OneRackConnectionCase{"Q4NMDStackPaired", "Q4NMDStackPatchConf", 2, 3, false, {{1, 2}, {4, 5}}},
+        OneRackConnectionCase{"Q4NMDStackSingle3", "Q4NMDStackPatchConf", 3, 0, true, {{1, 3}, {1, 3}, {1, 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The Q4NMD's pair connection is made once per cabinet it feeds; each call tells the views.
@@ -838,6 +1057,82 @@ TEST_F(OneRackScene, Q4NMDRepeatsEachPairPerCabinet)
     group_test::Fired::reset();
     conf->makeDefaultCtrlConnection();
     EXPECT_EQ(group_test::Fired::patchConfSel, 2 * (3 + 2));
+}
+
+// The Q4NM stack reads way 2 as unconnected while setting it still feeds the HF amplifier; the
+// other one-rack types read it as the HF.
+TEST_F(OneRackScene, OnlyTheQ4NMStackReadsWayTwoAsUnconnected)
+{
+    for (const char* name : {"Q4NMStackPatchConf", "Q4NMArrayPatchConf", "Q4NMDStackPatchConf"}) {
+        build(name, 3, 0);
+        conf->setChannel2AmpConnection(0, 5, 0, 2);
+        const bool stack = std::string(name) == "Q4NMStackPatchConf";
+        int c = -1, ch = -1;
+        conf->getChannel2AmpConnection(c, ch, 0, 1);
+        EXPECT_EQ(ch, 5) << name;
+        conf->getChannel2AmpConnection(c, ch, 0, 2);
+        EXPECT_EQ(ch, stack ? -1 : 5) << name;
+        EXPECT_EQ(c, stack ? -1 : 0) << name;
+        conf->delChannel2AmpConnection(0, 2);
+        conf->getChannel2AmpConnection(c, ch, 0, 1);
+        EXPECT_EQ(ch, -1) << name;
+    }
+}
+
+// The warning for a lost user configuration names the group as the user knows it: "Stack" for
+// the Q4N and Q4NB stacks, "array" for every other type, stacks included.
+TEST_F(FamilyScene, LostUserConfigurationWarningNamesTheGroupKind)
+{
+    static std::string lastWarning;
+    callBacks->showWarningMessageSlot = [](std::string t) {
+        lastWarning = t;
+        return 1;
+    };
+    venue->is2D = false;
+    array->setName("Left");
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"Q4NStackPatchConf", "Stack"}, {"Q4NBStackPatchConf", "Stack"},  {"Q4NCStackPatchConf", "array"},
+        {"Q4NMStackPatchConf", "array"}, {"Q4NMDStackPatchConf", "array"}, {"Q4NCDStackPatchConf", "array"}};
+    for (const auto& [name, word] : rows) {
+        bindNew(name);
+        cabinets(2);
+        store->userFails = true;
+        lastWarning.clear();
+        xmlDoc* doc = q4ncconf_test::Q4NCConfScene::parse(
+            R"(<PatchConfiguration IsReference="1" DefaultConfig="0" UserDefConfigName="Gone"/>)");
+        conf->loadFromXml(xmlDocGetRootElement(doc));
+        xmlFreeDoc(doc);
+        store->userFails = false;
+        EXPECT_EQ(lastWarning, "The user defined patch configuration 'Gone' could not be loaded. The 'Left' speaker " +
+                                   std::string(word) + " will have a factory predefined patch configuration.")
+            << name;
+        EXPECT_TRUE(conf->isDefaultConfiguration()) << name;
+    }
+}
+
+// A Q4NB stack's HF amplifier drives all four HF sections of each cabinet of its group; a further
+// section left on no amplifier plays nothing, one left on a moved record reads freed memory.
+TEST_F(FamilyScene, Q4NBStackFeedsEveryHfSectionOfItsCabinets)
+{
+    SpeakerGroup* q4nb = venue->speakers->add("Q4NBSpeakerArray");
+    ASSERT_NE(q4nb, nullptr);
+    auto* c = dynamic_cast<ThreeRackPatchConf*>(venue->patchConfs->add("Q4NBStackPatchConf"));
+    ASSERT_NE(c, nullptr);
+    c->speakerGroup = q4nb;
+    for (bool single : {false, true}) {
+        c->singlePatchMode = single;
+        c->crateAndConnectAmps();
+        int fed = 0;
+        for (int g = 0; g < c->getAmpsModsGrpsNo(); ++g)
+            for (SectionedCabinet* cabinet : c->ampsCabinetsGroups[g].cabinets)
+                if (auto* cab = dynamic_cast<Q4NBCabinet*>(cabinet)) {
+                    ++fed;
+                    for (const auto& section : cab->furtherHfSections())
+                        EXPECT_EQ(section->patchElement, c->ampsCabinetsGroups[g].amps[2]) << g;
+                }
+        EXPECT_EQ(fed, q4nb->cabinetsSize()) << single;
+    }
+    c->speakerGroup = nullptr;
 }
 
 } // namespace

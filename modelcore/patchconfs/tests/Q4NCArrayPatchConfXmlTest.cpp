@@ -247,7 +247,7 @@ protected:
 // its size, or the first analysis runs unpatched cabinets.
 TEST_F(Q4NCArrayProject, ArrayBuildsAndLoadsItsConfiguration)
 {
-    Q4NCArrayPatchConf* c = array->ownPatchConf;
+    Q4NCArrayPatchConf* c = array->q4ncPatchConf();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->speakerGroup, array);
     array->setManualDesign(true);
@@ -271,7 +271,7 @@ TEST_F(Q4NCArrayProject, ProjectRoundTripIsByteIdentical)
 {
     array->setManualDesign(true);
     array->setCabinetsNo(9);
-    Q4NCArrayPatchConf* c = array->ownPatchConf;
+    Q4NCArrayPatchConf* c = array->q4ncPatchConf();
     c->setDefaultConfType('C');
     c->setCtrlNo(2);
     c->controllers[1]->channels[3]->gain = 1.5;
@@ -283,7 +283,7 @@ TEST_F(Q4NCArrayProject, ProjectRoundTripIsByteIdentical)
     EXPECT_EQ(schema.problems(path("a.prj")), "");
     venue->loadProjectFormFile(path("a.prj"));
     ASSERT_NE(onlyArray(), nullptr);
-    Q4NCArrayPatchConf* reread = onlyArray()->ownPatchConf;
+    Q4NCArrayPatchConf* reread = onlyArray()->q4ncPatchConf();
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->getCtrlNo(), 2);
     EXPECT_TRUE(reread->modified);
@@ -320,7 +320,8 @@ TEST_F(Q4NCArrayProject, BadIndexesFailTheProjectLoad)
         } catch (const RethrowableE& e) {
             EXPECT_NE(std::string(e.what()).find(std::string("\"") + r.attribute + "\""), std::string::npos) << e.what();
         }
-        EXPECT_EQ(venue->speakers->size(), 0) << r.attribute;
+        // The default project again: only its one array.
+        EXPECT_EQ(venue->speakers->size(), 1) << r.attribute;
     }
 }
 

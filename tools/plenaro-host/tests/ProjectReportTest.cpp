@@ -7,6 +7,8 @@
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
 #include <modelcore/PatchConfs.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/SpotFreqResponse.h>
 #include <modelcore/Venue.h>
 
 #include <hookrelay/CallBacks.h>
@@ -137,6 +139,13 @@ protected:
         system = std::make_unique<HostSystem>();
         patchconftest::registerProbes(*venue->patchConfs);
         system->newProject(false);
+        // The tests build their own configurations: the new project's default array goes, and with
+        // it its place in the spot response's list (removing a group leaves that list as it was).
+        while (venue->speakers->size() > 0) {
+            venue->speakers->select(0);
+            venue->speakers->remove();
+        }
+        venue->spotFreqResponse->refreshSpkArraysIndexList();
     }
     void TearDown() override
     {
@@ -192,7 +201,8 @@ TEST_F(ProjectReport, InfoListsControllersChannelsAndFilters)
         "     speaker groups: none\n",
         "     input level: choice 1, user-defined -6.5 dB, controllers driven at -6.5 dB\n",
         "     controllers: 2 (selected 2), amplifiers 6 in 2 groups (1 fed), connections by hand, single patch mode "
-        "off\n",
+        "off\n     amplifier racks: 0\n     connections:\n       controller 2 channel 4 -> group 1 HF\n"
+        "       not fed: group 1 LF, group 1 MF, group 2 LF, group 2 MF, group 2 HF\n",
         "     controller 1:\n       channel 1: off, gain 0 dB, trim 0 dB; LP off 10 Hz; HP off 10 Hz; PS1 off 10 Hz 0 dB "
         "Q 0.4;",
         "     controller 2:\n",
@@ -218,8 +228,10 @@ TEST_F(ProjectReport, JsonListsTheSameConfiguration)
         "\"patchConfs\": [\n    {\"classType\": \"ProbePatchConfA\"",
         "\"defaultConfiguration\": false, \"modified\": true",
         "\"inputLevelChoice\": 1, \"userDefinedInputLevel\": -6.5",
-        "\"amplifiers\": [{\"controller\": -1, \"channel\": -1, \"groupParity\": 0}, {\"controller\": -1, \"channel\": "
-        "-1, \"groupParity\": 0}, {\"controller\": 1, \"channel\": 3, \"groupParity\": 0}",
+        "\"amplifiers\": [{\"controller\": -1, \"channel\": -1, \"groupParity\": 0, \"group\": 0, \"way\": 0}, "
+        "{\"controller\": -1, \"channel\": -1, \"groupParity\": 0, \"group\": 0, \"way\": 1}, {\"controller\": 1, "
+        "\"channel\": 3, \"groupParity\": 0, \"group\": 0, \"way\": 2}",
+        "\"ampRacks\": []",
         "\"selectedController\": 1",
         "{\"channelIndex\": 3, \"enabled\": true, \"gain\": -2.5, \"gainTrim\": 1.5, \"lpFilter\": {\"enabled\": true, "
         "\"gain\": 0, \"cutOffFreqIndex\": 240, \"cutOffFreq\": 1000}",
@@ -230,6 +242,43 @@ TEST_F(ProjectReport, JsonListsTheSameConfiguration)
     };
     for (const char* fragment : expected)
         EXPECT_NE(text.find(fragment), std::string::npos) << "missing:\n" << fragment << "\nin:\n" << text;
+}
+
+// The sample project's array configuration must show where each amplifier sits in the racks (slot by
+// slot, both rows) and what feeds it, as the patch views would, in text and in JSON.
+TEST_F(ProjectReport, InfoShowsRacksAndConnectionsOfTheSample)
+{
+    system->openProject(std::string(PLENARO_EXAMPLES_DIR) + "/q4nc-array.prj");
+    ASSERT_EQ(venue->patchConfs->size(), 1);
+    std::ostringstream out;
+    printProject(*venue, out);
+    const std::string text = out.str();
+    // Twelve cabinets: six groups, the last (bottom) group first into the rack of four slots.
+    const char* const expected[] = {
+        "     amplifier racks: 3\n       rack 1, 5 slots:\n         slot 1: row 1 group 1 MF, row 2 group 1 HF\n",
+        "         slot 5: row 1 group 3 LF, row 2 group 4 HF\n       rack 2, 4 slots:\n"
+        "         slot 1: row 1 group 6 LF, row 2 group 6 MF\n         slot 2: row 1 group 6 HF, row 2 group 5 LF\n",
+        "       rack 3, 3 slots:\n         slot 1: row 1 empty, row 2 empty\n",
+        "     connections:\n       controller 1 channel 1 -> group 1 LF, group 2 LF, group 3 LF, group 4 LF, group 5 "
+        "LF, group 6 LF\n       controller 1 channel 2 -> group 5 MF, group 6 MF\n",
+        "       controller 1 channel 4 -> group 6 HF\n       controller 1 channel 5 -> group 4 HF, group 5 HF\n"
+        "       controller 1 channel 6 -> group 1 HF, group 2 HF, group 3 HF\n     controller 1:\n",
+    };
+    for (const char* fragment : expected)
+        EXPECT_NE(text.find(fragment), std::string::npos) << "missing:\n" << fragment << "\nin:\n" << text;
+    EXPECT_EQ(text.find("not fed"), std::string::npos) << text;
+
+    std::ostringstream json;
+    printProjectJson(*venue, json);
+    EXPECT_TRUE(JsonCheck(json.str()).valid()) << json.str();
+    const char* const jsonExpected[] = {
+        "{\"controller\": 0, \"channel\": 3, \"groupParity\": 1, \"group\": 5, \"way\": 2}]",
+        "\"ampRacks\": [{\"slotCount\": 5, \"cells\": [[1, 0, 3, 7, 6], [2, 5, 4, 8, 11]]}, {\"slotCount\": 4, "
+        "\"cells\": [[15, 17, 13, 9], [16, 12, 14, 10]]}, {\"slotCount\": 3, \"cells\": [[null, null, null], [null, "
+        "null, null]]}]",
+    };
+    for (const char* fragment : jsonExpected)
+        EXPECT_NE(json.str().find(fragment), std::string::npos) << "missing:\n" << fragment << "\nin:\n" << json.str();
 }
 
 // A project without configurations still lists the section, and its JSON holds an empty list.

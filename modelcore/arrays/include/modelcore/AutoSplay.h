@@ -18,6 +18,8 @@ struct SplayDesignType {
     std::string label;
     // Usable table steps (8, 7 or 4); the largest index is one less.
     int usableSteps = 8;
+    // Added to the seven-step types' per-sweep zone step (last + 3) / 5.
+    int zoneStepBonus = 0;
 };
 
 // The splay-angle indexes of an array of `cabinets` cabinets, opened from the bottom upwards one
@@ -25,6 +27,17 @@ struct SplayDesignType {
 // run. The top cabinet stays at 0. Smoothed when the type has 7 steps.
 std::vector<int> searchIndexes(const SplayDesignType& type, int cabinets,
                                const std::function<bool(std::vector<int>&, int&)>& covers);
+
+// How the bottom cabinet `last` aims at (xr, zr) of the tilt frame with the indexes: the sum of
+// the table angles of cabinets 0 to last, and the depression of the point seen from the
+// bottom cabinet's reference point (the cabinets' front steps and the bottom cabinet's drop laid
+// out at the table's angles), degrees. Throws std::out_of_range as bottomCabinetCovers.
+struct BottomCabinetAim {
+    double totalSplay = 0.0;
+    double depression = 0.0;
+};
+BottomCabinetAim bottomCabinetAim(std::span<const SplayAngleEntry> table, const std::vector<Cabinet*>& cabinets,
+                                  const std::vector<int>& idx, int last, double xr, double zr);
 
 // Whether the indexes make the bottom cabinet `last` aim at or below (xr, zr) of the tilt frame:
 // the cabinets' front steps and the bottom cabinet's drop are laid out at the table's angles.

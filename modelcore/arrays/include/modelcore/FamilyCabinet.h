@@ -7,6 +7,7 @@
 #include <libxml/tree.h>
 
 #include <string>
+#include <vector>
 
 class SpeakerGroup;
 
@@ -83,6 +84,8 @@ public:
 protected:
     // The reference of the concrete type, for init.
     virtual AcousticalSourceReference* createReference() = 0;
+    // The sections init hands to the reference, in order: LF, MF (where the type has one), HF.
+    virtual std::vector<Section*> radiatingSections();
 
     const CabinetTypeSpec& spec;
 

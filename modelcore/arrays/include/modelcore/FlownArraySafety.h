@@ -18,9 +18,10 @@ struct RiggingChain {
 
     // Appends one element; the chain holds at most 30, further ones are refused (std::length_error).
     void add(TElemName kind, double angle);
-    // One element per cabinet of the group, the top one at 0 degrees, each further one at minus
-    // its real splay angle.
-    void addCabinets(SpeakerGroup& group, TElemName cabinetKind);
+    // One element per cabinet of the group, the top one at `topAngle` degrees (the down-fill
+    // types hang their top cabinet at a fixed angle), each further one at minus its real splay
+    // angle.
+    void addCabinets(SpeakerGroup& group, TElemName cabinetKind, double topAngle = 0.0);
 };
 
 // The tilt as the calculator receives it: rounded to a quarter degree.
@@ -32,6 +33,12 @@ double rearGridOffset(double tilt, double k);
 
 // Degrees to radians as the rigging code has always done it (3.14159 / 180, not pi / 180).
 inline constexpr double riggingDegToRad = 0.017453277777777776;
+
+// The element of a Q4NC-type lifting bar at position 'f' or 'r' on 1 or 2 pick points, and of a
+// Q4NC-type grid: type 'n' (standard) or 'c' (KOVA) at position 'f' or 'r'. Any other code throws
+// MechCalcE.
+TElemName q4ncLiftingBarElement(char position, int pickPoints);
+TElemName q4ncGridElement(char type, char position);
 
 // What the last step of the safety sequence does with the lifting-bar read-outs.
 enum class LiftingBarReadout {

@@ -1,7 +1,8 @@
 #pragma once
 // A venue as the presenter core makes it, with the settings store pointing at the shipped data (icons
-// and factory patch configurations), its relay slots counted, and a Q4NC flown array added through
-// the speaker-group collection. The audience is emptied unless a test adds areas.
+// and factory patch configurations), its relay slots counted, and a flown array (Q4NC unless a test
+// names another class) added through the speaker-group collection. The audience is emptied unless a
+// test adds areas.
 
 #include "../../../core/tests/support/VenueFixture.h"
 
@@ -33,9 +34,10 @@ struct Count {
     static void reset() { listSel = splayList = riggingFrame = riggingDrawing = 0; }
 };
 
-class Q4NCArrayVenue : public venue_test::VenueScene {
+template <class ArrayT>
+class FlownArrayVenue : public venue_test::VenueScene {
 public:
-    Q4NCSpeakerArray* array = nullptr;
+    ArrayT* array = nullptr;
     Settings* previousSettings = nullptr;
 
     void SetUp() override
@@ -51,6 +53,7 @@ public:
         s.updateSplayAngleListSlot1 = [] { ++Count::splayList; };
         callBacks->riggingInfoCallBacks.updateFrameSlot1 = [] { ++Count::riggingFrame; };
         callBacks->riggingInfoCallBacks.riggingInfoDrawingSlot = [] { ++Count::riggingDrawing; };
+        withoutDefaultGroups();
         areas().clearAll();
         array = addArray();
         ASSERT_NE(array, nullptr);
@@ -66,10 +69,7 @@ public:
         settings = previousSettings;
     }
 
-    Q4NCSpeakerArray* addArray()
-    {
-        return dynamic_cast<Q4NCSpeakerArray*>(venue->speakers->add(Q4NCSpeakerArray::getCreateType()));
-    }
+    ArrayT* addArray() { return dynamic_cast<ArrayT*>(venue->speakers->add(ArrayT::getCreateType())); }
 
     // A flat rectangle from x along 30 m of y at height z, its ear plane its face.
     AudienceArea* addFloor(double x, double z, double length)
@@ -81,7 +81,7 @@ public:
     }
 
     // Manual design with these splay-angle indexes, top cabinet first.
-    void setIndexes(Q4NCSpeakerArray& a, const std::vector<int>& idx)
+    void setIndexes(ArrayT& a, const std::vector<int>& idx)
     {
         a.setManualDesign(true);
         a.setCabinetsNo(static_cast<int>(idx.size()));
@@ -89,7 +89,7 @@ public:
         a.setAllSplayAng(copy);
     }
 
-    static std::vector<int> indexes(const Q4NCSpeakerArray& a)
+    static std::vector<int> indexes(const ArrayT& a)
     {
         std::vector<int> idx;
         for (Cabinet* c : a.cabinets)
@@ -97,5 +97,7 @@ public:
         return idx;
     }
 };
+
+using Q4NCArrayVenue = FlownArrayVenue<Q4NCSpeakerArray>;
 
 } // namespace q4nc_array_test

@@ -30,6 +30,7 @@ public:
             return;
         // The array's configuration loads its factory default from the shipped data.
         patchConfigSettings = new PatchConfigSettings(path("config"), std::string(PLENARO_TEST_DATA_DIR));
+        withoutDefaultGroups();
         areas().clearAll();
         addFloor(0.0, 0.0, 60.0, 0.0);
         array = dynamic_cast<Q4NCSpeakerArray*>(venue->speakers->add("Q4NCSpeakerArray"));

@@ -105,6 +105,8 @@ public:
     void loadFromXml(xmlNode* node);
 
 private:
+    // Refreshes the spot frequency response's list of groups after a removal.
+    void refreshResponseGroups();
     void initAndSelect(SpeakerGroup* group);
     void announceListChange();
 };

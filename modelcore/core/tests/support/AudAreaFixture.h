@@ -28,6 +28,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include "DefaultPatchConfigs.h"
 
 namespace audarea_test {
 
@@ -69,6 +70,7 @@ protected:
         venue = new Venue();
         orbscene->systemSetRootEntity(venue);
         venue->init();
+        patchConfigs.install(path("config"));
         AudienceArea::standingEarHeight = 1.8;
         AudienceArea::sittingEarHeight = 1.4;
         AudienceArea::currentIsVisible = false;
@@ -85,6 +87,7 @@ protected:
         orbscene = nullptr;
         delete callBacks;
         callBacks = nullptr;
+        patchConfigs.remove();
         std::error_code ec;
         if (!dir.empty())
             std::filesystem::remove_all(dir, ec);
@@ -149,6 +152,7 @@ public:
 protected:
     orbscene_test::EglTestContext gl{64, 64};
     std::filesystem::path dir;
+    venue_test::DefaultPatchConfigs patchConfigs;
 };
 
 // A parsed file, freed when it goes out of scope.

@@ -249,6 +249,7 @@ public:
         callBacks->patchConfCallBacks.updatePatchConfSelSlot1 = [] { ++Fired::patchConfSel; };
         callBacks->patchDiagramCallBacks.cnavasRefreshSlot = [] { ++Fired::patchCanvas; };
 
+        withoutDefaultGroups();
         areas().clearAll();
         floorArea = addArea(0.0, 0.0, 60.0, 0.0, 0x0000ffu);
         venue->speakers->factory.creators["TestArray"] = &TestArray::create;

@@ -5,12 +5,14 @@
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
+#include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
 
 #include <hookrelay/CallBacks.h>
 #include <orbscene/GInterface.h>
 
 #include "../../../../orbscene/tests/support/EglTestContext.h"
+#include "DefaultPatchConfigs.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,7 @@ public:
         venue = new Venue();
         orbscene->systemSetRootEntity(venue);
         venue->init();
+        patchConfigs.install(path("config"));
         venue->newProject(true);
         Relay::reset();
     }
@@ -119,12 +122,17 @@ public:
         orbscene = nullptr;
         delete callBacks;
         callBacks = nullptr;
+        patchConfigs.remove();
         std::error_code ec;
         if (!dir.empty())
             std::filesystem::remove_all(dir, ec);
     }
 
     AudAreas& areas() { return *venue->audAreas; }
+
+    // For tests of the venue's own parts: the new project's default array (and with it its patch
+    // configuration) is taken away.
+    void withoutDefaultGroups() { venue->speakers->clearAll(); }
 
     // A private folder for the files of one test.
     std::string path(const std::string& name)
@@ -162,6 +170,7 @@ public:
 
     orbscene_test::EglTestContext gl{64, 64};
     std::filesystem::path dir;
+    DefaultPatchConfigs patchConfigs;
 };
 
 } // namespace venue_test

@@ -75,8 +75,25 @@ protected:
     // How many amplifier records crateAndConnectAmps makes in that patch mode for the served
     // cabinets; -1 when unknown (a saved entry's amplifier indexes are then checked as they apply).
     virtual int amplifierRecordsFor(bool singlePatch) const;
-    // Added to a stored "ControllerNo" to give the controller count a restore makes.
+    // Added to a stored "ControllerNo" to give the controller count a restore makes: 0 for the
+    // types that store controllers 0 and 1, 1 for those that store every present controller.
     virtual int storedControllerOffset() const { return 0; }
+    // Whether a restore keeps the controller count whatever "ControllerNo" says.
+    virtual bool keepsStoredControllerCount() const { return false; }
+    // The cabinets the predefined configuration is chosen for: all the served group's.
+    virtual int predefinedCabinetCount() const;
+    // The loads of a predefined configuration once it is due (the served group is set and the
+    // configuration is, or is forced to be, predefined); one file unless a type loads more.
+    virtual void loadPredefinedParts(bool force);
+    // One predefined load from `file` on a pair of selections: `wanted` is completed for that many
+    // cabinets (its module number computed when computeModNo), an unchanged selection only remakes
+    // the automatic connection for a new count, otherwise the store is asked, with the fallbacks,
+    // and the answer applied; `loaded` then equals `wanted`. Throws PatchConfigE when nothing fits.
+    void loadPredefinedPart(bool force, const std::string& file, int cabinets, DefaultConfSelection& wanted,
+                            DefaultConfSelection& loaded, bool computeModNo);
+    // The attributes a type adds to its project element after the input level, and reads back.
+    virtual void writeTypeAttributes(xmlNode*) {}
+    virtual void readTypeAttributes(xmlNode*) {}
     // The "CabinetNumber" of a full configuration node: the served group's cabinets, or
     // standByCabinetNo without one.
     virtual int fullNodeCabinetCount() const;
@@ -92,7 +109,9 @@ protected:
     void refreshViews();
 
 private:
-    xmlNode* askStore(const DefaultConfSelection& wanted);
+    xmlNode* askStore(const std::string& file, const DefaultConfSelection& wanted);
+    // Whether a part of the current predefined load has changed the controllers.
+    bool partApplied = false;
     void connect(Amplifier* amplifier, Channel* channel);
     void restoreConnections(xmlNode* connections);
     // Every value of a saved entry that a restore would use, checked against this configuration

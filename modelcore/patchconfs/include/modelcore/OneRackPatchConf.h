@@ -31,8 +31,9 @@ public:
         AmpsCabinetsGroup() { clear(); }
         void clear();
         // Each cabinet's LF and HF sections know their amplifier, each amplifier the section it
-        // drives in every place (null for an empty place).
-        void establishConnections();
+        // drives in every place (null for an empty place). With bothSectionsOnly a cabinet lacking
+        // one of the two sections learns no amplifier.
+        void establishConnections(bool bothSectionsOnly = false);
     };
 
     // The second group sharing this configuration; null without one; set and cleared by the groups.
@@ -69,8 +70,10 @@ protected:
     // Controller 0 from the bottom group up; a shared pair: LF 1, HF 2 and LF 4, HF 5; one group
     // of at most four: LF 1, HF 2; more: LF 1 the last group, 2 the others, HF 3, 4, then 5. In
     // single patch mode every four cabinets from the bottom step the LF and HF channel on, LF
-    // from 1 to at most 2, HF from 3 to at most 5.
-    void makeOneRackConnection();
+    // from 1 to at most 2, HF from hfStart to at most 5, each by `step` a cabinet.
+    void makeOneRackConnection(double hfStart = 3.0, double step = 0.25);
+    // Whether a cabinet must have both an LF and an HF section to learn its amplifiers.
+    virtual bool linksOnlyTwoWayCabinets() const { return false; }
     // The shown name: module number, the type word (with its blank), the curvature.
     std::string oneRackName(const DefaultConfSelection& loaded, const std::string& typeText) const;
 

@@ -17,6 +17,11 @@ public:
 
 protected:
     std::string predefinedName(const DefaultConfSelection& loaded) override;
+    // The shown name with another type word: module number, word, HF type, curvature.
+    static std::string q4ncName(const DefaultConfSelection& loaded, const std::string& shownType);
+    // The channel definitions asked, and whether a channel is handed one the file lacks.
+    virtual std::string channelDefFile() const { return "Q4NCPatchConfChannelDef.xml"; }
+    virtual bool takesMissingDefinition() const { return true; }
 
 private:
     std::string shownType_;

@@ -21,6 +21,12 @@ protected:
                        std::string fallbackDefFile = "");
 
     std::string predefinedName(const DefaultConfSelection& loaded) override;
+    // The definition file a controller's channels ask, and the cabinet count of their module
+    // number: the type's own file and all the served cabinets.
+    virtual std::string channelDefFileFor(int controller) const;
+    virtual int channelDefCabinetsFor(int controller) const;
+    // Whether a channel is handed a definition the files lack (its loader then keeps its settings).
+    virtual bool takesMissingDefinition() const { return true; }
 
 private:
     std::string channelDefFileName;

@@ -2,6 +2,9 @@
 
 #include <modelcore/ArrayPatchConf.h>
 
+#include <array>
+#include <vector>
+
 class SectionedCabinet;
 
 // The patch configurations of three racks (5, 4 and 3 slots) and sixteen cabinet groups of three
@@ -48,9 +51,15 @@ protected:
     Amplifier* groupAmplifier(int group, int way) override;
     bool amplifiersBuilt() const override { return ampsCabinetsGroups[0].amps[0] != nullptr; }
     int amplifierRecordsFor(bool singlePatch) const override;
-    // Controller 0 feeds every LF from channel 0, the MF of the two lowest groups from channel 1 and
-    // the others from 2, the HF of the lowest group from 3, the next two from 4, the rest from 5.
-    void makeSixChannelConnection();
+    // The cabinets of each group in use, by index in the served group (-1 for an empty place).
+    virtual std::vector<std::array<int, 2>> cabinetsByGroup(int cabinets, bool singlePatch) const;
+    // Appends the groups of `count` cabinets from `first` on: pairs, an odd count with the first
+    // cabinet alone; one cabinet a group with singlePatch.
+    static void groupCabinets(std::vector<std::array<int, 2>>& groups, int first, int count, bool singlePatch);
+    // Controller 0 feeds groups 0 to last (the lowest group when -1): every LF from channel 0, the
+    // MF of the two lowest from channel 1 and the others from 2, the HF of the lowest from 3, the
+    // next two from 4, the rest from 5.
+    void makeSixChannelConnection(int last = -1);
     // Controller 0 feeds every group alike: LF from channel 0, MF from 1, HF from 2.
     void makeThreeChannelConnection();
 

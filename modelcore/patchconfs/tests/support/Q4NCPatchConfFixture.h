@@ -27,12 +27,25 @@ struct Asked {
     bool operator==(const Asked&) const = default;
 };
 
-// The real store on the shipped data folder, recording the predefined questions; `lacks` makes it
-// answer null for the keys it accepts, `userFails` makes user-defined lookups throw.
+// One channel-definition question and whether the store answered it.
+struct DefAsked {
+    std::string file;
+    int modNo;
+    char type;
+    char curvature;
+    char section;
+    bool answered;
+};
+
+// The real store on the shipped data folder, recording the predefined and channel-definition
+// questions; `lacks` and `lacksDef` make it answer null for the keys or files they accept,
+// `userFails` makes user-defined lookups throw.
 class RecordingStore : public PatchConfigSettings {
 public:
     std::vector<Asked> asked;
     std::function<bool(const Asked&)> lacks;
+    std::vector<DefAsked> defs;
+    std::function<bool(const std::string&)> lacksDef;
     bool userFails = false;
 
     RecordingStore(const std::string& configFolder)
@@ -47,6 +60,15 @@ public:
         if (lacks && lacks(a))
             return nullptr;
         return PatchConfigSettings::getPreDefSetting(file, modNo, type, curvature);
+    }
+
+    xmlNode* getChannelDef(std::string file, int modNo, char type, char curvature, char section) override
+    {
+        xmlNode* node = nullptr;
+        if (!lacksDef || !lacksDef(file))
+            node = PatchConfigSettings::getChannelDef(file, modNo, type, curvature, section);
+        defs.push_back({file, modNo, type, curvature, section, node != nullptr});
+        return node;
     }
 
     xmlNode* getUserDefSetting(std::string name, std::string& classType) override

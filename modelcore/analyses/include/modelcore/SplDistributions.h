@@ -1,0 +1,80 @@
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <vector>
+
+class AnimationSplDist;
+class AverageSplDist;
+class NormalSplDist;
+
+// The venue's SPL analyses: one single-frequency, one animated and one band-averaged
+// distribution, all of the project's kind (2D or 3D), with the settings they share.
+class SplDistributions {
+public:
+    // Grid spacing of the calculation points, metres.
+    double resolution = 4.0;
+    // Rows of SPLMinDbTable and SPLMaxDbTable: the colour scale's ends.
+    int minAmplIndex = 4;
+    int maxAmplIndex = 0;
+    // Kept only for the project file.
+    int shownGraphMinAmplIndex = 0;
+    int shownGraphMaxAmplIndex = 0;
+    bool mode3D = false;
+    AnimationSplDist* animation = nullptr;
+    AverageSplDist* average = nullptr;
+    NormalSplDist* normal = nullptr;
+    // 1 single frequency, 2 animation, 3 average; 0 while none is shown.
+    int visibleGraph = 0;
+
+    // Creates the three 2D distributions.
+    SplDistributions();
+    virtual ~SplDistributions();
+    SplDistributions(const SplDistributions&) = delete;
+    SplDistributions& operator=(const SplDistributions&) = delete;
+
+    void init2D();
+    void init3D();
+    void clearAllData();
+    void refreshGraphs();
+
+    double getResolution() const { return resolution; }
+    void setResolution(double r) { resolution = r; }
+    // 1, 2 or 4 m by the larger horizontal extent of the audience areas (under 50 m, under 100 m,
+    // more); then the SPL graph frame refreshes.
+    void setDefaultResolution();
+    int getMinAmpl() const { return minAmplIndex; }
+    int getMaxAmpl() const { return maxAmplIndex; }
+    // The colour scale's ends in dB: SPLMinDbTable at getMinAmpl(), SPLMaxDbTable at getMaxAmpl()
+    // (row 0 for an index outside the table).
+    double getMinAmplDb() const;
+    double getMaxAmplDb() const;
+    void setMinAmpl(int index);
+    void setMaxAmpl(int index);
+    void showNormalGraph();
+    void showAnimationGraph();
+    void showAverageGraph();
+    int getVisibleGraph() const { return visibleGraph; }
+
+    // The colour-scale ends of what is shown: in 3D the first area's that shows a result (-1 when
+    // none does); in 2D the graph's dB value for the single-frequency graph, else minAmplIndex or
+    // maxAmplIndex.
+    int getShownGraphMinAmpl();
+    int getShownGraphMaxAmpl();
+
+    std::vector<bool> getSpkGroupList();
+    void setSpkGroupList(const std::vector<bool>& chosen);
+    std::vector<bool> getAreasList();
+    void setAreasList(const std::vector<bool>& chosen);
+
+    void storeGraphInMemory(int m);
+    void clearMemory(int m);
+
+    // "SplDistributions"; owned by the caller.
+    xmlNode* createXmlNode();
+    void loadFromXml(xmlNode* node);
+
+private:
+    void deleteDistributions();
+    int shownAmpl(bool minimum);
+};

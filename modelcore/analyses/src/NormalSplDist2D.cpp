@@ -1,0 +1,212 @@
+#include "../../core/src/AudAreaSupport.h"
+#include "AnalysisProgress.h"
+#include "TableRows.h"
+
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
+#include <modelcore/NormalSplDist.h>
+#include <modelcore/RethrowableE.h>
+#include <modelcore/SplDistributions.h>
+#include <modelcore/Venue.h>
+
+#include <acoucalc/DataProc.h>
+
+#include <basetools/FrequencyTables.h>
+#include <basetools/GraphTables.h>
+#include <basetools/RecoverableException.h>
+#include <basetools/XmlProp.h>
+
+#include <chartgen/GraphTexture.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Where the area's curve starts and ends on the distance axis: a rectangle's own x and length, any
+// other area's x extent.
+void lineEnds(AudienceArea* area, double& start, double& end)
+{
+    if (area->whichType() == 0) {
+        start = area->getX();
+        end = area->getX() + area->getLength();
+        return;
+    }
+    double y0 = 0.0, y1 = 0.0, z0 = 0.0, z1 = 0.0;
+    area->getPlaneBoudaries(start, end, y0, y1, z0, z1);
+}
+
+} // namespace
+
+NormalSplDist2D::NormalSplDist2D(SplDistributions* o) { owner = o; }
+
+NormalSplDist2D::~NormalSplDist2D() = default;
+
+void NormalSplDist2D::calculate()
+{
+    refreshSpkGroupsIndexList();
+    refreshAreasIndexList();
+    calcSplBounds();
+    clearCurrent();
+    if (!startPlanes())
+        return;
+    try {
+        AnalysisProgress progress(static_cast<int>(planes.planes.size()), usedSlots());
+        using Curves = std::vector<Spl2dGraph::FuncDataElement>;
+        std::vector<Curves> curves(static_cast<std::size_t>(splGraphsNo), Curves(planes.planes.size()));
+        for (std::size_t i = 0; i < planes.planes.size(); ++i) {
+            PlaneData& plane = planes.planes[i];
+            AudienceArea* area = venue->audAreas->at(plane.areaIndex);
+            preparePlane(plane, area);
+            double start = 0.0, end = 0.0;
+            lineEnds(area, start, end);
+            calculateSlots(plane, static_cast<int>(i), progress, [&](int slot, int) {
+                Spl2dGraph::FuncDataElement& e = curves[static_cast<std::size_t>(slot)][i];
+                e.values = plane.splValues;
+                e.startDist = start;
+                e.endDist = end;
+                e.color = area->getColor();
+                // The line's own step: a coarsened line keeps its values where they were calculated.
+                e.step = plane.resolution;
+            });
+            plane.spkArrays.clear();
+            plane.texCoords.clear();
+        }
+        progress.hide();
+        std::vector<std::string> labels;
+        for (int j = 0; j < splGraphsNo; ++j)
+            labels.emplace_back(spl_tables::row(ISO3CenterFreqTable, ISO3FreqsTableLength, getCenterFreq(j)).label);
+        spl2dGraph.setMinDist(minGraphObjX);
+        spl2dGraph.setMaxDist(maxGraphObjX);
+        spl2dGraph.setFrequencies(labels);
+        spl2dGraph.setMinAmpl(owner->getMinAmplDb());
+        spl2dGraph.setMaxAmpl(owner->getMaxAmplDb());
+        spl2dGraph.setAmplDistance(5.0);
+        for (int k = 0; k < splGraphsNo; ++k)
+            spl2dGraph.setCurrentData(k, curves[static_cast<std::size_t>(k)]);
+        spl2dGraph.refresh();
+        needsRedraw = true;
+        refresh();
+    } catch (const DPCUserAbortedE&) {
+        lastLevels.clear();
+        clearCurrent();
+    } catch (const std::exception& e) {
+        lastLevels.clear();
+        clearCurrent();
+        audarea::setNeedUpdate();
+        throw RethrowableE(e);
+    } catch (...) {
+        // Not a standard exception (no message to carry): the same clearing, then on as it is.
+        lastLevels.clear();
+        clearCurrent();
+        audarea::setNeedUpdate();
+        throw;
+    }
+    audarea::setNeedUpdate();
+}
+
+void NormalSplDist2D::clearCurrent()
+{
+    spl2dGraph.clearCurrent();
+    needsRedraw = true;
+    refresh();
+}
+
+void NormalSplDist2D::refresh()
+{
+    if (spl2dGraph.hasData()) {
+        const double lo = owner->getMinAmplDb(), hi = owner->getMaxAmplDb();
+        if (spl2dGraph.getMinAmpl() != lo || spl2dGraph.getMaxAmpl() != hi || needsRedraw) {
+            spl2dGraph.setMinAmpl(lo);
+            spl2dGraph.setMaxAmpl(hi);
+            graphTexture = spl2dGraph.createTextures(graphTexture);
+        }
+    } else {
+        clearTexture();
+    }
+    if (graphTexture != nullptr) {
+        displayTexture(graphTexture);
+        audarea::showColorScale();
+    }
+    needsRedraw = false;
+    audarea::setNeedUpdate();
+}
+
+void NormalSplDist2D::showCurrent() {}
+
+void NormalSplDist2D::showMem(int memory)
+{
+    if (memory < 0 || memory > 2)
+        return;
+    spl2dGraph.showMemory(memory, true);
+    needsRedraw = true;
+    refresh();
+}
+
+void NormalSplDist2D::hideMem(int memory)
+{
+    if (memory < 0 || memory > 2)
+        return;
+    spl2dGraph.showMemory(memory, false);
+    needsRedraw = true;
+    refresh();
+}
+
+void NormalSplDist2D::storeGraphInMemory(int memory)
+{
+    switch (memory) {
+    case 0: spl2dGraph.copyCurrentToMemory1(); break;
+    case 1: spl2dGraph.copyCurrentToMemory2(); break;
+    case 2: spl2dGraph.copyCurrentToMemory3(); break;
+    default: break;
+    }
+}
+
+void NormalSplDist2D::clearMemory(int memory)
+{
+    if (memory < 0 || memory > 2)
+        return;
+    spl2dGraph.clearMemory(memory);
+    needsRedraw = true;
+    refresh();
+}
+
+xmlNode* NormalSplDist2D::createXmlNode()
+{
+    xmlNode* node = NormalSplDist::createXmlNode();
+    xmlSetFloatProp(node, "MinGraphObjX", minGraphObjX);
+    xmlSetFloatProp(node, "MaxGraphObjX", maxGraphObjX);
+    xmlSetFloatProp(node, "MinGraphObjY", minGraphObjY);
+    xmlSetFloatProp(node, "MaxGraphObjY", maxGraphObjY);
+    spl2dGraph.writeToXmlNode(node);
+    return node;
+}
+
+void NormalSplDist2D::loadFromXml(xmlNode* node)
+{
+    try {
+        if (!readSlots(node))
+            return;
+        // Each bound is kept as soon as it is read: a file that lacks a later one keeps the earlier.
+        const std::pair<double*, const char*> bounds[] = {{&minGraphObjX, "MinGraphObjX"},
+                                                          {&maxGraphObjX, "MaxGraphObjX"},
+                                                          {&minGraphObjY, "MinGraphObjY"},
+                                                          {&maxGraphObjY, "MaxGraphObjY"}};
+        for (auto [bound, name] : bounds) {
+            const double value = xmlGetFloatProp(node, name);
+            // Outside input: the bounds place the graph quad in the scene.
+            if (!std::isfinite(value) || std::abs(value) > 100000.0)
+                throw ProjectLoadE(std::string("The attribute \"") + name +
+                                   "\" of element \"NormalSplDist\" must be a distance within 100 km.");
+            *bound = value;
+        }
+        spl2dGraph.readFromXmlNode(node);
+    } catch (const XmlPropE&) {
+        return;
+    }
+    needsRedraw = true;
+    refresh();
+    audarea::setNeedUpdate();
+}

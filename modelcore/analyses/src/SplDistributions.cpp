@@ -1,0 +1,292 @@
+#include "TableRows.h"
+
+#include <modelcore/AnimationSplDist.h>
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
+#include <modelcore/AverageSplDist.h>
+#include <modelcore/NormalSplDist.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/SplDistribution2DBase.h>
+#include <modelcore/SplDistributions.h>
+#include <modelcore/Venue.h>
+
+#include <basetools/GraphTables.h>
+#include <basetools/RecoverableException.h>
+#include <basetools/XmlProp.h>
+
+#include <hookrelay/CallBacks.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+void checkIndex(int value, int rows, const char* attribute)
+{
+    if (value < 0 || value >= rows)
+        throw ProjectLoadE(std::string("The attribute \"") + attribute +
+                           "\" of element \"SplDistributions\" must name a row from 0 to " +
+                           std::to_string(rows - 1) + ", not " + std::to_string(value) + ".");
+}
+
+} // namespace
+
+SplDistributions::SplDistributions()
+{
+    normal = new NormalSplDist2D(this);
+    animation = new AnimationSplDist2D(this);
+    average = new AverageSplDist2D(this);
+    average->refresh();
+}
+
+SplDistributions::~SplDistributions() { deleteDistributions(); }
+
+void SplDistributions::deleteDistributions()
+{
+    delete normal;
+    normal = nullptr;
+    delete animation;
+    animation = nullptr;
+    delete average;
+    average = nullptr;
+}
+
+void SplDistributions::init2D()
+{
+    deleteDistributions();
+    normal = new NormalSplDist2D(this);
+    animation = new AnimationSplDist2D(this);
+    average = new AverageSplDist2D(this);
+    mode3D = false;
+}
+
+void SplDistributions::init3D()
+{
+    if (!mode3D)
+        if (auto* twoD = dynamic_cast<SplDistribution2DBase*>(normal))
+            twoD->clearTexture();
+    deleteDistributions();
+    normal = new NormalSplDist3D(this);
+    animation = new AnimationSplDist3D(this);
+    average = new AverageSplDist3D(this);
+    mode3D = true;
+}
+
+void SplDistributions::clearAllData()
+{
+    normal->clearCurrent();
+    animation->clearCurrent();
+    average->clearCurrent();
+    clearMemory(0);
+    clearMemory(1);
+    clearMemory(2);
+    refreshGraphs();
+}
+
+void SplDistributions::refreshGraphs()
+{
+    if (callBacks != nullptr)
+        callBacks->venueViewCallBacks.hideColorScale();
+    switch (visibleGraph) {
+    case 1: normal->refresh(); break;
+    case 2: animation->refresh(); break;
+    case 3: average->refresh(); break;
+    default: break;
+    }
+}
+
+void SplDistributions::setDefaultResolution()
+{
+    if (venue != nullptr && venue->audAreas != nullptr) {
+        double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0, zMin = 0.0, zMax = 0.0;
+        venue->audAreas->getPlanesBoudaries(xMin, xMax, yMin, yMax, zMin, zMax);
+        const double x = xMax - xMin, y = yMax - yMin;
+        const double longest = x > y ? x : y;
+        resolution = longest < 50.0 ? 1.0 : longest < 100.0 ? 2.0 : 4.0;
+    }
+    if (callBacks != nullptr)
+        callBacks->analysisCallBacks.splGraphCallBacks.refreshFrame();
+}
+
+int SplDistributions::shownAmpl(bool minimum)
+{
+    if (venue == nullptr || venue->audAreas == nullptr)
+        return minimum ? minAmplIndex : maxAmplIndex;
+    if (!venue->is2D) {
+        for (int i = 0; i < venue->audAreas->size(); ++i) {
+            AudienceArea* area = venue->audAreas->at(i);
+            const int shown = minimum ? area->getShownGraphMinAmp() : area->getShownGraphMaxAmp();
+            if (shown >= 0)
+                return shown;
+        }
+        return -1;
+    }
+    // The animated and band-averaged 2D graphs keep no colour scale of their own yet.
+    if (visibleGraph == 1)
+        if (auto* twoD = dynamic_cast<NormalSplDist2D*>(normal))
+            return static_cast<int>(minimum ? twoD->spl2dGraph.getMinAmpl() : twoD->spl2dGraph.getMaxAmpl());
+    return minimum ? minAmplIndex : maxAmplIndex;
+}
+
+int SplDistributions::getShownGraphMinAmpl() { return shownAmpl(true); }
+
+int SplDistributions::getShownGraphMaxAmpl() { return shownAmpl(false); }
+
+double SplDistributions::getMinAmplDb() const
+{
+    return spl_tables::row(SPLMinDbTable, SPLMinDbTableLength, minAmplIndex).value;
+}
+
+double SplDistributions::getMaxAmplDb() const
+{
+    return spl_tables::row(SPLMaxDbTable, SPLMaxDbTableLength, maxAmplIndex).value;
+}
+
+void SplDistributions::setMinAmpl(int index)
+{
+    minAmplIndex = index;
+    refreshGraphs();
+}
+
+void SplDistributions::setMaxAmpl(int index)
+{
+    maxAmplIndex = index;
+    refreshGraphs();
+}
+
+void SplDistributions::showNormalGraph()
+{
+    visibleGraph = 1;
+    refreshGraphs();
+}
+
+void SplDistributions::showAnimationGraph()
+{
+    visibleGraph = 2;
+    refreshGraphs();
+}
+
+void SplDistributions::showAverageGraph()
+{
+    visibleGraph = 3;
+    refreshGraphs();
+}
+
+std::vector<bool> SplDistributions::getSpkGroupList()
+{
+    std::vector<bool> bits;
+    for (int i = 0; venue != nullptr && venue->speakers != nullptr && i < venue->speakers->size(); ++i)
+        bits.push_back(venue->speakers->at(i)->getInSPLGraphList());
+    return bits;
+}
+
+void SplDistributions::setSpkGroupList(const std::vector<bool>& chosen)
+{
+    for (int i = 0; venue != nullptr && venue->speakers != nullptr && i < venue->speakers->size() &&
+                    i < static_cast<int>(chosen.size());
+         ++i)
+        venue->speakers->at(i)->setInSPLGraphList(chosen[static_cast<std::size_t>(i)]);
+    animation->refreshSpkGroupsIndexList();
+    average->refreshSpkGroupsIndexList();
+    normal->refreshSpkGroupsIndexList();
+}
+
+std::vector<bool> SplDistributions::getAreasList()
+{
+    std::vector<bool> bits;
+    for (int i = 0; venue != nullptr && venue->audAreas != nullptr && i < venue->audAreas->size(); ++i)
+        bits.push_back(venue->audAreas->at(i)->getInSPLGraphList());
+    return bits;
+}
+
+void SplDistributions::setAreasList(const std::vector<bool>& chosen)
+{
+    for (int i = 0; venue != nullptr && venue->audAreas != nullptr && i < venue->audAreas->size() &&
+                    i < static_cast<int>(chosen.size());
+         ++i)
+        venue->audAreas->at(i)->setInSPLGraphList(chosen[static_cast<std::size_t>(i)]);
+    animation->refreshAreasIndexList();
+    average->refreshAreasIndexList();
+    normal->refreshAreasIndexList();
+}
+
+void SplDistributions::storeGraphInMemory(int m)
+{
+    normal->storeGraphInMemory(m);
+    average->storeGraphInMemory(m);
+}
+
+void SplDistributions::clearMemory(int m)
+{
+    normal->clearMemory(m);
+    average->clearMemory(m);
+}
+
+xmlNode* SplDistributions::createXmlNode()
+{
+    xmlNode* node = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("SplDistributions"));
+    try {
+        xmlSetFloatProp(node, "Density", resolution);
+        xmlSetIntProp(node, "MinAmplIndex", minAmplIndex);
+        xmlSetIntProp(node, "MaxAmplIndex", maxAmplIndex);
+        xmlSetIntProp(node, "ShownGraphMinAmplIndex", shownGraphMinAmplIndex);
+        xmlSetIntProp(node, "ShownGraphMaxAmplIndex", shownGraphMaxAmplIndex);
+        xmlSetBoolProp(node, "Mode3D", mode3D);
+    } catch (const XmlPropE&) {
+        xmlFreeNode(node);
+        return nullptr;
+    }
+    if (xmlNode* child = normal->createXmlNode())
+        xmlAddChild(node, child);
+    if (xmlNode* child = average->createXmlNode())
+        xmlAddChild(node, child);
+    return node;
+}
+
+void SplDistributions::loadFromXml(xmlNode* node)
+{
+    // Read in order; a missing attribute ends the reading and keeps what was read before it, a bad
+    // value refuses the element before anything changes.
+    double density = resolution;
+    int minIndex = minAmplIndex, maxIndex = maxAmplIndex;
+    int shownMin = shownGraphMinAmplIndex, shownMax = shownGraphMaxAmplIndex;
+    bool complete = false;
+    try {
+        density = xmlGetFloatProp(node, "Density");
+        // Outside input: the calculations lay a grid of this spacing over every area.
+        if (!(density > 0.0) || !std::isfinite(density))
+            throw ProjectLoadE("The attribute \"Density\" of element \"SplDistributions\" must be a positive "
+                               "number of metres.");
+        minIndex = xmlGetIntProp(node, "MinAmplIndex");
+        checkIndex(minIndex, SPLMinDbTableLength, "MinAmplIndex");
+        maxIndex = xmlGetIntProp(node, "MaxAmplIndex");
+        checkIndex(maxIndex, SPLMaxDbTableLength, "MaxAmplIndex");
+        shownMin = xmlGetIntProp(node, "ShownGraphMinAmplIndex");
+        shownMax = xmlGetIntProp(node, "ShownGraphMaxAmplIndex");
+        xmlGetBoolProp(node, "Mode3D");
+        complete = true;
+    } catch (const XmlPropE&) {
+        // Older files: what was read stays.
+    }
+    resolution = density;
+    minAmplIndex = minIndex;
+    maxAmplIndex = maxIndex;
+    shownGraphMinAmplIndex = shownMin;
+    shownGraphMaxAmplIndex = shownMax;
+    // The kind follows the project (the venue chose it before loading), not the file's "Mode3D".
+    mode3D = dynamic_cast<SplDistribution2DBase*>(normal) == nullptr;
+    try {
+        for (xmlNode* child = complete ? node->children : nullptr; child != nullptr; child = child->next) {
+            if (child->type != XML_ELEMENT_NODE)
+                continue;
+            if (std::strcmp(reinterpret_cast<const char*>(child->name), "NormalSplDist") == 0)
+                normal->loadFromXml(child);
+            else if (std::strcmp(reinterpret_cast<const char*>(child->name), "AverageSplDist") == 0)
+                average->loadFromXml(child);
+        }
+    } catch (const XmlPropE&) {
+    }
+    showNormalGraph();
+}

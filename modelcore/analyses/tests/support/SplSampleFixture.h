@@ -1,0 +1,54 @@
+#pragma once
+// The sample project of a Q4NC flown array opened as the presenter core opens it, with the settings
+// store pointing at the shipped data (acoustic data files, factory patch configurations) and the
+// acoustic engine created after the venue.
+
+#include "../../../core/tests/support/VenueFixture.h"
+
+#include <modelcore/SplDistributions.h>
+#include <modelcore/Venue.h>
+
+#include <acoucalc/DataProc.h>
+#include <prefstore/PatchConfigSettings.h>
+#include <prefstore/Settings.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace spl_test {
+
+class SampleScene : public venue_test::VenueScene {
+public:
+    Settings* previousSettings = nullptr;
+
+    static std::string samplePath() { return std::string(PLENARO_TEST_DATA_DIR) + "/../examples/q4nc-array.prj"; }
+
+    void SetUp() override
+    {
+        VenueScene::SetUp();
+        if (HasFatalFailure())
+            return;
+        previousSettings = settings;
+        settings = new Settings(true, path("config"), std::string(PLENARO_TEST_DATA_DIR));
+        patchConfigSettings = new PatchConfigSettings(path("config"), std::string(PLENARO_TEST_DATA_DIR));
+        venue->loadProjectFormFile(samplePath());
+        dataProc = new DataProc();
+        dataProc->setThreadCount(2);
+    }
+
+    void TearDown() override
+    {
+        delete dataProc;
+        dataProc = nullptr;
+        VenueScene::TearDown();
+        delete patchConfigSettings;
+        patchConfigSettings = nullptr;
+        delete settings;
+        settings = previousSettings;
+    }
+
+    SplDistributions& manager() { return *venue->splDistributions; }
+};
+
+} // namespace spl_test

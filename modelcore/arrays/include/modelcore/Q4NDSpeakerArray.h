@@ -1,0 +1,29 @@
+#pragma once
+
+#include <modelcore/DownFillSpeakerArray.h>
+#include <modelcore/FlownSpeakerArray.h>
+
+#include <string>
+
+// A flown down-fill array of 1 to 7 Q4ND cabinets on the Q4N grid (a position only, no grid type
+// or lifting bar); its bottom cabinet's HF and MF sections optionally attenuated.
+class Q4NDSpeakerArray : public DownFillSpeakerArray<FlownSpeakerArray> {
+public:
+    // "Q4NDSpeakerArray": the factory key and the project file's "Type".
+    static std::string classType;
+    // The values FlownSpeakerArray builds this type from.
+    static const FlownArrayType typeValues;
+
+    static std::string getCreateType() { return classType; }
+    // A new array, neither initialised nor attached; owned by the caller.
+    static SpeakerGroup* create();
+
+    Q4NDSpeakerArray();
+
+    // The Q4N grid by position and one Q4ND element per cabinet, the top one at a fixed -10
+    // degrees; the lifting-bar read-outs stay. Never throws.
+    void calculateSaftyLavel() override;
+
+protected:
+    FamilyCabinet* newCabinet() override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <modelcore/FlownSpeakerArray.h>
+
+#include <string>
+
+// A flown array of 1 to 16 Q4N cabinets hanging from the Q4N flying grid, without grid-type choice or
+// lifting bar; the grid hangs from its front or rear pick point.
+class Q4NSpeakerArray : public FlownSpeakerArray {
+public:
+    // "Q4NSpeakerArray": the factory key and the project file's "Type".
+    static std::string classType;
+    // The values FlownSpeakerArray builds this type from.
+    static const FlownArrayType typeValues;
+
+    static std::string getCreateType() { return classType; }
+    // A new array, neither initialised nor attached; owned by the caller.
+    static SpeakerGroup* create();
+
+    Q4NSpeakerArray();
+
+protected:
+    FamilyCabinet* newCabinet() override;
+};

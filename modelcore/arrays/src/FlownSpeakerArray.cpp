@@ -1,0 +1,591 @@
+#include <modelcore/FlownSpeakerArray.h>
+
+#include <modelcore/AnimatedVerticalSplDist.h>
+#include <modelcore/ArrayPatchConf.h>
+#include <modelcore/Channel.h>
+#include <modelcore/Controller.h>
+#include <modelcore/FamilyCabinet.h>
+#include <modelcore/FlownArraySafety.h>
+#include <modelcore/NormalVerticalSplDist.h>
+#include <modelcore/PatchConfs.h>
+#include <modelcore/PolarPattern.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/Venue.h>
+
+#include <basetools/RecoverableException.h>
+#include <basetools/Rounding.h>
+#include <hookrelay/CallBacks.h>
+
+#include <orbscene/GInterface.h>
+
+#include <algorithm>
+#include <numbers>
+
+namespace {
+
+constexpr double degreesToRadians = std::numbers::pi / 180.0;
+
+void storeEntityTree()
+{
+    if (orbscene != nullptr)
+        orbscene->systemStoreEntityTree();
+}
+
+SpeakerCallBacks& speakerRelay() { return callBacks->venueEntryCallBacks.speakerCallBacks; }
+
+bool highlighting() { return venue != nullptr && venue->speakers != nullptr && venue->speakers->getHighlighting(); }
+
+// A growing world-aligned box.
+struct Box {
+    double lo[3];
+    double hi[3];
+
+    Box(double x, double y, double z) : lo{x, y, z}, hi{x, y, z} {}
+    void add(double x, double y, double z)
+    {
+        const double p[3] = {x, y, z};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], p[k]);
+            hi[k] = std::max(hi[k], p[k]);
+        }
+    }
+    void write(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin, double& zMax) const
+    {
+        xMin = lo[0], xMax = hi[0], yMin = lo[1], yMax = hi[1], zMin = lo[2], zMax = hi[2];
+    }
+};
+
+} // namespace
+
+FlownSpeakerArray::FlownSpeakerArray(const FlownArrayType& arrayType) : type(arrayType)
+{
+    covStart = 5.0;
+    covStop = 90.0;
+    covStartBk[0] = covStartBk[1] = covStartBk[2] = type.initialCovStartBk;
+    maxHeight = 20.0;
+    minHeight = 3.0;
+    topCoord = true;
+    manualDesign = false;
+    gridPosition = 'f';
+    cabFrontLinksVal = cabRearLinksVal = gridFrontPickPointVal = gridRearPickPointVal = 10000.0f;
+    cabFrontLinksSF = cabRearLinksSF = gridFrontPickPointSF = gridRearPickPointSF = 0.0f;
+}
+
+FlownSpeakerArray::~FlownSpeakerArray() { FlownSpeakerArray::releasePatchConf(); }
+
+void FlownSpeakerArray::releasePatchConf()
+{
+    patchConf = nullptr;
+    if (ownPatchConf != nullptr && venue != nullptr && venue->patchConfs != nullptr)
+        venue->patchConfs->remove(ownPatchConf);
+    ownPatchConf = nullptr;
+}
+
+ArrayPatchConf* FlownSpeakerArray::ownTypeOf(PatchConf* conf) const
+{
+    if (conf == nullptr || conf->getClassType() != type.patchConfClass)
+        return nullptr;
+    return dynamic_cast<ArrayPatchConf*>(conf);
+}
+
+FlownSpeakerArray* FlownSpeakerArray::sameClass(SpeakerGroup* group) const
+{
+    auto* other = dynamic_cast<FlownSpeakerArray*>(group);
+    if (other == nullptr || other == this || std::string(other->type.className) != type.className)
+        return nullptr;
+    return other;
+}
+
+void FlownSpeakerArray::bindPatchConf(ArrayPatchConf* conf)
+{
+    patchConf = conf;
+    ownPatchConf = conf;
+    conf->speakerGroup = this;
+    conf->speakerGroups.push_back(this);
+}
+
+void FlownSpeakerArray::rebuildPatchConf()
+{
+    if (ownPatchConf == nullptr)
+        return;
+    ownPatchConf->crateAndConnectAmps();
+    ownPatchConf->reloadDefaultConf();
+}
+
+void FlownSpeakerArray::renumberCabinets()
+{
+    for (int i = 0; i < cabinetsSize(); ++i)
+        cabinets[static_cast<std::size_t>(i)]->setCabinetIndex(i);
+}
+
+void FlownSpeakerArray::riggingChanged()
+{
+    geometryChanged();
+    callBacks->riggingInfoCallBacks.updateFrame();
+    callBacks->riggingInfoCallBacks.updateRiggingInfoDrawing();
+}
+
+// Lifecycle ----------------------------------------------------------------------------------
+
+void FlownSpeakerArray::init()
+{
+    // Directly: setName would refresh the group list for a group that is not listed yet.
+    name = type.initialName;
+    if (tiltFrame == nullptr) {
+        tiltFrame = createSub();
+        storeEntityTree();
+    }
+    if (polarPattern == nullptr) {
+        polarPattern = new PolarPattern(this, &tiltFrame->coordSystem);
+        tiltFrame->appendSub(polarPattern);
+        polarPattern->init();
+    }
+    if (normalVerticalSplDist == nullptr) {
+        SplDistributions* manager = venue != nullptr ? venue->splDistributions : nullptr;
+        normalVerticalSplDist = new NormalVerticalSplDist(this, manager);
+        tiltFrame->appendSub(normalVerticalSplDist);
+        animatedVerticalSplDist = new AnimatedVerticalSplDist(this, manager);
+        tiltFrame->appendSub(animatedVerticalSplDist);
+    }
+    if (covMarker == nullptr) {
+        createCoverageMarker();
+        storeEntityTree();
+    }
+
+    // Without a registered configuration class the array stays without configuration.
+    bool newPatchConf = false;
+    if (ownPatchConf == nullptr && venue != nullptr && venue->patchConfs != nullptr) {
+        PatchConf* conf = venue->patchConfs->add(type.patchConfClass);
+        if (ArrayPatchConf* typed = ownTypeOf(conf)) {
+            bindPatchConf(typed);
+            newPatchConf = true;
+        } else if (conf != nullptr) {
+            venue->patchConfs->remove(conf);
+        }
+    }
+
+    while (cabinetsSize() > type.initialCabinetsNo)
+        removeCabinet();
+    while (cabinetsSize() < type.initialCabinetsNo)
+        addCabinet();
+    positionCabinets();
+    renumberCabinets();
+    if (newPatchConf)
+        rebuildPatchConf();
+
+    selCabinet = cabinetsSize() >= 2 ? cabinets[1] : (cabinets.empty() ? nullptr : cabinets[0]);
+    geometryChanged();
+    recalcCovStartPoint();
+    recalcCovStopPoint();
+    setX(0.0);
+    setY(2.0);
+    setZ(12.0);
+    if (newPatchConf)
+        setManualDesign(false);
+    callBacks->venueViewCallBacks.setNeedUpdate();
+    initDone(newPatchConf);
+}
+
+// Cabinet list -------------------------------------------------------------------------------
+
+void FlownSpeakerArray::addCabinet()
+{
+    if (tiltFrame == nullptr)
+        return;
+    FamilyCabinet* cabinet = newCabinet();
+    tiltFrame->appendSub(cabinet);
+    cabinets.push_back(cabinet);
+    storeEntityTree();
+    cabinet->init();
+}
+
+void FlownSpeakerArray::removeCabinet()
+{
+    if (cabinets.empty())
+        return;
+    Cabinet* last = cabinets.back();
+    if (last == selCabinet)
+        selCabinet = cabinetsSize() >= 2 ? cabinets[cabinets.size() - 2] : nullptr;
+    cabinets.pop_back();
+    if (tiltFrame != nullptr)
+        tiltFrame->deleteSub(last);
+    storeEntityTree();
+}
+
+void FlownSpeakerArray::setCabinetsNo(int n)
+{
+    if (n < type.minCabinetsNo || n > type.maxCabinetsNo || n == cabinetsSize())
+        return;
+    while (cabinetsSize() < n)
+        addCabinet();
+    while (cabinetsSize() > n)
+        removeCabinet();
+    storeEntityTree();
+    positionCabinets();
+    renumberCabinets();
+    rebuildPatchConf();
+    autoCalcualteSplayAnglesIfNecessary();
+    speakerRelay().updateSplayAngleList();
+    const bool selected = venue != nullptr && venue->speakers != nullptr && venue->speakers->selected == this;
+    if (highlighting() && (selected || !type.highlightsOnlyWhenSelected))
+        highlight();
+}
+
+// Placement ----------------------------------------------------------------------------------
+
+double FlownSpeakerArray::modAngle(int i)
+{
+    double sum = 0.0;
+    for (int k = 0; k <= i && k < cabinetsSize(); ++k)
+        sum += cabinets[static_cast<std::size_t>(k)]->getRealSplayAngle();
+    return -sum;
+}
+
+// Each builder walks the accumulated splay from the top: -a_i - 90 degrees is straight down for
+// an unsplayed cabinet.
+void FlownSpeakerArray::modVect()
+{
+    frontVectors.resize(cabinets.size());
+    for (int i = 0; i < cabinetsSize(); ++i)
+        frontVectors[static_cast<std::size_t>(i)] =
+            std::polar(cabinets[static_cast<std::size_t>(i)]->frontStep, (modAngle(i) - 90.0) * degreesToRadians);
+}
+
+void FlownSpeakerArray::tmyVect()
+{
+    dropVectors.resize(cabinets.size());
+    for (int i = 0; i < cabinetsSize(); ++i)
+        dropVectors[static_cast<std::size_t>(i)] =
+            std::polar(cabinets[static_cast<std::size_t>(i)]->refDrop, (modAngle(i) - 90.0) * degreesToRadians);
+}
+
+void FlownSpeakerArray::tmxVect()
+{
+    depthVectors.resize(cabinets.size());
+    for (int i = 0; i < cabinetsSize(); ++i)
+        depthVectors[static_cast<std::size_t>(i)] = std::polar(cabinets[static_cast<std::size_t>(i)]->refDepth,
+                                                               (modAngle(i) - 90.0 - 90.0) * degreesToRadians);
+}
+
+std::complex<double> FlownSpeakerArray::mcVect(int i)
+{
+    const auto n = static_cast<int>(std::min({frontVectors.size(), dropVectors.size(), depthVectors.size()}));
+    if (i < 0 || i >= n)
+        return {0.0, 0.0};
+    std::complex<double> p{0.0, 0.0};
+    for (int k = 0; k < i; ++k)
+        p += frontVectors[static_cast<std::size_t>(k)];
+    return p + dropVectors[static_cast<std::size_t>(i)] + depthVectors[static_cast<std::size_t>(i)];
+}
+
+void FlownSpeakerArray::positionCabinets()
+{
+    modVect();
+    tmyVect();
+    tmxVect();
+    for (int i = 0; i < cabinetsSize(); ++i) {
+        Cabinet* c = cabinets[static_cast<std::size_t>(i)];
+        const std::complex<double> p = mcVect(i);
+        c->setX(p.real());
+        c->setZ(p.imag());
+        c->setTheta(modAngle(i));
+        geometryChanged();
+    }
+    callBacks->venueViewCallBacks.setNeedUpdate();
+}
+
+double FlownSpeakerArray::getBottomZ()
+{
+    if (cabinets.empty())
+        return doubleRound(getTopZ(), 3);
+    Cabinet* last = cabinets.back();
+    double x = last->refDepth, y = 0.0, z = -(last->frontStep - last->refDrop);
+    last->coordSystem.transPointToWorld(&x, &y, &z);
+    return doubleRound(z, 3);
+}
+
+// Highlighting -------------------------------------------------------------------------------
+
+void FlownSpeakerArray::highlight()
+{
+    for (Cabinet* c : cabinets)
+        c->highlightArray();
+    if (selCabinet != nullptr)
+        selCabinet->highlight();
+}
+
+void FlownSpeakerArray::unhighlight()
+{
+    for (Cabinet* c : cabinets)
+        c->unhighlightArray();
+    if (selCabinet != nullptr)
+        selCabinet->unhighlight();
+}
+
+// Automatic design ---------------------------------------------------------------------------
+
+void FlownSpeakerArray::autocalculateSplayAngles()
+{
+    const int n = cabinetsSize();
+    std::vector<int> idx(static_cast<std::size_t>(n), 0);
+    aimArray();
+    if (n <= 1)
+        return;
+    recalcCovStartPoint();
+    recalcCovStopPoint();
+
+    double xr = 0.0, zr = 0.0;
+    const bool hasTarget = autosplay::referencePoint(*this, xr, zr);
+    if (type.straightensBeforeSearch)
+        setAllSplayAng(idx);
+    // Without a point on the audience there is nothing to aim the bottom cabinet at: the array
+    // stays as it is rather than opening towards an undefined target.
+    if (!hasTarget)
+        return;
+
+    idx = autosplay::searchIndexes(type.design, n, [&](std::vector<int>& indexes, int& last) {
+        return coversWholeArea(indexes, last, xr, zr);
+    });
+    setAllSplayAng(idx);
+}
+
+bool FlownSpeakerArray::coversWholeArea(std::vector<int>& idx, int& last, double& xr, double& zr)
+{
+    return autosplay::bottomCabinetCovers(type.cabinet->flown.rows, cabinets, idx, last, xr, zr);
+}
+
+// Rigging ------------------------------------------------------------------------------------
+
+void FlownSpeakerArray::calculateLiftingBarGridSafety(TElemName cabinetKind)
+{
+    // The whole chain is described before the calculator is called, so that a code it can not
+    // take leaves the previous results in place.
+    RiggingChain chain;
+    chain.arrayAngle = quarterDegreeTilt(getTilt());
+    if (usingLiftingBar)
+        chain.add(q4ncLiftingBarElement(liftingBarPosition, liftingBarPickPointsNo), 0.0);
+    chain.add(q4ncGridElement(gridType, gridPosition), 0.0);
+    if (gridPosition == 'r')
+        chain.rearGridOffset = rearGridOffset(getTilt(), type.rigging.rearGridDistance);
+    chain.addCabinets(*this, cabinetKind);
+
+    const bool oneHoleBar = usingLiftingBar && liftingBarPickPointsNo == 1;
+    runSafetySequence(*this, chain, oneHoleBar ? LiftingBarReadout::bestHole : LiftingBarReadout::none);
+}
+
+void FlownSpeakerArray::calculateSaftyLavel()
+{
+    const FlownArrayType::GridRigging& r = type.rigging;
+    RiggingChain chain;
+    chain.arrayAngle = quarterDegreeTilt(getTilt());
+    const bool front = gridPosition == 'f';
+    chain.add(front ? r.frontGrid : r.rearGrid, 0.0);
+    if (!front)
+        chain.rearGridOffset = rearGridOffset(getTilt(), r.rearGridDistance);
+    chain.addCabinets(*this, r.cabinet);
+    runSafetySequence(*this, chain, LiftingBarReadout::untouched);
+}
+
+// Bounding boxes -----------------------------------------------------------------------------
+
+bool FlownSpeakerArray::liftingBarGridCorners(double x[4], double y[4], double z[4]) const
+{
+    double x1 = 0.0, x2 = 0.0, h = 0.0;
+    const bool front = gridPosition == 'f', rear = gridPosition == 'r';
+    if (!front && !rear)
+        return false;
+    if (usingLiftingBar) {
+        if (liftingBarPosition == 'r')
+            x2 = front ? -1.05304 : -0.80304;
+        else if (liftingBarPosition == 'f')
+            x2 = front ? -0.81004 : -0.56004;
+        else
+            return false;
+        h = 0.205;
+    } else {
+        x2 = front ? -0.80304 : -0.55304;
+        h = 0.10402;
+    }
+    x1 = front ? 0.14996 : 0.39996;
+    const double xs[4] = {x1, x2, x1, x2}, ys[4] = {-0.546, -0.546, 0.546, 0.546};
+    for (int k = 0; k < 4; ++k) {
+        x[k] = xs[k];
+        y[k] = ys[k];
+        z[k] = h;
+    }
+    return true;
+}
+
+bool FlownSpeakerArray::localRiggingHardwareCorners(double x[4], double y[4], double z[4]) const
+{
+    return riggingHardwareCorners(x, y, z);
+}
+
+bool FlownSpeakerArray::riggingHardwareCorners(double x[4], double y[4], double z[4]) const
+{
+    const FlownArrayType::GridOutline& o = type.outline;
+    const double shift = gridPosition == 'r' ? o.rearShift : 0.0;
+    const double xs[4] = {o.xFront + shift, o.xRear + shift, o.xFront + shift, o.xRear + shift};
+    const double ys[4] = {-o.halfWidth, -o.halfWidth, o.halfWidth, o.halfWidth};
+    for (int k = 0; k < 4; ++k) {
+        x[k] = xs[k];
+        y[k] = ys[k];
+        z[k] = o.zTop;
+    }
+    return true;
+}
+
+void FlownSpeakerArray::getSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
+                                         double& zMax)
+{
+    xMin = xMax = yMin = yMax = zMin = zMax = 0.0;
+    if (cabinets.empty() || tiltFrame == nullptr)
+        return;
+    double ox = 0.0, oy = 0.0, oz = 0.0;
+    tiltFrame->coordSystem.transPointToWorld(&ox, &oy, &oz);
+    Box box(ox, oy, oz);
+    for (Cabinet* c : cabinets) {
+        double cx[8], cy[8], cz[8];
+        if (c->getCornersWorldCoord(cx, cy, cz) == 0)
+            for (int k = 0; k < 8; ++k)
+                box.add(cx[k], cy[k], cz[k]);
+    }
+    double hx[4], hy[4], hz[4];
+    if (riggingHardwareCorners(hx, hy, hz))
+        for (int k = 0; k < 4; ++k) {
+            tiltFrame->coordSystem.transPointToWorld(&hx[k], &hy[k], &hz[k]);
+            box.add(hx[k], hy[k], hz[k]);
+        }
+    box.write(xMin, xMax, yMin, yMax, zMin, zMax);
+}
+
+void FlownSpeakerArray::getLocalSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
+                                              double& zMax)
+{
+    if (cabinets.empty() || tiltFrame == nullptr)
+        return;
+    Box box(0.0, 0.0, 0.0);
+    for (Cabinet* c : cabinets) {
+        double cx[8], cy[8], cz[8];
+        if (c->getCornersWorldCoord(cx, cy, cz) == 0)
+            for (int k = 0; k < 8; ++k) {
+                coordSystem.transPointFromWorld(&cx[k], &cy[k], &cz[k]);
+                box.add(cx[k], cy[k], cz[k]);
+            }
+    }
+    double hx[4], hy[4], hz[4];
+    if (localRiggingHardwareCorners(hx, hy, hz))
+        for (int k = 0; k < 4; ++k) {
+            tiltFrame->coordSystem.transPointToWorld(&hx[k], &hy[k], &hz[k]);
+            coordSystem.transPointFromWorld(&hx[k], &hy[k], &hz[k]);
+            box.add(hx[k], hy[k], hz[k]);
+        }
+    box.write(xMin, xMax, yMin, yMax, zMin, zMax);
+}
+
+// Copies -------------------------------------------------------------------------------------
+
+void FlownSpeakerArray::makeDuplicate(FlownSpeakerArray* copy, bool linkInputLevel, bool linkGeometry,
+                                      bool linkPatchConf)
+{
+    if (sameClass(copy) == nullptr)
+        return;
+    copy->copyInputLevelFrom(this);
+    copy->copyGeometryFrom(this);
+    copy->copyPatchConfFrom(this);
+    if (venue != nullptr && venue->speakers != nullptr) {
+        Speakers::LinkGrps& links = venue->speakers->linkGrps;
+        // Some types take the source's values again once the copy has joined its link group.
+        const bool again = type.recopiesAfterLinking;
+        if (linkInputLevel) {
+            links.inputLinks.link(copy, this);
+            if (again)
+                copy->copyInputLevelFrom(this);
+        }
+        if (linkGeometry) {
+            links.geometryLinks.link(copy, this);
+            if (again)
+                copy->copyGeometryFrom(this);
+            if (linkPatchConf) {
+                links.patchConfLinks.link(copy, this);
+                if (again)
+                    copy->copyPatchConfFrom(this);
+            }
+        }
+    }
+    copy->setName(getName() + " copy");
+    copy->setY(getY() + 2.0);
+}
+
+// The callers pass arrays of this class only; anything else is left alone rather than cast.
+void FlownSpeakerArray::copyInputLevelFrom(SpeakerGroup* master)
+{
+    FlownSpeakerArray* other = sameClass(master);
+    if (other == nullptr || other->ownPatchConf == nullptr || ownPatchConf == nullptr)
+        return;
+    ownPatchConf->setInputLevelChoice(other->ownPatchConf->inputLevelChoice);
+    ownPatchConf->setUserDefinedInputLevel(other->ownPatchConf->getUserDefinedInputLevel());
+}
+
+void FlownSpeakerArray::copyGeometryFrom(SpeakerGroup* master)
+{
+    FlownSpeakerArray* other = sameClass(master);
+    if (other == nullptr)
+        return;
+    setManualDesign(true);
+    setX(other->getX());
+    setZ(other->getZ());
+    // The copy is the mirror image.
+    setRotation(-other->getRotation());
+    setTilt(other->getTilt());
+    setCovStart(other->getCovStart());
+    setCovStop(other->getCovStop());
+    setMaxHeight(other->getMaxHeight());
+    setMinHeight(other->getMinHeight());
+    if (venue != nullptr && venue->is2D)
+        for (int k = 0; k < 3; ++k)
+            covStartBk[k] = other->covStartBk[k];
+    setCabinetsNo(other->getCabinetsNo());
+    std::vector<int> indexes;
+    for (Cabinet* c : other->cabinets)
+        indexes.push_back(c->getSplayAngleIndex());
+    setAllSplayAng(indexes);
+}
+
+void FlownSpeakerArray::copyPatchConfFrom(SpeakerGroup* master)
+{
+    FlownSpeakerArray* other = sameClass(master);
+    if (other == nullptr || other->ownPatchConf == nullptr || ownPatchConf == nullptr)
+        return;
+    ArrayPatchConf& from = *other->ownPatchConf;
+    ArrayPatchConf& to = *ownPatchConf;
+    bool isDefault = false, isModified = false, autoCurvature = false;
+    std::string confName;
+    char confType = 'N', curvature = 'C';
+    int modNo = -1;
+    from.getConfiguration(isDefault, confName, isModified, confType, modNo, autoCurvature, curvature);
+    if (isDefault) {
+        to.setDefaultConf(confType, modNo);
+        return;
+    }
+    if (to.getAutoConnections()) {
+        to.makeDefaultCtrlConnection();
+    } else {
+        for (int group = 0; group < from.getAmpsModsGrpsNo(); ++group)
+            for (int connection = 0; connection < 3; ++connection) {
+                int controller = -1, channel = -1;
+                from.getChannel2AmpConnection(controller, channel, group, connection);
+                to.setChannel2AmpConnection(controller, channel, group, connection);
+            }
+    }
+    to.setCtrlNo(from.getCtrlNo());
+    for (int k = 0; k < 2; ++k) {
+        Controller* src = from.controllers[k];
+        Controller* dst = to.controllers[k];
+        if (src == nullptr || dst == nullptr)
+            continue;
+        const std::size_t n = std::min(src->channels.size(), dst->channels.size());
+        for (std::size_t ch = 0; ch < n; ++ch)
+            *dst->channels[ch] = *src->channels[ch];
+    }
+}

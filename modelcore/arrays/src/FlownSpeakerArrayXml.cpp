@@ -1,0 +1,247 @@
+#include <modelcore/FlownSpeakerArray.h>
+
+#include <modelcore/ArrayPatchConf.h>
+#include <modelcore/Cabinet.h>
+#include <modelcore/PatchConfs.h>
+#include <modelcore/Venue.h>
+
+#include <basetools/RecoverableException.h>
+#include <basetools/XmlProp.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+bool named(const xmlNode* node, const char* name)
+{
+    return node != nullptr && node->name != nullptr && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
+bool is2DProject() { return venue != nullptr && venue->is2D; }
+
+} // namespace
+
+void FlownSpeakerArray::refuse(const std::string& attribute, const std::string& why) const
+{
+    throw ProjectLoadE(type.className, "The attribute \"" + attribute + "\" of a " + type.className + " element " +
+                                           why + ".");
+}
+
+// Heights beyond any venue (or not numbers at all) would only come from a damaged file.
+double FlownSpeakerArray::heightProp(xmlNode* node, const char* attribute) const
+{
+    const double v = xmlGetFloatProp(node, attribute);
+    if (!std::isfinite(v) || std::fabs(v) > 100000.0)
+        refuse(attribute, "must be a height within 100 km");
+    return v;
+}
+
+void FlownSpeakerArray::writeRiggingAttributes(xmlNode* node)
+{
+    xmlSetIntProp(node, "GridPosition", static_cast<unsigned char>(gridPosition));
+}
+
+void FlownSpeakerArray::writeLiftingBarGridAttributes(xmlNode* node)
+{
+    xmlSetIntProp(node, "GridType", static_cast<unsigned char>(gridType));
+    xmlSetIntProp(node, "GridPosition", static_cast<unsigned char>(gridPosition));
+    xmlSetBoolProp(node, "UseingLiftingBar", usingLiftingBar);
+    xmlSetIntProp(node, "LiftingBarPosition", static_cast<unsigned char>(liftingBarPosition));
+    xmlSetIntProp(node, "LiftingBarPickPointsNo", liftingBarPickPointsNo);
+}
+
+void FlownSpeakerArray::writeAfterCabinetsNo(xmlNode* node)
+{
+    xmlSetIntProp(node, "DownCabinetsNo", 0);
+    xmlSetBoolProp(node, "AutoAttenuation", true);
+}
+
+void FlownSpeakerArray::linkLoadedPatchConf(xmlNode* link, ArrayPatchConf* conf, int index)
+{
+    (void)link;
+    // Two arrays on one configuration would both delete it.
+    if (conf->speakerGroup != nullptr && conf->speakerGroup != this)
+        refuse("PatchConfIndex", std::to_string(index) + " names a configuration that serves another array");
+    bindPatchConf(conf);
+}
+
+void FlownSpeakerArray::loadRiggingAttributes(xmlNode* node)
+{
+    char position = 'f';
+    try {
+        position = xmlGetCharProp(node, "GridPosition");
+    } catch (const XmlPropE&) {
+        // Files without it hang the array from the front pick point.
+    }
+    // The array can only be set to these; anything else is a damaged file.
+    if (position != 'f' && position != 'r')
+        refuse("GridPosition", "holds the code " + std::to_string(static_cast<unsigned char>(position)) +
+                                   "; it must be 102 (front) or 114 (rear)");
+    gridPosition = position;
+}
+
+xmlNode* FlownSpeakerArray::createXmlNode()
+{
+    xmlNode* node = SpeakerArray::createXmlNode();
+    try {
+        xmlSetFloatProp(node, "MaxHeight", getMaxHeight());
+        xmlSetFloatProp(node, "MinHeight", getMinHeight());
+        if (is2DProject()) {
+            xmlSetFloatProp(node, "CovStartBk0", covStartBk[0]);
+            xmlSetFloatProp(node, "CovStartBk1", covStartBk[1]);
+            xmlSetFloatProp(node, "CovStartBk2", covStartBk[2]);
+        }
+        xmlSetBoolProp(node, "ManualDesign", getManualDesign());
+        writeRiggingAttributes(node);
+        xmlSetIntProp(node, "CabinetsNo", getCabinetsNo());
+        writeAfterCabinetsNo(node);
+
+        xmlNode* list = xmlNewChild(node, nullptr, X("Cabinets"), nullptr);
+        for (Cabinet* c : cabinets) {
+            xmlNode* child = c->createXmlNode();
+            xmlAddChild(list, child);
+            xmlSetStrProp(child, "Type", c->getClassType());
+        }
+        // A configuration outside the venue's list has no index a file could name.
+        const int index = (ownPatchConf != nullptr && venue != nullptr && venue->patchConfs != nullptr)
+                              ? venue->patchConfs->getIndexOf(ownPatchConf)
+                              : -1;
+        if (index >= 0) {
+            xmlNode* link = xmlNewChild(node, nullptr, X("PatchConfLinks"), nullptr);
+            xmlSetIntProp(link, "PatchConfIndex", index);
+            writeLinkAttributes(link);
+        }
+    } catch (...) {
+        xmlFreeNode(node);
+        throw;
+    }
+    return node;
+}
+
+void FlownSpeakerArray::loadFromXml(xmlNode* node)
+{
+    const std::string wrongNodeText =
+        std::string("The ") + type.className + " class can not load its data from the specified xml node";
+    const std::string secondLinkText = std::string("The ") + type.className +
+                                       " class can not load its data from the xml node because a patch configuration "
+                                       "is all ready linked to this instance of " +
+                                       type.className;
+    if (!named(node, SpeakerGroup::xmlNodeName.c_str()))
+        throw ProjectLoadE(wrongNodeText);
+    std::string typeName;
+    try {
+        typeName = xmlGetStrProp(node, "Type");
+    } catch (const XmlPropE&) {
+        throw ProjectLoadE(wrongNodeText);
+    }
+    if (typeName != type.className)
+        throw ProjectLoadE(wrongNodeText);
+
+    xmlNode* cabinetsNode = nullptr;
+    xmlNode* linksNode = nullptr;
+    for (xmlNode* child = node->children; child != nullptr; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        if (named(child, "Cabinets"))
+            cabinetsNode = child;
+        else if (named(child, "PatchConfLinks"))
+            linksNode = child;
+    }
+
+    if (linksNode != nullptr) {
+        const int index = xmlGetIntProp(linksNode, "PatchConfIndex");
+        if (ownPatchConf != nullptr || patchConf != nullptr)
+            throw ProjectLoadE(secondLinkText);
+        PatchConfs* confs = venue != nullptr ? venue->patchConfs : nullptr;
+        PatchConf* conf = confs != nullptr ? confs->at(index) : nullptr;
+        if (conf == nullptr)
+            refuse("PatchConfIndex", std::to_string(index) + " names no patch configuration of the project");
+        ArrayPatchConf* typed = ownTypeOf(conf);
+        if (typed == nullptr)
+            refuse("PatchConfIndex", std::to_string(index) + " names a " + conf->getClassType() + ", not a " +
+                                         type.patchConfClass);
+        linkLoadedPatchConf(linksNode, typed, index);
+    }
+
+    init();
+    if (type.sharedAttributesFirst)
+        SpeakerArray::loadFromXml(node);
+
+    setMaxHeight(heightProp(node, "MaxHeight"));
+    setMinHeight(heightProp(node, "MinHeight"));
+    if (is2DProject()) {
+        covStartBk[0] = heightProp(node, "CovStartBk0");
+        covStartBk[1] = heightProp(node, "CovStartBk1");
+        covStartBk[2] = heightProp(node, "CovStartBk2");
+    }
+    rebuildPatchConf();
+    setManualDesign(false);
+
+    loadRiggingAttributes(node);
+
+    readBeforeCabinetsNo(node);
+    setCabinetsNo(xmlGetIntProp(node, "CabinetsNo"));
+
+    if (cabinetsNode != nullptr) {
+        for (xmlNode* child = cabinetsNode->children; child != nullptr; child = child->next) {
+            if (child->type != XML_ELEMENT_NODE)
+                continue;
+            const int index = xmlGetIntProp(child, "CabinetIndex");
+            Cabinet* cabinet = cabinetAt(index);
+            if (cabinet == nullptr)
+                refuse("CabinetIndex", std::to_string(index) + " names no cabinet of the array (0 to " +
+                                           std::to_string(cabinetsSize() - 1) + ")");
+            cabinet->loadFromXml(child);
+        }
+        positionCabinets();
+    }
+
+    setManualDesign(xmlGetBoolProp(node, "ManualDesign"));
+    const double tilt = xmlGetFloatProp(node, "Tilt");
+    if (!std::isfinite(tilt) || std::fabs(tilt) > 3600.0)
+        refuse("Tilt", "must be an angle within 3600 degrees");
+    setTilt(tilt);
+    readAfterTilt(node);
+    if (!type.sharedAttributesFirst)
+        SpeakerArray::loadFromXml(node);
+    geometryChanged();
+}
+
+void FlownSpeakerArray::copyDesignValues(xmlNode* node)
+{
+    // Each group stops at its first missing attribute; the others are still taken.
+    try {
+        setMaxHeight(heightProp(node, "MaxHeight"));
+        setMinHeight(heightProp(node, "MinHeight"));
+    } catch (const RecoverableException&) {
+    }
+    if (is2DProject()) {
+        try {
+            const double b0 = heightProp(node, "CovStartBk0");
+            covStartBk[0] = b0;
+            const double b1 = heightProp(node, "CovStartBk1");
+            covStartBk[1] = b1;
+            covStartBk[2] = heightProp(node, "CovStartBk2");
+        } catch (const RecoverableException&) {
+        }
+    }
+    try {
+        setCabinetsNo(xmlGetIntProp(node, "CabinetsNo"));
+    } catch (const RecoverableException&) {
+    }
+    copyAfterCabinetsNo(node);
+}
+
+void FlownSpeakerArray::copyFromXmlNode(xmlNode* node)
+{
+    if (type.sharedAttributesFirst)
+        SpeakerArray::loadFromXml(node);
+    copyDesignValues(node);
+    if (!type.sharedAttributesFirst)
+        SpeakerArray::loadFromXml(node);
+    autoDesignArray();
+}

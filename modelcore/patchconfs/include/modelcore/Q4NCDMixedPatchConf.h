@@ -1,0 +1,51 @@
+#pragma once
+
+#include <modelcore/MixedThreeRackPatchConf.h>
+#include <modelcore/Q4NCTypePatchConf.h>
+
+#include <string>
+
+// What the configurations of the Q4NC array and stack with Q4NCD cabinets share: the Q4NC part
+// on controller 0 and the Q4NCD part on controller 1, or the alternative configuration in which
+// controller 0 drives all of them.
+class Q4NCDMixedPatchConf : public MixedThreeRackPatchConf<Q4NCTypePatchConf> {
+public:
+    std::string altPreDefFileName = "Q4NC_DAltArrayPatchConfPreDef.xml";
+    // The Q4NCD part's own request: always type 'N' and an automatic curvature.
+    DefaultConfSelection ctrl1RequestedDefaultConf;
+    // The alternative configuration is in use.
+    bool altConfig = false;
+
+    // The connection of the configuration in use: the alternative one while it is on (its
+    // controller 1 feeds nothing), otherwise the down group from controller 1.
+    void makeDefaultCtrlConnection() override;
+    int findPatchConfModNo(int cabinets) override;
+
+    // The Q4NC cabinets' predefined configuration into controller 0.
+    void loadQ4NCConfig(bool force);
+    // The Q4NCD cabinets' into controller 1.
+    void loadQ4NCDConfig(bool force);
+    // The alternative one, by all cabinets, into controller 0.
+    void loadAltConfig(bool force);
+
+    // Switches to (or from) the alternative configuration, loaded and connected automatically.
+    // Passes on PatchConfigE with the switch already made and no connection made.
+    void useAltConfig(bool on);
+    bool usingAltConfig() const { return altConfig; }
+    // Controller 0: the down group LF 0, MF 1, HF 3; the others LF 0, MF 2; HF 4 for the two
+    // above the down group, 5 for the rest.
+    void makeDefaultAltCtrlConnection();
+
+protected:
+    Q4NCDMixedPatchConf();
+
+    void loadPredefinedParts(bool force) override;
+    // The alternative configuration keeps the controllers it has.
+    bool keepsStoredControllerCount() const override { return altConfig; }
+    std::string channelDefFile() const override;
+    // A missing definition leaves the channel as it is.
+    bool takesMissingDefinition() const override { return false; }
+    std::string predefinedName(const DefaultConfSelection& loaded) override;
+    void writeTypeAttributes(xmlNode* node) override;
+    void readTypeAttributes(xmlNode* node) override;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <complex>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The measured behaviour of one cabinet type, read from its acoustic data file: per section the
+// on-axis response at 1 m for a unit input over the engine's frequency grid, and the directivity
+// over azimuth and polar angle at some of the grid's rows. The format is in data/acoustics/README.md.
+class CabinetAcoustics {
+public:
+    // Largest file read (bytes) and largest angle grids, so a bad file can not make us allocate much.
+    static constexpr std::size_t maxFileBytes = 16u << 20;
+    static constexpr int maxSections = 16;
+    static constexpr int maxPhi = 361;
+    static constexpr int maxTheta = 181;
+    // Largest distance of a section's acoustic centre from the cabinet's reference point (metres).
+    static constexpr double maxOffset = 5.0;
+
+    // One radiating section of the cabinet.
+    struct Section {
+        std::string name;
+        // Acoustic centre in the cabinet's frame (metres): x forward, y left, z up.
+        double position[3] = {0.0, 0.0, 0.0};
+        // Per grid row: on-axis pressure (Pa) at 1 m for a unit input, with its phase.
+        std::vector<std::complex<double>> response;
+        // Grid rows at which the directivity is stored, ascending.
+        std::vector<int> directivityRows;
+        // Per stored row, theta row (0 .. 180 degrees), phi column (-180 .. 180 degrees): signed
+        // pressure relative to on-axis.
+        std::vector<float> directivity;
+    };
+
+    // Reads and checks a file; AcousticDataE naming file and line when it can not be used.
+    static std::shared_ptr<const CabinetAcoustics> load(const std::string& path);
+    // The same from text already in memory; `path` only names it in messages.
+    static std::shared_ptr<const CabinetAcoustics> parse(const std::string& text, const std::string& path);
+
+    const std::string& cabinetName() const { return name; }
+    const std::vector<Section>& sections() const { return sectionList; }
+    int phiCount() const { return nPhi; }
+    int thetaCount() const { return nTheta; }
+
+    // Where a direction falls in the angle grid: the four neighbours and their weights.
+    struct AngleCell {
+        int index[4];
+        double weight[4];
+    };
+    // Degrees in the cabinet's frame; phi any value, theta clamped to 0 .. 180.
+    AngleCell cellFor(double phiDeg, double thetaDeg) const;
+    // Where a grid row falls among a section's stored directivity rows: linear between the two
+    // around it, the nearest beyond them.
+    struct RowBlend {
+        const float* lower;
+        const float* upper;
+        double weight; // of upper
+    };
+    RowBlend blendFor(std::size_t section, int gridRow) const;
+    static double directivity(const RowBlend& b, const AngleCell& cell)
+    {
+        auto at = [&](const float* d) {
+            return cell.weight[0] * d[cell.index[0]] + cell.weight[1] * d[cell.index[1]] +
+                   cell.weight[2] * d[cell.index[2]] + cell.weight[3] * d[cell.index[3]];
+        };
+        return b.weight == 0.0 ? at(b.lower) : (1.0 - b.weight) * at(b.lower) + b.weight * at(b.upper);
+    }
+    // Directivity of a section at a grid row in a cell: bilinear in angle, blended in grid row.
+    double directivity(std::size_t section, int gridRow, const AngleCell& cell) const
+    {
+        return directivity(blendFor(section, gridRow), cell);
+    }
+    double directivity(std::size_t section, int gridRow, double phiDeg, double thetaDeg) const
+    {
+        return directivity(section, gridRow, cellFor(phiDeg, thetaDeg));
+    }
+
+private:
+    std::string name;
+    std::vector<Section> sectionList;
+    int nPhi = 0;
+    int nTheta = 0;
+};

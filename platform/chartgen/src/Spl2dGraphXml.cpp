@@ -1,0 +1,219 @@
+#include <chartgen/Spl2dGraph.h>
+
+#include <basetools/RecoverableException.h>
+#include <basetools/XmlProp.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+// The graph's element in the project file:
+//   <Spl2dGraph MinDist MaxDist MinAmpl MaxAmpl AmplDistance>
+//     <CurveSet Name="Current|A|B|C" Shown>
+//       <Frequency Label/> ...
+//       <Slot Index><Curve StartDist EndDist Color Step Values="87.5,86,nan"/> ...</Slot> ...
+//     </CurveSet> ...
+//   </Spl2dGraph>
+
+namespace {
+
+constexpr const char* elementName = "Spl2dGraph";
+constexpr const char* setNames[4] = {"Current", "A", "B", "C"};
+
+bool named(const xmlNode* node, const char* name)
+{
+    return node != nullptr && node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
+// Content that is there and readable but cannot be a graph: the project file is damaged.
+[[noreturn]] void refuse(const std::string& what)
+{
+    throw ProjectLoadE(std::string(elementName) + ": " + what);
+}
+
+// Content that is missing or unreadable, as the attribute getters report it.
+[[noreturn]] void unreadable(const std::string& what)
+{
+    throw XmlPropE(std::string(elementName) + ": " + what);
+}
+
+xmlNode* newChild(xmlNode* parent, const char* name)
+{
+    xmlNode* child = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
+    if (child == nullptr)
+        unreadable(std::string("element ") + name + " cannot be added");
+    return child;
+}
+
+// Levels as the shortest text that reads back to the same double, a missing level as "nan".
+std::string levelsText(const std::vector<double>& values)
+{
+    std::string text;
+    char buffer[32];
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        if (!std::isfinite(values[i])) {
+            text += "nan";
+            continue;
+        }
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, values[i]);
+        text.append(buffer, result.ptr);
+    }
+    return text;
+}
+
+std::vector<double> levelsOf(const std::string& text, std::size_t limit)
+{
+    std::vector<double> values;
+    std::size_t count = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
+    if (count > limit + 1)
+        refuse("a curve holds " + std::to_string(count) + " levels, more than " + std::to_string(limit));
+    values.reserve(count);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string token = text.substr(start, end - start);
+        start = end + 1;
+        // Empty pieces (a trailing comma, an empty list) hold no level.
+        if (token.empty())
+            continue;
+        if (token == "nan") {
+            values.push_back(std::nan(""));
+            continue;
+        }
+        double v = 0.0;
+        auto result = std::from_chars(token.data(), token.data() + token.size(), v);
+        if (result.ec != std::errc() || result.ptr != token.data() + token.size() || !std::isfinite(v))
+            unreadable("level \"" + token.substr(0, 40) + "\" is not a finite number");
+        values.push_back(v);
+    }
+    if (values.size() > limit)
+        refuse("a curve holds " + std::to_string(values.size()) + " levels, more than " + std::to_string(limit));
+    return values;
+}
+
+int setIndexOf(const std::string& name)
+{
+    for (int i = 0; i < 4; ++i)
+        if (name == setNames[i])
+            return i;
+    refuse("there is no curve set \"" + name.substr(0, 40) + "\"");
+}
+
+} // namespace
+
+void Spl2dGraph::writeToXmlNode(xmlNode* parent) const
+{
+    if (parent == nullptr)
+        unreadable("there is no element to write into");
+    xmlNode* node = newChild(parent, elementName);
+    xmlSetFloatProp(node, "MinDist", minDist);
+    xmlSetFloatProp(node, "MaxDist", maxDist);
+    xmlSetFloatProp(node, "MinAmpl", minAmpl);
+    xmlSetFloatProp(node, "MaxAmpl", maxAmpl);
+    xmlSetFloatProp(node, "AmplDistance", amplDistance);
+    for (int s = 0; s < 4; ++s) {
+        const CurveSet& set = s == 0 ? current : memories[static_cast<std::size_t>(s - 1)];
+        xmlNode* setNode = newChild(node, "CurveSet");
+        xmlSetStrProp(setNode, "Name", setNames[s]);
+        if (s > 0)
+            xmlSetBoolProp(setNode, "Shown", memoryShown[static_cast<std::size_t>(s - 1)]);
+        for (const std::string& label : set.labels)
+            xmlSetStrProp(newChild(setNode, "Frequency"), "Label", label);
+        for (int slot = 0; slot < slotsNo; ++slot) {
+            const auto& curves = set.slots[static_cast<std::size_t>(slot)];
+            if (curves.empty())
+                continue;
+            xmlNode* slotNode = newChild(setNode, "Slot");
+            xmlSetIntProp(slotNode, "Index", slot);
+            for (const FuncDataElement& e : curves) {
+                xmlNode* curve = newChild(slotNode, "Curve");
+                xmlSetFloatProp(curve, "StartDist", std::isfinite(e.startDist) ? e.startDist : 0.0);
+                xmlSetFloatProp(curve, "EndDist", std::isfinite(e.endDist) ? e.endDist : 0.0);
+                xmlSetUnsigIntProp(curve, "Color", e.color);
+                xmlSetFloatProp(curve, "Step", std::isfinite(e.step) ? e.step : 0.0);
+                xmlSetStrProp(curve, "Values", levelsText(e.values));
+            }
+        }
+    }
+}
+
+void Spl2dGraph::readFromXmlNode(xmlNode* node)
+{
+    if (node == nullptr)
+        unreadable("there is no element to read");
+    xmlNode* graph = named(node, elementName) ? node : nullptr;
+    for (xmlNode* child = node->children; graph == nullptr && child != nullptr; child = child->next)
+        if (named(child, elementName))
+            graph = child;
+    if (graph == nullptr)
+        unreadable(std::string("element ") + reinterpret_cast<const char*>(node->name) + " holds no Spl2dGraph element");
+
+    // Everything is read into a copy first, so that a refused file leaves the graph as it was.
+    Spl2dGraph read;
+    read.minDist = xmlGetFloatProp(graph, "MinDist");
+    read.maxDist = xmlGetFloatProp(graph, "MaxDist");
+    read.minAmpl = xmlGetFloatProp(graph, "MinAmpl");
+    read.maxAmpl = xmlGetFloatProp(graph, "MaxAmpl");
+    read.amplDistance = xmlGetFloatProp(graph, "AmplDistance");
+    if (read.amplDistance <= 0.0)
+        refuse("level spacing AmplDistance " + xmlGetStrProp(graph, "AmplDistance") + " is not positive");
+
+    bool seen[4] = {false, false, false, false};
+    for (xmlNode* setNode = graph->children; setNode != nullptr; setNode = setNode->next) {
+        if (!named(setNode, "CurveSet"))
+            continue;
+        int s = setIndexOf(xmlGetStrProp(setNode, "Name"));
+        if (seen[s])
+            refuse(std::string("curve set ") + setNames[s] + " appears twice");
+        seen[s] = true;
+        CurveSet& set = s == 0 ? read.current : read.memories[static_cast<std::size_t>(s - 1)];
+        if (s > 0)
+            read.memoryShown[static_cast<std::size_t>(s - 1)] = xmlGetBoolProp(setNode, "Shown");
+        bool slotSeen[slotsNo] = {};
+        for (xmlNode* child = setNode->children; child != nullptr; child = child->next) {
+            if (named(child, "Frequency")) {
+                if (set.labels.size() >= static_cast<std::size_t>(slotsNo))
+                    refuse(std::string("curve set ") + setNames[s] + " names more than " + std::to_string(slotsNo) +
+                           " frequencies");
+                set.labels.push_back(xmlGetStrProp(child, "Label"));
+                continue;
+            }
+            if (!named(child, "Slot"))
+                continue;
+            int slot = xmlGetIntProp(child, "Index");
+            if (slot < 0 || slot >= slotsNo)
+                refuse("frequency slot " + std::to_string(slot) + " is not one of 0 to " + std::to_string(slotsNo - 1));
+            if (slotSeen[slot])
+                refuse("frequency slot " + std::to_string(slot) + " of curve set " + setNames[s] + " appears twice");
+            slotSeen[slot] = true;
+            auto& curves = set.slots[static_cast<std::size_t>(slot)];
+            for (xmlNode* curve = child->children; curve != nullptr; curve = curve->next) {
+                if (!named(curve, "Curve"))
+                    continue;
+                if (curves.size() >= maxCurvesPerSlot)
+                    refuse("frequency slot " + std::to_string(slot) + " holds more than " +
+                           std::to_string(maxCurvesPerSlot) + " curves");
+                FuncDataElement e;
+                e.startDist = xmlGetFloatProp(curve, "StartDist");
+                e.endDist = xmlGetFloatProp(curve, "EndDist");
+                e.color = xmlGetUnsigIntProp(curve, "Color");
+                e.step = xmlGetFloatProp(curve, "Step");
+                if (e.step < 0.0)
+                    refuse("attribute Step " + xmlGetStrProp(curve, "Step") + " of a curve is negative");
+                e.values = levelsOf(xmlGetStrProp(curve, "Values"), maxValuesPerCurve);
+                curves.push_back(std::move(e));
+            }
+        }
+    }
+    read.refresh();
+    for (int m = 0; m < memoriesNo; ++m)
+        read.memoryLines[static_cast<std::size_t>(m)] = linesOf(read.memories[static_cast<std::size_t>(m)]);
+    *this = std::move(read);
+}

@@ -1,0 +1,248 @@
+#include "SplCommand.h"
+
+#include "HostSystem.h"
+#include "ReportText.h"
+
+#include <acoucalc/DataProc.h>
+#include <basetools/FrequencyTables.h>
+#include <basetools/GraphTables.h>
+#include <canvas/TBitmap.h>
+#include <chartgen/TexturePicture.h>
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
+#include <modelcore/NormalSplDist.h>
+#include <modelcore/SplDistributions.h>
+#include <modelcore/Venue.h>
+#include <orbscene/Texture.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The engine as the presenter core holds it: created after the venue, gone before it.
+class EngineScope {
+public:
+    EngineScope() : engine(std::make_unique<DataProc>()) { dataProc = engine.get(); }
+    ~EngineScope() { dataProc = nullptr; }
+    EngineScope(const EngineScope&) = delete;
+    EngineScope& operator=(const EngineScope&) = delete;
+
+private:
+    std::unique_ptr<DataProc> engine;
+};
+
+double parseFrequency(const std::string& text)
+{
+    double hz = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), hz);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(hz) || hz <= 0.0)
+        throw std::runtime_error("--freq takes a frequency in Hz, not \"" + text + "\"");
+    return hz;
+}
+
+// The third-octave row nearest to hz; the request must lie within a sixth of an octave of it.
+int thirdOctaveRow(double hz)
+{
+    int best = 1;
+    for (int row = 1; row < ISO3FreqsTableLength; ++row)
+        if (std::abs(std::log2(ISO3CenterFreqTable[row].value / hz)) <
+            std::abs(std::log2(ISO3CenterFreqTable[best].value / hz)))
+            best = row;
+    if (std::abs(std::log2(ISO3CenterFreqTable[best].value / hz)) > 1.0 / 6.0)
+        throw std::runtime_error("no third-octave centre frequency near " + report::number(hz) + " Hz (" +
+                                 ISO3CenterFreqTable[1].label + " to " +
+                                 ISO3CenterFreqTable[ISO3FreqsTableLength - 1].label + ")");
+    return best;
+}
+
+// A result texture as a picture, each texel enlarged to a block so that the picture is about 512
+// pixels along its longer side.
+void saveTexturePng(Texture* texture, const std::string& file)
+{
+    int w = 0, h = 0;
+    char* pixels = nullptr;
+    if (texture == nullptr || texture->getTextureDataParms(&w, &h, &pixels) != 0 || w <= 0 || h <= 0)
+        throw std::runtime_error("the result of " + file + " has no picture");
+    TBitmap bitmap;
+    chartgen::textureToBitmap(*texture, bitmap, std::max(1, 512 / std::max(w, h)));
+    bitmap.SaveToPngFile(file);
+}
+
+// The row of a scale table whose value is the largest at or below dB (fromBelow), or the smallest at
+// or above it; -1 when there is none.
+int tableRow(const TableRow* table, int rows, double dB, bool fromBelow)
+{
+    int best = -1;
+    for (int row = 0; row < rows; ++row) {
+        const double v = table[row].value;
+        if (fromBelow ? v <= dB && (best < 0 || v > table[best].value) : v >= dB && (best < 0 || v < table[best].value))
+            best = row;
+    }
+    return best;
+}
+
+// The colour-scale rows that frame levels from quietest to loudest: the upper end the smallest at or
+// above the loudest (the largest there is otherwise), the lower end the largest at or below the
+// quietest but no more than 40 dB under the upper end (the smallest there is otherwise).
+void fitScale(double quietest, double loudest, int& minRow, int& maxRow)
+{
+    maxRow = tableRow(SPLMaxDbTable, SPLMaxDbTableLength, loudest, false);
+    if (maxRow < 0)
+        maxRow = tableRow(SPLMaxDbTable, SPLMaxDbTableLength, HUGE_VAL, true);
+    const double upper = SPLMaxDbTable[maxRow].value;
+    const double lower = std::min(std::max(quietest, upper - 40.0), upper - 1e-9);
+    minRow = tableRow(SPLMinDbTable, SPLMinDbTableLength, lower, true);
+    if (minRow < 0)
+        minRow = tableRow(SPLMinDbTable, SPLMinDbTableLength, -HUGE_VAL, false);
+}
+
+std::string joinPath(const std::string& dir, const std::string& name)
+{
+    return (std::filesystem::path(dir) / name).string();
+}
+
+} // namespace
+
+SplRequest parseSplArgs(const std::vector<std::string>& args)
+{
+    const char* usage = "spl takes a project file, optionally --freq HZ, --out DIR, --scale fit|project and --json";
+    SplRequest r;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--json") {
+            r.json = true;
+        } else if (a == "--freq" || a == "--out" || a == "--scale") {
+            if (i + 1 >= args.size())
+                throw std::runtime_error(a + " needs a value");
+            const std::string& value = args[++i];
+            if (a == "--freq")
+                r.frequency = parseFrequency(value);
+            else if (a == "--out")
+                r.outDir = value;
+            else if (value == "fit" || value == "project")
+                r.projectScale = value == "project";
+            else
+                throw std::runtime_error("--scale takes fit or project, not \"" + value + "\"");
+        } else if (r.projectFile.empty() && !a.empty() && a[0] != '-') {
+            r.projectFile = a;
+        } else {
+            throw std::runtime_error(usage);
+        }
+    }
+    if (r.projectFile.empty())
+        throw std::runtime_error(usage);
+    return r;
+}
+
+int runSpl(const SplRequest& request, std::ostream& out)
+{
+    const int row = thirdOctaveRow(request.frequency);
+    HostSystem system;
+    system.openProject(request.projectFile);
+    EngineScope engine;
+    if (!request.outDir.empty())
+        std::filesystem::create_directories(request.outDir);
+
+    SplDistributions& spl = *venue->splDistributions;
+    NormalSplDist& normal = *spl.normal;
+    normal.centreFreqIndexes = {row, 0, 0, 0};
+    normal.calculate();
+    const double projectMinDb = spl.getMinAmplDb(), projectMaxDb = spl.getMaxAmplDb();
+    bool fitted = false;
+    if (!request.projectScale) {
+        double quietest = HUGE_VAL, loudest = -HUGE_VAL;
+        for (const SplLevels& l : normal.lastLevels)
+            if (l.points > 0) {
+                quietest = std::min(quietest, l.minDb);
+                loudest = std::max(loudest, l.maxDb);
+            }
+        int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
+        if (loudest >= quietest)
+            fitScale(quietest, loudest, minRow, maxRow);
+        if (minRow != spl.getMinAmpl() || maxRow != spl.getMaxAmpl()) {
+            // The textures take their colours when they are made: calculate again on the new scale.
+            spl.setMinAmpl(minRow);
+            spl.setMaxAmpl(maxRow);
+            normal.calculate();
+            fitted = true;
+        }
+    }
+    spl.showNormalGraph();
+
+    std::string graphPng;
+    if (auto* twoD = dynamic_cast<NormalSplDist2D*>(&normal); twoD != nullptr && !request.outDir.empty() &&
+                                                             twoD->spl2dGraph.hasData()) {
+        graphPng = joinPath(request.outDir, "spl-2d-graph.png");
+        TBitmap bitmap;
+        twoD->spl2dGraph.draw(&bitmap);
+        bitmap.SaveToPngFile(graphPng);
+    }
+
+    struct AreaLine {
+        int index;
+        std::string name;
+        SplLevels levels;
+        std::string png;
+    };
+    std::vector<AreaLine> lines;
+    for (const SplLevels& l : normal.lastLevels) {
+        AudienceArea* area = venue->audAreas->at(l.areaIndex);
+        AreaLine line{l.areaIndex + 1, area->getName(), l, {}};
+        AudienceArea::SPLGraphTexture& result = area->currentSPL.at(0);
+        if (!venue->is2D && !request.outDir.empty() && result.isSet()) {
+            line.png = joinPath(request.outDir, "area-" + std::to_string(line.index) + ".png");
+            saveTexturePng(result.texture, line.png);
+        }
+        lines.push_back(std::move(line));
+    }
+
+    const char* label = ISO3CenterFreqTable[row].label;
+    if (request.json) {
+        out << "{\n  \"projectName\": " << report::jsonString(venue->projectName) << ",\n  \"is2D\": "
+            << (venue->is2D ? "true" : "false") << ",\n  \"frequency\": " << report::jsonNumber(ISO3CenterFreqTable[row].value)
+            << ", \"label\": " << report::jsonString(label) << ",\n  \"resolution\": "
+            << report::jsonNumber(spl.getResolution()) << ",\n  \"colourScale\": {\"minDb\": "
+            << report::jsonNumber(spl.getMinAmplDb()) << ", \"maxDb\": " << report::jsonNumber(spl.getMaxAmplDb())
+            << ", \"fitted\": " << (fitted ? "true" : "false") << "},\n  \"areas\": [";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const AreaLine& a = lines[i];
+            out << (i > 0 ? ",\n    " : "\n    ") << "{\"index\": " << a.index << ", \"name\": " << report::jsonString(a.name)
+                << ", \"points\": " << a.levels.points << ", \"minDb\": " << report::jsonNumber(a.levels.minDb)
+                << ", \"maxDb\": " << report::jsonNumber(a.levels.maxDb) << ", \"meanDb\": "
+                << report::jsonNumber(a.levels.meanDb);
+            if (!a.png.empty())
+                out << ", \"png\": " << report::jsonString(a.png);
+            out << "}";
+        }
+        out << (lines.empty() ? "]" : "\n  ]");
+        if (!graphPng.empty())
+            out << ",\n  \"graphPng\": " << report::jsonString(graphPng);
+        out << "\n}\n";
+        return 0;
+    }
+    char buf[160];
+    out << "project: " << venue->projectName << "\nkind: " << (venue->is2D ? "2D" : "3D") << "\nfrequency: " << label
+        << "\nresolution: " << report::number(spl.getResolution()) << " m\ncolour scale: "
+        << report::number(spl.getMinAmplDb()) << " .. " << report::number(spl.getMaxAmplDb()) << " dB";
+    if (fitted)
+        out << " (fitted to the levels; the project's: " << report::number(projectMinDb) << " .. "
+            << report::number(projectMaxDb) << " dB)";
+    out << "\nareas: " << lines.size() << '\n';
+    for (const AreaLine& a : lines) {
+        std::snprintf(buf, sizeof buf, "min %.1f dB, max %.1f dB, mean %.1f dB (%d points)", a.levels.minDb,
+                      a.levels.maxDb, a.levels.meanDb, a.levels.points);
+        out << "  " << a.index << ". \"" << a.name << "\": " << (a.levels.points > 0 ? buf : "no level (no source reaches it)")
+            << '\n';
+        if (!a.png.empty())
+            out << "     texture: " << a.png << '\n';
+    }
+    if (!graphPng.empty())
+        out << "graph: " << graphPng << '\n';
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// What `plenaro-host spl` is asked for.
+struct SplRequest {
+    std::string projectFile;
+    // Hz; the nearest third-octave centre frequency is calculated.
+    double frequency = 1000.0;
+    // Folder for the pictures; none are written when empty.
+    std::string outDir;
+    bool json = false;
+    // Keep the project's colour scale even when the levels lie outside it (--scale project);
+    // otherwise the scale is fitted to the levels (--scale fit, the default).
+    bool projectScale = false;
+};
+
+// Reads `spl FILE [--freq HZ] [--out DIR] [--scale fit|project] [--json]` (args[0] is "spl").
+// Throws std::runtime_error with the usage problem.
+SplRequest parseSplArgs(const std::vector<std::string>& args);
+
+// Opens the project as the presenter core does, starts the acoustic engine after the venue,
+// calculates the single-frequency SPL distribution of the selected groups over the selected
+// audience areas, writes each area's texture (3D, enlarged to about 512 pixels) or the 2D graph as
+// PNG into outDir, and prints the lowest, highest and mean level of every area. Unless asked to
+// keep the project's colour scale, the scale is set to the rows of the scale tables that frame the
+// levels (a picture all in one colour shows nothing); the project file is not changed. The engine
+// is stopped again at the end.
+int runSpl(const SplRequest& request, std::ostream& out);

@@ -1,0 +1,149 @@
+#include "../HostSettings.h"
+#include "../HostSystem.h"
+#include "../SplCommand.h"
+
+#include <hookrelay/CallBacks.h>
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    // Distinct colours of the picture.
+    std::size_t colours = 0;
+};
+
+Picture readPng(const std::string& file)
+{
+    Picture p;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        p.width = cairo_image_surface_get_width(s);
+        p.height = cairo_image_surface_get_height(s);
+        std::set<std::uint32_t> seen;
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                seen.insert(reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(s))[x] &
+                            0xFFFFFFu);
+        p.colours = seen.size();
+    }
+    cairo_surface_destroy(s);
+    return p;
+}
+
+// `spl` as the user runs it, with the settings store on the shipped data.
+class SplCommand : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("plenaro-spl-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<CallBacks> relay;
+    std::unique_ptr<HostSettings> hostSettings;
+
+    void SetUp() override
+    {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        relay = std::make_unique<CallBacks>();
+        callBacks = relay.get();
+        hostSettings = std::make_unique<HostSettings>(HostPaths{dir / "config", PLENARO_TEST_DATA_DIR});
+    }
+    void TearDown() override
+    {
+        hostSettings.reset();
+        callBacks = nullptr;
+        relay.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    std::string run(const std::vector<std::string>& args)
+    {
+        std::ostringstream out;
+        EXPECT_EQ(runSpl(parseSplArgs(args), out), 0);
+        return out.str();
+    }
+};
+
+// The sample's levels lie below its project's colour scale: on that scale its texture is one
+// colour and shows nothing; the fitted scale must show the coverage, and the picture must be large
+// enough to look at.
+TEST_F(SplCommand, FittedScaleShowsTheCoverage)
+{
+    const std::string sample = std::string(PLENARO_EXAMPLES_DIR) + "/q4nc-array.prj";
+    const std::string fittedDir = (dir / "fitted").string(), projectDir = (dir / "project").string();
+    const std::string fitted = run({"spl", sample, "--out", fittedDir});
+    EXPECT_NE(fitted.find("colour scale: 70 .. 110 dB (fitted to the levels; the project's: 110 .. 140 dB)"),
+              std::string::npos)
+        << fitted;
+    const std::string kept = run({"spl", sample, "--out", projectDir, "--scale", "project"});
+    EXPECT_NE(kept.find("colour scale: 110 .. 140 dB\n"), std::string::npos) << kept;
+
+    const Picture shown = readPng(fittedDir + "/area-1.png");
+    EXPECT_GE(std::max(shown.width, shown.height), 480);
+    EXPECT_GT(shown.colours, 50u);
+    EXPECT_EQ(readPng(projectDir + "/area-1.png").colours, 1u);
+}
+
+// A new 2D project: the result is the one 2D graph as PNG, with a curve per area, and no area
+// textures.
+TEST_F(SplCommand, TwoDimensionalProjectWritesTheGraph)
+{
+    const std::string file = (dir / "new-2D.prj").string();
+    {
+        HostSystem system;
+        system.newProject(false);
+        system.saveProject(file);
+    }
+    const std::string out = (dir / "out").string();
+    const std::string text = run({"spl", file, "--freq", "500", "--out", out});
+    EXPECT_NE(text.find("kind: 2D\nfrequency: 500 Hz\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("graph: " + out + "/spl-2d-graph.png"), std::string::npos) << text;
+    const Picture graph = readPng(out + "/spl-2d-graph.png");
+    EXPECT_EQ(graph.width, 1024);
+    EXPECT_GT(graph.colours, 10u);
+    EXPECT_FALSE(std::filesystem::exists(out + "/area-1.png"));
+}
+
+struct BadArgs {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class SplCommandArgs : public ::testing::TestWithParam<BadArgs> {};
+
+// A wrong command line is refused with what is wrong, before any project is opened.
+TEST_P(SplCommandArgs, BadCommandLineIsRefused)
+{
+    try {
+        parseSplArgs(GetParam().args);
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplCommandArgs,
+                         ::testing::Values(BadArgs{"NoFile", {"spl"}, "spl takes a project file"},
+                                           BadArgs{"BadScale", {"spl", "a.prj", "--scale", "auto"},
+                                                   "--scale takes fit or project, not \"auto\""},
+                                           BadArgs{"ScaleWithoutValue", {"spl", "a.prj", "--scale"},
+                                                   "--scale needs a value"},
+                                           BadArgs{"BadFrequency", {"spl", "a.prj", "--freq", "1k"},
+                                                   "--freq takes a frequency in Hz, not \"1k\""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "RatioReporter.h"
 
 #include <modelcore/NormalSplDist.h>
+#include <modelcore/SpeakerGroup.h>
 #include <modelcore/SplDistributions.h>
 
 #include <acoucalc/DataProc.h>

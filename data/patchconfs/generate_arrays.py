@@ -78,12 +78,12 @@ def header(root, script="generate_arrays.py"):
             "<%s>" % root]
 
 
-def sections(spec, modules, curvature, hf_type):
+def sections(family, modules, curvature, hf_type):
     """(gain, low-pass row, high-pass row) per controller channel; None for a channel that is off."""
-    r = spec["rows"]
-    hf = spec["hf"][hf_type]
-    lf = (q4nc.lf_gain(modules), r["lf_mf"], spec["subsonic"])
-    if spec["six"]:
+    r = family["rows"]
+    hf = family["hf"][hf_type]
+    lf = (q4nc.lf_gain(modules), r["lf_mf"], family["subsonic"])
+    if family["six"]:
         s = SHADING_CS[curvature]
         return [lf,
                 (s["mf_low"], r["mf_lp"], r["lf_mf"]),
@@ -95,19 +95,19 @@ def sections(spec, modules, curvature, hf_type):
     return [lf, (0.0, r["mf_lp"], r["lf_mf"]), (hf + spread, None, r["hf_hp"]), None, None, None]
 
 
-def two_way_sections(spec, modules, curvature, hf_type):
+def two_way_sections(family, modules, curvature, hf_type):
     """The six channels of a two-way type, None for those its connection leaves unused."""
     hf = TYPE_HF[hf_type] + HF_SPREAD_LH[curvature]
-    lf = (q4nc.lf_gain(modules), spec["crossover"], spec["subsonic"])
-    top = (hf, None, spec["crossover"])
-    if spec["name"] == "Q4NMD":
+    lf = (q4nc.lf_gain(modules), family["crossover"], family["subsonic"])
+    top = (hf, None, family["crossover"])
+    if family["name"] == "Q4NMD":
         return [lf, top, lf, top, None, None]
     if modules <= 4:
         return [None, lf, top, None, lf, top]
     shading = SHADING_LH[curvature]
     return [None, lf, lf,
-            (hf + shading["hf_lowest"], None, spec["crossover"]),
-            (hf + shading["hf_next"], None, spec["crossover"]),
+            (hf + shading["hf_lowest"], None, family["crossover"]),
+            (hf + shading["hf_next"], None, family["crossover"]),
             top]
 
 
@@ -119,17 +119,17 @@ def channel(indent, section, index=None):
     return q4nc.channel(indent, gain, lp, hp, index, delay=section[3] if len(section) > 3 else None)
 
 
-def predefined(spec, chans=sections, script="generate_arrays.py", controller=0, controller_no=1):
+def predefined(family, chans=sections, script="generate_arrays.py", controller=0, controller_no=1):
     """controller: the index the configuration loads into; controller_no: the "ControllerNo" stored."""
     out = header("PreDefPatchConfigurations", script)
-    for modules in spec["modules"]:
+    for modules in family["modules"]:
         for hf_type in TYPES:
-            for curvature in spec["curvatures"]:
+            for curvature in family["curvatures"]:
                 out.append('  <PreDefPatchConfiguration ModNo="%d" Type="%s" Curvature="%s">'
                            % (modules, hf_type, curvature))
                 out.append('    <Controllers ControllerNo="%d">' % controller_no)
                 out.append('      <Controller controllerIndex="%d">' % controller)
-                for index, section in enumerate(chans(spec, modules, curvature, hf_type)):
+                for index, section in enumerate(chans(family, modules, curvature, hf_type)):
                     out.extend(channel("        ", section, index))
                 out.append("      </Controller>")
                 out.append("    </Controllers>")
@@ -139,16 +139,16 @@ def predefined(spec, chans=sections, script="generate_arrays.py", controller=0, 
     return out
 
 
-def definitions(spec, curvatures, letters):
+def definitions(family, curvatures, letters):
     out = []
-    for modules in spec["modules"]:
+    for modules in family["modules"]:
         for curvature in curvatures:
-            chans = sections(spec, modules, curvature if curvature in spec["curvatures"] else
-                             spec["curvatures"][0], "N")
-            lf, mf, hf = (chans[0], chans[2], chans[5]) if spec["six"] else chans[:3]
+            chans = sections(family, modules, curvature if curvature in family["curvatures"] else
+                             family["curvatures"][0], "N")
+            lf, mf, hf = (chans[0], chans[2], chans[5]) if family["six"] else chans[:3]
             # A channel feeding none or several kinds of section: full range above the LF
             # protection, so nothing it may later feed loses its band or goes silent.
-            neutral = (0.0, None, spec["subsonic"])
+            neutral = (0.0, None, family["subsonic"])
             defs = {"l": lf, "m": mf, "h": hf, "u": neutral, "a": neutral, "0": neutral}
             for section in letters:
                 out.append('  <ChannelDefinition ModNo="%d" Type="N" Curvature="%s" Section="%s">'
@@ -158,9 +158,9 @@ def definitions(spec, curvatures, letters):
     return out
 
 
-def channel_defs(spec):
+def channel_defs(family):
     out = header("ChannelDefinitions")
-    out.extend(definitions(spec, spec["curvatures"], "lmhu"))
+    out.extend(definitions(family, family["curvatures"], "lmhu"))
     out.append("</ChannelDefinitions>")
     return out
 
@@ -180,10 +180,10 @@ def write(name, lines):
 
 
 if __name__ == "__main__":
-    for spec in ARRAYS:
-        write(spec["name"] + "ArrayPatchConfPreDef.xml", predefined(spec))
-        if spec["channel_defs"]:
-            write(spec["channel_defs"], channel_defs(spec))
-    for spec in ONE_RACK:
-        write(spec["name"] + "ArrayPatchConfPreDef.xml", predefined(spec, two_way_sections))
+    for family in ARRAYS:
+        write(family["name"] + "ArrayPatchConfPreDef.xml", predefined(family))
+        if family["channel_defs"]:
+            write(family["channel_defs"], channel_defs(family))
+    for family in ONE_RACK:
+        write(family["name"] + "ArrayPatchConfPreDef.xml", predefined(family, two_way_sections))
     write("DefaultPatchConfChannelDef.xml", default_channel_defs())

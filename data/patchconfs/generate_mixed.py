@@ -31,9 +31,9 @@ SCRIPT = "generate_mixed.py"
 # them (about 10 cm of path); delayed by that much, both arrive there together.
 DOWN_DELAY = 0.0003
 
-Q4ND = next(spec for spec in arrays.ARRAYS if spec["name"] == "Q4ND")
-Q4NCD = next(spec for spec in arrays.ARRAYS if spec["name"] == "Q4NCD")
-Q4NM = next(spec for spec in arrays.ONE_RACK if spec["name"] == "Q4NM")
+Q4ND = next(family for family in arrays.ARRAYS if family["name"] == "Q4ND")
+Q4NCD = next(family for family in arrays.ARRAYS if family["name"] == "Q4NCD")
+Q4NM = next(family for family in arrays.ONE_RACK if family["name"] == "Q4NM")
 
 # The down run: one group of one or two cabinets, always module number 4.
 DOWN_MODULES = [4]
@@ -45,12 +45,12 @@ def delayed(section):
     return None if section is None else tuple(section[:3]) + (DOWN_DELAY,)
 
 
-def down_run(spec, modules, curvature, hf_type):
+def down_run(family, modules, curvature, hf_type):
     """The down group's LF, MF and HF channels (0 to 2) of the type's three-channel layout, delayed."""
-    return [delayed(s) if i < 3 else s for i, s in enumerate(arrays.sections(spec, modules, curvature, hf_type))]
+    return [delayed(s) if i < 3 else s for i, s in enumerate(arrays.sections(family, modules, curvature, hf_type))]
 
 
-def alternative(spec, modules, curvature, hf_type):
+def alternative(family, modules, curvature, hf_type):
     """Six channels as the Q4NC's, the Q4NCD group's MF (1) and HF (3) delayed as a down run."""
     chans = q4nc.sections(modules, curvature, hf_type)
     return [delayed(s) if i in (1, 3) else s for i, s in enumerate(chans)]

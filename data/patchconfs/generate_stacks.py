@@ -52,14 +52,14 @@ def by_name(specs, name):
     return dict(next(s for s in specs if s["name"] == name))
 
 
-def q4nc_sections(spec, mods, curvature, hf_type):
+def q4nc_sections(family, mods, curvature, hf_type):
     return q4nc.sections(mods, curvature, hf_type)
 
 
-def stack(spec, name, rule, most, chans):
-    spec["name"] = name
-    spec["modules"] = modules(rule, most)
-    return spec, chans
+def stack(family, name, rule, most, chans):
+    family["name"] = name
+    family["modules"] = modules(rule, most)
+    return family, chans
 
 
 # Each stack: its array's settings under the stack's name, its module numbers and channel layout.
@@ -76,10 +76,10 @@ STACKS = [
 
 def on_floor(chans):
     """The channel layout with its LF channels (high-passed at the LF protection) trimmed."""
-    def trimmed(spec, mods, curvature, hf_type):
+    def trimmed(family, mods, curvature, hf_type):
         out = []
-        for section in chans(spec, mods, curvature, hf_type):
-            if section is not None and section[1] is not None and section[2] == spec["subsonic"]:
+        for section in chans(family, mods, curvature, hf_type):
+            if section is not None and section[1] is not None and section[2] == family["subsonic"]:
                 section = (section[0] + FLOOR_LF_DB, section[1], section[2])
             out.append(section)
         return out
@@ -87,5 +87,5 @@ def on_floor(chans):
 
 
 if __name__ == "__main__":
-    for spec, chans in STACKS:
-        arrays.write(spec["name"] + "PatchConfPreDef.xml", arrays.predefined(spec, on_floor(chans), SCRIPT))
+    for family, chans in STACKS:
+        arrays.write(family["name"] + "PatchConfPreDef.xml", arrays.predefined(family, on_floor(chans), SCRIPT))

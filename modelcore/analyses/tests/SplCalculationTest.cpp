@@ -285,12 +285,15 @@ TEST_F(SplSample2D, CurvesPerSlotAndTheGraphQuad)
     EXPECT_EQ(Progress::shown, Progress::hidden);
 }
 
-// A cancel in 2D drops the curves and, unlike before, closes the progress window.
+// A cancel in 2D drops the curves, has the venue view redrawn and, unlike before, closes the
+// progress window.
 TEST_F(SplSample2D, CancelDropsTheCurvesAndClosesTheWindow)
 {
     twoD->centreFreqIndexes = {17, 0, 0, 0};
     Progress::cancelAtPlane(0);
+    venue_test::Relay::needUpdate = 0;
     EXPECT_NO_THROW(twoD->calculate());
+    EXPECT_GT(venue_test::Relay::needUpdate, 0);
     EXPECT_FALSE(twoD->spl2dGraph.hasData());
     EXPECT_EQ(SplDistribution2DBase::avrSplAObj, nullptr);
     EXPECT_EQ(Progress::shown, 1);

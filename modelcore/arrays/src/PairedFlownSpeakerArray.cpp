@@ -1,6 +1,5 @@
 #include <modelcore/PairedFlownSpeakerArray.h>
 
-#include <modelcore/Controller.h>
 #include <modelcore/FlownArraySafety.h>
 #include <modelcore/OneRackPatchConf.h>
 #include <modelcore/PatchConfs.h>
@@ -159,17 +158,11 @@ void PairedFlownSpeakerArray::copyPatchConfFrom(SpeakerGroup* master)
     char confType = 'N', curvature = 'C';
     int modNo = -1;
     ownPatchConf->getConfiguration(isDefault, confName, isModified, confType, modNo, autoCurvature, curvature);
-    Controller* controller = ownPatchConf->controllers[0];
-    if (isDefault || controller == nullptr || controller->channels.size() < 6)
-        return;
-    std::vector<Channel*>& ch = controller->channels;
+    OneRackPatchConf* one = oneRackPatchConf();
     const PairRole role = pairRole();
-    for (std::size_t k = 0; k < 3; ++k) {
-        if (role == PairRole::second)
-            ch[k + 3] = ch[k];
-        else if (role == PairRole::first)
-            ch[k] = ch[k + 3];
-    }
+    if (isDefault || one == nullptr || role == PairRole::neither)
+        return;
+    one->shareChannelHalf(role == PairRole::second);
 }
 
 // Rigging ------------------------------------------------------------------------------------

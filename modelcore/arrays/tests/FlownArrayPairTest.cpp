@@ -16,8 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <libxml/parser.h>
+
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -172,6 +176,159 @@ TEST_P(ArrayPair, PairReopensAsFirstAndSecondGroup)
     EXPECT_EQ(venue->patchConfs->size(), 0);
 }
 
+// A new pair of the parameter's type on a user-defined configuration, the only arrays of the venue.
+class SharedPair : public ArrayPair {
+public:
+    struct DocFree {
+        void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+    };
+    using Doc = std::unique_ptr<xmlDoc, DocFree>;
+
+    void formUserDefinedPair()
+    {
+        venue->speakers->clearAll();
+        first = add<PairedFlownSpeakerArray>(GetParam());
+        ASSERT_NE(first, nullptr);
+        first->setCabinetsNo(3);
+        second = first->addPartner();
+        ASSERT_NE(second, nullptr);
+        second->setCabinetsNo(2);
+        conf().defaultConfiguration = false;
+        conf().userConfName = "Shared";
+        ASSERT_NE(conf().controllers[0], nullptr);
+    }
+
+    // The pair of the reopened project.
+    void takeReopenedPair()
+    {
+        ASSERT_EQ(venue->speakers->size(), 2);
+        first = dynamic_cast<PairedFlownSpeakerArray*>(venue->speakers->at(0));
+        second = dynamic_cast<PairedFlownSpeakerArray*>(venue->speakers->at(1));
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        ASSERT_EQ(second->partner(), first);
+        ASSERT_NE(conf().controllers[0], nullptr);
+    }
+
+    std::vector<Channel*>& list() { return conf().controllers[0]->channels; }
+
+    // The saved list entries ("ControllerChannel") of the one configuration's first controller.
+    static void firstControllerEntries(xmlNode* node, std::vector<xmlNode*>& entries)
+    {
+        for (xmlNode* n = node; n != nullptr && entries.empty(); n = n->next) {
+            if (n->type != XML_ELEMENT_NODE)
+                continue;
+            if (xmlStrcmp(n->name, X("Controller")) == 0 && xmlGetIntProp(n, "controllerIndex") == 0) {
+                for (xmlNode* c = n->children; c != nullptr; c = c->next)
+                    if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, X("ControllerChannel")) == 0)
+                        entries.push_back(c);
+                return;
+            }
+            firstControllerEntries(n->children, entries);
+        }
+    }
+
+    static std::string text(xmlNode* n)
+    {
+        xmlBuffer* b = xmlBufferCreate();
+        xmlNodeDump(b, n->doc, n, 0, 0);
+        std::string out = reinterpret_cast<const char*>(xmlBufferContent(b));
+        xmlBufferFree(b);
+        return out;
+    }
+};
+
+// Which array of the pair lets its half of the first controller's list refer to the partner's
+// channels before the project is saved.
+struct ShareCase {
+    const char* name;
+    Role sharer;
+};
+
+// A shared channel is saved once per list entry; reopened, the pair must share that half again (else
+// a later change through one array reaches only its own half) and save the same bytes, while a pair
+// that shared nothing keeps six channels.
+TEST_P(SharedPair, SharedHalfStaysSharedWhenReopened)
+{
+    for (const ShareCase& k : {ShareCase{"SecondShares", Role::second}, ShareCase{"FirstShares", Role::first},
+                               ShareCase{"NothingShared", Role::neither}}) {
+        SCOPED_TRACE(k.name);
+        formUserDefinedPair();
+        if (HasFatalFailure())
+            return;
+        if (k.sharer == Role::second)
+            second->copyPatchConfFrom(first);
+        else if (k.sharer == Role::first)
+            first->copyPatchConfFrom(second);
+        const bool shared = k.sharer != Role::neither;
+        list()[3]->incGain(-25);
+        const double saved = list()[3]->gain;
+        EXPECT_EQ(list()[0]->gain == saved, shared);
+
+        const std::string a = path(std::string("shared-a-") + k.name + ".prj");
+        const std::string b = path(std::string("shared-b-") + k.name + ".prj");
+        venue->saveProjectToFile(a);
+        {
+            Doc doc(xmlReadFile(a.c_str(), nullptr, XML_PARSE_NONET));
+            ASSERT_NE(doc, nullptr);
+            std::vector<xmlNode*> entries;
+            firstControllerEntries(xmlDocGetRootElement(doc.get()), entries);
+            ASSERT_EQ(entries.size(), 6u);
+            for (std::size_t e = 0; e < 3; ++e)
+                EXPECT_EQ(text(entries[e]) == text(entries[e + 3]), shared) << "entry " << e;
+        }
+
+        venue->loadProjectFormFile(a);
+        takeReopenedPair();
+        if (HasFatalFailure())
+            return;
+        // The half that referred keeps referring to the same channels as before the save.
+        const std::size_t owner = k.sharer == Role::first ? 3 : 0;
+        for (std::size_t e = 0; e < 3; ++e) {
+            EXPECT_EQ(list()[e] == list()[e + 3], shared) << "entry " << e;
+            EXPECT_EQ(list()[e], &conf().controllers[0]->embeddedChannels[e + owner]) << "entry " << e;
+        }
+        EXPECT_EQ(list()[3]->gain, saved);
+        venue->saveProjectToFile(b);
+        EXPECT_EQ(readText(a), readText(b));
+
+        // A change through one half after the reopening.
+        const double other = list()[1]->gain, own = list()[4]->gain;
+        list()[4]->incGain(10);
+        EXPECT_NEAR(list()[4]->gain, own + 1.0, 1e-9);
+        EXPECT_EQ(list()[1]->gain, shared ? list()[4]->gain : other);
+    }
+}
+
+// The two copies of a shared channel in a file should agree; where a file's copies differ, the
+// first copy holds, and the pair still shares the channel.
+TEST_P(SharedPair, DifferingCopiesKeepTheFirst)
+{
+    formUserDefinedPair();
+    if (HasFatalFailure())
+        return;
+    second->copyPatchConfFrom(first);
+    list()[0]->incGain(-20);
+    const double firstCopy = list()[0]->gain;
+    const std::string a = path("copies-a.prj"), b = path("copies-b.prj");
+    venue->saveProjectToFile(a);
+    {
+        Doc doc(xmlReadFile(a.c_str(), nullptr, XML_PARSE_NONET));
+        ASSERT_NE(doc, nullptr);
+        std::vector<xmlNode*> entries;
+        firstControllerEntries(xmlDocGetRootElement(doc.get()), entries);
+        ASSERT_EQ(entries.size(), 6u);
+        xmlSetProp(entries[3], X("gain"), X("-5.5"));
+        ASSERT_GT(xmlSaveFile(b.c_str(), doc.get()), 0);
+    }
+    venue->loadProjectFormFile(b);
+    takeReopenedPair();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(list()[3], list()[0]);
+    EXPECT_EQ(list()[0]->gain, firstCopy);
+}
+
 // An array recorded as neither group of its configuration leaves its list too when it goes, and the
 // configuration stays for the arrays still using it.
 TEST_P(ArrayPair, NeitherGroupLeavesTheListWhenRemoved)
@@ -223,6 +380,7 @@ TEST_P(ArrayPairLinks, TakenOrMissingRoleFailsTheLoad)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ArrayPair, ::testing::Values("Q4NMSpeakerArray", "Q4NMDSpeakerArray"));
+INSTANTIATE_TEST_SUITE_P(Types, SharedPair, ::testing::Values("Q4NMSpeakerArray", "Q4NMDSpeakerArray"));
 INSTANTIATE_TEST_SUITE_P(Types, ArrayPairLinks, ::testing::Values("Q4NMSpeakerArray", "Q4NMDSpeakerArray"));
 
 } // namespace

@@ -93,6 +93,28 @@ TEST_F(Q4NCArrayFile, ReopenedProjectKeepsEverySettingByteForByte)
     EXPECT_EQ(readText(first), readText(second));
 }
 
+// Angles are read back from the turned frames; for these the last bits of the tilt drift on every
+// reopen, and an unchanged project must still save the same text, twice over.
+TEST_F(Q4NCArrayFile, DriftingFrameAnglesStillResaveIdentically)
+{
+    design(*array);
+    array->setTilt(-41.5);
+    array->setTilt(-12.75);
+    array->setRotation(-33.3);
+    const std::string first = path("first.prj"), second = path("second.prj"), third = path("third.prj");
+    venue->saveProjectToFile(first);
+    venue->loadProjectFormFile(first);
+    venue->saveProjectToFile(second);
+    venue->loadProjectFormFile(second);
+    venue->saveProjectToFile(third);
+    EXPECT_EQ(readText(first), readText(second));
+    EXPECT_EQ(readText(second), readText(third));
+    auto* a = dynamic_cast<Q4NCSpeakerArray*>(venue->speakers->at(0));
+    ASSERT_NE(a, nullptr);
+    EXPECT_NEAR(a->getTilt(), -12.75, 1e-9);
+    EXPECT_NEAR(a->getRotation(), -33.3, 1e-9);
+}
+
 // The element must hold the attributes in their fixed order, the rigging codes as character codes.
 TEST_F(Q4NCArrayFile, ElementWritesCodesAsNumbers)
 {

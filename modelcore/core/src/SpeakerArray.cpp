@@ -4,6 +4,7 @@
 #include <modelcore/SpeakerArray.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/Rounding.h>
 #include <basetools/XmlProp.h>
 #include <hookrelay/CallBacks.h>
 
@@ -188,8 +189,10 @@ xmlNode* SpeakerArray::createXmlNode()
         xmlSetFloatProp(node, "XCoord", getX());
         xmlSetFloatProp(node, "YCoord", getY());
         xmlSetFloatProp(node, "ZCoord", getTopZ());
-        xmlSetFloatProp(node, "Rotation", getRotation());
-        xmlSetFloatProp(node, "Tilt", getTilt());
+        // Both angles are read back from the frames, whose last bits drift with every turn; a
+        // nanodegree step keeps a reopened project saving the same text.
+        xmlSetFloatProp(node, "Rotation", doubleRound(getRotation(), 9));
+        xmlSetFloatProp(node, "Tilt", doubleRound(getTilt(), 9));
         xmlSetFloatProp(node, "CovStart", covStart);
         xmlSetFloatProp(node, "CovStop", covStop);
     } catch (...) {

@@ -1,11 +1,16 @@
 #include <modelcore/Amplifier.h>
+#include <modelcore/Controller.h>
 #include <modelcore/OneRackPatchConf.h>
 #include <modelcore/Section.h>
 #include <modelcore/SectionedCabinet.h>
 #include <modelcore/SpeakerGroup.h>
 
+#include <basetools/RecoverableException.h>
+#include <basetools/XmlProp.h>
+
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 OneRackPatchConf::AmpRack::AmpRack(int slots) : slotCount(slots) { clear(); }
 
@@ -194,4 +199,92 @@ void OneRackPatchConf::makeOneRackConnection(double hfStart, double step)
 std::string OneRackPatchConf::oneRackName(const DefaultConfSelection& loaded, const std::string& typeText) const
 {
     return std::to_string(loaded.modNo) + typeText + (loaded.curvature == 'L' ? "LOCRV" : "HICRV");
+}
+
+// A shared half ------------------------------------------------------------------------------
+
+void OneRackPatchConf::shareChannelHalf(bool secondHalf)
+{
+    Controller* controller = controllers[0];
+    if (controller == nullptr || controller->channels.size() < 6)
+        return;
+    std::vector<Channel*>& ch = controller->channels;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (secondHalf)
+            ch[k + 3] = ch[k];
+        else
+            ch[k] = ch[k + 3];
+    }
+}
+
+int OneRackPatchConf::loadFromXml(xmlNode* element)
+{
+    const int result = ArrayPatchConf::loadFromXml(element);
+    restoreSharedHalf(element);
+    return result;
+}
+
+namespace {
+
+bool isNamed(const xmlNode* node, const char* name)
+{
+    return node != nullptr && node->type == XML_ELEMENT_NODE &&
+           xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
+}
+
+// The channel index each saved entry of the first controller's list names, with its element; empty
+// when the file holds no such controller or an index can not be read.
+std::vector<std::pair<int, xmlNode*>> savedFirstControllerEntries(xmlNode* element)
+{
+    std::vector<std::pair<int, xmlNode*>> entries;
+    for (xmlNode* ctrls = element != nullptr ? element->children : nullptr; ctrls != nullptr; ctrls = ctrls->next) {
+        if (!isNamed(ctrls, "Controllers"))
+            continue;
+        for (xmlNode* c = ctrls->children; c != nullptr; c = c->next) {
+            if (!isNamed(c, "Controller"))
+                continue;
+            try {
+                if (xmlGetIntProp(c, "controllerIndex") != 0)
+                    continue;
+                for (xmlNode* ch = c->children; ch != nullptr; ch = ch->next)
+                    if (isNamed(ch, "ControllerChannel"))
+                        entries.emplace_back(xmlGetIntProp(ch, "channelIndex"), ch);
+            } catch (const XmlPropE&) {
+                entries.clear();
+            }
+            return entries;
+        }
+        return entries;
+    }
+    return entries;
+}
+
+} // namespace
+
+void OneRackPatchConf::restoreSharedHalf(xmlNode* element)
+{
+    // Only a complete pair on a user-defined configuration shares a half, and only then were the
+    // channels read from the file rather than from the predefined set.
+    Controller* controller = controllers[0];
+    if (defaultConfiguration || speakerGroup == nullptr || secondSpeakerGroup == nullptr || controller == nullptr ||
+        controller->channels.size() != 6)
+        return;
+    const std::vector<std::pair<int, xmlNode*>> entries = savedFirstControllerEntries(element);
+    if (entries.size() != 6)
+        return;
+    bool secondHalf = true, firstHalf = true;
+    for (int k = 0; k < 3; ++k) {
+        const int named = entries[static_cast<std::size_t>(k)].first;
+        const int again = entries[static_cast<std::size_t>(k) + 3].first;
+        secondHalf = secondHalf && named == k && again == k;
+        firstHalf = firstHalf && named == k + 3 && again == k + 3;
+    }
+    if (!secondHalf && !firstHalf)
+        return;
+    // Both copies of a shared channel were written from one object and agree. Should a file's copies
+    // differ, the first copy holds: the controller read the second one last, so the first is read
+    // again.
+    for (std::size_t k = 0; k < 3; ++k)
+        controller->channels[static_cast<std::size_t>(entries[k].first)]->loadFromXml(entries[k].second);
+    shareChannelHalf(secondHalf);
 }

@@ -53,6 +53,15 @@ public:
     // Their channels keep what they have: the types come with no channel definitions.
     void setDefChannelHLFParams(int, int) override {}
 
+    // For a pair sharing a user-defined configuration: one half of the first controller's channel
+    // list refers to the other half's channels (secondHalf: entries 3-5 to the channels of 0-2, as
+    // the second group sets it; else entries 0-2 to those of 3-5). The controller keeps owning all
+    // six channels; the list only refers to them.
+    void shareChannelHalf(bool secondHalf);
+    // As the base; a pair whose saved first controller lists one half's channels twice (a shared
+    // half is written once per entry) shares them again, so the pair reopens as it was saved.
+    int loadFromXml(xmlNode* element) override;
+
 protected:
     // groups: how many cabinet groups the type has (16 or 4).
     OneRackPatchConf(std::string preDefFile, double inputLevel, int groups);
@@ -79,4 +88,5 @@ protected:
 
 private:
     void placeInRack();
+    void restoreSharedHalf(xmlNode* element);
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-// The system as the presenter core builds it for the array benchmarks: an off-screen OpenGL
-// context, the relay, the scene and a 3D venue whose audience is one 60 x 40 m floor rising 2 m.
+// The system as the presenter core builds it for the benchmarks: an off-screen OpenGL context, the
+// relay, the settings store, the scene and a venue with a new project; for the array benchmarks a
+// 3D project whose audience is one 60 x 40 m floor rising 2 m.
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
@@ -20,14 +21,19 @@
 
 #include <unistd.h>
 
+// What a benchmark builds on the core: the arrays' 3D floor, or the new project as it is.
+enum class BenchSetup { Arrays, NewProject };
+
+// The presenter core of one benchmark program, torn down in reverse.
 class BenchVenue {
 public:
     // `program` names the benchmark in the messages and its temporary settings folder.
-    explicit BenchVenue(const std::string& program)
+    explicit BenchVenue(const std::string& program, BenchSetup setup = BenchSetup::Arrays)
         : program(program),
           configDir(std::filesystem::temp_directory_path() / (program + "-" + std::to_string(::getpid())))
     {
         callBacks = &relay;
+        // A new project's default array loads its factory configuration from the store.
         patchConfigSettings = new PatchConfigSettings(configDir);
         orbscene = new GInterface();
         venue = new Venue();
@@ -38,6 +44,8 @@ public:
         }
         venue->init();
         venue->newProject(true);
+        if (setup == BenchSetup::NewProject)
+            return;
         venue->changeTo3DProject();
         AudAreas& areas = *venue->audAreas;
         areas.clearAll();

@@ -56,3 +56,18 @@ private:
     std::map<std::string, double> seconds_;
     std::set<std::string> fromMean_;
 };
+
+// The main of a program that compares two sides: `check` returns the largest difference between
+// their results, measured before the timings, and `summary` prints it with the ratios after the table.
+inline int runComparison(int argc, char** argv, double (*check)(), void (*summary)(const RatioReporter&, double))
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    const double difference = check();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    summary(reporter, difference);
+    benchmark::Shutdown();
+    return 0;
+}

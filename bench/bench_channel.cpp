@@ -199,13 +199,5 @@ void printSummary(const RatioReporter& reporter, double difference)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    const double difference = largestDifference();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printSummary(reporter, difference);
-    benchmark::Shutdown();
-    return 0;
+    return runComparison(argc, argv, largestDifference, printSummary);
 }

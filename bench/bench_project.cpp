@@ -4,6 +4,7 @@
 // the file's size: the most heap bytes alive at once (C++ allocations and libxml2's, counted by
 // the program itself) above what was alive before.
 
+#include "BenchVenue.h"
 #include "RatioReporter.h"
 
 #include <modelcore/AudAreas.h>
@@ -12,8 +13,6 @@
 #include <modelcore/ComplexAudArea.h>
 #include <modelcore/Venue.h>
 
-#include <glcontext/HostWindow.h>
-#include <hookrelay/CallBacks.h>
 #include <orbscene/GInterface.h>
 #include <orbscene/Texture.h>
 #include <orbscene/world.h>
@@ -44,35 +43,6 @@ constexpr int kCorners = 20;
 constexpr int kTextureSide = 256;
 
 const int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS;
-
-// The system as the presenter core builds it: relay, scene facade, venue, GL context, parts.
-struct System {
-    HostWindow window{64, 64};
-    CallBacks relay;
-
-    System()
-    {
-        callBacks = &relay;
-        orbscene = new GInterface();
-        venue = new Venue();
-        orbscene->systemSetRootEntity(venue);
-        if (orbscene->systemInitWGL(&window, 32) != 0) {
-            std::fprintf(stderr, "bench_project: no OpenGL context\n");
-            std::exit(1);
-        }
-        venue->init();
-        venue->newProject(true);
-    }
-    ~System()
-    {
-        delete venue;
-        venue = nullptr;
-        orbscene->systemKillWGL();
-        delete orbscene;
-        orbscene = nullptr;
-        callBacks = nullptr;
-    }
-};
 
 // A texture whose bytes use the whole signed range, as colour maps do.
 Texture* makeTexture(int seed)
@@ -257,8 +227,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    System system;
-    (void)system;
+    BenchVenue system("bench_project", BenchSetup::NewProject);
     Files f;
     files = &f;
 

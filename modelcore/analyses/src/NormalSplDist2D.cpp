@@ -38,6 +38,16 @@ void lineEnds(AudienceArea* area, double& start, double& end)
     area->getPlaneBoudaries(start, end, y0, y1, z0, z1);
 }
 
+// A memory's curve shown or hidden on the graph, drawn again at once; no other memory exists.
+void showMemory(NormalSplDist2D& dist, int memory, bool shown)
+{
+    if (memory < 0 || memory > 2)
+        return;
+    dist.spl2dGraph.showMemory(memory, shown);
+    dist.needsRedraw = true;
+    dist.refresh();
+}
+
 } // namespace
 
 NormalSplDist2D::NormalSplDist2D(SplDistributions* o) { owner = o; }
@@ -136,23 +146,9 @@ void NormalSplDist2D::refresh()
 
 void NormalSplDist2D::showCurrent() {}
 
-void NormalSplDist2D::showMem(int memory)
-{
-    if (memory < 0 || memory > 2)
-        return;
-    spl2dGraph.showMemory(memory, true);
-    needsRedraw = true;
-    refresh();
-}
+void NormalSplDist2D::showMem(int memory) { showMemory(*this, memory, true); }
 
-void NormalSplDist2D::hideMem(int memory)
-{
-    if (memory < 0 || memory > 2)
-        return;
-    spl2dGraph.showMemory(memory, false);
-    needsRedraw = true;
-    refresh();
-}
+void NormalSplDist2D::hideMem(int memory) { showMemory(*this, memory, false); }
 
 void NormalSplDist2D::storeGraphInMemory(int memory)
 {

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,25 @@ void checkIndex(int value, int rows, const char* attribute)
         throw ProjectLoadE(std::string("The attribute \"") + attribute +
                            "\" of element \"SplDistributions\" must name a row from 0 to " +
                            std::to_string(rows - 1) + ", not " + std::to_string(value) + ".");
+}
+
+// Which members of a venue's list (groups or areas) the SPL graphs take, one bit per member;
+// none when the venue has no such list.
+template <class List>
+std::vector<bool> inGraphBits(List* list)
+{
+    std::vector<bool> bits;
+    for (int i = 0; list != nullptr && i < list->size(); ++i)
+        bits.push_back(list->at(i)->getInSPLGraphList());
+    return bits;
+}
+
+// The same bits set on the members; bits beyond the list, or members beyond the bits, are left.
+template <class List>
+void setInGraphBits(List* list, const std::vector<bool>& chosen)
+{
+    for (int i = 0; list != nullptr && i < list->size() && i < static_cast<int>(chosen.size()); ++i)
+        list->at(i)->setInSPLGraphList(chosen[static_cast<std::size_t>(i)]);
 }
 
 } // namespace
@@ -176,18 +196,12 @@ void SplDistributions::showAverageGraph()
 
 std::vector<bool> SplDistributions::getSpkGroupList()
 {
-    std::vector<bool> bits;
-    for (int i = 0; venue != nullptr && venue->speakers != nullptr && i < venue->speakers->size(); ++i)
-        bits.push_back(venue->speakers->at(i)->getInSPLGraphList());
-    return bits;
+    return inGraphBits(venue != nullptr ? venue->speakers : nullptr);
 }
 
 void SplDistributions::setSpkGroupList(const std::vector<bool>& chosen)
 {
-    for (int i = 0; venue != nullptr && venue->speakers != nullptr && i < venue->speakers->size() &&
-                    i < static_cast<int>(chosen.size());
-         ++i)
-        venue->speakers->at(i)->setInSPLGraphList(chosen[static_cast<std::size_t>(i)]);
+    setInGraphBits(venue != nullptr ? venue->speakers : nullptr, chosen);
     animation->refreshSpkGroupsIndexList();
     average->refreshSpkGroupsIndexList();
     normal->refreshSpkGroupsIndexList();
@@ -195,18 +209,12 @@ void SplDistributions::setSpkGroupList(const std::vector<bool>& chosen)
 
 std::vector<bool> SplDistributions::getAreasList()
 {
-    std::vector<bool> bits;
-    for (int i = 0; venue != nullptr && venue->audAreas != nullptr && i < venue->audAreas->size(); ++i)
-        bits.push_back(venue->audAreas->at(i)->getInSPLGraphList());
-    return bits;
+    return inGraphBits(venue != nullptr ? venue->audAreas : nullptr);
 }
 
 void SplDistributions::setAreasList(const std::vector<bool>& chosen)
 {
-    for (int i = 0; venue != nullptr && venue->audAreas != nullptr && i < venue->audAreas->size() &&
-                    i < static_cast<int>(chosen.size());
-         ++i)
-        venue->audAreas->at(i)->setInSPLGraphList(chosen[static_cast<std::size_t>(i)]);
+    setInGraphBits(venue != nullptr ? venue->audAreas : nullptr, chosen);
     animation->refreshAreasIndexList();
     average->refreshAreasIndexList();
     normal->refreshAreasIndexList();

@@ -62,6 +62,20 @@ std::vector<double> offsetsAlongX(const std::vector<point3d>& points, double x0,
     return xs;
 }
 
+// The plane `dist` lays over `area` at `resolution`, fields and calculation points, as a
+// calculation does before it runs the engine.
+void layOut(SplDistributionBase& dist, AudienceArea* area, double resolution, PlaneData& plane)
+{
+    plane.resolution = resolution;
+    CoordSystem frame;
+    ASSERT_EQ(frame.alignToPoly2d(area->earHeigthPlane()), 0);
+    dist.currentArea = area;
+    dist.planeCoordSystem = &frame;
+    dist.calculateTextureInfo(plane);
+    dist.findCalculationPoints(plane);
+    dist.planeCoordSystem = nullptr;
+}
+
 class SplGridTable : public SplScene, public ::testing::WithParamInterface<GridCase> {};
 
 // The grid rules decide where the engine calculates and how the texture lies on the area: a point
@@ -78,14 +92,7 @@ TEST_P(SplGridTable, PlaneFieldsAndPoints)
     ASSERT_EQ(dynamic_cast<SplDistribution3DBase*>(&dist) != nullptr, c.threeD);
 
     PlaneData plane;
-    plane.resolution = c.resolution;
-    CoordSystem frame;
-    ASSERT_EQ(frame.alignToPoly2d(area->earHeigthPlane()), 0);
-    dist.currentArea = area;
-    dist.planeCoordSystem = &frame;
-    dist.calculateTextureInfo(plane);
-    dist.findCalculationPoints(plane);
-    dist.planeCoordSystem = nullptr;
+    ASSERT_NO_FATAL_FAILURE(layOut(dist, area, c.resolution, plane));
 
     EXPECT_NEAR(plane.extentU, c.extentU, 1e-9);
     EXPECT_NEAR(plane.spanU, c.spanU, 1e-9);
@@ -120,14 +127,7 @@ TEST_F(SplGridLimit, TooFineResolutionIsCoarsenedToTheGridLimit)
     area->setWidth(2000.0);
     SplDistributionBase& dist = *manager().normal;
     PlaneData plane;
-    plane.resolution = 0.001;
-    CoordSystem frame;
-    ASSERT_EQ(frame.alignToPoly2d(area->earHeigthPlane()), 0);
-    dist.currentArea = area;
-    dist.planeCoordSystem = &frame;
-    dist.calculateTextureInfo(plane);
-    dist.findCalculationPoints(plane);
-    dist.planeCoordSystem = nullptr;
+    ASSERT_NO_FATAL_FAILURE(layOut(dist, area, 0.001, plane));
     const int side = SplDistribution3DBase::maxGridSide;
     EXPECT_LE(plane.points.size(), static_cast<std::size_t>(side) * side);
     EXPECT_GT(plane.points.size(), static_cast<std::size_t>(side - 2) * (side - 2));

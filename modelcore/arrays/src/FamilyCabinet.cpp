@@ -1,4 +1,7 @@
 #include <modelcore/FamilyCabinet.h>
+
+#include "ArraySupport.h"
+
 #include <modelcore/PatchConf.h>
 #include <modelcore/Section.h>
 #include <modelcore/SpeakerGroup.h>
@@ -16,15 +19,9 @@
 
 namespace {
 
-constexpr double degreesToRadians = std::numbers::pi / 180.0;
-
-void storeEntityTree()
-{
-    if (orbscene != nullptr)
-        orbscene->systemStoreEntityTree();
-}
-
-SpeakerCallBacks& speakerRelay() { return callBacks->venueEntryCallBacks.speakerCallBacks; }
+using array_support::degreesToRadians;
+using array_support::speakerRelay;
+using array_support::storeEntityTree;
 
 std::string settingsString(int position)
 {

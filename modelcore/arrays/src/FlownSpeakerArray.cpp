@@ -1,5 +1,7 @@
 #include <modelcore/FlownSpeakerArray.h>
 
+#include "ArraySupport.h"
+
 #include <modelcore/AnimatedVerticalSplDist.h>
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/Channel.h>
@@ -23,15 +25,9 @@
 
 namespace {
 
-constexpr double degreesToRadians = std::numbers::pi / 180.0;
-
-void storeEntityTree()
-{
-    if (orbscene != nullptr)
-        orbscene->systemStoreEntityTree();
-}
-
-SpeakerCallBacks& speakerRelay() { return callBacks->venueEntryCallBacks.speakerCallBacks; }
+using array_support::degreesToRadians;
+using array_support::speakerRelay;
+using array_support::storeEntityTree;
 
 bool highlighting() { return venue != nullptr && venue->speakers != nullptr && venue->speakers->getHighlighting(); }
 
@@ -382,7 +378,7 @@ void FlownSpeakerArray::calculateSaftyLavel()
     chain.add(front ? r.frontGrid : r.rearGrid, 0.0);
     if (!front)
         chain.rearGridOffset = rearGridOffset(getTilt(), r.rearGridDistance);
-    chain.addCabinets(*this, r.cabinet);
+    chain.addCabinets(*this, r.cabinet, r.topCabinetAngle);
     runSafetySequence(*this, chain, LiftingBarReadout::untouched);
 }
 

@@ -13,7 +13,7 @@ const FlownArrayType Q4NBSpeakerArray::typeValues = {
     // group attributes are read before the type's own.
     true, false, true, true,
     {eQ4NGRIDF, eQ4NGRIDR, eQ4N, 0.2404},
-    {0.1565, -1.054, 0.718, 0.1845, 0.2311}};
+    flown_grid::q4n};
 
 SpeakerGroup* Q4NBSpeakerArray::create() { return new Q4NBSpeakerArray(); }
 

@@ -18,7 +18,7 @@ const FlownArrayType Q4NCDSpeakerArray::typeValues = {
     false, false, false, false,
     // The grid without lifting bar; the bar and the KOVA grid join as for the Q4NC array.
     {eQ4NCGRIDF, eQ4NCGRIDR, eQ4NCD, 0.25},
-    {0.14996, -0.80304, 0.546, 0.10402, 0.25}};
+    flown_grid::q4nc};
 
 SpeakerGroup* Q4NCDSpeakerArray::create() { return new Q4NCDSpeakerArray(); }
 

@@ -12,7 +12,7 @@ const FlownArrayType Q4NCSpeakerArray::typeValues = {
     true, false, false, false,
     // The grid without lifting bar; the lifting-bar arrays add the bar and the grid types to both.
     {eQ4NCGRIDF, eQ4NCGRIDR, eQ4NC, 0.25},
-    {0.14996, -0.80304, 0.546, 0.10402, 0.25}};
+    flown_grid::q4nc};
 
 SpeakerGroup* Q4NCSpeakerArray::create() { return new Q4NCSpeakerArray(); }
 

@@ -11,25 +11,12 @@ const FlownArrayType Q4NDSpeakerArray::typeValues = {
     {"Q4ND", Q4NDCabinet::SplayAngleTableLength},
     // setCabinetsNo highlights the array only while it is the selected one.
     true, false, true, false,
-    {eQ4NGRIDF, eQ4NGRIDR, eQ4NDF, 0.2404},
-    // The Q4N grid's outline.
-    {0.1565, -1.054, 0.718, 0.1845, 0.2311}};
+    // The top cabinet hangs at -10 degrees in the chain.
+    {eQ4NGRIDF, eQ4NGRIDR, eQ4NDF, 0.2404, -10.0},
+    flown_grid::q4n};
 
 SpeakerGroup* Q4NDSpeakerArray::create() { return new Q4NDSpeakerArray(); }
 
 Q4NDSpeakerArray::Q4NDSpeakerArray() : DownFillSpeakerArray(typeValues) {}
 
 FamilyCabinet* Q4NDSpeakerArray::newCabinet() { return new Q4NDCabinet(); }
-
-void Q4NDSpeakerArray::calculateSaftyLavel()
-{
-    const FlownArrayType::GridRigging& r = type.rigging;
-    RiggingChain chain;
-    chain.arrayAngle = quarterDegreeTilt(getTilt());
-    const bool front = gridPosition == 'f';
-    chain.add(front ? r.frontGrid : r.rearGrid, 0.0);
-    if (!front)
-        chain.rearGridOffset = rearGridOffset(getTilt(), r.rearGridDistance);
-    chain.addCabinets(*this, r.cabinet, -10.0);
-    runSafetySequence(*this, chain, LiftingBarReadout::untouched);
-}

@@ -13,7 +13,7 @@ const FlownArrayType Q4NMDSpeakerArray::typeValues = {
     {"Q4NMD", Q4NMDCabinet::SplayAngleTableLength},
     true, false, false, false,
     {eQ4NMGRIDF, eQ4NMGRIDR, eQ4NMD, 0.185},
-    {0.15, -0.6, 0.345, 0.0835, 0.185}};
+    flown_grid::q4nm};
 
 SpeakerGroup* Q4NMDSpeakerArray::create() { return new Q4NMDSpeakerArray(); }
 

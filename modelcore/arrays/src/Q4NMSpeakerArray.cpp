@@ -12,7 +12,7 @@ const FlownArrayType Q4NMSpeakerArray::typeValues = {
     true, false, false, false,
     // The own grid without lifting bar; the type adds the bar, the KOVA grid and the frame.
     {eQ4NMGRIDF, eQ4NMGRIDR, eQ4NM, 0.185},
-    {0.15, -0.6, 0.345, 0.0835, 0.185}};
+    flown_grid::q4nm};
 
 SpeakerGroup* Q4NMSpeakerArray::create() { return new Q4NMSpeakerArray(); }
 

@@ -12,7 +12,7 @@ const FlownArrayType Q4NSpeakerArray::typeValues = {
     // the source's values again after each link.
     false, true, false, false,
     {eQ4NGRIDF, eQ4NGRIDR, eQ4N, 0.185},
-    {0.1565, -1.054, 0.718, 0.1845, 0.2311}};
+    flown_grid::q4n};
 
 SpeakerGroup* Q4NSpeakerArray::create() { return new Q4NSpeakerArray(); }
 

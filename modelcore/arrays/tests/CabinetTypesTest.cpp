@@ -2,6 +2,7 @@
 // stepping rules, initialisation, project-file element and down-fill sections.
 
 #include "../../core/tests/support/SpeakerGroupFixture.h"
+#include "support/ShippedSettings.h"
 
 #include <modelcore/Amplifier.h>
 #include <modelcore/Channel.h>
@@ -178,20 +179,18 @@ TEST(CabinetTypes, IndexPastStoredRowsReadsNothing)
 // Cabinets in a group of the scene, with the group's callbacks counted.
 class TypedCabinetScene : public group_test::GroupScene {
 public:
-    Settings* previousSettings = nullptr;
+    array_test::ShippedSettings shipped;
 
     void SetUp() override
     {
         GroupScene::SetUp();
         if (HasFatalFailure())
             return;
-        previousSettings = settings;
-        settings = new Settings(true, path("config"), std::string(PLENARO_TEST_DATA_DIR));
+        shipped.install(path("config"));
     }
     void TearDown() override
     {
-        delete settings;
-        settings = previousSettings;
+        shipped.restore();
         GroupScene::TearDown();
     }
 

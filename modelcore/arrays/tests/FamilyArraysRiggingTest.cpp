@@ -58,22 +58,12 @@ public:
         a->setCabinetsNo(cabinets);
     }
 
-    // Rigging codes set on the fields directly: the setters' refreshes run a calculation of their own.
     void rig(char grid, char position, bool bar, char barPosition, int pickPoints)
     {
-        a->gridType = grid;
-        a->gridPosition = position;
-        a->usingLiftingBar = bar;
-        a->liftingBarPosition = barPosition;
-        a->liftingBarPickPointsNo = pickPoints;
+        rigging_test::rig(*a, grid, position, bar, barPosition, pickPoints);
     }
 
-    void calculateRecorded()
-    {
-        ScopedRigdll5 fake(recordingTable);
-        Recorder::reset();
-        a->calculateSaftyLavel();
-    }
+    void calculateRecorded() { rigging_test::calculateRecorded(*a); }
 };
 
 class FamilyRigging : public FamilyRiggingScene, public ::testing::WithParamInterface<ChainCase> {};

@@ -3,6 +3,7 @@
 // (splay sweep or aiming by tilt, which must end when the probe misses) and the copies.
 
 #include "support/FamilyArrayVenue.h"
+#include "support/FreshArrayChecks.h"
 
 #include <modelcore/AutoSplay.h>
 #include <modelcore/DownFillArray.h>
@@ -55,35 +56,16 @@ std::string modes(const SpeakerGroup& a)
     return m;
 }
 
-class FamilyTypes : public FamilyArrayVenue, public ::testing::WithParamInterface<TypeCase> {
-public:
-    FlownSpeakerArray* a = nullptr;
-
-    void SetUp() override
-    {
-        FamilyArrayVenue::SetUp();
-        if (HasFatalFailure())
-            return;
-        a = add(GetParam().type);
-        ASSERT_NE(a, nullptr) << GetParam().type;
-    }
-};
+using FamilyTypes = family_array_test::FamilyTypeVenue<TypeCase>;
 
 // The factory must make each type under its own name with its caption, cabinets, configuration and
 // automatic design; a wrong value shows another array than the one the user picked.
 TEST_P(FamilyTypes, InitGivesTheTypesArray)
 {
     const TypeCase& c = GetParam();
-    EXPECT_EQ(a->getClassType(), c.type);
-    EXPECT_EQ(a->getName(), c.caption);
-    ASSERT_EQ(a->getCabinetsNo(), c.initialCabinets);
-    for (Cabinet* k : a->cabinets)
-        EXPECT_EQ(k->getClassType(), c.cabinet);
-    ASSERT_NE(a->ownPatchConf, nullptr);
-    EXPECT_EQ(a->ownPatchConf->getClassType(), c.conf);
-    EXPECT_EQ(a->patchConf, a->ownPatchConf);
-    EXPECT_EQ(a->ownPatchConf->speakerGroup, a);
-    EXPECT_FALSE(a->getManualDesign()) << "init created the configuration";
+    flown_test::expectFreshArray(*a, {c.type, c.caption, c.cabinet, c.conf, c.initialCabinets});
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(a->cabinetAt(0)->getSplayAngleIndex(), c.topIndex);
     EXPECT_DOUBLE_EQ(a->cabinetAt(0)->getRealSplayAngle(), c.topAngle);
     EXPECT_EQ(modes(*a), c.modes);
@@ -255,14 +237,12 @@ struct PlacementCase {
 
 void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
-class FamilyPlacement : public FamilyArrayVenue, public ::testing::WithParamInterface<PlacementCase> {};
+using FamilyPlacement = family_array_test::FamilyTypeVenue<PlacementCase>;
 
 // A wrong vector, angle or depth puts a cabinet where it does not hang, which shifts every result.
 TEST_P(FamilyPlacement, CabinetsSitAtTheirWorkedPoints)
 {
     const PlacementCase& c = GetParam();
-    auto* a = add(c.type);
-    ASSERT_NE(a, nullptr);
     a->setManualDesign(true);
     a->setCabinetsNo(static_cast<int>(c.points.size()));
     for (std::size_t i = 0; i < c.points.size(); ++i) {

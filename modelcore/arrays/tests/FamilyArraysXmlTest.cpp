@@ -3,6 +3,8 @@
 // the load with ProjectLoadE naming it.
 
 #include "support/FamilyArrayVenue.h"
+#include "support/FlownDesign.h"
+#include "support/ProjectRoundTrip.h"
 
 #include <modelcore/DownFillSpeakerArray.h>
 #include <modelcore/LiftingBarFlownArray.h>
@@ -71,55 +73,25 @@ struct FileCase {
 
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.type; }
 
-class FamilyFile : public FamilyArrayVenue, public ::testing::WithParamInterface<FileCase> {
+class FamilyFile : public family_array_test::FamilyTypeVenue<FileCase> {
 public:
-    FlownSpeakerArray* a = nullptr;
+    const array_xml_test::LiftingBarCodes rigged{'l', true, 'f', 2};
 
-    void SetUp() override
+    array_xml_test::FlownDesign designed() const
     {
-        FamilyArrayVenue::SetUp();
-        if (HasFatalFailure())
-            return;
-        a = add(GetParam().type);
-        ASSERT_NE(a, nullptr);
+        return {GetParam().indexes, "Down left", 3.5, -2.25, 8.0, -7.5, -4.25, 14.0, 2.5, {3.0, 5.5, 7.0}, 'r'};
     }
 
     void design()
     {
-        const FileCase& c = GetParam();
-        setIndexes(*a, c.indexes);
-        a->setName("Down left");
-        a->setX(3.5);
-        a->setY(-2.25);
-        a->setZ(8.0);
-        a->setRotation(-7.5);
-        a->setTilt(-4.25);
-        a->setMaxHeight(14.0);
-        a->setMinHeight(2.5);
-        a->covStartBk[0] = 3.0;
-        a->covStartBk[1] = 5.5;
-        a->covStartBk[2] = 7.0;
-        a->setGridPosition('r');
-        if (auto* r = dynamic_cast<LiftingBarFlownArray*>(a)) {
-            r->setGridType('l');
-            r->setUsingLiftingBar(true);
-            r->setLiftingBarPosition('f');
-            r->setLiftingBarPickPointsNo(2);
-        }
+        array_xml_test::design(*a, designed());
+        if (auto* r = dynamic_cast<LiftingBarFlownArray*>(a))
+            array_xml_test::rig(*r, rigged);
         setAttenuation(*a, false);
     }
 
     // The element without its configuration link, so that a second array can read it.
-    Node unlinkedElement()
-    {
-        xmlNode* node = a->createXmlNode();
-        xmlSetStrProp(node, "Type", a->getClassType());
-        if (xmlNode* link = family_array_test::child(node, "PatchConfLinks")) {
-            xmlUnlinkNode(link);
-            xmlFreeNode(link);
-        }
-        return Node(node);
-    }
+    Node unlinkedElement() { return array_xml_test::unlinkedElement(*a); }
 };
 
 // Saving and reopening must keep every setting and write the same bytes again; anything lost or
@@ -128,41 +100,18 @@ TEST_P(FamilyFile, ReopenedProjectKeepsEverySettingByteForByte)
 {
     const FileCase& c = GetParam();
     design();
-    const std::string first = path("first.prj"), second = path("second.prj");
-    venue->saveProjectToFile(first);
-    venue_test::SchemaCheck schema;
-    EXPECT_EQ(schema.problems(first), "");
-    venue->loadProjectFormFile(first);
-    ASSERT_EQ(venue->speakers->size(), 1);
-    auto* b = dynamic_cast<FlownSpeakerArray*>(venue->speakers->at(0));
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->getClassType(), c.type);
-    EXPECT_EQ(b->getName(), "Down left");
-    EXPECT_NEAR(b->getX(), 3.5, 1e-9);
-    EXPECT_NEAR(b->getY(), -2.25, 1e-9);
-    EXPECT_NEAR(b->getTopZ(), 8.0, 1e-9);
-    EXPECT_NEAR(b->getRotation(), -7.5, 1e-6);
-    EXPECT_NEAR(b->getTilt(), -4.25, 1e-6);
-    EXPECT_EQ(b->getMaxHeight(), 14.0);
-    EXPECT_EQ(b->getMinHeight(), 2.5);
-    EXPECT_EQ(b->covStartBk[1], 5.5);
-    EXPECT_TRUE(b->getManualDesign());
-    EXPECT_EQ(b->getGridPosition(), 'r');
-    if (c.liftingBar) {
-        EXPECT_EQ(b->gridType, 'l');
-        EXPECT_TRUE(b->usingLiftingBar);
-        EXPECT_EQ(b->liftingBarPosition, 'f');
-        EXPECT_EQ(b->liftingBarPickPointsNo, 2);
-    }
-    if (c.downFill) {
-        EXPECT_FALSE(attenuation(*b));
-    }
-    EXPECT_EQ(indexes(*b), c.indexes);
-    ASSERT_NE(b->ownPatchConf, nullptr);
-    EXPECT_EQ(b->ownPatchConf->speakerGroup, b);
-    EXPECT_EQ(venue->patchConfs->size(), 1);
-    venue->saveProjectToFile(second);
-    EXPECT_EQ(readText(first), readText(second));
+    project_test::expectValidatesReopensAndResaves(*this, "first.prj", [&] {
+        auto* b = array_xml_test::onlyArray<FlownSpeakerArray>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->getClassType(), c.type);
+        array_xml_test::expectDesignKept(*b, designed(), true);
+        if (c.liftingBar)
+            array_xml_test::expectRigged(*b, rigged);
+        if (c.downFill) {
+            EXPECT_FALSE(attenuation(*b));
+        }
+        array_xml_test::expectOwnLinkRestored(*b);
+    });
 }
 
 // Each type writes its own attributes in their fixed order (a single paired-type array as the
@@ -233,28 +182,16 @@ struct BadCase {
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
-class FamilyBadElement : public FamilyArrayVenue, public ::testing::WithParamInterface<BadCase> {};
+using FamilyBadElement = family_array_test::FamilyTypeVenue<BadCase>;
 
 // A code the calculator can not take, or a value that names nothing, fails the load with
 // ProjectLoadE naming it: never a MechCalcE from a later rigging calculation.
 TEST_P(FamilyBadElement, BadValueFailsTheLoadNamingIt)
 {
     const BadCase& b = GetParam();
-    auto* a = add(b.type);
-    ASSERT_NE(a, nullptr);
-    Node node(a->createXmlNode());
-    xmlSetStrProp(node.get(), "Type", a->getClassType());
-    if (xmlNode* link = family_array_test::child(node.get(), "PatchConfLinks")) {
-        xmlUnlinkNode(link);
-        xmlFreeNode(link);
-    }
+    Node node = array_xml_test::unlinkedElement(*a);
     b.edit(node.get());
-    try {
-        load(b.type, node.get());
-        ADD_FAILURE() << "accepted";
-    } catch (const ProjectLoadE& e) {
-        EXPECT_NE(std::string(e.what()).find(b.named), std::string::npos) << e.what();
-    }
+    array_xml_test::expectLoadFails([&] { load(b.type, node.get()); }, b.named);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 // Set PLENARO_WRITE_FAMILY_SAMPLES to a folder to write the samples there.
 
 #include "support/FamilyArrayVenue.h"
+#include "support/ProjectRoundTrip.h"
 
 #include <modelcore/AudienceArea.h>
 #include <modelcore/LiftingBarFlownArray.h>
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -31,19 +30,7 @@ struct SampleCase {
 
 void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.name; }
 
-// Placed, designed automatically and then frozen: a reopened array in automatic design aims itself again.
-void place(FlownSpeakerArray& a, const char* name, double y, double z, double covStart, double covStop)
-{
-    a.setName(name);
-    a.setX(0.0);
-    a.setY(y);
-    a.setZ(z);
-    a.setCovStart(covStart);
-    a.setCovStop(covStop);
-    a.setManualDesign(false);
-    a.autoCalcualteSplayAnglesIfNecessary();
-    a.setManualDesign(true);
-}
+using project_test::place;
 
 class FamilySampleProject : public FamilyArrayVenue, public ::testing::WithParamInterface<SampleCase> {
 public:
@@ -53,11 +40,7 @@ public:
         venue->changeTo3DProject();
         venue->projectName = GetParam().name;
         areas().clearAll();
-        areas().addSimple(5.0, 0.0, 60.0, 3.0);
-        AudienceArea* floor = areas().selected;
-        ASSERT_NE(floor, nullptr);
-        floor->setY(-20.0);
-        floor->setWidth(40.0);
+        ASSERT_NE(project_test::addFloor(areas(), 5.0, 60.0, 3.0, -20.0, 40.0), nullptr);
         venue->speakers->clearAll();
         GetParam().arrays(*this);
     }
@@ -95,27 +78,17 @@ TEST_P(FamilySampleProject, SampleValidatesReopensAndResavesIdentically)
     for (const Rigged& r : before)
         EXPECT_EQ(r.level, 1) << "the sample's rigging is safe";
 
-    const std::string first = path(std::string(GetParam().name) + ".prj");
-    venue->saveProjectToFile(first);
-    venue_test::SchemaCheck schema;
-    ASSERT_TRUE(schema.loaded());
-    EXPECT_EQ(schema.problems(first), "");
-
-    venue->loadProjectFormFile(first);
-    const std::vector<Rigged> after = rigAll();
-    ASSERT_EQ(after.size(), before.size());
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        EXPECT_EQ(after[i].indexes, before[i].indexes) << i;
-        EXPECT_EQ(after[i].level, before[i].level) << i;
-        EXPECT_NEAR(after[i].tilt, before[i].tilt, 1e-6) << i;
-    }
-    const std::string second = path("resaved.prj");
-    venue->saveProjectToFile(second);
-    EXPECT_EQ(readText(second), readText(first));
-
-    if (const char* out = std::getenv("PLENARO_WRITE_FAMILY_SAMPLES"); out != nullptr && *out != '\0')
-        std::filesystem::copy_file(first, std::filesystem::path(out) / (std::string(GetParam().name) + ".prj"),
-                                   std::filesystem::copy_options::overwrite_existing);
+    const std::string sample =
+        project_test::expectValidatesReopensAndResaves(*this, std::string(GetParam().name) + ".prj", [&] {
+            const std::vector<Rigged> after = rigAll();
+            ASSERT_EQ(after.size(), before.size());
+            for (std::size_t i = 0; i < after.size(); ++i) {
+                EXPECT_EQ(after[i].indexes, before[i].indexes) << i;
+                EXPECT_EQ(after[i].level, before[i].level) << i;
+                EXPECT_NEAR(after[i].tilt, before[i].tilt, 1e-6) << i;
+            }
+        });
+    project_test::writeSampleIfAsked(sample, "PLENARO_WRITE_FAMILY_SAMPLES", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(

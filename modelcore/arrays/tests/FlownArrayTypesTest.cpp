@@ -4,6 +4,9 @@
 
 #include "support/ArrayXmlSupport.h"
 #include "support/FlownArrayScene.h"
+#include "support/FlownDesign.h"
+#include "support/ProjectRoundTrip.h"
+#include "support/FreshArrayChecks.h"
 #include "support/RecordingRigdll5.h"
 
 #include <modelcore/ArrayPatchConf.h>
@@ -34,7 +37,6 @@ using array_xml_test::Node;
 using flown_test::Fired;
 using flown_test::FlownArrayScene;
 using rigging_test::Recorder;
-using rigging_test::recordingTable;
 
 // One flown-array type: what a fresh array of it is and where its design stops.
 struct FlownTypeRow {
@@ -74,30 +76,12 @@ TEST_P(FlownTypes, NewArrayCarriesTheTypesDefaults)
     areas().clearAll();
     array = addArray();
     ASSERT_NE(array, nullptr);
-    EXPECT_EQ(array->getClassType(), t.className);
-    EXPECT_EQ(array->getName(), t.caption);
-    ASSERT_EQ(array->cabinetsSize(), t.initialCabinets);
-    for (int i = 0; i < array->cabinetsSize(); ++i) {
-        EXPECT_EQ(array->cabinetAt(i)->getClassType(), t.cabinetClass) << i;
-        EXPECT_EQ(array->cabinetAt(i)->getCabinetIndex(), i);
+    flown_test::expectFreshArray(*array, {t.className, t.caption, t.cabinetClass, t.patchConfClass, t.initialCabinets});
+    if (HasFatalFailure())
+        return;
+    for (int i = 0; i < array->cabinetsSize(); ++i)
         EXPECT_EQ(array->cabinetAt(i)->getSplayAngleIndex(), 0) << i;
-    }
-    EXPECT_EQ(array->selectedCabinet(), array->cabinetAt(1));
-    EXPECT_NEAR(array->getX(), 0.0, 1e-12);
-    EXPECT_NEAR(array->getY(), 2.0, 1e-12);
-    EXPECT_NEAR(array->getTopZ(), 12.0, 1e-12);
-    EXPECT_FALSE(array->getManualDesign());
-    EXPECT_EQ(array->getCovStart(), 5.0);
-    EXPECT_EQ(array->getCovStop(), 90.0);
-    EXPECT_EQ(array->getMaxHeight(), 20.0);
-    EXPECT_EQ(array->getMinHeight(), 3.0);
-    EXPECT_EQ(array->getGridPosition(), 'f');
-    ASSERT_NE(array->ownPatchConf, nullptr);
-    EXPECT_EQ(array->ownPatchConf->getClassType(), t.patchConfClass);
-    EXPECT_EQ(array->patchConf, array->ownPatchConf);
-    EXPECT_EQ(array->ownPatchConf->speakerGroup, array);
-    EXPECT_EQ(std::count(array->ownPatchConf->speakerGroups.begin(), array->ownPatchConf->speakerGroups.end(), array),
-              1);
+    flown_test::expectDefaultPlacement(*array);
 }
 
 // A count the type's rigging does not allow, or the current one, must change and fire nothing.
@@ -198,47 +182,16 @@ TEST_P(FlownTypes, CoverageEndsAtTheBottomCabinetsAngle)
 // reordered shows as a changed file.
 TEST_P(FlownTypes, ReopenedProjectKeepsEverySettingByteForByte)
 {
-    setIndexes(*array, {0, 1, 2, 3, 4, 5, 6, 6, 2});
-    array->setName("Side hang");
-    array->setX(-4.5);
-    array->setY(7.25);
-    array->setZ(11.0);
-    array->setRotation(-15.5);
-    array->setTilt(-1.75);
-    array->setMaxHeight(17.0);
-    array->setMinHeight(2.5);
-    array->covStartBk[0] = 3.0;
-    array->covStartBk[1] = 5.5;
-    array->covStartBk[2] = 9.0;
-    array->setGridPosition('r');
-    const std::string first = path("first.prj"), second = path("second.prj");
-    venue->saveProjectToFile(first);
-    venue_test::SchemaCheck schema;
-    EXPECT_EQ(schema.problems(first), "");
-
-    venue->loadProjectFormFile(first);
-    ASSERT_EQ(venue->speakers->size(), 1);
-    auto* a = dynamic_cast<FlownSpeakerArray*>(venue->speakers->at(0));
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->getClassType(), GetParam().className);
-    EXPECT_EQ(a->getName(), "Side hang");
-    EXPECT_NEAR(a->getX(), -4.5, 1e-9);
-    EXPECT_NEAR(a->getY(), 7.25, 1e-9);
-    EXPECT_NEAR(a->getTopZ(), 11.0, 1e-9);
-    EXPECT_NEAR(a->getRotation(), -15.5, 1e-6);
-    EXPECT_NEAR(a->getTilt(), -1.75, 1e-6);
-    EXPECT_EQ(a->getMaxHeight(), 17.0);
-    EXPECT_EQ(a->getMinHeight(), 2.5);
-    EXPECT_EQ(a->covStartBk[2], 9.0);
-    EXPECT_TRUE(a->getManualDesign());
-    EXPECT_EQ(a->getGridPosition(), 'r');
-    EXPECT_EQ(indexes(*a), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 6, 2}));
-    ASSERT_NE(a->ownPatchConf, nullptr);
-    EXPECT_EQ(a->ownPatchConf->speakerGroup, a);
-    EXPECT_EQ(venue->patchConfs->size(), 1) << "the link is restored, no second configuration made";
-
-    venue->saveProjectToFile(second);
-    EXPECT_EQ(venue_test::VenueScene::readText(first), venue_test::VenueScene::readText(second));
+    const array_xml_test::FlownDesign designed{
+        {0, 1, 2, 3, 4, 5, 6, 6, 2}, "Side hang", -4.5, 7.25, 11.0, -15.5, -1.75, 17.0, 2.5, {3.0, 5.5, 9.0}, 'r'};
+    array_xml_test::design(*array, designed);
+    project_test::expectValidatesReopensAndResaves(*this, "first.prj", [&] {
+        auto* a = array_xml_test::onlyArray<FlownSpeakerArray>();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->getClassType(), GetParam().className);
+        array_xml_test::expectDesignKept(*a, designed, true);
+        array_xml_test::expectOwnLinkRestored(*a);
+    });
 }
 
 // A duplicate must be the mirror image 2 m further on with the source's design, of the same class.
@@ -276,12 +229,7 @@ class PlainGrid : public FlownArrayScene, public ::testing::WithParamInterface<P
 public:
     std::string arrayClass() const override { return GetParam().className; }
 
-    void calculateRecorded()
-    {
-        ScopedRigdll5 fake(recordingTable);
-        Recorder::reset();
-        array->calculateSaftyLavel();
-    }
+    void calculateRecorded() { rigging_test::calculateRecorded(*array); }
 };
 
 std::string plainName(const ::testing::TestParamInfo<PlainGridRow>& info) { return info.param.className; }

@@ -3,6 +3,7 @@
 // byte. Set PLENARO_WRITE_FLOWN_SAMPLES to a folder to write the samples there.
 
 #include "support/FlownArrayScene.h"
+#include "support/ProjectRoundTrip.h"
 
 #include <modelcore/Q4NBSpeakerArray.h>
 #include <modelcore/Q4NSpeakerArray.h>
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,10 +30,7 @@ struct SampleRow {
 // A 3D venue with a 60 x 40 m floor rising 3 m towards the back, the array 11 m up in front of it.
 void q4nSample(Venue& v, FlownSpeakerArray& a)
 {
-    AudAreas& areas = *v.audAreas;
-    areas.addSimple(5.0, 0.0, 60.0, 3.0);
-    areas.selected->setY(-20.0);
-    areas.selected->setWidth(40.0);
+    project_test::addFloor(*v.audAreas, 5.0, 60.0, 3.0, -20.0, 40.0);
     a.setName("Main left");
     a.setY(-6.0);
     a.setZ(11.0);
@@ -80,36 +76,22 @@ TEST_P(FlownSample, SampleValidatesReopensAndResavesIdentically)
         venue->speakers->selected = venue->speakers->at(1);
         venue->speakers->remove();
     }
-    array->setManualDesign(false);
-    array->autoCalcualteSplayAnglesIfNecessary();
-    // Frozen as designed: a reopened array in automatic design aims itself again.
-    array->setManualDesign(true);
+    project_test::designAndFreeze(*array);
     array->calculateSaftyLavel();
     const std::vector<int> designed = indexes(*array);
     const int level = array->getSafetyLavel();
     EXPECT_GT(*std::max_element(designed.begin(), designed.end()), 0) << "the design opened the array";
 
-    const std::string first = path(std::string(s.file) + ".prj");
-    venue->saveProjectToFile(first);
-    venue_test::SchemaCheck schema;
-    ASSERT_TRUE(schema.loaded());
-    EXPECT_EQ(schema.problems(first), "");
-
-    venue->loadProjectFormFile(first);
-    ASSERT_EQ(venue->speakers->size(), 1);
-    array = dynamic_cast<FlownSpeakerArray*>(venue->speakers->at(0));
-    ASSERT_NE(array, nullptr);
-    EXPECT_EQ(array->getClassType(), s.arrayClass);
-    EXPECT_EQ(indexes(*array), designed);
-    array->calculateSaftyLavel();
-    EXPECT_EQ(array->getSafetyLavel(), level);
-    const std::string second = path("resaved.prj");
-    venue->saveProjectToFile(second);
-    EXPECT_EQ(readText(second), readText(first));
-
-    if (const char* out = std::getenv("PLENARO_WRITE_FLOWN_SAMPLES"); out != nullptr && *out != '\0')
-        std::filesystem::copy_file(first, std::filesystem::path(out) / (std::string(s.file) + ".prj"),
-                                   std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = project_test::expectValidatesReopensAndResaves(*this, std::string(s.file) + ".prj", [&] {
+        ASSERT_EQ(venue->speakers->size(), 1);
+        array = dynamic_cast<FlownSpeakerArray*>(venue->speakers->at(0));
+        ASSERT_NE(array, nullptr);
+        EXPECT_EQ(array->getClassType(), s.arrayClass);
+        EXPECT_EQ(indexes(*array), designed);
+        array->calculateSaftyLavel();
+        EXPECT_EQ(array->getSafetyLavel(), level);
+    });
+    project_test::writeSampleIfAsked(sample, "PLENARO_WRITE_FLOWN_SAMPLES", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, FlownSample, ::testing::ValuesIn(samples),

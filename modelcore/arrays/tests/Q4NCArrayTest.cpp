@@ -1,6 +1,8 @@
 // The Q4NC flown array: factory, initialisation, cabinet list, placement, copies, rigging setters
 // and bounding boxes, on a real venue with the shipped icons and factory configurations.
 
+#include "support/FreshArrayChecks.h"
+#include "support/LiftingBarArrayCases.h"
 #include "support/Q4NCArrayFixture.h"
 
 #include <modelcore/PatchConfs.h>
@@ -17,70 +19,23 @@
 namespace {
 
 using q4nc_array_test::Count;
+using q4nc_array_test::HardwareCase;
+using q4nc_array_test::LinkCase;
 using q4nc_array_test::Q4NCArrayVenue;
 
 constexpr double tolerance = 1e-9;
-
-// The factory must know the array under its class name, or no project with one opens.
-TEST_F(Q4NCArrayVenue, FactoryMakesTheArrayByName)
-{
-    SpeakerGroup* g = venue->speakers->factory.create("Q4NCSpeakerArray");
-    ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->getClassType(), "Q4NCSpeakerArray");
-    EXPECT_EQ(g->cabinetsSize(), 0) << "created, not initialised";
-    delete g;
-}
 
 // A new array must stand where the designer expects it, with its cabinets numbered and its own
 // configuration serving it, or the first design a user sees is wrong.
 TEST_F(Q4NCArrayVenue, InitGivesTwelveNumberedCabinets)
 {
-    ASSERT_EQ(array->cabinetsSize(), 12);
-    for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(array->cabinetAt(i)->getCabinetIndex(), i);
-        EXPECT_EQ(array->cabinetAt(i)->getClassType(), "Q4NCCabinet");
-        EXPECT_EQ(array->cabinetAt(i)->parent, array->tiltFrame);
-    }
+    flown_test::expectFreshArray(*array, {"Q4NCSpeakerArray", "Q4NC flown", "Q4NCCabinet", "Q4NCArrayPatchConf", 12});
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(Q4NCArrayVenue::indexes(*array), std::vector<int>(12, 0)) << "no audience: nothing to open for";
-    EXPECT_EQ(array->selectedCabinet(), array->cabinetAt(1));
-    EXPECT_EQ(array->getName(), "Q4NC flown");
-    EXPECT_NEAR(array->getX(), 0.0, tolerance);
-    EXPECT_NEAR(array->getY(), 2.0, tolerance);
-    EXPECT_NEAR(array->getTopZ(), 12.0, tolerance);
-    EXPECT_FALSE(array->getManualDesign());
-    EXPECT_EQ(array->getCovStart(), 5.0);
-    EXPECT_EQ(array->getCovStop(), 90.0);
-    EXPECT_EQ(array->getMaxHeight(), 20.0);
-    EXPECT_EQ(array->getMinHeight(), 3.0);
-    EXPECT_EQ(array->getGridType(), 'n');
-    EXPECT_EQ(array->getGridPosition(), 'f');
-    EXPECT_FALSE(array->getUsingLiftingBar());
-    EXPECT_EQ(array->getLiftingBarPosition(), 'r');
-    EXPECT_EQ(array->getLiftingBarPickPointsNo(), 1);
-    ASSERT_NE(array->ownPatchConf, nullptr);
-    EXPECT_EQ(array->patchConf, array->ownPatchConf);
-    EXPECT_EQ(array->ownPatchConf->speakerGroup, array);
-    EXPECT_EQ(std::count(array->ownPatchConf->speakerGroups.begin(), array->ownPatchConf->speakerGroups.end(),
-                         static_cast<SpeakerGroup*>(array)),
-              1);
+    flown_test::expectDefaultPlacement(*array);
+    flown_test::expectDefaultRigging(*array);
     EXPECT_GE(venue->patchConfs->getIndexOf(array->ownPatchConf), 0);
-    EXPECT_NE(array->polarPattern, nullptr);
-    EXPECT_NE(array->normalVerticalSplDist, nullptr);
-    EXPECT_NE(array->animatedVerticalSplDist, nullptr);
-    EXPECT_NE(array->covMarker, nullptr);
-}
-
-// Removing the array must take its configuration out of the venue, or a stale configuration stays
-// in the project file with nobody to serve.
-TEST_F(Q4NCArrayVenue, RemovedArrayTakesItsConfigurationAlong)
-{
-    PatchConf* conf = array->ownPatchConf;
-    ASSERT_GE(venue->patchConfs->getIndexOf(conf), 0);
-    const int before = venue->patchConfs->size();
-    venue->speakers->select(venue->speakers->getIndexOf(array));
-    venue->speakers->remove();
-    array = nullptr;
-    EXPECT_EQ(venue->patchConfs->size(), before - 1);
 }
 
 struct CountCase {
@@ -222,12 +177,6 @@ TEST_F(Q4NCArrayVenue, DuplicateMirrorsTheSource)
     EXPECT_TRUE(links.geometryLinks.groups.empty());
 }
 
-struct LinkCase {
-    const char* name;
-    bool input, geometry, patch;
-    bool inInput, inGeometry, inPatch;
-};
-
 class Q4NCDuplicateLinks : public Q4NCArrayVenue, public ::testing::WithParamInterface<LinkCase> {};
 
 // Duplicating twice must gather the source and both copies in one group per list asked for; a patch
@@ -254,39 +203,8 @@ TEST_P(Q4NCDuplicateLinks, CopiesJoinTheSourcesGroup)
     check(links.patchConfLinks, l.inPatch);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, Q4NCDuplicateLinks,
-                         ::testing::Values(LinkCase{"InputOnly", true, false, false, true, false, false},
-                                           LinkCase{"GeometryAndPatch", false, true, true, false, true, true},
-                                           LinkCase{"PatchWithoutGeometry", false, false, true, false, false, false},
-                                           LinkCase{"All", true, true, true, true, true, true}),
+INSTANTIATE_TEST_SUITE_P(Flags, Q4NCDuplicateLinks, ::testing::ValuesIn(q4nc_array_test::duplicateLinkCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The rigging setters store what they are given (the calculation judges it) and refresh the rigging
-// views; a code the calculator can not take surfaces from the calculation as MechCalcE.
-TEST_F(Q4NCArrayVenue, RiggingSettersStoreAndRefresh)
-{
-    array->setUsingLiftingBar(true);
-    array->setLiftingBarPosition('f');
-    array->setLiftingBarPickPointsNo(2);
-    array->setGridType('c');
-    EXPECT_TRUE(array->getUsingLiftingBar());
-    EXPECT_EQ(array->getLiftingBarPosition(), 'f');
-    EXPECT_EQ(array->getLiftingBarPickPointsNo(), 2);
-    EXPECT_EQ(array->getGridType(), 'c');
-    EXPECT_GE(Count::riggingFrame, 4);
-    EXPECT_GE(Count::riggingDrawing, 4);
-    EXPECT_EQ(array->getNearestHole(), -1) << "a two-point bar has no hole";
-    EXPECT_THROW(array->setGridType('l'), MechCalcE);
-    EXPECT_EQ(array->getGridType(), 'l');
-}
-
-struct HardwareCase {
-    const char* name;
-    bool bar;
-    char grid;
-    char barPosition;
-    double x1, x2, z;
-};
 
 class Q4NCHardwareBox : public Q4NCArrayVenue, public ::testing::WithParamInterface<HardwareCase> {};
 
@@ -301,9 +219,9 @@ TEST_P(Q4NCHardwareBox, BoxesTakeInTheRiggingHardware)
     setIndexes(*array, {0, 0, 0, 0});
     double lo[3], hi[3];
     array->getLocalSpkBoundaries(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2]);
-    EXPECT_NEAR(hi[0], h.x1, 1e-9);
-    EXPECT_LE(lo[0], h.x2 + 1e-9);
-    EXPECT_NEAR(hi[2], h.z, 1e-9);
+    EXPECT_NEAR(hi[0], h.xFront, 1e-9);
+    EXPECT_LE(lo[0], h.xRear + 1e-9);
+    EXPECT_NEAR(hi[2], h.zTop, 1e-9);
     EXPECT_LE(lo[1], -0.546 + 1e-9);
     EXPECT_GE(hi[1], 0.546 - 1e-9);
     EXPECT_LT(lo[2], -4 * 0.3718 + 0.05) << "down to the bottom cabinet";
@@ -318,13 +236,7 @@ TEST_P(Q4NCHardwareBox, BoxesTakeInTheRiggingHardware)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rigging, Q4NCHardwareBox,
-                         ::testing::Values(HardwareCase{"BarFrontGridRearBar", true, 'f', 'r', 0.14996, -1.05304, 0.205},
-                                           HardwareCase{"BarRearGridRearBar", true, 'r', 'r', 0.39996, -0.80304, 0.205},
-                                           HardwareCase{"BarFrontGridFrontBar", true, 'f', 'f', 0.14996, -0.81004, 0.205},
-                                           HardwareCase{"BarRearGridFrontBar", true, 'r', 'f', 0.39996, -0.56004, 0.205},
-                                           HardwareCase{"NoBarFront", false, 'f', 'x', 0.14996, -0.80304, 0.10402},
-                                           HardwareCase{"NoBarRear", false, 'r', 'x', 0.39996, -0.55304, 0.10402}),
+INSTANTIATE_TEST_SUITE_P(Rigging, Q4NCHardwareBox, ::testing::ValuesIn(q4nc_array_test::hardwareCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Without cabinets the world box is all zeros and the local one leaves its outputs alone.
@@ -340,21 +252,6 @@ TEST_F(Q4NCArrayVenue, EmptyArrayHasNoBox)
     array->getLocalSpkBoundaries(l[0], l[1], l[2], l[3], l[4], l[5]);
     for (double v : l)
         EXPECT_EQ(v, 7.0);
-}
-
-} // namespace
-
-namespace {
-
-// Selecting the array must select its own configuration in the venue's list, so the patch views
-// show the configuration of the array the user picked.
-TEST_F(Q4NCArrayVenue, SelectingTheArraySelectsItsConfiguration)
-{
-    Q4NCSpeakerArray* other = addArray();
-    ASSERT_EQ(venue->patchConfs->selected, other->ownPatchConf);
-    array->selectThis();
-    EXPECT_EQ(venue->patchConfs->selected, array->ownPatchConf);
-    array->unselectThis();
 }
 
 } // namespace

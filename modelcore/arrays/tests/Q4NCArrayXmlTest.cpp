@@ -2,6 +2,8 @@
 // rigging-code defaults and the reduced copy of another array's design.
 
 #include "support/ArrayXmlSupport.h"
+#include "support/FlownDesign.h"
+#include "support/ProjectRoundTrip.h"
 #include "support/Q4NCArrayFixture.h"
 
 #include <modelcore/PatchConfs.h>
@@ -21,6 +23,7 @@ namespace {
 
 using q4nc_array_test::Q4NCArrayVenue;
 
+using array_xml_test::BadCase;
 using array_xml_test::cabinetElement;
 using array_xml_test::child;
 using array_xml_test::Node;
@@ -29,25 +32,14 @@ using array_xml_test::X;
 class Q4NCArrayFile : public Q4NCArrayVenue {
 public:
     // The array as a user leaves it: every setting away from its default.
+    const array_xml_test::FlownDesign designed{
+        {0, 1, 2, 3, 4, 5, 6, 7, 7}, "Left hang", 4.5, -3.25, 10.0, 12.5, -2.75, 16.0, 4.5, {4.0, 6.5, 8.0}, 'r'};
+    const array_xml_test::LiftingBarCodes rigged{'c', true, 'f', 1};
+
     void design(Q4NCSpeakerArray& a)
     {
-        setIndexes(a, {0, 1, 2, 3, 4, 5, 6, 7, 7});
-        a.setName("Left hang");
-        a.setX(4.5);
-        a.setY(-3.25);
-        a.setZ(10.0);
-        a.setRotation(12.5);
-        a.setTilt(-2.75);
-        a.setMaxHeight(16.0);
-        a.setMinHeight(4.5);
-        a.covStartBk[0] = 4.0;
-        a.covStartBk[1] = 6.5;
-        a.covStartBk[2] = 8.0;
-        a.setGridType('c');
-        a.setGridPosition('r');
-        a.setUsingLiftingBar(true);
-        a.setLiftingBarPosition('f');
-        a.setLiftingBarPickPointsNo(1);
+        array_xml_test::design(a, designed);
+        array_xml_test::rig(a, rigged);
     }
 
     Node unlinkedElement(Q4NCSpeakerArray& a) { return array_xml_test::unlinkedElement(a); }
@@ -60,37 +52,14 @@ public:
 TEST_F(Q4NCArrayFile, ReopenedProjectKeepsEverySettingByteForByte)
 {
     design(*array);
-    const std::string first = path("first.prj"), second = path("second.prj");
-    venue->saveProjectToFile(first);
-    venue_test::SchemaCheck schema;
-    EXPECT_EQ(schema.problems(first), "");
-    venue->loadProjectFormFile(first);
-    ASSERT_EQ(venue->speakers->size(), 1);
-    auto* a = dynamic_cast<Q4NCSpeakerArray*>(venue->speakers->at(0));
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->getName(), "Left hang");
-    EXPECT_NEAR(a->getX(), 4.5, 1e-9);
-    EXPECT_NEAR(a->getY(), -3.25, 1e-9);
-    EXPECT_NEAR(a->getTopZ(), 10.0, 1e-9);
-    EXPECT_NEAR(a->getRotation(), 12.5, 1e-6);
-    EXPECT_NEAR(a->getTilt(), -2.75, 1e-6);
-    EXPECT_EQ(a->getMaxHeight(), 16.0);
-    EXPECT_EQ(a->getMinHeight(), 4.5);
-    EXPECT_EQ(a->covStartBk[1], 6.5);
-    EXPECT_TRUE(a->getManualDesign());
-    EXPECT_EQ(a->getGridType(), 'c');
-    EXPECT_EQ(a->getGridPosition(), 'r');
-    EXPECT_TRUE(a->getUsingLiftingBar());
-    EXPECT_EQ(a->getLiftingBarPosition(), 'f');
-    EXPECT_EQ(a->getLiftingBarPickPointsNo(), 1);
-    EXPECT_EQ(Q4NCArrayVenue::indexes(*a), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 7}));
-    ASSERT_NE(a->ownPatchConf, nullptr);
-    EXPECT_EQ(a->ownPatchConf->speakerGroup, a);
-    EXPECT_EQ(venue->patchConfs->size(), 1) << "the link is restored, no second configuration made";
-    EXPECT_EQ(venue->patchConfs->at(0), a->ownPatchConf);
-
-    venue->saveProjectToFile(second);
-    EXPECT_EQ(readText(first), readText(second));
+    project_test::expectValidatesReopensAndResaves(*this, "first.prj", [&] {
+        auto* a = array_xml_test::onlyArray<Q4NCSpeakerArray>();
+        ASSERT_NE(a, nullptr);
+        array_xml_test::expectDesignKept(*a, designed, true);
+        array_xml_test::expectRigged(*a, rigged);
+        array_xml_test::expectOwnLinkRestored(*a);
+        EXPECT_EQ(venue->patchConfs->at(0), a->ownPatchConf);
+    });
 }
 
 // Angles are read back from the turned frames; for these the last bits of the tilt drift on every
@@ -130,15 +99,10 @@ TEST_F(Q4NCArrayFile, ElementWritesCodesAsNumbers)
     EXPECT_EQ(xmlGetStrProp(cab, "Type"), "Q4NCCabinet");
     EXPECT_EQ(xmlGetIntProp(cab, "CabinetIndex"), 8);
     EXPECT_EQ(xmlGetIntProp(cab, "SplayAngleIdx"), 7);
-    std::vector<std::string> order;
-    for (xmlAttr* p = node->properties; p != nullptr; p = p->next)
-        order.emplace_back(reinterpret_cast<const char*>(p->name));
-    const std::vector<std::string> tail = {"MaxHeight", "MinHeight", "CovStartBk0", "CovStartBk1", "CovStartBk2",
-                                           "ManualDesign", "GridType", "GridPosition", "UseingLiftingBar",
-                                           "LiftingBarPosition", "LiftingBarPickPointsNo", "CabinetsNo"};
-    ASSERT_GE(order.size(), tail.size());
-    EXPECT_EQ(std::vector<std::string>(order.begin() + static_cast<long>(order.size() - tail.size()), order.end()),
-              tail);
+    EXPECT_EQ(array_xml_test::lastAttributes(node.get(), 12),
+              (std::vector<std::string>{"MaxHeight", "MinHeight", "CovStartBk0", "CovStartBk1", "CovStartBk2",
+                                        "ManualDesign", "GridType", "GridPosition", "UseingLiftingBar",
+                                        "LiftingBarPosition", "LiftingBarPickPointsNo", "CabinetsNo"}));
 }
 
 struct CodeCase {
@@ -191,91 +155,44 @@ INSTANTIATE_TEST_SUITE_P(
                  'c', 'f', true, 'r', 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct BadCase {
-    const char* name;
-    std::function<void(xmlNode*, Q4NCArrayFile&)> edit;
-    const char* named; // text the error must contain
-};
-
-class Q4NCBadElement : public Q4NCArrayFile, public ::testing::WithParamInterface<BadCase> {};
+class Q4NCBadElement : public Q4NCArrayFile, public ::testing::WithParamInterface<BadCase<Q4NCArrayFile>> {};
 
 // A value that names nothing of the array or the venue, or a code the calculator can not take, must
 // fail the load with ProjectLoadE naming it; never an out-of-range read or a null cast.
 TEST_P(Q4NCBadElement, BadValueFailsTheLoadNamingIt)
 {
-    const BadCase& b = GetParam();
+    const BadCase<Q4NCArrayFile>& b = GetParam();
     design(*array);
     Node node = unlinkedElement(*array);
     b.edit(node.get(), *this);
-    try {
-        load(node.get());
-        ADD_FAILURE() << "accepted";
-    } catch (const ProjectLoadE& e) {
-        const std::string text = e.what();
-        EXPECT_NE(text.find(b.named), std::string::npos) << text;
-    }
+    array_xml_test::expectLoadFails([&] { load(node.get()); }, b.named);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Elements, Q4NCBadElement,
-    ::testing::Values(
-        BadCase{"ForeignType", [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(n, X("Type"), X("Q4NSpeakerArray")); },
-                "The Q4NCSpeakerArray class can not load its data from the specified xml node"},
-        BadCase{"ForeignName", [](xmlNode* n, Q4NCArrayFile&) { xmlNodeSetName(n, X("Speaker")); },
-                "The Q4NCSpeakerArray class can not load its data from the specified xml node"},
-        BadCase{"SplayPastTheTable",
-                [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(cabinetElement(n, 2), X("SplayAngleIdx"), X("8")); },
-                "SplayAngleIdx"},
-        BadCase{"SplayNegative",
-                [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(cabinetElement(n, 0), X("SplayAngleIdx"), X("-2")); },
-                "SplayAngleIdx"},
-        BadCase{"CabinetPastTheCount",
-                [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(cabinetElement(n, 3), X("CabinetIndex"), X("9")); },
-                "CabinetIndex"},
-        BadCase{"CabinetNegative",
-                [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(cabinetElement(n, 3), X("CabinetIndex"), X("-1")); },
-                "CabinetIndex"},
-        BadCase{"GridTypeLowCost", [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(n, X("GridType"), X("108")); },
-                "GridType"},
-        BadCase{"GridPositionMiddle", [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(n, X("GridPosition"), X("109")); },
-                "GridPosition"},
-        BadCase{"BarPositionUnknown",
-                [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(n, X("LiftingBarPosition"), X("x")); },
-                "LiftingBarPosition"},
-        BadCase{"ThreePickPoints",
-                [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(n, X("LiftingBarPickPointsNo"), X("3")); },
-                "LiftingBarPickPointsNo"},
-        BadCase{"NoSuchConfiguration",
-                [](xmlNode* n, Q4NCArrayFile&) {
-                    xmlNode* link = xmlNewChild(n, nullptr, X("PatchConfLinks"), nullptr);
-                    xmlSetIntProp(link, "PatchConfIndex", 7);
-                },
-                "PatchConfIndex"},
-        BadCase{"ConfigurationOfAnotherArray",
-                [](xmlNode* n, Q4NCArrayFile& f) {
-                    xmlNode* link = xmlNewChild(n, nullptr, X("PatchConfLinks"), nullptr);
-                    xmlSetIntProp(link, "PatchConfIndex", venue->patchConfs->getIndexOf(f.array->ownPatchConf));
-                },
-                "PatchConfIndex"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::ValuesIn(array_xml_test::liftingBarBadCases<Q4NCArrayFile>(
+        "Q4NCSpeakerArray",
+        {{"ForeignType", [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(n, X("Type"), X("Q4NSpeakerArray")); },
+          "The Q4NCSpeakerArray class can not load its data from the specified xml node"},
+         {"SplayPastTheTable",
+          [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(cabinetElement(n, 2), X("SplayAngleIdx"), X("8")); },
+          "SplayAngleIdx"},
+         {"SplayNegative",
+          [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(cabinetElement(n, 0), X("SplayAngleIdx"), X("-2")); },
+          "SplayAngleIdx"},
+         {"CabinetPastTheCount",
+          [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(cabinetElement(n, 3), X("CabinetIndex"), X("9")); },
+          "CabinetIndex"},
+         {"CabinetNegative",
+          [](xmlNode* n, Q4NCArrayFile&) { xmlSetProp(cabinetElement(n, 3), X("CabinetIndex"), X("-1")); },
+          "CabinetIndex"}})),
+    array_xml_test::badCaseName<Q4NCArrayFile>);
 
 // An array that has its configuration already must refuse a second link before loading anything.
 TEST_F(Q4NCArrayFile, SecondConfigurationLinkIsRefused)
 {
     design(*array);
-    Node node(array->createXmlNode());
-    xmlSetStrProp(node.get(), "Type", array->getClassType());
-    xmlSetFloatProp(node.get(), "MaxHeight", 9.0);
-    try {
-        array->loadFromXml(node.get());
-        ADD_FAILURE() << "accepted";
-    } catch (const ProjectLoadE& e) {
-        EXPECT_NE(std::string(e.what()).find("because a patch configuration is all ready linked to this instance of "
-                                             "Q4NCSpeakerArray"),
-                  std::string::npos)
-            << e.what();
-    }
-    EXPECT_EQ(array->getMaxHeight(), 16.0);
+    array_xml_test::expectSecondLinkRefused(*array);
 }
 
 // A "CabinetsNo" outside 1..16 keeps the twelve cabinets of init, which the "Cabinets" children
@@ -312,15 +229,7 @@ TEST_F(Q4NCArrayFile, CopyTakesDesignValuesOnly)
     Q4NCSpeakerArray* other = addArray();
     PatchConf* ownConf = other->ownPatchConf;
     other->copyFromXmlNode(node.get());
-    EXPECT_EQ(other->getMaxHeight(), 16.0);
-    EXPECT_EQ(other->getMinHeight(), 4.5);
-    EXPECT_EQ(other->covStartBk[2], 8.0);
-    EXPECT_EQ(other->cabinetsSize(), 9);
-    EXPECT_FALSE(other->getManualDesign());
-    EXPECT_EQ(other->getGridType(), 'n');
-    EXPECT_FALSE(other->getUsingLiftingBar());
-    EXPECT_EQ(other->ownPatchConf, ownConf);
-    EXPECT_EQ(other->getName(), "Left hang") << "the shared attributes are taken";
+    array_xml_test::expectDesignCopied(*other, designed, ownConf);
 }
 
 // A copy from an element that lacks a group's first attribute skips that group only.

@@ -2,6 +2,8 @@
 // rigging setters, bounding boxes and its patch configuration, on a real venue with the shipped
 // icons and factory configurations.
 
+#include "support/FreshArrayChecks.h"
+#include "support/LiftingBarArrayCases.h"
 #include "support/Q4NCArrayFixture.h"
 
 #include <modelcore/PatchConfs.h>
@@ -22,6 +24,8 @@
 namespace {
 
 using q4nc_array_test::Count;
+using q4nc_array_test::HardwareCase;
+using q4nc_array_test::LinkCase;
 using Q4NCDArrayVenue = q4nc_array_test::FlownArrayVenue<Q4NCDSpeakerArray>;
 
 constexpr double tolerance = 1e-9;
@@ -34,50 +38,21 @@ std::vector<char> modes(const Q4NCDSpeakerArray& a)
     return m;
 }
 
-// The factory must know the array under its class name, or no project with one opens.
-TEST_F(Q4NCDArrayVenue, FactoryMakesTheArrayByName)
-{
-    SpeakerGroup* g = venue->speakers->factory.create("Q4NCDSpeakerArray");
-    ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->getClassType(), "Q4NCDSpeakerArray");
-    EXPECT_EQ(g->cabinetsSize(), 0) << "created, not initialised";
-    delete g;
-}
-
 // A new array must stand where the designer expects it: two numbered cabinets, the top one at its
 // own 6.17 degree row, its own configuration serving it, its bottom cabinet attenuated at once.
 TEST_F(Q4NCDArrayVenue, InitGivesTwoCabinetsWithTheTopOnItsOwnRow)
 {
-    ASSERT_EQ(array->cabinetsSize(), 2);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(array->cabinetAt(i)->getCabinetIndex(), i);
-        EXPECT_EQ(array->cabinetAt(i)->getClassType(), "Q4NCDCabinet");
-        EXPECT_EQ(array->cabinetAt(i)->parent, array->tiltFrame);
-    }
+    flown_test::expectFreshArray(*array,
+                                 {"Q4NCDSpeakerArray", "Q4NCD flown", "Q4NCDCabinet", "Q4NCDArrayPatchConf", 2});
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(Q4NCDArrayVenue::indexes(*array), (std::vector<int>{22, 0}));
     EXPECT_EQ(array->cabinetAt(0)->getRealSplayAngle(), 6.17);
-    EXPECT_EQ(array->selectedCabinet(), array->cabinetAt(1));
-    EXPECT_EQ(array->getName(), "Q4NCD flown");
-    EXPECT_NEAR(array->getX(), 0.0, tolerance);
-    EXPECT_NEAR(array->getY(), 2.0, tolerance);
-    EXPECT_NEAR(array->getTopZ(), 12.0, tolerance);
-    EXPECT_FALSE(array->getManualDesign());
-    EXPECT_EQ(array->getCovStart(), 5.0);
-    EXPECT_EQ(array->getCovStop(), 90.0);
-    EXPECT_EQ(array->getMaxHeight(), 20.0);
-    EXPECT_EQ(array->getMinHeight(), 3.0);
-    EXPECT_EQ(array->getGridType(), 'n');
-    EXPECT_EQ(array->getGridPosition(), 'f');
-    EXPECT_FALSE(array->getUsingLiftingBar());
-    EXPECT_EQ(array->getLiftingBarPosition(), 'r');
-    EXPECT_EQ(array->getLiftingBarPickPointsNo(), 1);
+    flown_test::expectDefaultPlacement(*array);
+    flown_test::expectDefaultRigging(*array);
     EXPECT_TRUE(array->getAutoAttenuation());
     EXPECT_EQ(modes(*array), (std::vector<char>{'u', 'l'}));
     EXPECT_NEAR(array->getTilt(), 0.0, 1e-9) << "no audience: nothing to aim at";
-    EXPECT_NE(array->polarPattern, nullptr);
-    EXPECT_NE(array->normalVerticalSplDist, nullptr);
-    EXPECT_NE(array->animatedVerticalSplDist, nullptr);
-    EXPECT_NE(array->covMarker, nullptr);
 }
 
 // The array's own configuration class must serve it both ways and carry the factory tuning for the
@@ -108,16 +83,6 @@ TEST_F(Q4NCDArrayVenue, OwnConfigurationServesTheArrayWithItsFactoryTuning)
                 EXPECT_NE(s->patchElement, nullptr) << "cabinet " << c->getCabinetIndex() << " " << s->name;
         }
     }
-}
-
-// Removing the array must take its configuration out of the venue.
-TEST_F(Q4NCDArrayVenue, RemovedArrayTakesItsConfigurationAlong)
-{
-    const int before = venue->patchConfs->size();
-    venue->speakers->select(venue->speakers->getIndexOf(array));
-    venue->speakers->remove();
-    array = nullptr;
-    EXPECT_EQ(venue->patchConfs->size(), before - 1);
 }
 
 struct CountCase {
@@ -279,12 +244,6 @@ TEST_F(Q4NCDArrayVenue, DuplicateMirrorsTheSource)
     EXPECT_TRUE(links.patchConfLinks.groups.empty());
 }
 
-struct LinkCase {
-    const char* name;
-    bool input, geometry, patch;
-    bool inInput, inGeometry, inPatch;
-};
-
 class Q4NCDDuplicateLinks : public Q4NCDArrayVenue, public ::testing::WithParamInterface<LinkCase> {};
 
 // A patch-configuration link is made only together with a geometry link.
@@ -299,11 +258,7 @@ TEST_P(Q4NCDDuplicateLinks, PatchLinkOnlyWithGeometryLink)
     EXPECT_EQ(links.patchConfLinks.groups.size(), l.inPatch ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, Q4NCDDuplicateLinks,
-                         ::testing::Values(LinkCase{"InputOnly", true, false, false, true, false, false},
-                                           LinkCase{"GeometryAndPatch", false, true, true, false, true, true},
-                                           LinkCase{"PatchWithoutGeometry", false, false, true, false, false, false},
-                                           LinkCase{"All", true, true, true, true, true, true}),
+INSTANTIATE_TEST_SUITE_P(Flags, Q4NCDDuplicateLinks, ::testing::ValuesIn(q4nc_array_test::duplicateLinkCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Another array class is not copied from: its fields mean other things.
@@ -316,35 +271,6 @@ TEST_F(Q4NCDArrayVenue, CopiesFromAnotherClassAreIgnored)
     EXPECT_NEAR(array->getRotation(), 0.0, 1e-9);
     EXPECT_EQ(array->cabinetsSize(), 2);
 }
-
-// The rigging setters store what they are given and refresh the rigging views; a code the
-// calculator can not take surfaces from the calculation as MechCalcE.
-TEST_F(Q4NCDArrayVenue, RiggingSettersStoreAndRefresh)
-{
-    array->setUsingLiftingBar(true);
-    array->setLiftingBarPosition('f');
-    array->setLiftingBarPickPointsNo(2);
-    array->setGridType('c');
-    array->setGridPosition('r');
-    EXPECT_TRUE(array->getUsingLiftingBar());
-    EXPECT_EQ(array->getLiftingBarPosition(), 'f');
-    EXPECT_EQ(array->getLiftingBarPickPointsNo(), 2);
-    EXPECT_EQ(array->getGridType(), 'c');
-    EXPECT_EQ(array->getGridPosition(), 'r');
-    EXPECT_GE(Count::riggingFrame, 4);
-    EXPECT_GE(Count::riggingDrawing, 4);
-    EXPECT_EQ(array->getNearestHole(), -1) << "a two-point bar has no hole";
-    EXPECT_THROW(array->setGridType('l'), MechCalcE);
-}
-
-struct HardwareCase {
-    const char* name;
-    bool bar;
-    char grid;
-    char barPosition;
-    bool hasHardware;
-    double xFront, xRear, zTop;
-};
 
 class Q4NCDHardwareBox : public Q4NCDArrayVenue, public ::testing::WithParamInterface<HardwareCase> {};
 
@@ -387,17 +313,17 @@ TEST_P(Q4NCDHardwareBox, BoxesTakeInTheRiggingHardware)
     EXPECT_NEAR(hi[1], std::max(0.546, chi[1]), 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rigging, Q4NCDHardwareBox,
-    ::testing::Values(HardwareCase{"NoBarFront", false, 'f', 'x', true, 0.14996, -0.80304, 0.10402},
-                      HardwareCase{"NoBarRear", false, 'r', 'x', true, 0.39996, -0.55304, 0.10402},
-                      HardwareCase{"BarFrontGridFrontBar", true, 'f', 'f', true, 0.14996, -0.81004, 0.205},
-                      HardwareCase{"BarFrontGridRearBar", true, 'f', 'r', true, 0.14996, -1.05304, 0.205},
-                      HardwareCase{"BarRearGridRearBar", true, 'r', 'r', true, 0.39996, -0.80304, 0.205},
-                      HardwareCase{"BarRearGridFrontBar", true, 'r', 'f', true, 0.39996, -0.56004, 0.205},
-                      HardwareCase{"UnknownGridPosition", false, 'm', 'r', false, 0, 0, 0},
-                      HardwareCase{"UnknownBarPosition", true, 'f', 'm', false, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+// The shared rows and codes that name no hardware.
+std::vector<HardwareCase> downFillHardwareCases()
+{
+    std::vector<HardwareCase> cases = q4nc_array_test::hardwareCases;
+    cases.push_back({"UnknownGridPosition", false, 'm', 'r', false, 0, 0, 0});
+    cases.push_back({"UnknownBarPosition", true, 'f', 'm', false, 0, 0, 0});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rigging, Q4NCDHardwareBox, ::testing::ValuesIn(downFillHardwareCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The world box is the local one moved to where the array stands (no rotation, no tilt).
 TEST_F(Q4NCDArrayVenue, WorldBoxIsTheLocalBoxInPlace)
@@ -423,16 +349,6 @@ TEST_F(Q4NCDArrayVenue, EmptyArrayHasTheOriginAsBox)
     array->getLocalSpkBoundaries(l[0], l[1], l[2], l[3], l[4], l[5]);
     for (double v : l)
         EXPECT_EQ(v, 0.0);
-}
-
-// Selecting the array must select its own configuration in the venue's list.
-TEST_F(Q4NCDArrayVenue, SelectingTheArraySelectsItsConfiguration)
-{
-    Q4NCDSpeakerArray* other = addArray();
-    ASSERT_EQ(venue->patchConfs->selected, other->ownPatchConf);
-    array->selectThis();
-    EXPECT_EQ(venue->patchConfs->selected, array->ownPatchConf);
-    array->unselectThis();
 }
 
 } // namespace

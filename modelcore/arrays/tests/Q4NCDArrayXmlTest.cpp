@@ -3,6 +3,8 @@
 // reduced copy of another array's design.
 
 #include "support/ArrayXmlSupport.h"
+#include "support/FlownDesign.h"
+#include "support/ProjectRoundTrip.h"
 #include "support/Q4NCArrayFixture.h"
 
 #include <modelcore/ArrayPatchConf.h>
@@ -21,6 +23,7 @@
 
 namespace {
 
+using array_xml_test::BadCase;
 using array_xml_test::cabinetElement;
 using array_xml_test::child;
 using array_xml_test::Node;
@@ -29,27 +32,16 @@ using array_xml_test::X;
 class Q4NCDArrayFile : public q4nc_array_test::FlownArrayVenue<Q4NCDSpeakerArray> {
 public:
     // The array as a user leaves it: every setting away from its default.
+    const array_xml_test::FlownDesign designed{
+        {22, 3, 9, 21}, "Down fill", 4.5, -3.25, 7.0, 12.5, -2.75, 16.0, 4.5, {4.0, 6.5, 8.0}, 'r'};
+    const array_xml_test::LiftingBarCodes rigged{'c', true, 'f', 1};
+
     void design(Q4NCDSpeakerArray& a)
     {
-        setIndexes(a, {22, 3, 9, 21});
-        a.setName("Down fill");
-        a.setX(4.5);
-        a.setY(-3.25);
-        a.setZ(7.0);
-        a.setRotation(12.5);
-        a.setTilt(-2.75);
+        array_xml_test::design(a, designed);
+        array_xml_test::rig(a, rigged);
         a.setCovStart(2.5);
         a.setCovStop(30.0);
-        a.setMaxHeight(16.0);
-        a.setMinHeight(4.5);
-        a.covStartBk[0] = 4.0;
-        a.covStartBk[1] = 6.5;
-        a.covStartBk[2] = 8.0;
-        a.setGridType('c');
-        a.setGridPosition('r');
-        a.setUsingLiftingBar(true);
-        a.setLiftingBarPosition('f');
-        a.setLiftingBarPickPointsNo(1);
         a.setAutoAttenuation(false);
     }
 
@@ -74,52 +66,25 @@ TEST_F(Q4NCDArrayFile, ReopenedProjectKeepsEverySettingByteForByte)
         if (!twoD) {
             venue->newProject(false);
             ASSERT_FALSE(venue->is2D);
-            while (venue->speakers->size() > 0) {
-                venue->speakers->selected = venue->speakers->at(0);
-                venue->speakers->remove();
-            }
+            project_test::removeEveryGroup();
             array = addArray();
             ASSERT_NE(array, nullptr);
         }
         design(*array);
-        const std::string first = path(twoD ? "first2d.prj" : "first3d.prj");
-        const std::string second = path(twoD ? "second2d.prj" : "second3d.prj");
-        venue->saveProjectToFile(first);
-        venue_test::SchemaCheck schema;
-        EXPECT_EQ(schema.problems(first), "");
-        venue->loadProjectFormFile(first);
-        ASSERT_EQ(venue->speakers->size(), 1);
-        auto* a = dynamic_cast<Q4NCDSpeakerArray*>(venue->speakers->at(0));
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->getName(), "Down fill");
-        EXPECT_NEAR(a->getX(), 4.5, 1e-9);
-        EXPECT_NEAR(a->getY(), -3.25, 1e-9);
-        EXPECT_NEAR(a->getTopZ(), 7.0, 1e-9);
-        EXPECT_NEAR(a->getRotation(), 12.5, 1e-6);
-        EXPECT_NEAR(a->getTilt(), -2.75, 1e-6);
-        EXPECT_EQ(a->getCovStart(), 2.5);
-        EXPECT_EQ(a->getCovStop(), 30.0);
-        EXPECT_EQ(a->getMaxHeight(), 16.0);
-        EXPECT_EQ(a->getMinHeight(), 4.5);
-        if (twoD) {
-            EXPECT_EQ(a->covStartBk[1], 6.5);
-        }
-        EXPECT_TRUE(a->getManualDesign());
-        EXPECT_EQ(a->getGridType(), 'c');
-        EXPECT_EQ(a->getGridPosition(), 'r');
-        EXPECT_TRUE(a->getUsingLiftingBar());
-        EXPECT_EQ(a->getLiftingBarPosition(), 'f');
-        EXPECT_EQ(a->getLiftingBarPickPointsNo(), 1);
-        EXPECT_FALSE(a->getAutoAttenuation());
-        EXPECT_EQ(a->cabinets.back()->getMode(), 'u');
-        EXPECT_EQ(indexes(*a), (std::vector<int>{22, 3, 9, 21}));
-        ASSERT_NE(a->ownPatchConf, nullptr);
-        EXPECT_EQ(a->ownPatchConf->speakerGroup, a);
-        EXPECT_EQ(venue->patchConfs->size(), 1) << "the link is restored, no second configuration made";
-
-        venue->saveProjectToFile(second);
-        EXPECT_EQ(readText(first), readText(second));
-        array = a;
+        project_test::expectValidatesReopensAndResaves(*this, twoD ? "first2d.prj" : "first3d.prj", [&] {
+            auto* a = array_xml_test::onlyArray<Q4NCDSpeakerArray>();
+            ASSERT_NE(a, nullptr);
+            array_xml_test::expectDesignKept(*a, designed, twoD);
+            array_xml_test::expectRigged(*a, rigged);
+            EXPECT_EQ(a->getCovStart(), 2.5);
+            EXPECT_EQ(a->getCovStop(), 30.0);
+            EXPECT_FALSE(a->getAutoAttenuation());
+            EXPECT_EQ(a->cabinets.back()->getMode(), 'u');
+            array_xml_test::expectOwnLinkRestored(*a);
+            array = a;
+        });
+        if (HasFatalFailure())
+            return;
     }
 }
 
@@ -135,17 +100,11 @@ TEST_F(Q4NCDArrayFile, ElementWritesAttributesInOrder)
     EXPECT_EQ(xmlGetIntProp(node.get(), "LiftingBarPickPointsNo"), 1);
     EXPECT_EQ(xmlGetIntProp(node.get(), "CabinetsNo"), 4);
     EXPECT_EQ(xmlGetIntProp(node.get(), "AutoAttenuation"), 0);
-    std::vector<std::string> order;
-    for (xmlAttr* p = node->properties; p != nullptr; p = p->next)
-        order.emplace_back(reinterpret_cast<const char*>(p->name));
-    const std::vector<std::string> tail = {"MaxHeight",    "MinHeight",          "CovStartBk0",
-                                           "CovStartBk1",  "CovStartBk2",        "ManualDesign",
-                                           "GridType",     "GridPosition",       "UseingLiftingBar",
-                                           "LiftingBarPosition", "LiftingBarPickPointsNo", "CabinetsNo",
-                                           "AutoAttenuation"};
-    ASSERT_GE(order.size(), tail.size());
-    EXPECT_EQ(std::vector<std::string>(order.begin() + static_cast<long>(order.size() - tail.size()), order.end()),
-              tail);
+    EXPECT_EQ(array_xml_test::lastAttributes(node.get(), 13),
+              (std::vector<std::string>{"MaxHeight", "MinHeight", "CovStartBk0", "CovStartBk1", "CovStartBk2",
+                                        "ManualDesign", "GridType", "GridPosition", "UseingLiftingBar",
+                                        "LiftingBarPosition", "LiftingBarPickPointsNo", "CabinetsNo",
+                                        "AutoAttenuation"}));
 
     std::vector<std::string> children;
     for (xmlNode* c = node->children; c != nullptr; c = c->next)
@@ -214,90 +173,42 @@ INSTANTIATE_TEST_SUITE_P(
                  1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct BadCase {
-    const char* name;
-    std::function<void(xmlNode*, Q4NCDArrayFile&)> edit;
-    const char* named; // text the error must contain
-};
-
-class Q4NCDBadElement : public Q4NCDArrayFile, public ::testing::WithParamInterface<BadCase> {};
+class Q4NCDBadElement : public Q4NCDArrayFile, public ::testing::WithParamInterface<BadCase<Q4NCDArrayFile>> {};
 
 // A value that names nothing of the array or the venue, or a rigging code the calculator can not
 // take, must fail the load with ProjectLoadE naming it: never an out-of-range read, a null cast or
 // the calculator's MechCalcE escaping the loader.
 TEST_P(Q4NCDBadElement, BadValueFailsTheLoadNamingIt)
 {
-    const BadCase& b = GetParam();
+    const BadCase<Q4NCDArrayFile>& b = GetParam();
     design(*array);
     Node node = array_xml_test::unlinkedElement(*array);
     b.edit(node.get(), *this);
-    try {
-        load(node.get());
-        ADD_FAILURE() << "accepted";
-    } catch (const ProjectLoadE& e) {
-        const std::string text = e.what();
-        EXPECT_NE(text.find(b.named), std::string::npos) << text;
-    }
+    array_xml_test::expectLoadFails([&] { load(node.get()); }, b.named);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Elements, Q4NCDBadElement,
-    ::testing::Values(
-        BadCase{"ForeignType", [](xmlNode* n, Q4NCDArrayFile&) { xmlSetProp(n, X("Type"), X("Q4NCSpeakerArray")); },
-                "The Q4NCDSpeakerArray class can not load its data from the specified xml node"},
-        BadCase{"ForeignName", [](xmlNode* n, Q4NCDArrayFile&) { xmlNodeSetName(n, X("Speaker")); },
-                "The Q4NCDSpeakerArray class can not load its data from the specified xml node"},
-        BadCase{"ForeignCabinetType",
-                [](xmlNode* n, Q4NCDArrayFile&) { xmlSetProp(cabinetElement(n, 1), X("Type"), X("Q4NCCabinet")); },
-                "The Q4NCDCabinet class can not load its data form a xml node with the specified name"},
-        BadCase{"SplayPastTheStoredRows",
-                [](xmlNode* n, Q4NCDArrayFile&) { xmlSetProp(cabinetElement(n, 2), X("SplayAngleIdx"), X("23")); },
-                "SplayAngleIdx"},
-        BadCase{"CabinetPastTheCount",
-                [](xmlNode* n, Q4NCDArrayFile&) { xmlSetProp(cabinetElement(n, 3), X("CabinetIndex"), X("4")); },
-                "CabinetIndex"},
-        BadCase{"GridTypeLowCost", [](xmlNode* n, Q4NCDArrayFile&) { xmlSetProp(n, X("GridType"), X("108")); },
-                "GridType"},
-        BadCase{"GridPositionMiddle", [](xmlNode* n, Q4NCDArrayFile&) { xmlSetProp(n, X("GridPosition"), X("109")); },
-                "GridPosition"},
-        BadCase{"BarPositionUnknown",
-                [](xmlNode* n, Q4NCDArrayFile&) { xmlSetProp(n, X("LiftingBarPosition"), X("120")); },
-                "LiftingBarPosition"},
-        BadCase{"ThreePickPoints",
-                [](xmlNode* n, Q4NCDArrayFile&) { xmlSetProp(n, X("LiftingBarPickPointsNo"), X("3")); },
-                "LiftingBarPickPointsNo"},
-        BadCase{"NoSuchConfiguration",
-                [](xmlNode* n, Q4NCDArrayFile&) {
-                    xmlNode* link = xmlNewChild(n, nullptr, X("PatchConfLinks"), nullptr);
-                    xmlSetIntProp(link, "PatchConfIndex", 7);
-                },
-                "PatchConfIndex"},
-        BadCase{"ConfigurationOfAnotherArray",
-                [](xmlNode* n, Q4NCDArrayFile& f) {
-                    xmlNode* link = xmlNewChild(n, nullptr, X("PatchConfLinks"), nullptr);
-                    xmlSetIntProp(link, "PatchConfIndex", venue->patchConfs->getIndexOf(f.array->ownPatchConf));
-                },
-                "PatchConfIndex"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::ValuesIn(array_xml_test::liftingBarBadCases<Q4NCDArrayFile>(
+        "Q4NCDSpeakerArray",
+        {{"ForeignType", [](xmlNode* n, Q4NCDArrayFile&) { xmlSetProp(n, X("Type"), X("Q4NCSpeakerArray")); },
+          "The Q4NCDSpeakerArray class can not load its data from the specified xml node"},
+         {"ForeignCabinetType",
+          [](xmlNode* n, Q4NCDArrayFile&) { xmlSetProp(cabinetElement(n, 1), X("Type"), X("Q4NCCabinet")); },
+          "The Q4NCDCabinet class can not load its data form a xml node with the specified name"},
+         {"SplayPastTheStoredRows",
+          [](xmlNode* n, Q4NCDArrayFile&) { xmlSetProp(cabinetElement(n, 2), X("SplayAngleIdx"), X("23")); },
+          "SplayAngleIdx"},
+         {"CabinetPastTheCount",
+          [](xmlNode* n, Q4NCDArrayFile&) { xmlSetProp(cabinetElement(n, 3), X("CabinetIndex"), X("4")); },
+          "CabinetIndex"}})),
+    array_xml_test::badCaseName<Q4NCDArrayFile>);
 
 // An array that has its configuration already must refuse a second link before loading anything.
 TEST_F(Q4NCDArrayFile, SecondConfigurationLinkIsRefused)
 {
     design(*array);
-    Node node(array->createXmlNode());
-    xmlSetStrProp(node.get(), "Type", array->getClassType());
-    xmlSetFloatProp(node.get(), "MaxHeight", 9.0);
-    try {
-        array->loadFromXml(node.get());
-        ADD_FAILURE() << "accepted";
-    } catch (const ProjectLoadE& e) {
-        EXPECT_NE(std::string(e.what()).find("The Q4NCDSpeakerArray class can not load its data from the xml node "
-                                             "because a patch configuration is all ready linked to this instance of "
-                                             "Q4NCDSpeakerArray"),
-                  std::string::npos)
-            << e.what();
-    }
-    EXPECT_EQ(array->getMaxHeight(), 16.0);
+    array_xml_test::expectSecondLinkRefused(*array);
 }
 
 // Whatever leaves the calculator unable to describe the rigging while a file loads must end the
@@ -340,16 +251,9 @@ TEST_F(Q4NCDArrayFile, CopyTakesDesignValuesOnly)
     Q4NCDSpeakerArray* other = addArray();
     PatchConf* ownConf = other->ownPatchConf;
     other->copyFromXmlNode(node.get());
-    EXPECT_EQ(other->getMaxHeight(), 16.0);
-    EXPECT_EQ(other->getMinHeight(), 4.5);
-    EXPECT_EQ(other->cabinetsSize(), 4);
+    array_xml_test::expectDesignCopied(*other, designed, ownConf);
     EXPECT_FALSE(other->getAutoAttenuation());
     EXPECT_EQ(other->cabinets.back()->getMode(), 'u');
-    EXPECT_FALSE(other->getManualDesign());
-    EXPECT_EQ(other->getGridType(), 'n');
-    EXPECT_FALSE(other->getUsingLiftingBar());
-    EXPECT_EQ(other->ownPatchConf, ownConf);
-    EXPECT_EQ(other->getName(), "Down fill") << "the shared attributes are taken";
 }
 
 } // namespace

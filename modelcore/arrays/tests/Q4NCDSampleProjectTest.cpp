@@ -3,14 +3,14 @@
 // save again byte for byte. Set PLENARO_WRITE_Q4NCD_SAMPLE to a file name to write the sample there.
 
 #include "support/Q4NCArrayFixture.h"
+#include "support/FlownDesign.h"
+#include "support/ProjectRoundTrip.h"
 
 #include <modelcore/AudienceArea.h>
 #include <modelcore/Q4NCDSpeakerArray.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,36 +26,17 @@ public:
         venue->changeTo3DProject();
         venue->projectName = "q4ncd-array";
         areas().clearAll();
-        areas().addSimple(1.0, 0.0, 30.0, 0.0);
-        AudienceArea* floor = areas().selected;
-        ASSERT_NE(floor, nullptr);
-        floor->setY(-10.0);
-        floor->setWidth(20.0);
-        while (venue->speakers->size() > 0) {
-            venue->speakers->selected = venue->speakers->at(0);
-            venue->speakers->remove();
-        }
+        ASSERT_NE(project_test::addFloor(areas(), 1.0, 30.0, 0.0, -10.0, 20.0), nullptr);
+        project_test::removeEveryGroup();
         array = addArray();
         ASSERT_NE(array, nullptr);
-        array->setName("Front fill");
         array->setManualDesign(true);
         array->setCabinetsNo(4);
         std::vector<int> idx = {22, 0, 0, 2};
         array->setAllSplayAng(idx);
-        array->setX(0.0);
-        array->setY(0.0);
-        array->setZ(7.0);
-        array->setCovStart(2.0);
-        array->setCovStop(14.0);
-        array->setGridType('n');
+        array_xml_test::rig(*array, {'n', true, 'f', 1});
         array->setGridPosition('f');
-        array->setLiftingBarPosition('f');
-        array->setLiftingBarPickPointsNo(1);
-        array->setUsingLiftingBar(true);
-        array->setManualDesign(false);
-        array->autoCalcualteSplayAnglesIfNecessary();
-        // Frozen as designed: a reopened array in automatic design aims itself again.
-        array->setManualDesign(true);
+        project_test::place(*array, "Front fill", 0.0, 7.0, 2.0, 14.0);
     }
 };
 
@@ -73,27 +54,17 @@ TEST_F(Q4NCDSampleProject, SampleValidatesReopensAndResavesIdentically)
     EXPECT_LT(tilt, -3.0) << "aimed down at the front rows";
     EXPECT_GE(level, 1);
 
-    const std::string first = path("q4ncd-array.prj");
-    venue->saveProjectToFile(first);
-    venue_test::SchemaCheck schema;
-    ASSERT_TRUE(schema.loaded());
-    EXPECT_EQ(schema.problems(first), "");
-
-    venue->loadProjectFormFile(first);
-    ASSERT_EQ(venue->speakers->size(), 1);
-    array = dynamic_cast<Q4NCDSpeakerArray*>(venue->speakers->at(0));
-    ASSERT_NE(array, nullptr);
-    EXPECT_EQ(indexes(*array), designed);
-    EXPECT_NEAR(array->getTilt(), tilt, 1e-9);
-    EXPECT_TRUE(array->getAutoAttenuation());
-    array->calculateSaftyLavel();
-    EXPECT_EQ(array->getSafetyLavel(), level);
-    const std::string second = path("resaved.prj");
-    venue->saveProjectToFile(second);
-    EXPECT_EQ(readText(second), readText(first));
-
-    if (const char* out = std::getenv("PLENARO_WRITE_Q4NCD_SAMPLE"); out != nullptr && *out != '\0')
-        std::filesystem::copy_file(first, out, std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = project_test::expectValidatesReopensAndResaves(*this, "q4ncd-array.prj", [&] {
+        ASSERT_EQ(venue->speakers->size(), 1);
+        array = dynamic_cast<Q4NCDSpeakerArray*>(venue->speakers->at(0));
+        ASSERT_NE(array, nullptr);
+        EXPECT_EQ(indexes(*array), designed);
+        EXPECT_NEAR(array->getTilt(), tilt, 1e-9);
+        EXPECT_TRUE(array->getAutoAttenuation());
+        array->calculateSaftyLavel();
+        EXPECT_EQ(array->getSafetyLavel(), level);
+    });
+    project_test::writeSampleIfAsked(sample, "PLENARO_WRITE_Q4NCD_SAMPLE", false);
 }
 
 } // namespace

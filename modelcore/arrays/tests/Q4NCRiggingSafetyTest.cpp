@@ -3,6 +3,7 @@
 // mechanics calculator and against the real one.
 
 #include "support/Q4NCArrayScene.h"
+#include "support/LiftingBarRigging.h"
 #include "support/RecordingRigdll5.h"
 
 #include <modelcore/Cabinet.h>
@@ -24,34 +25,11 @@ namespace {
 
 using q4nc_test::Q4NCArrayScene;
 
+using rigging_test::BadCode;
 using rigging_test::Recorder;
 using rigging_test::recordingTable;
 
-class Q4NCRigging : public Q4NCArrayScene {
-public:
-    void SetUp() override
-    {
-        Q4NCArrayScene::SetUp();
-        Recorder::reset();
-    }
-
-    // Rigging codes set on the fields directly: the setters' refreshes run a calculation of their own.
-    void rig(char grid, char position, bool bar, char barPosition, int pickPoints)
-    {
-        array->gridType = grid;
-        array->gridPosition = position;
-        array->usingLiftingBar = bar;
-        array->liftingBarPosition = barPosition;
-        array->liftingBarPickPointsNo = pickPoints;
-    }
-
-    void calculateRecorded()
-    {
-        ScopedRigdll5 fake(recordingTable);
-        Recorder::reset();
-        array->calculateSaftyLavel();
-    }
-};
+using Q4NCRigging = rigging_test::LiftingBarRigging<Q4NCArrayScene>;
 
 const std::vector<int> twelveIndexes = {0, 1, 2, 3, 4, 5, 6, 7, 7, 6, 2, 1};
 
@@ -62,14 +40,7 @@ TEST_F(Q4NCRigging, CallsFollowTheSafetySequenceExactly)
     setIndexes(twelveIndexes);
     rig('n', 'f', true, 'r', 1);
     calculateRecorded();
-    const std::vector<std::string> expected = {
-        "mechInit",           "mechSetArrayElems",    "mechCalculate",     "mechMass",
-        "mechPickLoad",       "mechSafetyFactor 1",   "mechPickLoad",      "mechSafetyFactor 1",
-        "mechWeakElem",       "mechWeakElem",         "mechForce 3",       "mechSafetyFactor 3",
-        "mechForce 5",        "mechSafetyFactor 5",   "mechCOG",           "mechSafetyLevel",
-        "mechLiftBarBestHole", "mechLiftBarAngle 4",
-    };
-    EXPECT_EQ(Recorder::calls, expected);
+    EXPECT_EQ(Recorder::calls, rigging_test::sequenceWithBar);
     EXPECT_EQ(Recorder::support, asFLY);
 }
 
@@ -98,25 +69,7 @@ TEST_F(Q4NCRigging, EveryResultComesFromItsCallAndHalf)
     EXPECT_DOUBLE_EQ(array->getActualAngle(), 6.0);
 }
 
-// One row per rigging combination: the chain, the angle and the lifting-bar read-outs it must give.
-struct ChainCase {
-    const char* name;
-    char grid, position;
-    bool bar;
-    char barPosition;
-    int pickPoints;
-    double tilt;
-    std::vector<TElemName> head; // the elements above the cabinets
-    double sentAngle;
-    bool rearOffset;
-    int hole;
-    double actualAngle;
-};
-
-void PrintTo(const ChainCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using rigging_test::ChainCase;
 
 class Q4NCRiggingChains : public Q4NCRigging, public ::testing::WithParamInterface<ChainCase> {};
 
@@ -124,31 +77,8 @@ class Q4NCRiggingChains : public Q4NCRigging, public ::testing::WithParamInterfa
 // from the one the user built.
 TEST_P(Q4NCRiggingChains, ChainDescribesTheRigging)
 {
-    const ChainCase& c = GetParam();
     setIndexes(twelveIndexes);
-    rig(c.grid, c.position, c.bar, c.barPosition, c.pickPoints);
-    array->setTilt(c.tilt);
-    array->nearestHole = 99;
-    array->actualAngle = 99.0;
-    calculateRecorded();
-
-    const int n = static_cast<int>(twelveIndexes.size());
-    ASSERT_EQ(Recorder::count, static_cast<int>(c.head.size()) + n);
-    for (std::size_t k = 0; k < c.head.size(); ++k) {
-        EXPECT_EQ(Recorder::spec.elems[k].kind, c.head[k]) << "element " << k + 1;
-        EXPECT_EQ(Recorder::spec.elems[k].angle, 0.0) << "element " << k + 1;
-    }
-    for (int i = 0; i < n; ++i) {
-        const TElemSpec& e = Recorder::spec.elems[c.head.size() + static_cast<std::size_t>(i)];
-        EXPECT_EQ(e.kind, eQ4NC) << "cabinet " << i;
-        const double expected = i == 0 ? 0.0 : -array->cabinetAt(i)->getRealSplayAngle();
-        EXPECT_EQ(e.angle, expected) << "cabinet " << i;
-    }
-    EXPECT_EQ(Recorder::angle, c.sentAngle);
-    const double offset = c.rearOffset ? std::cos(c.tilt * 0.017453277777777776) * 0.25 : 0.0;
-    EXPECT_DOUBLE_EQ(array->getCOGXCoord(), 0.125 + offset);
-    EXPECT_EQ(array->getNearestHole(), c.hole);
-    EXPECT_DOUBLE_EQ(array->getActualAngle(), c.actualAngle);
+    expectChainCase(GetParam(), eQ4NC);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,51 +133,16 @@ TEST_F(Q4NCRigging, SafetyLevelCountsFromOneAndUnknownIsUnsafe)
 
 // A code the calculator has no element for must fail before any call, leaving the last results,
 // not rate some other rigging.
-struct BadCode {
-    const char* name;
-    char grid, position;
-    bool bar;
-    char barPosition;
-    int pickPoints;
-};
-
-void PrintTo(const BadCode& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class Q4NCRiggingBadCodes : public Q4NCRigging, public ::testing::WithParamInterface<BadCode> {};
 
 TEST_P(Q4NCRiggingBadCodes, RefusedBeforeAnyCallKeepingResults)
 {
-    const BadCode& c = GetParam();
     setIndexes({0, 1, 2, 3});
-    rig('n', 'f', false, 'r', 1);
-    calculateRecorded();
-    const float mass = array->getArrayMass();
-    const double cog = array->getCOGXCoord();
-    array->safetyLavel = 2;
-    array->nearestHole = 7;
-
-    rig(c.grid, c.position, c.bar, c.barPosition, c.pickPoints);
-    ScopedRigdll5 fake(recordingTable);
-    Recorder::reset();
-    EXPECT_THROW(array->calculateSaftyLavel(), MechCalcE);
-    EXPECT_TRUE(Recorder::calls.empty());
-    EXPECT_EQ(array->getArrayMass(), mass);
-    EXPECT_EQ(array->getCOGXCoord(), cog);
-    EXPECT_EQ(array->getSafetyLavel(), 2);
-    EXPECT_EQ(array->getNearestHole(), 7);
+    expectRefusedBeforeAnyCall(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, Q4NCRiggingBadCodes,
-                         ::testing::Values(BadCode{"LowCostGrid", 'l', 'f', false, 'r', 1},
-                                           BadCode{"GridPositionMiddle", 'n', 'm', false, 'r', 1},
-                                           BadCode{"KovaPositionNone", 'c', '\0', false, 'r', 1},
-                                           BadCode{"BarPositionMiddle", 'n', 'f', true, 'm', 1},
-                                           BadCode{"BarThreePoints", 'n', 'f', true, 'f', 3},
-                                           BadCode{"BarNoPoints", 'c', 'r', true, 'r', 0}),
-                         [](const ::testing::TestParamInfo<BadCode>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, Q4NCRiggingBadCodes, ::testing::ValuesIn(rigging_test::liftingBarBadCodes),
+                         rigging_test::badCodeName);
 
 // A bar that is not used is not described, whatever codes it still holds.
 TEST_F(Q4NCRigging, UnusedBarCodesAreIgnored)
@@ -263,28 +158,7 @@ TEST_F(Q4NCRigging, UnusedBarCodesAreIgnored)
 TEST_F(Q4NCRigging, RealCalculatorResultsAreStored)
 {
     setIndexes(twelveIndexes);
-    rig('n', 'r', false, 'r', 1);
-    array->setTilt(-2.6);
-    array->calculateSaftyLavel();
-
-    RiggingChain chain;
-    chain.add(eQ4NCGRIDR, 0.0);
-    chain.addCabinets(*array, eQ4NC);
-    mechInit();
-    mechSetArrayElems(&chain.spec, chain.count, -2.5, asFLY);
-    mechCalculate();
-    TVLoad picks{};
-    mechPickLoad(&picks);
-    T2DPoint cog{};
-    mechCOG(&cog);
-    EXPECT_EQ(array->getArrayMass(), static_cast<float>(mechMass()));
-    EXPECT_GT(array->getArrayMass(), 0.0f);
-    EXPECT_EQ(array->getGridFrontPickPointVal(), static_cast<float>(picks.front));
-    EXPECT_EQ(array->getGridRearPickPointVal(), static_cast<float>(picks.rear));
-    EXPECT_DOUBLE_EQ(array->getCOGXCoord(), cog.x + std::cos(-2.6 * 0.017453277777777776) * 0.25);
-    const int level = mechSafetyLevel() + 1;
-    EXPECT_EQ(array->getSafetyLavel(), level);
-    EXPECT_EQ(array->getNearestHole(), -1);
+    expectRealCalculatorResults(eQ4NC);
 }
 
 // A straight twelve-cabinet array on the standard grid is rated safe by the real calculator, and a

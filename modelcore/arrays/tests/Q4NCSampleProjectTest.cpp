@@ -3,14 +3,14 @@
 // byte for byte. Set PLENARO_WRITE_Q4NC_SAMPLE to a file name to write the sample there.
 
 #include "support/Q4NCArrayScene.h"
+#include "support/FlownDesign.h"
+#include "support/ProjectRoundTrip.h"
 
 #include <modelcore/AudienceArea.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,32 +28,13 @@ public:
         venue->changeTo3DProject();
         venue->projectName = "q4nc-array";
         areas().clearAll();
-        areas().addSimple(5.0, 0.0, 60.0, 3.0);
-        AudienceArea* floor = areas().selected;
-        ASSERT_NE(floor, nullptr);
-        floor->setY(-20.0);
-        floor->setWidth(40.0);
-        while (venue->speakers->size() > 0) {
-            venue->speakers->selected = venue->speakers->at(0);
-            venue->speakers->remove();
-        }
+        ASSERT_NE(project_test::addFloor(areas(), 5.0, 60.0, 3.0, -20.0, 40.0), nullptr);
+        project_test::removeEveryGroup();
         array = dynamic_cast<Q4NCSpeakerArray*>(venue->speakers->add("Q4NCSpeakerArray"));
         ASSERT_NE(array, nullptr);
-        array->setName("Main centre");
-        array->setX(0.0);
-        array->setY(0.0);
-        array->setZ(12.0);
-        array->setCovStart(8.0);
-        array->setCovStop(62.0);
-        array->setGridType('n');
+        array_xml_test::rig(*array, {'n', true, 'f', 1});
         array->setGridPosition('f');
-        array->setLiftingBarPosition('f');
-        array->setLiftingBarPickPointsNo(1);
-        array->setUsingLiftingBar(true);
-        array->setManualDesign(false);
-        array->autoCalcualteSplayAnglesIfNecessary();
-        // Frozen as designed: a reopened array in automatic design aims itself again.
-        array->setManualDesign(true);
+        project_test::place(*array, "Main centre", 0.0, 12.0, 8.0, 62.0);
     }
 };
 
@@ -70,25 +51,15 @@ TEST_F(Q4NCSampleProject, SampleValidatesReopensAndResavesIdentically)
     EXPECT_GT(*std::max_element(designed.begin(), designed.end()), 0);
     EXPECT_GE(level, 1);
 
-    const std::string first = path("q4nc-array.prj");
-    venue->saveProjectToFile(first);
-    venue_test::SchemaCheck schema;
-    ASSERT_TRUE(schema.loaded());
-    EXPECT_EQ(schema.problems(first), "");
-
-    venue->loadProjectFormFile(first);
-    ASSERT_EQ(venue->speakers->size(), 1);
-    array = dynamic_cast<Q4NCSpeakerArray*>(venue->speakers->at(0));
-    ASSERT_NE(array, nullptr);
-    EXPECT_EQ(indexes(), designed);
-    array->calculateSaftyLavel();
-    EXPECT_EQ(array->getSafetyLavel(), level);
-    const std::string second = path("resaved.prj");
-    venue->saveProjectToFile(second);
-    EXPECT_EQ(readText(second), readText(first));
-
-    if (const char* out = std::getenv("PLENARO_WRITE_Q4NC_SAMPLE"); out != nullptr && *out != '\0')
-        std::filesystem::copy_file(first, out, std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = project_test::expectValidatesReopensAndResaves(*this, "q4nc-array.prj", [&] {
+        ASSERT_EQ(venue->speakers->size(), 1);
+        array = dynamic_cast<Q4NCSpeakerArray*>(venue->speakers->at(0));
+        ASSERT_NE(array, nullptr);
+        EXPECT_EQ(indexes(), designed);
+        array->calculateSaftyLavel();
+        EXPECT_EQ(array->getSafetyLavel(), level);
+    });
+    project_test::writeSampleIfAsked(sample, "PLENARO_WRITE_Q4NC_SAMPLE", false);
 }
 
 } // namespace

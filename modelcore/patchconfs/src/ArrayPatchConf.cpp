@@ -314,48 +314,37 @@ void ArrayPatchConf::loadPredefinedPart(bool force, const std::string& file, int
     xmlNode* node = askStore(file, req);
     if (node == nullptr) {
         const DefaultConfSelection saved = req;
+        // Each fallback starts again from the selection asked for; the first the store answers wins.
+        auto retry = [&](auto adjust) {
+            if (node != nullptr)
+                return;
+            req = saved;
+            adjust();
+            node = askStore(file, req);
+        };
         auto computed = [&] {
             req.autoCurvature = true;
             req.curvature = findDefCurvature();
         };
-        if (saved.modNo != loaded.modNo) {
+        auto normal = [&] { req.type = 'N'; };
+        auto computedNormal = [&] {
             computed();
-            node = askStore(file, req);
-            if (node == nullptr) {
-                req = saved;
-                req.type = 'N';
-                node = askStore(file, req);
-            }
-            if (node == nullptr) {
-                req = saved;
-                computed();
-                req.type = 'N';
-                node = askStore(file, req);
-            }
+            normal();
+        };
+        if (saved.modNo != loaded.modNo) {
+            retry(computed);
+            retry(normal);
+            retry(computedNormal);
         } else if (saved.type != loaded.type) {
-            req.type = loaded.type;
-            node = askStore(file, req);
-            if (node == nullptr) {
-                req = saved;
-                req.type = 'N';
-                node = askStore(file, req);
-            }
-            if (node == nullptr) {
-                req = saved;
-                computed();
-                req.type = 'N';
-                node = askStore(file, req);
-            }
+            retry([&] { req.type = loaded.type; });
+            retry(normal);
+            retry(computedNormal);
         } else if (saved.curvature != loaded.curvature) {
-            req.autoCurvature = loaded.autoCurvature;
-            req.curvature = loaded.curvature;
-            node = askStore(file, req);
-            if (node == nullptr) {
-                req = saved;
-                computed();
-                req.type = 'N';
-                node = askStore(file, req);
-            }
+            retry([&] {
+                req.autoCurvature = loaded.autoCurvature;
+                req.curvature = loaded.curvature;
+            });
+            retry(computedNormal);
         }
     }
     if (node == nullptr)

@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -30,51 +29,35 @@
 namespace {
 
 using q4ncconf_test::Asked;
-using q4ncconf_test::RecordingStore;
+using q4ncconf_test::DefAsked;
 
-// One channel-definition question and whether the store answered it.
-struct DefAsked {
-    std::string file;
-    int modNo;
-    char type;
-    char curvature;
-    char section;
-    bool answered;
-};
-
-// The recording store, also recording channel-definition questions; `lacksDef` makes it answer
-// null for the files it accepts.
-class FamilyStore : public RecordingStore {
-public:
-    std::vector<DefAsked> defs;
-    std::function<bool(const std::string&)> lacksDef;
-
-    using RecordingStore::RecordingStore;
-
-    xmlNode* getChannelDef(std::string file, int modNo, char type, char curvature, char section) override
-    {
-        xmlNode* node = nullptr;
-        if (!lacksDef || !lacksDef(file))
-            node = PatchConfigSettings::getChannelDef(file, modNo, type, curvature, section);
-        defs.push_back({file, modNo, type, curvature, section, node != nullptr});
-        return node;
-    }
-};
-
-// What tells the single-type flown-array configurations apart.
-struct FamilyCase {
-    const char* name;
-    std::string preDefFile;
+// What a cabinet type's configurations share, whether the cabinets are flown or stacked.
+struct Tuning {
     // Empty for the types without channel definitions.
     std::string channelDefFile;
     double inputLevel;
     std::string curvatures;
-    int maxCabinets;
     int groupSize;
     // The LF low-pass and HF high-pass rows of the factory tuning.
     int lfRow, hfRow;
     // The section letters the channel definitions are asked with.
     std::string sectionLetters;
+};
+
+const Tuning q4nTuning{"Q4NPatchConfChannelDef.xml", 15.0, "CS", 2, 163, 290, "lmhu"};
+const Tuning q4ncTuning{"Q4NCPatchConfChannelDef.xml", 10.0, "LH", 2, 171, 296, "lmha0"};
+const Tuning q4nmTuning{"", 8.0, "LH", 4, 250, 250, ""};
+const Tuning q4ndTuning{"Q4NDPatchConfChannelDef.xml", 15.0, "CS", 2, 163, 290, "lmhu"};
+const Tuning q4nmdTuning{"", 8.0, "LH", 4, 256, 256, ""};
+// The Q4NCD asks the Q4NC's channel definitions, without the array-only section.
+const Tuning q4ncdTuning{"Q4NCPatchConfChannelDef.xml", 10.0, "LH", 2, 171, 296, "lmh0"};
+const Tuning q4nbTuning{"Q4NBPatchConfChannelDef.xml", 15.0, "CS", 2, 163, 290, "lmhu"};
+
+// What tells the single-type flown-array configurations apart.
+struct FamilyCase : Tuning {
+    const char* name;
+    std::string preDefFile;
+    int maxCabinets;
     // With loadCabinets cabinets: the channels the automatic connection feeds, and one LF and one
     // HF channel among them.
     int loadCabinets;
@@ -83,155 +66,25 @@ struct FamilyCase {
 };
 
 const std::vector<FamilyCase> families = {
-    {"Q4NArrayPatchConf",
-     "Q4NArrayPatchConfPreDef.xml",
-     "Q4NPatchConfChannelDef.xml",
-     15.0,
-     "CS",
-     16,
-     2,
-     163,
-     290,
-     "lmhu",
-     9,
-     {0, 1, 2, 3, 4, 5},
-     0,
-     5},
-    {"Q4NCArrayPatchConf",
-     "Q4NCArrayPatchConfPreDef.xml",
-     "Q4NCPatchConfChannelDef.xml",
-     10.0,
-     "LH",
-     16,
-     2,
-     171,
-     296,
-     "lmha0",
-     9,
-     {0, 1, 2, 3, 4, 5},
-     0,
-     5},
-    {"Q4NMArrayPatchConf",
-     "Q4NMArrayPatchConfPreDef.xml",
-     "",
-     8.0,
-     "LH",
-     16,
-     4,
-     250,
-     250,
-     "",
-     9,
-     {1, 2, 3, 4, 5},
-     2,
-     5},
-    {"Q4NDArrayPatchConf",
-     "Q4NDArrayPatchConfPreDef.xml",
-     "Q4NDPatchConfChannelDef.xml",
-     15.0,
-     "CS",
-     16,
-     2,
-     163,
-     290,
-     "lmhu",
-     9,
-     {0, 1, 2},
-     0,
-     2},
-    {"Q4NMDArrayPatchConf", "Q4NMDArrayPatchConfPreDef.xml", "", 8.0, "LH", 7, 4, 256, 256, "", 7, {0, 1}, 0, 1},
-    {"Q4NCDArrayPatchConf",
-     "Q4NCDArrayPatchConfPreDef.xml",
-     "Q4NCPatchConfChannelDef.xml",
-     10.0,
-     "LH",
-     16,
-     2,
-     171,
-     296,
-     "lmh0",
-     9,
-     {0, 1, 2},
-     0,
-     2},
-    {"Q4NBArrayPatchConf",
-     "Q4NBArrayPatchConfPreDef.xml",
-     "Q4NBPatchConfChannelDef.xml",
-     15.0,
-     "CS",
-     16,
-     2,
-     163,
-     290,
-     "lmhu",
-     9,
-     {0, 1, 2, 3, 4, 5},
-     0,
-     5},
+    {q4nTuning, "Q4NArrayPatchConf", "Q4NArrayPatchConfPreDef.xml", 16, 9, {0, 1, 2, 3, 4, 5}, 0, 5},
+    {q4ncTuning, "Q4NCArrayPatchConf", "Q4NCArrayPatchConfPreDef.xml", 16, 9, {0, 1, 2, 3, 4, 5}, 0, 5},
+    {q4nmTuning, "Q4NMArrayPatchConf", "Q4NMArrayPatchConfPreDef.xml", 16, 9, {1, 2, 3, 4, 5}, 2, 5},
+    {q4ndTuning, "Q4NDArrayPatchConf", "Q4NDArrayPatchConfPreDef.xml", 16, 9, {0, 1, 2}, 0, 2},
+    {q4nmdTuning, "Q4NMDArrayPatchConf", "Q4NMDArrayPatchConfPreDef.xml", 7, 7, {0, 1}, 0, 1},
+    {q4ncdTuning, "Q4NCDArrayPatchConf", "Q4NCDArrayPatchConfPreDef.xml", 16, 9, {0, 1, 2}, 0, 2},
+    {q4nbTuning, "Q4NBArrayPatchConf", "Q4NBArrayPatchConfPreDef.xml", 16, 9, {0, 1, 2, 3, 4, 5}, 0, 5},
 };
 
 // The same for the ground stacks, whose cabinet counts are those the stacks allow: 1 to 6, the
 // Q4NMD and Q4NCD stacks 1 to 3.
 const std::vector<FamilyCase> stackFamilies = {
-    {"Q4NStackPatchConf",
-     "Q4NStackPatchConfPreDef.xml",
-     "Q4NPatchConfChannelDef.xml",
-     15.0,
-     "CS",
-     6,
-     2,
-     163,
-     290,
-     "lmhu",
-     6,
-     {0, 1, 2, 3, 4},
-     0,
-     4},
-    {"Q4NMStackPatchConf", "Q4NMStackPatchConfPreDef.xml", "", 8.0, "LH", 6, 4, 250, 250, "", 6, {1, 2, 3, 4}, 2, 4},
-    {"Q4NCStackPatchConf",
-     "Q4NCStackPatchConfPreDef.xml",
-     "Q4NCPatchConfChannelDef.xml",
-     10.0,
-     "LH",
-     6,
-     2,
-     171,
-     296,
-     "lmha0",
-     6,
-     {0, 1, 2, 3, 4},
-     0,
-     4},
-    {"Q4NMDStackPatchConf", "Q4NMDStackPatchConfPreDef.xml", "", 8.0, "LH", 3, 4, 256, 256, "", 3, {1, 2}, 1, 2},
+    {q4nTuning, "Q4NStackPatchConf", "Q4NStackPatchConfPreDef.xml", 6, 6, {0, 1, 2, 3, 4}, 0, 4},
+    {q4nmTuning, "Q4NMStackPatchConf", "Q4NMStackPatchConfPreDef.xml", 6, 6, {1, 2, 3, 4}, 2, 4},
+    {q4ncTuning, "Q4NCStackPatchConf", "Q4NCStackPatchConfPreDef.xml", 6, 6, {0, 1, 2, 3, 4}, 0, 4},
+    {q4nmdTuning, "Q4NMDStackPatchConf", "Q4NMDStackPatchConfPreDef.xml", 3, 3, {1, 2}, 1, 2},
     // The Q4NCD stack loads the array's configurations.
-    {"Q4NCDStackPatchConf",
-     "Q4NCDArrayPatchConfPreDef.xml",
-     "Q4NCPatchConfChannelDef.xml",
-     10.0,
-     "LH",
-     3,
-     2,
-     171,
-     296,
-     "lmh0",
-     3,
-     {0, 1, 2},
-     0,
-     2},
-    {"Q4NBStackPatchConf",
-     "Q4NBStackPatchConfPreDef.xml",
-     "Q4NBPatchConfChannelDef.xml",
-     15.0,
-     "CS",
-     6,
-     2,
-     163,
-     290,
-     "lmhu",
-     6,
-     {0, 1, 2, 3, 4},
-     0,
-     4},
+    {q4ncdTuning, "Q4NCDStackPatchConf", "Q4NCDArrayPatchConfPreDef.xml", 3, 3, {0, 1, 2}, 0, 2},
+    {q4nbTuning, "Q4NBStackPatchConf", "Q4NBStackPatchConfPreDef.xml", 6, 6, {0, 1, 2, 3, 4}, 0, 4},
 };
 
 // The channels of controller 0 that feed some amplifier, by every group and way.
@@ -249,38 +102,9 @@ std::set<int> fedChannels(PatchConf& c)
 }
 
 // A test array served by a configuration created by class name through the venue's factory.
-class FamilyScene : public group_test::GroupScene {
+class FamilyScene : public q4ncconf_test::StoreScene {
 public:
-    FamilyStore* store = nullptr;
     ArrayPatchConf* conf = nullptr;
-
-    void SetUp() override
-    {
-        GroupScene::SetUp();
-        if (HasFatalFailure())
-            return;
-        store = new FamilyStore(path("config"));
-        patchConfigSettings = store;
-    }
-
-    void TearDown() override
-    {
-        patchConfigSettings = nullptr;
-        delete store;
-        store = nullptr;
-        GroupScene::TearDown();
-    }
-
-    ArrayPatchConf* make(const std::string& name, group_test::TestArray& a)
-    {
-        auto* c = dynamic_cast<ArrayPatchConf*>(venue->patchConfs->add(name));
-        if (c != nullptr) {
-            a.patchConf = c;
-            c->speakerGroup = &a;
-            c->speakerGroups.push_back(&a);
-        }
-        return c;
-    }
 
     void bindNew(const std::string& name)
     {
@@ -300,8 +124,6 @@ public:
         conf->crateAndConnectAmps();
         conf->reloadDefaultConf();
     }
-
-    static std::string text(xmlNode* node) { return q4ncconf_test::Q4NCConfScene::text(node); }
 };
 
 class ArrayPatchConfFamily : public FamilyScene, public ::testing::WithParamInterface<FamilyCase> {};
@@ -342,9 +164,7 @@ TEST_P(ArrayPatchConfFamily, EveryPredefinedKeyIsAnswered)
                 array->cabinetAt(i)->setSplayAngleIndex(splay);
             for (char type : {'N', 'B', 'C'})
                 for (char curvature : "A" + f.curvatures) {
-                    conf->requestedDefConf.type = type;
-                    conf->requestedDefConf.curvature = curvature;
-                    conf->requestedDefConf.autoCurvature = curvature == 'A';
+                    choose(*conf, type, curvature);
                     store->asked.clear();
                     ASSERT_NO_THROW(conf->reloadDefaultConf()) << n << " " << splay << type << curvature;
                     ASSERT_EQ(store->asked.size(), 1u) << n << " " << splay << type << curvature;
@@ -447,7 +267,7 @@ TEST_P(ArrayPatchConfFamily, ProjectElementRoundTrips)
         if (reread == nullptr)
             return std::make_tuple(before, std::string(), reread);
         reread->speakerGroup = array;
-        xmlDoc* doc = q4ncconf_test::Q4NCConfScene::parse(before);
+        xmlDoc* doc = parse(before);
         reread->loadFromXml(xmlDocGetRootElement(doc));
         xmlFreeDoc(doc);
         xmlNode* second = reread->createXmlNode();
@@ -518,7 +338,7 @@ TEST_P(ArrayPatchConfFamily, UserDefinedConfigurationRoundTrips)
     xmlFreeNode(element);
     ArrayPatchConf* reread = make(f.name, *other);
     ASSERT_NE(reread, nullptr);
-    xmlDoc* doc = q4ncconf_test::Q4NCConfScene::parse(written);
+    xmlDoc* doc = parse(written);
     reread->loadFromXml(xmlDocGetRootElement(doc));
     xmlFreeDoc(doc);
     EXPECT_EQ(reread->getPtchConfName(), "  Mine");
@@ -540,8 +360,7 @@ INSTANTIATE_TEST_SUITE_P(SingleTypeStacks, ArrayPatchConfFamily, ::testing::Valu
 // one controller, one predefined file, no channel definitions. The others load two files into
 // two controllers and have their own tests (MixedPatchConfTest.cpp).
 const std::vector<FamilyCase> mixedFamilies = {
-    {"Q4NMDMixedStackPatchConf", "Q4NMDMixedStackPatchConfPreDef.xml", "", 8.0, "LH", 6, 4, 250, 250, "", 6,
-     {1, 2, 3, 4}, 2, 4},
+    {q4nmTuning, "Q4NMDMixedStackPatchConf", "Q4NMDMixedStackPatchConfPreDef.xml", 6, 6, {1, 2, 3, 4}, 2, 4},
 };
 INSTANTIATE_TEST_SUITE_P(MixedTypes, ArrayPatchConfFamily, ::testing::ValuesIn(mixedFamilies), caseName);
 
@@ -1098,7 +917,7 @@ TEST_F(FamilyScene, LostUserConfigurationWarningNamesTheGroupKind)
         cabinets(2);
         store->userFails = true;
         lastWarning.clear();
-        xmlDoc* doc = q4ncconf_test::Q4NCConfScene::parse(
+        xmlDoc* doc = parse(
             R"(<PatchConfiguration IsReference="1" DefaultConfig="0" UserDefConfigName="Gone"/>)");
         conf->loadFromXml(xmlDocGetRootElement(doc));
         xmlFreeDoc(doc);

@@ -147,9 +147,7 @@ TEST_P(MixedThreeRack, EveryPredefinedKeyIsAnswered)
                 runs(main, down, splay);
                 for (char type : {'N', 'B', 'C'})
                     for (char curvature : "A" + k.curvatures) {
-                        conf->requestedDefConf.type = type;
-                        conf->requestedDefConf.curvature = curvature;
-                        conf->requestedDefConf.autoCurvature = curvature == 'A';
+                        choose(*conf, type, curvature);
                         store->asked.clear();
                         ASSERT_NO_THROW(conf->reloadDefaultConf()) << main << "+" << down << type << curvature;
                         ASSERT_EQ(store->asked.size(), 2u) << main << "+" << down << type << curvature;
@@ -597,9 +595,7 @@ TEST_P(MixedOneRack, EveryPredefinedKeyIsAnswered)
             runs(main, 1, splay, true);
             for (char type : {'N', 'B', 'C'})
                 for (char curvature : {'A', 'L', 'H'}) {
-                    conf->requestedDefConf.type = type;
-                    conf->requestedDefConf.curvature = curvature;
-                    conf->requestedDefConf.autoCurvature = curvature == 'A';
+                    choose(*conf, type, curvature);
                     store->asked.clear();
                     ASSERT_NO_THROW(conf->reloadDefaultConf()) << main << type << curvature;
                     ASSERT_EQ(store->asked.size(), 1u) << main << type << curvature;

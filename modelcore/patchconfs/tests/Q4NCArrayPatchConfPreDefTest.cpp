@@ -32,9 +32,7 @@ TEST_F(Q4NCArrayPatchConfPreDef, EveryPredefinedKeyIsAnswered)
             array->cabinetAt(n - 1)->setSplayAngleIndex(splay);
             for (char type : {'N', 'B', 'C'})
                 for (char curvature : {'A', 'L', 'H'}) {
-                    conf->requestedDefConf.type = type;
-                    conf->requestedDefConf.curvature = curvature;
-                    conf->requestedDefConf.autoCurvature = curvature == 'A';
+                    choose(*conf, type, curvature);
                     store->asked.clear();
                     ASSERT_NO_THROW(conf->reloadDefaultConf()) << n << type << curvature;
                     ASSERT_EQ(store->asked.size(), 1u) << n << " " << splay << type << curvature;

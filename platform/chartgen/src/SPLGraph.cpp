@@ -86,20 +86,29 @@ void SPLGraph::makeTexture(PlaneData& plane)
                         " pixels cannot be made");
     }
 
-    auto clampCell = [](double g, long long n) { return std::clamp<long long>(static_cast<long long>(std::floor(g)), 0, n - 1); };
+    // Where texel t falls along an axis of n cells: the cells either side of it, how far it is from
+    // the first, and the nearest. Cell c's centre texel lands exactly on c.
+    struct Along {
+        long long lo, hi, nearest;
+        double t;
+    };
+    auto along = [k](int texel, long long n) {
+        const double g = (texel + 0.5) / k - 0.5;
+        Along a;
+        a.lo = std::clamp<long long>(static_cast<long long>(std::floor(g)), 0, n - 1);
+        a.hi = std::min(a.lo + 1, n - 1);
+        a.t = std::clamp(g - static_cast<double>(a.lo), 0.0, 1.0);
+        a.nearest = std::clamp<long long>(std::llround(g), 0, n - 1);
+        return a;
+    };
     for (int y = 0; y < height; ++y) {
-        // Grid position of the texel centre: cell j's centre texel lands exactly on j.
-        double gy = (y + 0.5) / k - 0.5;
-        long long j0 = clampCell(gy, nV);
-        long long j1 = std::min(j0 + 1, nV - 1);
-        double ty = std::clamp(gy - static_cast<double>(j0), 0.0, 1.0);
-        long long jn = std::clamp<long long>(std::llround(gy), 0, nV - 1);
+        const Along v = along(y, nV);
+        const long long j0 = v.lo, j1 = v.hi, jn = v.nearest;
+        const double ty = v.t;
         for (int x = 0; x < width; ++x) {
-            double gx = (x + 0.5) / k - 0.5;
-            long long i0 = clampCell(gx, nU);
-            long long i1 = std::min(i0 + 1, nU - 1);
-            double tx = std::clamp(gx - static_cast<double>(i0), 0.0, 1.0);
-            long long in = std::clamp<long long>(std::llround(gx), 0, nU - 1);
+            const Along u = along(x, nU);
+            const long long i0 = u.lo, i1 = u.hi, in = u.nearest;
+            const double tx = u.t;
 
             double spl = std::nan("");
             if (!std::isnan(level(in, jn))) {

@@ -1,5 +1,5 @@
-#include "../HostSettings.h"
-#include "../HostSystem.h"
+#include "support/HostScene.h"
+
 #include "../ProjectReport.h"
 
 #include "../../../modelcore/core/tests/support/PatchConfTestSupport.h"
@@ -120,22 +120,13 @@ private:
 
 // The host's project commands around a venue whose configuration factory knows the probe classes
 // (no configuration class of an array type has joined the model yet).
-class ProjectReport : public ::testing::Test {
+class ProjectReport : public HostScene {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("plenaro-report-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<CallBacks> relay;
-    std::unique_ptr<HostSettings> hostSettings;
-    std::unique_ptr<HostSystem> system;
+    ProjectReport() : HostScene("plenaro-report-") {}
 
     void SetUp() override
     {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        relay = std::make_unique<CallBacks>();
-        callBacks = relay.get();
-        hostSettings = std::make_unique<HostSettings>(HostPaths{dir / "config", PLENARO_TEST_DATA_DIR});
+        HostScene::SetUp();
         system = std::make_unique<HostSystem>();
         patchconftest::registerProbes(*venue->patchConfs);
         system->newProject(false);
@@ -146,15 +137,6 @@ protected:
             venue->speakers->remove();
         }
         venue->spotFreqResponse->refreshSpkArraysIndexList();
-    }
-    void TearDown() override
-    {
-        system.reset();
-        hostSettings.reset();
-        callBacks = nullptr;
-        relay.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     // A project with one configuration, written by the model and opened again as `info FILE` does.

@@ -2,8 +2,8 @@
 // code the calculator can not take reported by the array's name, and infinite factors kept out of
 // the JSON.
 
-#include "../HostSettings.h"
-#include "../HostSystem.h"
+#include "support/HostScene.h"
+
 #include "../RiggingReport.h"
 
 #include <modelcore/Q4NCSpeakerArray.h>
@@ -24,37 +24,19 @@
 
 namespace {
 
-class RiggingReport : public ::testing::Test {
+class RiggingReport : public HostScene {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("plenaro-rigging-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<CallBacks> relay;
-    std::unique_ptr<HostSettings> hostSettings;
-    std::unique_ptr<HostSystem> system;
+    RiggingReport() : HostScene("plenaro-rigging-") {}
     Q4NCSpeakerArray* array = nullptr;
 
     void SetUp() override
     {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        relay = std::make_unique<CallBacks>();
-        callBacks = relay.get();
-        hostSettings = std::make_unique<HostSettings>(HostPaths{dir / "config", PLENARO_TEST_DATA_DIR});
+        HostScene::SetUp();
         system = std::make_unique<HostSystem>();
         system->openProject(std::string(PLENARO_EXAMPLES_DIR) + "/q4nc-array.prj");
         ASSERT_EQ(venue->speakers->size(), 1);
         array = dynamic_cast<Q4NCSpeakerArray*>(venue->speakers->at(0));
         ASSERT_NE(array, nullptr);
-    }
-    void TearDown() override
-    {
-        system.reset();
-        hostSettings.reset();
-        callBacks = nullptr;
-        relay.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 

@@ -1,5 +1,5 @@
-#include "../HostSettings.h"
-#include "../HostSystem.h"
+#include "support/HostScene.h"
+
 #include "../SplCommand.h"
 
 #include <hookrelay/CallBacks.h>
@@ -44,30 +44,9 @@ Picture readPng(const std::string& file)
 }
 
 // `spl` as the user runs it, with the settings store on the shipped data.
-class SplCommand : public ::testing::Test {
+class SplCommand : public HostScene {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("plenaro-spl-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<CallBacks> relay;
-    std::unique_ptr<HostSettings> hostSettings;
-
-    void SetUp() override
-    {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        relay = std::make_unique<CallBacks>();
-        callBacks = relay.get();
-        hostSettings = std::make_unique<HostSettings>(HostPaths{dir / "config", PLENARO_TEST_DATA_DIR});
-    }
-    void TearDown() override
-    {
-        hostSettings.reset();
-        callBacks = nullptr;
-        relay.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    SplCommand() : HostScene("plenaro-spl-") {}
 
     std::string run(const std::vector<std::string>& args)
     {
@@ -102,11 +81,11 @@ TEST_F(SplCommand, FittedScaleShowsTheCoverage)
 TEST_F(SplCommand, TwoDimensionalProjectWritesTheGraph)
 {
     const std::string file = (dir / "new-2D.prj").string();
-    {
-        HostSystem system;
-        system.newProject(false);
-        system.saveProject(file);
-    }
+    system = std::make_unique<HostSystem>();
+    system->newProject(false);
+    system->saveProject(file);
+    // The command opens the file in a system of its own.
+    system.reset();
     const std::string out = (dir / "out").string();
     const std::string text = run({"spl", file, "--freq", "500", "--out", out});
     EXPECT_NE(text.find("kind: 2D\nfrequency: 500 Hz\n"), std::string::npos) << text;

@@ -9,7 +9,6 @@
 #include <modelcore/Venue.h>
 
 #include <acoucalc/DataProc.h>
-#include <prefstore/PatchConfigSettings.h>
 #include <prefstore/Settings.h>
 
 #include <gtest/gtest.h>
@@ -30,8 +29,8 @@ public:
         if (HasFatalFailure())
             return;
         previousSettings = settings;
+        // The venue scene's configuration store already reads the shipped data.
         settings = new Settings(true, path("config"), std::string(PLENARO_TEST_DATA_DIR));
-        patchConfigSettings = new PatchConfigSettings(path("config"), std::string(PLENARO_TEST_DATA_DIR));
         venue->loadProjectFormFile(samplePath());
         dataProc = new DataProc();
         dataProc->setThreadCount(2);
@@ -42,8 +41,6 @@ public:
         delete dataProc;
         dataProc = nullptr;
         VenueScene::TearDown();
-        delete patchConfigSettings;
-        patchConfigSettings = nullptr;
         delete settings;
         settings = previousSettings;
     }

@@ -49,6 +49,8 @@ struct FlownArrayType {
         TElemName cabinet;
         // Metres behind the front pick point of the rear one (the centre-of-gravity correction).
         double rearGridDistance;
+        // The top cabinet's angle in the chain sent to the calculator.
+        double topCabinetAngle = 0.0;
     } rigging;
 
     // The grid hardware as one rectangle of the tilt frame, from xFront back to xRear at
@@ -61,6 +63,13 @@ struct FlownArrayType {
         double rearShift;
     } outline;
 };
+
+// The outlines of the family's grids, one per grid hardware whichever arrays hang from it.
+namespace flown_grid {
+inline constexpr FlownArrayType::GridOutline q4n{0.1565, -1.054, 0.718, 0.1845, 0.2311};
+inline constexpr FlownArrayType::GridOutline q4nc{0.14996, -0.80304, 0.546, 0.10402, 0.25};
+inline constexpr FlownArrayType::GridOutline q4nm{0.15, -0.6, 0.345, 0.0835, 0.185};
+} // namespace flown_grid
 
 // A flown line array of one cabinet type of the family: its cabinet list and placement, the
 // automatic splay design, the rigging chain it sends to the mechanics calculator, copies, boxes

@@ -18,11 +18,9 @@ public:
     // A new array, neither initialised nor attached; owned by the caller.
     static SpeakerGroup* create();
 
+    // Its safety runs on the Q4N grid by position with one Q4ND element per cabinet, the top one at
+    // a fixed -10 degrees (the table's topCabinetAngle); the lifting-bar read-outs stay.
     Q4NDSpeakerArray();
-
-    // The Q4N grid by position and one Q4ND element per cabinet, the top one at a fixed -10
-    // degrees; the lifting-bar read-outs stay. Never throws.
-    void calculateSaftyLavel() override;
 
 protected:
     FamilyCabinet* newCabinet() override;

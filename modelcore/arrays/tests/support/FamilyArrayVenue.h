@@ -12,6 +12,8 @@
 
 #include <libxml/tree.h>
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -40,11 +42,8 @@ public:
         return dynamic_cast<T*>(venue->speakers->add(className));
     }
 
-    static void setIndexes(FlownSpeakerArray& a, const std::vector<int>& idx)
-    {
-        flown_test::FlownArrayScene::setIndexes(a, idx);
-    }
-    static std::vector<int> indexes(const FlownSpeakerArray& a) { return flown_test::FlownArrayScene::indexes(a); }
+    static void setIndexes(FlownSpeakerArray& a, const std::vector<int>& idx) { flown_test::setIndexes(a, idx); }
+    static std::vector<int> indexes(const FlownSpeakerArray& a) { return flown_test::indexes(a); }
 
     // Removes `g` as the user does: selected, then removed.
     void removeGroup(SpeakerGroup* g)
@@ -61,6 +60,22 @@ public:
         venue->speakers->appendSub(a);
         a->loadFromXml(node);
         return a;
+    }
+};
+
+// The venue with one array of the type the row names (`Row::type`) in `a`.
+template <class Row>
+class FamilyTypeVenue : public FamilyArrayVenue, public ::testing::WithParamInterface<Row> {
+public:
+    FlownSpeakerArray* a = nullptr;
+
+    void SetUp() override
+    {
+        FamilyArrayVenue::SetUp();
+        if (HasFatalFailure())
+            return;
+        a = add(this->GetParam().type);
+        ASSERT_NE(a, nullptr) << this->GetParam().type;
     }
 };
 

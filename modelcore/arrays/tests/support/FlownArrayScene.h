@@ -4,6 +4,8 @@
 // array of a class named by the test, added through the speaker-group collection.
 
 #include "../../../core/tests/support/VenueFixture.h"
+#include "ArrayIndexes.h"
+#include "ShippedSettings.h"
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
@@ -34,7 +36,7 @@ struct Fired {
 class FlownArrayScene : public venue_test::VenueScene {
 public:
     FlownSpeakerArray* array = nullptr;
-    Settings* previousSettings = nullptr;
+    array_test::ShippedSettings shipped;
 
     // The class of the array SetUp adds.
     virtual std::string arrayClass() const = 0;
@@ -44,8 +46,7 @@ public:
         VenueScene::SetUp();
         if (HasFatalFailure())
             return;
-        previousSettings = settings;
-        settings = new Settings(true, path("config"), std::string(PLENARO_TEST_DATA_DIR));
+        shipped.install(path("config"));
         callBacks->venueEntryCallBacks.speakerCallBacks.updateSplayAngleListSlot1 = [] { ++Fired::splayList; };
         callBacks->riggingInfoCallBacks.updateFrameSlot1 = [] { ++Fired::riggingFrame; };
         withoutDefaultGroups();
@@ -60,28 +61,13 @@ public:
     void TearDown() override
     {
         VenueScene::TearDown();
-        delete settings;
-        settings = previousSettings;
+        shipped.restore();
     }
 
     FlownSpeakerArray* addArray() { return dynamic_cast<FlownSpeakerArray*>(venue->speakers->add(arrayClass())); }
 
-    // Manual design with these splay-angle indexes, top cabinet first.
-    static void setIndexes(FlownSpeakerArray& a, const std::vector<int>& idx)
-    {
-        a.setManualDesign(true);
-        a.setCabinetsNo(static_cast<int>(idx.size()));
-        std::vector<int> copy = idx;
-        a.setAllSplayAng(copy);
-    }
-
-    static std::vector<int> indexes(const FlownSpeakerArray& a)
-    {
-        std::vector<int> idx;
-        for (Cabinet* c : a.cabinets)
-            idx.push_back(c->getSplayAngleIndex());
-        return idx;
-    }
+    static void setIndexes(FlownSpeakerArray& a, const std::vector<int>& idx) { flown_test::setIndexes(a, idx); }
+    static std::vector<int> indexes(const FlownSpeakerArray& a) { return flown_test::indexes(a); }
 
     // The values the array's cabinets are built from.
     static const CabinetTypeSpec& cabinetType(const FlownSpeakerArray& a)

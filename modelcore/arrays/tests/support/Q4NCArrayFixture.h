@@ -5,6 +5,8 @@
 // test adds areas.
 
 #include "../../../core/tests/support/VenueFixture.h"
+#include "ArrayIndexes.h"
+#include "ShippedSettings.h"
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
@@ -38,15 +40,14 @@ template <class ArrayT>
 class FlownArrayVenue : public venue_test::VenueScene {
 public:
     ArrayT* array = nullptr;
-    Settings* previousSettings = nullptr;
+    array_test::ShippedSettings shipped;
 
     void SetUp() override
     {
         VenueScene::SetUp();
         if (HasFatalFailure())
             return;
-        previousSettings = settings;
-        settings = new Settings(true, path("config"), std::string(PLENARO_TEST_DATA_DIR));
+        shipped.install(path("config"));
         patchConfigSettings = new PatchConfigSettings(path("config"), std::string(PLENARO_TEST_DATA_DIR));
         SpeakerCallBacks& s = callBacks->venueEntryCallBacks.speakerCallBacks;
         s.updateSpkArrayListSelSlot1 = [] { ++Count::listSel; };
@@ -65,8 +66,7 @@ public:
         VenueScene::TearDown();
         delete patchConfigSettings;
         patchConfigSettings = nullptr;
-        delete settings;
-        settings = previousSettings;
+        shipped.restore();
     }
 
     ArrayT* addArray() { return dynamic_cast<ArrayT*>(venue->speakers->add(ArrayT::getCreateType())); }
@@ -81,21 +81,8 @@ public:
     }
 
     // Manual design with these splay-angle indexes, top cabinet first.
-    void setIndexes(ArrayT& a, const std::vector<int>& idx)
-    {
-        a.setManualDesign(true);
-        a.setCabinetsNo(static_cast<int>(idx.size()));
-        std::vector<int> copy = idx;
-        a.setAllSplayAng(copy);
-    }
-
-    static std::vector<int> indexes(const ArrayT& a)
-    {
-        std::vector<int> idx;
-        for (Cabinet* c : a.cabinets)
-            idx.push_back(c->getSplayAngleIndex());
-        return idx;
-    }
+    void setIndexes(ArrayT& a, const std::vector<int>& idx) { flown_test::setIndexes(a, idx); }
+    static std::vector<int> indexes(const ArrayT& a) { return flown_test::indexes(a); }
 };
 
 using Q4NCArrayVenue = FlownArrayVenue<Q4NCSpeakerArray>;

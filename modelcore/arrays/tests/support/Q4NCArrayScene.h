@@ -3,6 +3,7 @@
 // array added through the speaker-group collection and initialised.
 
 #include "../../../core/tests/support/VenueFixture.h"
+#include "ArrayIndexes.h"
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
@@ -54,21 +55,8 @@ public:
     }
 
     // Manual design with these splay-angle indexes, top cabinet first.
-    void setIndexes(const std::vector<int>& idx)
-    {
-        array->setManualDesign(true);
-        array->setCabinetsNo(static_cast<int>(idx.size()));
-        std::vector<int> copy = idx;
-        array->setAllSplayAng(copy);
-    }
-
-    std::vector<int> indexes() const
-    {
-        std::vector<int> idx;
-        for (Cabinet* c : array->cabinets)
-            idx.push_back(c->getSplayAngleIndex());
-        return idx;
-    }
+    void setIndexes(const std::vector<int>& idx) { flown_test::setIndexes(*array, idx); }
+    std::vector<int> indexes() const { return flown_test::indexes(*array); }
 };
 
 } // namespace q4nc_test

@@ -88,4 +88,25 @@ inline const Rigdll5 recordingTable = {
     },
 };
 
+// Rigging codes set on the array's fields directly: the setters' refreshes run a calculation of their
+// own.
+template <class ArrayT>
+void rig(ArrayT& a, char grid, char position, bool bar, char barPosition, int pickPoints)
+{
+    a.gridType = grid;
+    a.gridPosition = position;
+    a.usingLiftingBar = bar;
+    a.liftingBarPosition = barPosition;
+    a.liftingBarPickPointsNo = pickPoints;
+}
+
+// The array's safety calculation against the recording stand-in, the record fresh.
+template <class ArrayT>
+void calculateRecorded(ArrayT& a)
+{
+    ScopedRigdll5 fake(recordingTable);
+    Recorder::reset();
+    a.calculateSaftyLavel();
+}
+
 } // namespace rigging_test

@@ -8,7 +8,6 @@
 #include <modelcore/MixedCabinetRuns.h>
 #include <modelcore/Section.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,44 +38,19 @@ public:
     }
 };
 
-using MixedStore = q4ncconf_test::RecordingStore;
-
-class MixedScene : public group_test::GroupScene {
+class MixedScene : public q4ncconf_test::StoreScene {
 public:
-    MixedStore* store = nullptr;
     TestMixedArray* mixed = nullptr;
     ArrayPatchConf* conf = nullptr;
 
     void SetUp() override
     {
-        GroupScene::SetUp();
+        StoreScene::SetUp();
         if (HasFatalFailure())
             return;
-        store = new MixedStore(path("config"));
-        patchConfigSettings = store;
         venue->speakers->factory.creators["TestMixedArray"] = &TestMixedArray::create;
         mixed = static_cast<TestMixedArray*>(venue->speakers->add("TestMixedArray"));
         ASSERT_NE(mixed, nullptr);
-    }
-
-    void TearDown() override
-    {
-        patchConfigSettings = nullptr;
-        delete store;
-        store = nullptr;
-        GroupScene::TearDown();
-    }
-
-    // The configuration of class `name` created through the venue's factory, serving `group`.
-    ArrayPatchConf* make(const std::string& name, group_test::TestArray& group)
-    {
-        auto* c = dynamic_cast<ArrayPatchConf*>(venue->patchConfs->add(name));
-        if (c != nullptr) {
-            group.patchConf = c;
-            c->speakerGroup = &group;
-            c->speakerGroups.push_back(&group);
-        }
-        return c;
     }
 
     // The mixed group with `main` + `down` cabinets (two-way ones with twoWay), all at splay
@@ -122,9 +96,6 @@ public:
     }
 
     SectionedCabinet* cabinet(int i) { return dynamic_cast<SectionedCabinet*>(mixed->cabinetAt(i)); }
-
-    static std::string text(xmlNode* node) { return q4ncconf_test::Q4NCConfScene::text(node); }
-    static xmlDoc* parse(const std::string& s) { return q4ncconf_test::Q4NCConfScene::parse(s); }
 };
 
 } // namespace mixedconf_test

@@ -5,6 +5,7 @@
 
 #include "../../../core/tests/support/SpeakerGroupFixture.h"
 
+#include <modelcore/ArrayPatchConf.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/Q4NCArrayPatchConf.h>
 
@@ -79,10 +80,11 @@ public:
     }
 };
 
-class Q4NCConfScene : public group_test::GroupScene {
+// A venue of test groups with the recording store installed, and configurations created by class
+// name through the venue's factory.
+class StoreScene : public group_test::GroupScene {
 public:
     RecordingStore* store = nullptr;
-    Q4NCArrayPatchConf* conf = nullptr;
 
     void SetUp() override
     {
@@ -91,9 +93,6 @@ public:
             return;
         store = new RecordingStore(path("config"));
         patchConfigSettings = store;
-        conf = static_cast<Q4NCArrayPatchConf*>(venue->patchConfs->add("Q4NCArrayPatchConf"));
-        ASSERT_NE(conf, nullptr);
-        bind(*array, *conf);
     }
 
     void TearDown() override
@@ -105,23 +104,32 @@ public:
     }
 
     // As an array's init does: the group and the configuration know each other.
-    static void bind(group_test::TestArray& a, Q4NCArrayPatchConf& c)
+    static void bind(group_test::TestArray& a, ArrayPatchConf& c)
     {
         a.patchConf = &c;
         c.speakerGroup = &a;
         c.speakerGroups.push_back(&a);
     }
 
-    // n cabinets, the last with splay index `lastSplay`, amplifiers rebuilt and the factory
-    // configuration loaded, as an array does after every change of its cabinets.
-    void cabinets(int n, int lastSplay = 0)
+    // The configuration of class `name` created through the venue's factory, serving `group`;
+    // null when the factory knows no such array configuration.
+    ArrayPatchConf* make(const std::string& name, group_test::TestArray& group)
     {
-        array->addCabinets(n - array->cabinetsSize());
-        array->cabinetAt(n - 1)->setSplayAngleIndex(lastSplay);
-        conf->crateAndConnectAmps();
-        conf->reloadDefaultConf();
+        auto* c = dynamic_cast<ArrayPatchConf*>(venue->patchConfs->add(name));
+        if (c != nullptr)
+            bind(group, *c);
+        return c;
     }
 
+    // The type and curvature as the user chooses them; 'A' is the automatic curvature.
+    static void choose(ArrayPatchConf& c, char type, char curvature)
+    {
+        c.requestedDefConf.type = type;
+        c.requestedDefConf.curvature = curvature;
+        c.requestedDefConf.autoCurvature = curvature == 'A';
+    }
+
+    // The element as the project file holds it.
     static std::string text(xmlNode* node)
     {
         xmlBuffer* buffer = xmlBufferCreate();
@@ -135,6 +143,32 @@ public:
     static xmlDoc* parse(const std::string& s)
     {
         return xmlReadMemory(s.data(), static_cast<int>(s.size()), "conf.xml", nullptr, XML_PARSE_NONET);
+    }
+};
+
+// The same with the test array served by a Q4NCArrayPatchConf.
+class Q4NCConfScene : public StoreScene {
+public:
+    Q4NCArrayPatchConf* conf = nullptr;
+
+    void SetUp() override
+    {
+        StoreScene::SetUp();
+        if (HasFatalFailure())
+            return;
+        conf = static_cast<Q4NCArrayPatchConf*>(venue->patchConfs->add("Q4NCArrayPatchConf"));
+        ASSERT_NE(conf, nullptr);
+        bind(*array, *conf);
+    }
+
+    // n cabinets, the last with splay index `lastSplay`, amplifiers rebuilt and the factory
+    // configuration loaded, as an array does after every change of its cabinets.
+    void cabinets(int n, int lastSplay = 0)
+    {
+        array->addCabinets(n - array->cabinetsSize());
+        array->cabinetAt(n - 1)->setSplayAngleIndex(lastSplay);
+        conf->crateAndConnectAmps();
+        conf->reloadDefaultConf();
     }
 };
 

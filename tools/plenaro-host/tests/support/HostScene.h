@@ -1,0 +1,53 @@
+#pragma once
+
+// A test of the host's commands in a folder of its own: the relay and the settings store on the
+// shipped data, and the host's system for the tests that start one, all gone before the folder.
+
+#include "../../HostSettings.h"
+#include "../../HostSystem.h"
+
+#include <hookrelay/CallBacks.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+// The host's relay and settings as the program sets them up, in a folder named after the test.
+class HostScene : public ::testing::Test {
+protected:
+    // `prefix` starts the folder's name, which the process and the test complete.
+    explicit HostScene(const std::string& prefix)
+        : dir(std::filesystem::temp_directory_path() /
+              (prefix + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<CallBacks> relay;
+    std::unique_ptr<HostSettings> hostSettings;
+    // Started by the tests that need one; it goes first.
+    std::unique_ptr<HostSystem> system;
+
+    void SetUp() override
+    {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        relay = std::make_unique<CallBacks>();
+        callBacks = relay.get();
+        hostSettings = std::make_unique<HostSettings>(HostPaths{dir / "config", PLENARO_TEST_DATA_DIR});
+    }
+
+    void TearDown() override
+    {
+        system.reset();
+        hostSettings.reset();
+        callBacks = nullptr;
+        relay.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};

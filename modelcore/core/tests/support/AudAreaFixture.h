@@ -15,7 +15,7 @@
 #include <orbscene/Texture.h>
 #include <orbscene/world.h>
 
-#include "../../../../orbscene/tests/support/EglTestContext.h"
+#include "VenueFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,7 @@
 #include <libxml/tree.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
-#include "DefaultPatchConfigs.h"
 
 namespace audarea_test {
 
@@ -52,25 +47,15 @@ inline void countNeedUpdate() { ++Fired::needUpdate; }
 inline void countResetViews() { ++Fired::resetViews; }
 inline void countShowScale() { ++Fired::showScale; }
 
-class AudAreaScene : public ::testing::Test {
+class AudAreaScene : public venue_test::ModelScene {
 protected:
+    AudAreaScene() : ModelScene("audarea-") {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(gl.ok()) << gl.error();
-        callBacks = new CallBacks();
-        AudAreaCallBacks& a = callBacks->venueEntryCallBacks.audAreaCallBacks;
-        a.updateAudAreaSelSlot1 = countAreaSel;
-        a.updateAudAreaListSlot = countAreaList;
-        a.updateAudAreaPointSelSlot = countPointSel;
-        VenueViewCallBacks& v = callBacks->venueViewCallBacks;
-        v.setNeedUpdateSlot = countNeedUpdate;
-        v.resetViewsSlot = countResetViews;
-        v.showColorScaleSlot = countShowScale;
-        orbscene = new GInterface();
-        venue = new Venue();
-        orbscene->systemSetRootEntity(venue);
-        venue->init();
-        patchConfigs.install(path("config"));
+        ModelScene::SetUp();
+        if (HasFatalFailure())
+            return;
         AudienceArea::standingEarHeight = 1.8;
         AudienceArea::sittingEarHeight = 1.4;
         AudienceArea::currentIsVisible = false;
@@ -79,18 +64,16 @@ protected:
         Fired::reset();
     }
 
-    void TearDown() override
+    void connectSlots(CallBacks& c) override
     {
-        delete venue;
-        venue = nullptr;
-        delete orbscene;
-        orbscene = nullptr;
-        delete callBacks;
-        callBacks = nullptr;
-        patchConfigs.remove();
-        std::error_code ec;
-        if (!dir.empty())
-            std::filesystem::remove_all(dir, ec);
+        AudAreaCallBacks& a = c.venueEntryCallBacks.audAreaCallBacks;
+        a.updateAudAreaSelSlot1 = countAreaSel;
+        a.updateAudAreaListSlot = countAreaList;
+        a.updateAudAreaPointSelSlot = countPointSel;
+        VenueViewCallBacks& v = c.venueViewCallBacks;
+        v.setNeedUpdateSlot = countNeedUpdate;
+        v.resetViewsSlot = countResetViews;
+        v.showColorScaleSlot = countShowScale;
     }
 
     AudAreas& areas() { return *venue->audAreas; }
@@ -113,18 +96,6 @@ protected:
         return t;
     }
 
-    // A private folder for the files of one test.
-    std::string path(const std::string& name)
-    {
-        if (dir.empty()) {
-            dir = std::filesystem::temp_directory_path() /
-                  ("audarea-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-            std::filesystem::create_directories(dir);
-        }
-        return (dir / name).string();
-    }
-
     // Writes the element as the root of a formatted document on disk; the node is consumed.
     void writeFile(xmlNode* root, const std::string& file)
     {
@@ -134,25 +105,6 @@ protected:
         ASSERT_GT(xmlSaveFormatFile(file.c_str(), doc, 1), 0);
         xmlFreeDoc(doc);
     }
-
-public:
-    static void writeText(const std::string& file, const std::string& text)
-    {
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-    static std::string readText(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-protected:
-    orbscene_test::EglTestContext gl{64, 64};
-    std::filesystem::path dir;
-    venue_test::DefaultPatchConfigs patchConfigs;
 };
 
 // A parsed file, freed when it goes out of scope.

@@ -93,25 +93,23 @@ inline void countUpdateAll() { ++Relay::updateAll; }
 inline void countNeedUpdate() { ++Relay::needUpdate; }
 inline void countHideScale() { ++Relay::hideScale; }
 
-class VenueScene : public ::testing::Test {
+// What every model scene shares: the relay, the scene facade, an initialised venue with a
+// current GL context, the shipped patch-configuration store and a private folder per test.
+// Derived scenes connect their counting slots and make their project.
+class ModelScene : public ::testing::Test {
 public:
+    explicit ModelScene(std::string folderPrefix) : prefix(std::move(folderPrefix)) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(gl.ok()) << gl.error();
         callBacks = new CallBacks();
-        callBacks->changeTo2DSlot = count2D;
-        callBacks->changeTo3DSlot = count3D;
-        callBacks->venueViewCallBacks.setNeedUpdateSlot = countNeedUpdate;
-        callBacks->venueViewCallBacks.hideColorScaleSlot = countHideScale;
-        // updateAll fires every refresh slot the host has; one of them is counted.
-        callBacks->refreshMainWinSlot = countUpdateAll;
+        connectSlots(*callBacks);
         orbscene = new GInterface();
         venue = new Venue();
         orbscene->systemSetRootEntity(venue);
         venue->init();
         patchConfigs.install(path("config"));
-        venue->newProject(true);
-        Relay::reset();
     }
 
     void TearDown() override
@@ -128,31 +126,17 @@ public:
             std::filesystem::remove_all(dir, ec);
     }
 
-    AudAreas& areas() { return *venue->audAreas; }
-
-    // For tests of the venue's own parts: the new project's default array (and with it its patch
-    // configuration) is taken away.
-    void withoutDefaultGroups() { venue->speakers->clearAll(); }
-
     // A private folder for the files of one test.
     std::string path(const std::string& name)
     {
         if (dir.empty()) {
             dir = std::filesystem::temp_directory_path() /
-                  ("venue-" + std::to_string(::getpid()) + "-" +
+                  (prefix + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);
         }
         return (dir / name).string();
-    }
-
-    std::set<std::string> folderEntries()
-    {
-        std::set<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir))
-            names.insert(e.path().filename().string());
-        return names;
     }
 
     static void writeText(const std::string& file, const std::string& text)
@@ -171,6 +155,53 @@ public:
     orbscene_test::EglTestContext gl{64, 64};
     std::filesystem::path dir;
     DefaultPatchConfigs patchConfigs;
+
+protected:
+    // Called with the new relay before the venue exists.
+    virtual void connectSlots(CallBacks&) {}
+
+private:
+    std::string prefix;
+};
+
+// The scene with a new 2D project and the project-wide slots counted.
+class VenueScene : public ModelScene {
+public:
+    VenueScene() : ModelScene("venue-") {}
+
+    void SetUp() override
+    {
+        ModelScene::SetUp();
+        if (HasFatalFailure())
+            return;
+        venue->newProject(true);
+        Relay::reset();
+    }
+
+    AudAreas& areas() { return *venue->audAreas; }
+
+    // For tests of the venue's own parts: the new project's default array (and with it its patch
+    // configuration) is taken away.
+    void withoutDefaultGroups() { venue->speakers->clearAll(); }
+
+    std::set<std::string> folderEntries()
+    {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            names.insert(e.path().filename().string());
+        return names;
+    }
+
+protected:
+    void connectSlots(CallBacks& c) override
+    {
+        c.changeTo2DSlot = count2D;
+        c.changeTo3DSlot = count3D;
+        c.venueViewCallBacks.setNeedUpdateSlot = countNeedUpdate;
+        c.venueViewCallBacks.hideColorScaleSlot = countHideScale;
+        // updateAll fires every refresh slot the host has; one of them is counted.
+        c.refreshMainWinSlot = countUpdateAll;
+    }
 };
 
 } // namespace venue_test

@@ -121,7 +121,9 @@ Scene& sceneOf()
     return s;
 }
 
-void BM_DisplayListFrame(benchmark::State& state)
+// Times one frame per iteration: the viewport's set-up, `body` drawing the scene, the swap.
+template <typename Body>
+void timeFrames(benchmark::State& state, Body body)
 {
     Scene& s = sceneOf();
     if (!s.ok) {
@@ -131,27 +133,31 @@ void BM_DisplayListFrame(benchmark::State& state)
     for (auto _ : state) {
         s.camera->display->draw2d();
         s.camera->display->draw3d();
-        s.camera->RenderFrame();
+        body(s);
         s.eng.gSwapBuffers();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["faces"] = static_cast<double>(s.quads.size());
 }
+
+// The camera's view, set by hand for the frames drawn without the engine.
+void lookAsTheCamera()
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(0, 0, 15, 0, 0, 14, 0, -1, 0);
+}
+
+void BM_DisplayListFrame(benchmark::State& state)
+{
+    timeFrames(state, [](Scene& s) { s.camera->RenderFrame(); });
+}
 BENCHMARK(BM_DisplayListFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ImmediateFrame(benchmark::State& state)
 {
-    Scene& s = sceneOf();
-    if (!s.ok) {
-        state.SkipWithError("no window context");
-        return;
-    }
-    for (auto _ : state) {
-        s.camera->display->draw2d();
-        s.camera->display->draw3d();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        gluLookAt(0, 0, 15, 0, 0, 14, 0, -1, 0);
+    timeFrames(state, [](Scene& s) {
+        lookAsTheCamera();
         glDisable(GL_CULL_FACE);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
         for (const Quad& q : s.quads) {
@@ -162,34 +168,19 @@ void BM_ImmediateFrame(benchmark::State& state)
                 glVertex3fv(q.corners[k]);
             glEnd();
         }
-        s.eng.gSwapBuffers();
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["faces"] = static_cast<double>(s.quads.size());
+    });
 }
 BENCHMARK(BM_ImmediateFrame)->Unit(benchmark::kMillisecond);
 
 void BM_FaceCallsWithoutListsFrame(benchmark::State& state)
 {
-    Scene& s = sceneOf();
-    if (!s.ok) {
-        state.SkipWithError("no window context");
-        return;
-    }
-    for (auto _ : state) {
-        s.camera->display->draw2d();
-        s.camera->display->draw3d();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        gluLookAt(0, 0, 15, 0, 0, 14, 0, -1, 0);
+    timeFrames(state, [](Scene& s) {
+        lookAsTheCamera();
         for (AdvancedObject* o : s.scene.flatList.units)
             for (poly3d* body : o->units)
                 for (poly2d* f : body->units)
                     f->generate(s.scene.textureList);
-        s.eng.gSwapBuffers();
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["faces"] = static_cast<double>(s.quads.size());
+    });
 }
 BENCHMARK(BM_FaceCallsWithoutListsFrame)->Unit(benchmark::kMillisecond);
 

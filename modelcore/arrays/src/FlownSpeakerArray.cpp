@@ -127,26 +127,7 @@ void FlownSpeakerArray::init()
 {
     // Directly: setName would refresh the group list for a group that is not listed yet.
     name = type.initialName;
-    if (tiltFrame == nullptr) {
-        tiltFrame = createSub();
-        storeEntityTree();
-    }
-    if (polarPattern == nullptr) {
-        polarPattern = new PolarPattern(this, &tiltFrame->coordSystem);
-        tiltFrame->appendSub(polarPattern);
-        polarPattern->init();
-    }
-    if (normalVerticalSplDist == nullptr) {
-        SplDistributions* manager = venue != nullptr ? venue->splDistributions : nullptr;
-        normalVerticalSplDist = new NormalVerticalSplDist(this, manager);
-        tiltFrame->appendSub(normalVerticalSplDist);
-        animatedVerticalSplDist = new AnimatedVerticalSplDist(this, manager);
-        tiltFrame->appendSub(animatedVerticalSplDist);
-    }
-    if (covMarker == nullptr) {
-        createCoverageMarker();
-        storeEntityTree();
-    }
+    createTiltFrameParts();
 
     // Without a registered configuration class the array stays without configuration.
     bool newPatchConf = false;

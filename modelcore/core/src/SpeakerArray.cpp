@@ -1,7 +1,9 @@
+#include <modelcore/AnimatedVerticalSplDist.h>
 #include <modelcore/Cabinet.h>
 #include <modelcore/NormalVerticalSplDist.h>
 #include <modelcore/PolarPattern.h>
 #include <modelcore/SpeakerArray.h>
+#include <modelcore/Venue.h>
 
 #include <basetools/RecoverableException.h>
 #include <basetools/Rounding.h>
@@ -9,6 +11,7 @@
 #include <hookrelay/CallBacks.h>
 
 #include <orbscene/CoordSystem.h>
+#include <orbscene/GInterface.h>
 #include <orbscene/vertex.h>
 
 #include <cmath>
@@ -177,6 +180,34 @@ void SpeakerArray::aimArray()
         }
     }
     callBacks->venueEntryCallBacks.speakerCallBacks.updateSpkArrayListSel();
+}
+
+void SpeakerArray::createTiltFrameParts(NormalVerticalSplDist* normalVertical)
+{
+    auto storeTree = [] {
+        if (orbscene != nullptr)
+            orbscene->systemStoreEntityTree();
+    };
+    if (tiltFrame == nullptr) {
+        tiltFrame = createSub();
+        storeTree();
+    }
+    if (polarPattern == nullptr) {
+        polarPattern = new PolarPattern(this, &tiltFrame->coordSystem);
+        tiltFrame->appendSub(polarPattern);
+        polarPattern->init();
+    }
+    if (normalVerticalSplDist == nullptr) {
+        SplDistributions* manager = venue != nullptr ? venue->splDistributions : nullptr;
+        normalVerticalSplDist = normalVertical != nullptr ? normalVertical : new NormalVerticalSplDist(this, manager);
+        tiltFrame->appendSub(normalVerticalSplDist);
+        animatedVerticalSplDist = new AnimatedVerticalSplDist(this, manager);
+        tiltFrame->appendSub(animatedVerticalSplDist);
+    }
+    if (covMarker == nullptr) {
+        createCoverageMarker();
+        storeTree();
+    }
 }
 
 // Project file ------------------------------------------------------------------------------

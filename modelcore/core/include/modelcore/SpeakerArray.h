@@ -2,6 +2,8 @@
 
 #include <modelcore/SpeakerGroup.h>
 
+class NormalVerticalSplDist;
+
 #include <libxml/tree.h>
 
 #include <string>
@@ -75,4 +77,10 @@ public:
     // set's defaults; a code the set does not accept throws ProjectLoadE naming the element and
     // the attribute, so that no file brings a code the mechanics calculator can not take.
     void loadRiggingCodes(xmlNode* node, const RiggingCodeSet& accepted);
+
+protected:
+    // What every array's init makes when it lacks it: the tilt frame, the polar pattern and both
+    // vertical SPL planes hanging in it, and the coverage marker; normalVertical stands in for
+    // the normal plane when given (tests record through it).
+    void createTiltFrameParts(NormalVerticalSplDist* normalVertical = nullptr);
 };

@@ -153,25 +153,9 @@ public:
     std::string getClassType() override { return "TestArray"; }
     void init() override
     {
-        if (tiltFrame == nullptr) {
-            tiltFrame = createSub();
-            if (orbscene != nullptr)
-                orbscene->systemStoreEntityTree();
-        }
-        if (polarPattern == nullptr) {
-            polarPattern = new PolarPattern(this, &tiltFrame->coordSystem);
-            tiltFrame->appendSub(polarPattern);
-            polarPattern->init();
-        }
-        if (normalVerticalSplDist == nullptr) {
-            SplDistributions* manager = venue != nullptr ? venue->splDistributions : nullptr;
-            recordingVertical = new RecordingVertical(this, manager);
-            normalVerticalSplDist = recordingVertical;
-            tiltFrame->appendSub(normalVerticalSplDist);
-            animatedVerticalSplDist = new AnimatedVerticalSplDist(this, manager);
-            tiltFrame->appendSub(animatedVerticalSplDist);
-        }
-        createCoverageMarker();
+        if (normalVerticalSplDist == nullptr)
+            recordingVertical = new RecordingVertical(this, venue != nullptr ? venue->splDistributions : nullptr);
+        createTiltFrameParts(recordingVertical);
     }
     // As the array types do: a group read from a file is initialised first.
     void loadFromXml(xmlNode* node) override

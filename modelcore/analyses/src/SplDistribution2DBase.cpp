@@ -1,3 +1,5 @@
+#include "../../core/src/SceneStore.h"
+
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
 #include <modelcore/SplDistribution2DBase.h>
@@ -25,15 +27,7 @@ poly3d* SplDistribution2DBase::graphPoly3d = nullptr;
 poly2d* SplDistribution2DBase::graphPoly2d = nullptr;
 vertex* SplDistribution2DBase::graphVerts[4] = {nullptr, nullptr, nullptr, nullptr};
 
-namespace {
-
-void storeTree()
-{
-    if (orbscene != nullptr)
-        orbscene->systemStoreEntityTree();
-}
-
-} // namespace
+using scene_store::storeSceneTree;
 
 SplDistribution2DBase::~SplDistribution2DBase() { clearTexture(); }
 
@@ -146,7 +140,7 @@ void SplDistribution2DBase::displayTexture(GraphTexture* texture)
     graphPoly2d->setTextureXY(2, 1.0, 1.0);
     graphPoly2d->setTextureXY(3, 1.0, 0.0);
     avrSplAObj->generate();
-    storeTree();
+    storeSceneTree();
 }
 
 void SplDistribution2DBase::clearTexture()
@@ -161,5 +155,5 @@ void SplDistribution2DBase::clearTexture()
     }
     delete graphTexture;
     graphTexture = nullptr;
-    storeTree();
+    storeSceneTree();
 }

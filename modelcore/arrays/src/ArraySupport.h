@@ -2,6 +2,8 @@
 // What the cabinet and flown-array classes share inside the library: the scene's entity-tree store
 // (skipped while there is no scene) and the speaker relay.
 
+#include "../../core/src/SceneStore.h"
+
 #include <hookrelay/CallBacks.h>
 
 #include <orbscene/GInterface.h>
@@ -12,11 +14,7 @@ namespace array_support {
 
 inline constexpr double degreesToRadians = std::numbers::pi / 180.0;
 
-inline void storeEntityTree()
-{
-    if (orbscene != nullptr)
-        orbscene->systemStoreEntityTree();
-}
+using scene_store::storeSceneTree;
 
 inline SpeakerCallBacks& speakerRelay() { return callBacks->venueEntryCallBacks.speakerCallBacks; }
 

@@ -1,3 +1,5 @@
+#include "../../core/src/SceneStore.h"
+
 #include <modelcore/DownFillSpeakerArray.h>
 
 #include <modelcore/AnimatedVerticalSplDist.h>
@@ -61,8 +63,7 @@ void DownFillSpeakerArray<Base>::setCabinetsNo(int n)
     // are put back.
     this->cabinets.front()->setSplayAngleIndex(topCabinetSplayIndex());
     setAutoAttenuation(autoAttenuation);
-    if (orbscene != nullptr)
-        orbscene->systemStoreEntityTree();
+    scene_store::storeSceneTree();
     this->positionCabinets();
     this->renumberCabinets();
     this->rebuildPatchConf();

@@ -21,7 +21,7 @@ namespace {
 
 using array_support::degreesToRadians;
 using array_support::speakerRelay;
-using array_support::storeEntityTree;
+using array_support::storeSceneTree;
 
 std::string settingsString(int position)
 {
@@ -53,11 +53,11 @@ void FamilyCabinet::init()
     appendSub(reference);
     reference->moveto(0.0, 0.0, 0.0);
     acousticalSrcRefs.push_back(reference);
-    storeEntityTree();
+    storeSceneTree();
     refreshRay();
 
     createIcon(settingsString(1) + spec.iconFile);
-    storeEntityTree();
+    storeSceneTree();
 
     // Built at the world origin; now turned as the group's tilt frame is.
     movetoParent(0.0, 0.0, 0.0);
@@ -65,7 +65,7 @@ void FamilyCabinet::init()
         rotateThis(0.0, 0.0, g->getRotation() * degreesToRadians);
         rotateThis(0.0, -g->getTilt() * degreesToRadians, 0.0);
     }
-    storeEntityTree();
+    storeSceneTree();
 
     for (Section* s : radiatingSections())
         reference->sources.push_back(s);

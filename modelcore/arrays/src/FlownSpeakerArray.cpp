@@ -27,7 +27,7 @@ namespace {
 
 using array_support::degreesToRadians;
 using array_support::speakerRelay;
-using array_support::storeEntityTree;
+using array_support::storeSceneTree;
 
 bool highlighting() { return venue != nullptr && venue->speakers != nullptr && venue->speakers->getHighlighting(); }
 
@@ -172,7 +172,7 @@ void FlownSpeakerArray::addCabinet()
     FamilyCabinet* cabinet = newCabinet();
     tiltFrame->appendSub(cabinet);
     cabinets.push_back(cabinet);
-    storeEntityTree();
+    storeSceneTree();
     cabinet->init();
 }
 
@@ -186,7 +186,7 @@ void FlownSpeakerArray::removeCabinet()
     cabinets.pop_back();
     if (tiltFrame != nullptr)
         tiltFrame->deleteSub(last);
-    storeEntityTree();
+    storeSceneTree();
 }
 
 void FlownSpeakerArray::setCabinetsNo(int n)
@@ -197,7 +197,7 @@ void FlownSpeakerArray::setCabinetsNo(int n)
         addCabinet();
     while (cabinetsSize() > n)
         removeCabinet();
-    storeEntityTree();
+    storeSceneTree();
     positionCabinets();
     renumberCabinets();
     rebuildPatchConf();

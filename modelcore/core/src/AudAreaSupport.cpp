@@ -1,4 +1,5 @@
 #include "AudAreaSupport.h"
+#include "SceneStore.h"
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/Venue.h>
@@ -53,8 +54,8 @@ void showColorScale()
 
 void storeEntityTree()
 {
-    if (orbscene != nullptr && !LoadDeferral::active())
-        orbscene->systemStoreEntityTree();
+    if (!LoadDeferral::active())
+        scene_store::storeSceneTree();
 }
 
 void geometryChanged()

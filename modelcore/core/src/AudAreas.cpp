@@ -1,4 +1,5 @@
 #include "AudAreaSupport.h"
+#include "SceneStore.h"
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/ComplexAudArea.h>
@@ -17,18 +18,14 @@
 
 #include <algorithm>
 
+using scene_store::storeSceneTree;
+
 namespace {
 
 void refreshSplGraphs()
 {
     if (venue != nullptr && venue->splDistributions != nullptr)
         venue->splDistributions->refreshGraphs();
-}
-
-void storeSceneTree()
-{
-    if (orbscene != nullptr)
-        orbscene->systemStoreEntityTree();
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "SceneStore.h"
+
 #include <modelcore/AudienceArea.h>
 #include <modelcore/Cabinet.h>
 
@@ -197,8 +199,7 @@ int Cabinet::createIcon(const std::string& file)
         (orbscene != nullptr && orbscene->sceneRoot != nullptr) ? orbscene->sceneRoot->textureList : fallback;
     const int problems = icon->loadFromFile(file.c_str(), textures);
     icon->generate();
-    if (orbscene != nullptr)
-        orbscene->systemStoreEntityTree();
+    scene_store::storeSceneTree();
     return problems;
 }
 

@@ -1,3 +1,5 @@
+#include "SceneStore.h"
+
 #include <modelcore/GridAndStage.h>
 
 #include <modelcore/GlTextHelpers.h>
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+
+using scene_store::storeSceneTree;
 
 namespace {
 
@@ -37,12 +41,6 @@ double boundedCoordinate(double v)
 bool usableSpacing(double d)
 {
     return std::isfinite(d) && d > 0.0;
-}
-
-void storeEntityTree()
-{
-    if (orbscene != nullptr)
-        orbscene->systemStoreEntityTree();
 }
 
 } // namespace
@@ -126,7 +124,7 @@ void GridAndStage::drawLineGrid()
     drawDistLabels("Z", 0.0, 0.0, zArrowLength + 2.0, axisNames);
 
     gridObject->generate();
-    storeEntityTree();
+    storeSceneTree();
 }
 
 void GridAndStage::drawPlaneGrid()
@@ -146,7 +144,7 @@ void GridAndStage::drawPlaneGrid()
     face->alpha = static_cast<float>(planeAlpha);
 
     gridObject->generate();
-    storeEntityTree();
+    storeSceneTree();
 }
 
 void GridAndStage::clearGrid()
@@ -174,7 +172,7 @@ void GridAndStage::clearGrid()
     gridObject = nullptr;
     gridBody = nullptr;
 
-    storeEntityTree();
+    storeSceneTree();
 }
 
 void GridAndStage::visibleDim(bool showX, bool showY)

@@ -1,3 +1,5 @@
+#include "SceneStore.h"
+
 #include <modelcore/AnimatedVerticalSplDist.h>
 #include <modelcore/Cabinet.h>
 #include <modelcore/NormalVerticalSplDist.h>
@@ -11,7 +13,6 @@
 #include <hookrelay/CallBacks.h>
 
 #include <orbscene/CoordSystem.h>
-#include <orbscene/GInterface.h>
 #include <orbscene/vertex.h>
 
 #include <cmath>
@@ -184,13 +185,9 @@ void SpeakerArray::aimArray()
 
 void SpeakerArray::createTiltFrameParts(NormalVerticalSplDist* normalVertical)
 {
-    auto storeTree = [] {
-        if (orbscene != nullptr)
-            orbscene->systemStoreEntityTree();
-    };
     if (tiltFrame == nullptr) {
         tiltFrame = createSub();
-        storeTree();
+        scene_store::storeSceneTree();
     }
     if (polarPattern == nullptr) {
         polarPattern = new PolarPattern(this, &tiltFrame->coordSystem);
@@ -206,7 +203,7 @@ void SpeakerArray::createTiltFrameParts(NormalVerticalSplDist* normalVertical)
     }
     if (covMarker == nullptr) {
         createCoverageMarker();
-        storeTree();
+        scene_store::storeSceneTree();
     }
 }
 

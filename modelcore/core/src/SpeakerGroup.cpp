@@ -1,3 +1,5 @@
+#include "SceneStore.h"
+
 #include <modelcore/AnimatedVerticalSplDist.h>
 #include <modelcore/AudienceArea.h>
 #include <modelcore/Cabinet.h>
@@ -384,8 +386,7 @@ void SpeakerGroup::createCoverageMarker()
         v = covMarkerBody->createVertex(0.0, 0.0, 0.0);
     covStartLine = nullptr;
     covStopLine = nullptr;
-    if (orbscene != nullptr)
-        orbscene->systemStoreEntityTree();
+    scene_store::storeSceneTree();
 }
 
 double SpeakerGroup::modAngle(int i)

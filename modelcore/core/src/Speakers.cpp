@@ -1,3 +1,5 @@
+#include "SceneStore.h"
+
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/SplDistributions.h>
@@ -16,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+using scene_store::storeSceneTree;
+
 namespace {
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
@@ -23,12 +27,6 @@ const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
 bool named(const xmlNode* n, const char* name)
 {
     return n->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(n->name), name) == 0;
-}
-
-void storeScene()
-{
-    if (orbscene != nullptr)
-        orbscene->systemStoreEntityTree();
 }
 
 const char* const wrongNodeText = "The Speakers class can not load its data from a xml node with the specified name";
@@ -220,7 +218,7 @@ SpeakerGroup* Speakers::attach(SpeakerGroup* group)
 
 void Speakers::initAndSelect(SpeakerGroup* group)
 {
-    storeScene();
+    storeSceneTree();
     group->init();
     selected = group;
     selected->selectThis();
@@ -253,7 +251,7 @@ void Speakers::remove()
     if (i >= 0)
         deleteSub(selected);
     selected = nullptr;
-    storeScene();
+    storeSceneTree();
     if (i > 0)
         selected = at(i - 1);
     else if (size() > 0)
@@ -277,7 +275,7 @@ void Speakers::clearAll()
     // Without groups no link can remain, not even one a failed load left half read.
     for (LinkGroupList<SpeakerGroup*>* list : {&linkGrps.inputLinks, &linkGrps.geometryLinks, &linkGrps.patchConfLinks})
         list->clear();
-    storeScene();
+    storeSceneTree();
     refreshResponseGroups();
 }
 
@@ -397,7 +395,7 @@ void Speakers::createObjectsFromXml(xmlNode* node)
             delete group;
             throw ProjectLoadE("The speaker group of type \"" + type + "\" could not be added to the venue.");
         }
-        storeScene();
+        storeSceneTree();
     }
 }
 

@@ -1,3 +1,5 @@
+#include "SceneStore.h"
+
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
 #include <modelcore/GridAndStage.h>
@@ -20,13 +22,9 @@
 
 Venue* venue = nullptr;
 
-namespace {
+using scene_store::storeSceneTree;
 
-void storeScene()
-{
-    if (orbscene != nullptr)
-        orbscene->systemStoreEntityTree();
-}
+namespace {
 
 } // namespace
 
@@ -84,7 +82,7 @@ void Venue::init()
     appendSub(&SplDistribution2DBase::entity);
     spotFreqResponse = new SpotFreqResponse();
     appendSub(spotFreqResponse);
-    storeScene();
+    storeSceneTree();
 }
 
 void Venue::newProject(bool twoD)
@@ -98,7 +96,7 @@ void Venue::newProject(bool twoD)
     meteoData.clearAll();
     speakers->clearAll();
     audAreas->clearAll();
-    storeScene();
+    storeSceneTree();
     AudienceArea::standingEarHeight = 1.8;
     AudienceArea::sittingEarHeight = 1.4;
     if (is2D) {
@@ -187,7 +185,7 @@ void Venue::clearProject()
     speakers->clearAll();
     patchConfs->clearAll();
     audAreas->clearAll();
-    storeScene();
+    storeSceneTree();
 }
 
 void Venue::renameFromPath(const std::string& path)

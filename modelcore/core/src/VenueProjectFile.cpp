@@ -1,5 +1,6 @@
 // Reading and writing the project file.
 
+#include "SceneStore.h"
 #include <modelcore/AudAreas.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/RethrowableE.h>
@@ -27,6 +28,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using scene_store::storeSceneTree;
+
 namespace {
 
 // Larger files are refused before parsing rather than read into memory.
@@ -51,12 +54,6 @@ const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
 bool named(const xmlNode* n, const char* name)
 {
     return n->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(n->name), name) == 0;
-}
-
-void storeScene()
-{
-    if (orbscene != nullptr)
-        orbscene->systemStoreEntityTree();
 }
 
 [[noreturn]] void saveFailed(const std::string& path, const std::string& reason)
@@ -247,7 +244,7 @@ void Venue::loadProjectFormFile(std::string path)
         speakers->loadFromXml(speakersNode);
         patchConfs->loadFromXml(patchConfsNode);
         memories.loadFromXml(memoriesNode);
-        storeScene();
+        storeSceneTree();
         spotFreqResponse->init(is2D);
         renameFromPath(path);
         if (is2D)

@@ -2,7 +2,8 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc)"
+# JOBS may be set to share the machine with other builds.
+JOBS="${JOBS:-$(nproc)}"
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config

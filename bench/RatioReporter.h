@@ -2,13 +2,14 @@
 
 // The console reporter of the benchmark programs, keeping each benchmark's time per iteration (in the
 // benchmark's own unit) so that a program can print its ratios against the baseline after the table.
+// With repetitions (--benchmark_repetitions=3) the median counts: the machine is shared, and one
+// disturbed run moves a mean but not a median.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        // The mean of repetitions where there are some, else the single run.
+        // The median of repetitions where there are some, else the mean, else the single run.
         for (const Run& r : runs) {
             if (r.error_occurred)
                 continue;
-            const std::string& name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean") {
+            const std::string name = nameOf(r);
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
                 seconds_[name] = r.GetAdjustedRealTime();
-                fromMean_.insert(name);
-            } else if (r.run_type == Run::RT_Iteration && fromMean_.count(name) == 0) {
+                fromAggregate_[name] = 2;
+            } else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean" && rank(name) < 2) {
+                seconds_[name] = r.GetAdjustedRealTime();
+                fromAggregate_[name] = 1;
+            } else if (r.run_type == Run::RT_Iteration && rank(name) == 0) {
                 seconds_[name] = r.GetAdjustedRealTime();
             }
         }
@@ -53,8 +57,22 @@ public:
     }
 
 private:
+    // The function name with its arguments ("BM_Engine/4"), without the aggregate's suffix.
+    static std::string nameOf(const Run& r)
+    {
+        std::string name = r.run_name.function_name;
+        if (!r.run_name.args.empty())
+            name += "/" + r.run_name.args;
+        return name;
+    }
+    int rank(const std::string& name) const
+    {
+        auto it = fromAggregate_.find(name);
+        return it == fromAggregate_.end() ? 0 : it->second;
+    }
+
     std::map<std::string, double> seconds_;
-    std::set<std::string> fromMean_;
+    std::map<std::string, int> fromAggregate_;
 };
 
 // The main of a program that compares two sides: `check` returns the largest difference between

@@ -1,9 +1,10 @@
 // One SPL distribution as the analyses ask for it: 24 Q4NC cabinets (72 sections) over 40,000
-// points at one frequency, through DataProc::calculateSPLDistrib on one thread and on all threads,
-// against a bare loop of the same formula (the point moved to the sections' acoustic centre,
-// directivity looked up bilinearly, 1/r spreading, propagation phase, air absorption) over flat
-// arrays, in the same run. Reported in ns per
-// source-point pair; the ratios and the largest level difference are printed after the table.
+// points at one frequency, through DataProc::calculateSPLDistrib on 1, 2, 4, 8 and all the threads
+// the process may use, against a bare loop of the same formula (the point moved to the sections'
+// acoustic centre, directivity looked up bilinearly, 1/r spreading, propagation phase, air
+// absorption) over flat arrays, split over the same numbers of threads, in the same run. Reported
+// in ns per source-point pair; the ratios, each side's scaling with the threads (time on one
+// thread over time on n, over n) and the largest level difference are printed after the table.
 
 #include "RatioReporter.h"
 
@@ -25,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace {
 
 constexpr int kCabinets = 24;
@@ -34,6 +37,27 @@ constexpr double kPi = 3.14159265358979323846;
 const std::string kDataFile = (prefstore::dataFolder() / "acoustics" / "Q4NC.dat").string();
 
 double pairs() { return static_cast<double>(kCabinets) * kSide * kSide; }
+
+// Every CPU the process may run on.
+unsigned usableCpus()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+}
+
+// The thread counts of the rows: 1, 2, 4, 8 where the machine has them, and all.
+std::vector<unsigned> threadCounts()
+{
+    std::vector<unsigned> counts;
+    for (unsigned n : {1u, 2u, 4u, 8u})
+        if (n < usableCpus())
+            counts.push_back(n);
+    counts.push_back(usableCpus());
+    return counts;
+}
 
 // The plane: a line array hanging at x = 0 from 12 m, each cabinet tilted 1.5 degrees more than the
 // one above, over a floor 5 .. 105 m ahead and 100 m wide.
@@ -73,8 +97,9 @@ PlaneData& plane()
     return p;
 }
 
-// The same sum written out over flat arrays, on one thread.
-std::vector<double> bareLoop()
+// The same sum written out over flat arrays, the points split into equal runs over `threads`
+// threads made for the call.
+std::vector<double> bareLoop(unsigned threads = 1)
 {
     static const auto data = CabinetAcoustics::load(kDataFile);
     const PlaneData& p = plane();
@@ -99,40 +124,49 @@ std::vector<double> bareLoop()
     const std::size_t n = static_cast<std::size_t>(kSide) * kSide;
     std::vector<double> levels(n);
     const auto& modules = p.spkArrays[0].modules;
-    for (std::size_t i = 0; i < n; ++i) {
-        std::complex<double> sum(0.0, 0.0);
-        for (const ModuleData& m : modules) {
-            // From the reference point to the sections' shared acoustic centre in the front.
-            const ModuleAngularData& a = m.angular[i];
-            const double aph = a.phi * kPi / 180.0, ath = a.theta * kPi / 180.0;
-            const double dx = a.distance * std::sin(ath) * std::cos(aph) - centre[0];
-            const double dy = a.distance * std::sin(ath) * std::sin(aph) - centre[1];
-            const double dz = a.distance * std::cos(ath) - centre[2];
-            const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
-            const double phi = std::atan2(dy, dx) * 180.0 / kPi, theta = std::acos(dz / dist) * 180.0 / kPi;
-            const double ph = std::fmod(phi + 180.0, 360.0) / pStep, th = theta / tStep;
-            const int p0 = std::min(static_cast<int>(ph), nPhi - 2), t0 = std::min(static_cast<int>(th), nTheta - 2);
-            const double fp = ph - p0, ft = th - t0;
-            std::complex<double> src(0.0, 0.0);
-            for (int s = 0; s < 3; ++s) {
-                const float* d = slice[static_cast<std::size_t>(s)].data() + t0 * nPhi + p0;
-                const double dir =
-                    (1 - ft) * ((1 - fp) * d[0] + fp * d[1]) + ft * ((1 - fp) * d[nPhi] + fp * d[nPhi + 1]);
-                src += onAxis[static_cast<std::size_t>(s)] * dir;
+    auto run = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            std::complex<double> sum(0.0, 0.0);
+            for (const ModuleData& m : modules) {
+                // From the reference point to the sections' shared acoustic centre in the front.
+                const ModuleAngularData& a = m.angular[i];
+                const double aph = a.phi * kPi / 180.0, ath = a.theta * kPi / 180.0;
+                const double dx = a.distance * std::sin(ath) * std::cos(aph) - centre[0];
+                const double dy = a.distance * std::sin(ath) * std::sin(aph) - centre[1];
+                const double dz = a.distance * std::cos(ath) - centre[2];
+                const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+                const double phi = std::atan2(dy, dx) * 180.0 / kPi, theta = std::acos(dz / dist) * 180.0 / kPi;
+                const double ph = std::fmod(phi + 180.0, 360.0) / pStep, th = theta / tStep;
+                const int p0 = std::min(static_cast<int>(ph), nPhi - 2);
+                const int t0 = std::min(static_cast<int>(th), nTheta - 2);
+                const double fp = ph - p0, ft = th - t0;
+                std::complex<double> src(0.0, 0.0);
+                for (int s = 0; s < 3; ++s) {
+                    const float* d = slice[static_cast<std::size_t>(s)].data() + t0 * nPhi + p0;
+                    const double dir =
+                        (1 - ft) * ((1 - fp) * d[0] + fp * d[1]) + ft * ((1 - fp) * d[nPhi] + fp * d[nPhi + 1]);
+                    src += onAxis[static_cast<std::size_t>(s)] * dir;
+                }
+                const double r = std::max(dist, 0.1);
+                const double amp = std::exp(-loss * r) / r;
+                sum += src * std::complex<double>(amp * std::cos(k * r), -amp * std::sin(k * r));
             }
-            const double r = std::max(dist, 0.1);
-            const double amp = std::exp(-loss * r) / r;
-            sum += src * std::complex<double>(amp * std::cos(k * r), -amp * std::sin(k * r));
+            levels[i] = 10.0 * std::log10(std::norm(sum) / (20e-6 * 20e-6));
         }
-        levels[i] = 10.0 * std::log10(std::norm(sum) / (20e-6 * 20e-6));
+    };
+    {
+        std::vector<std::jthread> pool;
+        for (unsigned t = 1; t < threads; ++t)
+            pool.emplace_back(run, n * t / threads, n * (t + 1) / threads);
+        run(0, n / std::max(1u, threads));
     }
     return levels;
 }
 
-void runEngine(benchmark::State& state, unsigned threads)
+void BM_Engine(benchmark::State& state)
 {
     DataProc dp;
-    dp.setThreadCount(threads);
+    dp.setThreadCount(static_cast<unsigned>(state.range(0)));
     PlaneData& p = plane();
     dp.calculateSPLDistrib(&p); // reads the data file once, outside the timing
     for (auto _ : state) {
@@ -143,22 +177,33 @@ void runEngine(benchmark::State& state, unsigned threads)
     state.counters["pairs"] = pairs();
 }
 
-void BM_EngineOneThread(benchmark::State& state) { runEngine(state, 1); }
-BENCHMARK(BM_EngineOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_EngineAllThreads(benchmark::State& state) { runEngine(state, 0); }
-BENCHMARK(BM_EngineAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 void BM_BareLoop(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto levels = bareLoop();
+        auto levels = bareLoop(static_cast<unsigned>(state.range(0)));
         benchmark::DoNotOptimize(levels.data());
         benchmark::ClobberMemory();
     }
     state.counters["pairs"] = pairs();
 }
-BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void registerRows()
+{
+    for (unsigned n : threadCounts()) {
+        benchmark::RegisterBenchmark("BM_Engine", BM_Engine)
+            ->Arg(n)
+            ->ArgName("threads")
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("BM_BareLoop", BM_BareLoop)
+            ->Arg(n)
+            ->ArgName("threads")
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+}
+
+std::string row(const char* name, unsigned threads) { return std::string(name) + "/threads:" + std::to_string(threads); }
 
 double largestDifference()
 {
@@ -174,19 +219,23 @@ double largestDifference()
 
 void printSummary(const RatioReporter& reporter, double difference)
 {
-    auto one = reporter.time("BM_EngineOneThread");
-    auto all = reporter.time("BM_EngineAllThreads");
-    auto bare = reporter.time("BM_BareLoop");
-    if (!one || !all || !bare)
-        return;
     const double perPair = 1e6 / pairs(); // ms per iteration -> ns per pair
-    std::printf("\n%d sources x %d points at %.0f Hz, ns per source-point pair: engine 1 thread %.2f, engine %u "
-                "threads %.2f, bare loop %.2f\n",
-                kCabinets, kSide * kSide, Plenaro36CenterFreqTable[kRow].value, *one * perPair,
-                std::max(1u, std::thread::hardware_concurrency()), *all * perPair, *bare * perPair);
-    std::printf(
-        "engine 1 thread / bare loop: %.2f; engine all threads / bare loop: %.2f; speed-up of the threads: %.2f\n",
-        *one / *bare, *all / *bare, *one / *all);
+    std::printf("\n%d sources x %d points at %.0f Hz, %u CPUs usable:\n", kCabinets, kSide * kSide,
+                Plenaro36CenterFreqTable[kRow].value, usableCpus());
+    auto engineOne = reporter.time(row("BM_Engine", 1));
+    auto bareOne = reporter.time(row("BM_BareLoop", 1));
+    for (unsigned n : threadCounts()) {
+        auto engine = reporter.time(row("BM_Engine", n));
+        auto bare = reporter.time(row("BM_BareLoop", n));
+        if (!engine || !bare)
+            continue;
+        std::printf("  %2u threads: ns per pair engine %.2f, bare loop %.2f; engine / bare loop %.2f", n,
+                    *engine * perPair, *bare * perPair, *engine / *bare);
+        if (engineOne && bareOne && n > 1)
+            std::printf("; scaling engine %.2f x threads, bare loop %.2f x threads", *engineOne / *engine / n,
+                        *bareOne / *bare / n);
+        std::printf("\n");
+    }
     std::printf("largest level difference between engine and bare loop: %.3g dB\n", difference);
 }
 
@@ -194,5 +243,6 @@ void printSummary(const RatioReporter& reporter, double difference)
 
 int main(int argc, char** argv)
 {
+    registerRows();
     return runComparison(argc, argv, largestDifference, printSummary);
 }

@@ -1,9 +1,13 @@
 // The Q4NC flown array's two calculations: the rigging safety of a 24-cabinet array (beside the
-// same chain sent to the mechanics calculator directly, the floor it stands on), and the automatic
-// splay design of a 16-cabinet array over a 3D audience area of 60 x 40 m.
+// same chain sent once to the mechanics calculator directly, the floor it stands on), and the
+// automatic splay design of a 16-cabinet array over a 3D audience area of 60 x 40 m (beside one
+// vertical probe through the audience, the unit the design's cost is counted in). Prints both
+// ratios after the table.
 
 #include "BenchVenue.h"
+#include "RatioReporter.h"
 
+#include <modelcore/AutoSplay.h>
 #include <modelcore/Cabinet.h>
 #include <modelcore/FlownArraySafety.h>
 #include <modelcore/Q4NCSpeakerArray.h>
@@ -13,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -90,7 +95,7 @@ BENCHMARK(BM_CalculatorChain24Cabinets)->Unit(benchmark::kMicrosecond);
 
 // Aiming, the probe onto the floor, the sweep with its coverage tests and the two settings of the
 // indexes (each repositioning the cabinets and reloading the patch configuration).
-void BM_AutoSplay16CabinetsOver60x40(benchmark::State& state)
+Q4NCSpeakerArray* splayArray16()
 {
     static Q4NCSpeakerArray* a = [] {
         Q4NCSpeakerArray* arr = sys().addArray();
@@ -102,6 +107,12 @@ void BM_AutoSplay16CabinetsOver60x40(benchmark::State& state)
         arr->setManualDesign(true);
         return arr;
     }();
+    return a;
+}
+
+void BM_AutoSplay16CabinetsOver60x40(benchmark::State& state)
+{
+    Q4NCSpeakerArray* a = splayArray16();
     for (auto _ : state)
         a->autocalculateSplayAngles();
     int top = 0;
@@ -111,4 +122,37 @@ void BM_AutoSplay16CabinetsOver60x40(benchmark::State& state)
 }
 BENCHMARK(BM_AutoSplay16CabinetsOver60x40)->Unit(benchmark::kMillisecond);
 
+// The unit of the design's cost: the one vertical line through the audience that finds the point
+// the bottom cabinet aims at.
+void BM_AudienceProbe(benchmark::State& state)
+{
+    Q4NCSpeakerArray* a = splayArray16();
+    double x = 0.0, z = 0.0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(autosplay::referencePoint(*a, x, z));
+}
+BENCHMARK(BM_AudienceProbe)->Unit(benchmark::kMicrosecond);
+
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    reporter.printRatio("rigging safety, 24 cabinets", "array", "BM_SafetyLevel24Cabinets", "calculator once",
+                        "BM_CalculatorChain24Cabinets", "us");
+    if (auto t = reporter.time("BM_SafetyLevel24Cabinets"))
+        std::printf("  the array's calculation: %.2f us\n", *t);
+    // The design is timed in ms, the probe in us.
+    auto design = reporter.time("BM_AutoSplay16CabinetsOver60x40");
+    auto probe = reporter.time("BM_AudienceProbe");
+    if (design && probe)
+        std::printf("automatic splay, 16 cabinets: design %.3f ms, one probe %.2f us, the design costs %.0f probes\n",
+                    *design, *probe, *design * 1000.0 / *probe);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,97 @@
+// The headless host's start as a user runs it: `plenaro-host spl` and `plenaro-host rigging` on the
+// Q4NC sample project, each a whole process from exec to exit, against `plenaro-host info` of the
+// same file in the same run (the opening every command shares). Prints the ratios.
+
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+const std::string kHost = PLENARO_HOST_PROGRAM;
+const std::string kSample = std::string(PLENARO_EXAMPLES_DIR) + "/q4nc-array.prj";
+
+// A settings folder of the run's own, so that the host starts as on a fresh account.
+const std::filesystem::path& configDir()
+{
+    static const std::filesystem::path dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bench_host-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return dir;
+}
+
+// Runs the host with the arguments, its output thrown away; its exit status.
+int runHost(const std::vector<std::string>& args)
+{
+    std::vector<std::string> all = {kHost, "--config-dir", configDir().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, kHost.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void timeHost(benchmark::State& state, const std::vector<std::string>& args)
+{
+    for (auto _ : state)
+        if (runHost(args) != 0) {
+            state.SkipWithError("the host failed");
+            return;
+        }
+}
+
+void BM_HostInfo(benchmark::State& state) { timeHost(state, {"info", kSample}); }
+BENCHMARK(BM_HostInfo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HostSpl(benchmark::State& state) { timeHost(state, {"spl", kSample}); }
+BENCHMARK(BM_HostSpl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HostRigging(benchmark::State& state) { timeHost(state, {"rigging", kSample}); }
+BENCHMARK(BM_HostRigging)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nthe host on the Q4NC sample, whole processes:\n");
+    reporter.printRatio("  spl", "spl", "BM_HostSpl", "info", "BM_HostInfo");
+    reporter.printRatio("  rigging", "rigging", "BM_HostRigging", "info", "BM_HostInfo");
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(configDir(), ec);
+    return 0;
+}

@@ -42,6 +42,8 @@ struct Projects {
             std::abort();
         dir = pattern;
         sys();
+        // The new project's own array is not one of the counted ones.
+        venue->speakers->clearAll();
         int made = 0;
         for (int size : kSizes) {
             for (; made < size; ++made) {

@@ -85,6 +85,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    // The first start of all fills the settings folder and the caches of the system's files; every
+    // timed start is a later one.
+    runHost({"info", kSample});
+    runHost({"spl", kSample});
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nthe host on the Q4NC sample, whole processes:\n");

@@ -11,19 +11,26 @@ namespace {
 constexpr double degToRad = std::numbers::pi / 180.0;
 constexpr double linkShare = 0.6;
 
-T2DPoint transformPoint(const T2DPoint& p, double theta, double dx, double dy)
+// A turn by theta degrees, its cosine and sine taken once for every point it moves.
+struct Turn {
+    double c;
+    double s;
+    explicit Turn(double theta) : c(std::cos(theta * degToRad)), s(std::sin(theta * degToRad)) {}
+};
+
+T2DPoint transformPoint(const T2DPoint& p, const Turn& t, double dx, double dy)
 {
-    const double c = std::cos(theta * degToRad);
-    const double s = std::sin(theta * degToRad);
-    return T2DPoint{c * p.x - s * p.y + p.w * dx, s * p.x + c * p.y + p.w * dy, 1};
+    return T2DPoint{t.c * p.x - t.s * p.y + p.w * dx, t.s * p.x + t.c * p.y + p.w * dy, 1};
 }
 
 void rotateElems(double theta, double dx, double dy)
 {
     MechState& st = state();
+    const Turn turn(theta);
     for (int i = 1; i <= st.count; ++i)
         for (T2DPoint& p : st.elem(i)->points)
-            p = transformPoint(p, theta, dx, dy);
+            p = transformPoint(p, turn, dx, dy);
+    st.chainChanged();
 }
 
 double projectedLength(const T2DPoint& p, const T2DPoint& q, const T2DPoint& r)
@@ -52,12 +59,14 @@ void chainElems()
         const double dy = a.y - b.y - lower.verticalGap;
         if (dx > m)
             m = dx;
+        const Turn turn(lower.cumAngle);
         for (T2DPoint& p : lower.points)
-            p = transformPoint(p, lower.cumAngle, dx, dy);
+            p = transformPoint(p, turn, dx, dy);
     }
     for (int i = 1; i <= st.count; ++i)
         for (T2DPoint& p : st.elem(i)->points)
             p.x -= m;
+    st.chainChanged();
 }
 
 } // namespace
@@ -68,42 +77,66 @@ MechState& state()
     return instance;
 }
 
-double massBelow(int i)
+namespace {
+
+// The mass from element i down and the sums of mass times the centres' coordinates, added up
+// in chain order in one walk.
+struct Below {
+    double mass = 0;
+    double sx = 0;
+    double sy = 0;
+};
+
+Below below(int i)
 {
     MechState& st = state();
-    double mass = 0;
-    for (int k = i < 1 ? 1 : i; k <= st.count; ++k)
-        mass += st.elem(k)->mass;
-    return mass;
+    Below b;
+    for (int k = i < 1 ? 1 : i; k <= st.count; ++k) {
+        const TElemData& e = *st.elem(k);
+        b.mass += e.mass;
+        b.sx += e.mass * e.point(5).x;
+        b.sy += e.mass * e.point(5).y;
+    }
+    return b;
+}
+
+T2DPoint centreOf(const Below& b)
+{
+    if (b.mass == 0)
+        return T2DPoint{0, 0, 1};
+    return T2DPoint{b.sx / b.mass, b.sy / b.mass, 1};
+}
+
+} // namespace
+
+double massBelow(int i)
+{
+    return below(i).mass;
 }
 
 T2DPoint cogBelow(int i)
 {
-    MechState& st = state();
-    const double mass = massBelow(i);
-    if (mass == 0)
-        return T2DPoint{0, 0, 1};
-    double sx = 0;
-    double sy = 0;
-    for (int k = i < 1 ? 1 : i; k <= st.count; ++k) {
-        const TElemData& e = *st.elem(k);
-        sx += e.mass * e.point(5).x;
-        sy += e.mass * e.point(5).y;
-    }
-    return T2DPoint{sx / mass, sy / mass, 1};
+    return centreOf(below(i));
 }
 
 bool computeForce(int i, ForceTerms& terms)
 {
     terms = ForceTerms{};
-    const TElemData* e = state().elem(i);
+    MechState& st = state();
+    const TElemData* e = st.elem(i);
     if (e == nullptr)
         return false;
+    // The chain has not moved since this joint was worked out: the same terms again.
+    if (st.forcesKnown[i - 1]) {
+        terms = st.forces[i - 1];
+        return true;
+    }
     const T2DPoint p = e->point(e->pivot);
     const T2DPoint q{p.x - 1, p.y, p.w};
-    const T2DPoint g = cogBelow(i);
+    const Below b = below(i);
+    const T2DPoint g = centreOf(b);
     const double c = projectedLength(p, q, g);
-    const double w = massBelow(i);
+    const double w = b.mass;
     // Only a record outside the catalogue has no lever; it carries no moment.
     terms.Fm = e->lever == 0 ? 0 : w * (c / e->lever);
     const double phi = (e->cumAngle + 90) * degToRad;
@@ -113,6 +146,8 @@ bool computeForce(int i, ForceTerms& terms)
     terms.rear = linkShare * terms.Fm;
     terms.sfFront = safetyFactor(e->frontStrength, terms.front);
     terms.sfRear = safetyFactor(e->rearStrength, terms.rear);
+    st.forces[i - 1] = terms;
+    st.forcesKnown[i - 1] = true;
     return true;
 }
 
@@ -148,7 +183,12 @@ extern "C" {
 
 std::int32_t mechInit()
 {
-    fillCatalogue(state().catalogue);
+    // The catalogue never changes: the first call fills it for every later one.
+    MechState& st = state();
+    if (!st.catalogueFilled) {
+        fillCatalogue(st.catalogue);
+        st.catalogueFilled = true;
+    }
     return 1;
 }
 
@@ -177,6 +217,7 @@ std::int32_t mechSetArrayElems(const TArraySpec* chain, std::int32_t count, doub
         e.cumAngle = cumAngle;
         e.kind = entry.kind;
     }
+    st.chainChanged();
     return 1;
 }
 
@@ -197,6 +238,7 @@ std::int32_t mechCalculate()
     calcLiftBarAngles(st.header.holeAngles);
     rotateElems(st.arrayAngle, 0, 0);
     st.cog = cogBelow(1);
+    st.chainChanged();
     return 1;
 }
 

@@ -18,9 +18,21 @@ struct ChainHeader {
     double holeAngles[maxHoles] = {};
 };
 
+// The intermediate values of one joint's force calculation.
+struct ForceTerms {
+    double Fm = 0;
+    double h = 0;
+    double v = 0;
+    double front = 0;
+    double rear = 0;
+    double sfFront = 0;
+    double sfRear = 0;
+};
+
 // The one calculation the library holds: catalogue, working chain and its results.
 struct MechState {
     TElemData catalogue[catalogueSize] = {};
+    bool catalogueFilled = false;
     ChainHeader header;
     TElemData elems[maxElems] = {};
     int count = 0;
@@ -29,6 +41,21 @@ struct MechState {
     double totalMass = 0;
     T2DPoint cog = {0, 0, 1};
     T2DPoint zcog = {0, 0, 1};
+    // Each joint's terms as last worked out, valid until the chain is set, hung or turned: the
+    // callers ask for the same joints several times over one calculation.
+    ForceTerms forces[maxElems] = {};
+    bool forcesKnown[maxElems] = {};
+    // The safety level of the chain as it stands, once asked for.
+    bool levelKnown = false;
+    TSafetyLevel level = UNSAFE;
+
+    // Forgets what was worked out on the chain before it was set, hung or turned.
+    void chainChanged()
+    {
+        for (bool& known : forcesKnown)
+            known = false;
+        levelKnown = false;
+    }
 
     // Element i of the chain (from 1), or null when i is not in 1..count.
     TElemData* elem(int i)
@@ -40,17 +67,6 @@ struct MechState {
 };
 
 MechState& state();
-
-// The intermediate values of one joint's force calculation.
-struct ForceTerms {
-    double Fm = 0;
-    double h = 0;
-    double v = 0;
-    double front = 0;
-    double rear = 0;
-    double sfFront = 0;
-    double sfRear = 0;
-};
 
 // The load split between the two pick points of element 1; splittable is false when
 // there is no element 1 or its pick points stand one above the other.
@@ -70,7 +86,9 @@ TLoad maxForce();
 
 TSafetyFactor minSafetyFactor();
 PickLoads pickLoads();
+// The chain's safety level, worked out once per chain as it stands (judgeChain) and kept.
 TSafetyLevel safetyLevel();
+TSafetyLevel judgeChain();
 void calcLiftBarAngles(double (&out)[maxHoles]);
 int liftBarBestHole();
 

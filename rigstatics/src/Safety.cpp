@@ -71,6 +71,19 @@ PickLoads pickLoads()
 
 TSafetyLevel safetyLevel()
 {
+    MechState& st = state();
+    // Asked again of the same chain: what the first asking found and left behind (weakest joints,
+    // stored factors) is what asking again would find and leave.
+    if (st.levelKnown)
+        return st.level;
+    const TSafetyLevel level = judgeChain();
+    st.level = level;
+    st.levelKnown = true;
+    return level;
+}
+
+TSafetyLevel judgeChain()
+{
     const TSafetyFactor factors = minSafetyFactor();
     MechState& st = state();
     if (st.count == 0)

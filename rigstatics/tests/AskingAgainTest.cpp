@@ -1,0 +1,128 @@
+// The calculator keeps what it worked out on a chain until the chain is set, hung or turned again:
+// every getter asked again, in any order, must answer as the first asking did, and a new chain must
+// never be answered from the old one.
+
+#include "ChainRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+using namespace rigtest;
+
+namespace {
+
+// Everything the getters tell about the chain that was calculated last, in the model's order.
+struct Answers {
+    double mass = 0;
+    TVLoad picks{};
+    TWeakPoints weak{};
+    TLoad forces[30] = {};
+    TSafetyFactor factors[30] = {};
+    double internal[30][7] = {};
+    T2DPoint cog{};
+    T2DPoint zcog{};
+    TSafetyLevel level = UNSAFE;
+    std::int32_t hole = 0;
+    TLiftBarAngs angles{};
+    TLoad maxForce{};
+    TSafetyFactor minFactor{};
+    TWeakPoints weakAfter{};
+
+    // Bit for bit, member by member (the padding between members holds nothing).
+    bool operator==(const Answers& o) const
+    {
+        auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+        return same(mass, o.mass) && same(picks, o.picks) && same(weak, o.weak) && same(forces, o.forces) &&
+               same(factors, o.factors) && same(internal, o.internal) && same(cog, o.cog) && same(zcog, o.zcog) &&
+               level == o.level && hole == o.hole && same(angles, o.angles) && same(maxForce, o.maxForce) &&
+               same(minFactor, o.minFactor) && same(weakAfter, o.weakAfter);
+    }
+};
+
+Answers ask(int count)
+{
+    Answers a;
+    a.mass = mechMass();
+    mechPickLoad(&a.picks);
+    mechWeakElem(&a.weak);
+    for (int i = 1; i <= count; ++i) {
+        mechForce(&a.forces[i - 1], i);
+        mechSafetyFactor(&a.factors[i - 1], i);
+        double* t = a.internal[i - 1];
+        mechExamineInternalForce(i, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6]);
+    }
+    mechCOG(&a.cog);
+    mechZCOG(&a.zcog);
+    a.level = mechSafetyLevel();
+    a.hole = mechLiftBarBestHole();
+    mechLiftBarAngles(&a.angles);
+    mechmaxForce(&a.maxForce);
+    mechMinSafetyFactor(&a.minFactor);
+    mechWeakElem(&a.weakAfter);
+    return a;
+}
+
+// One chain of each shape the model sends: bar, grid and cabinets; grid and cabinets; unsafe.
+struct Shape {
+    const char* name;
+    std::vector<Entry> entries;
+    double tilt;
+};
+
+std::vector<Shape> shapes()
+{
+    std::vector<Shape> s;
+    std::vector<Entry> bar{{eQ4NCLIFTBARF1P, 0}};
+    for (const Entry& e : gridAndCabinets(eQ4NCGRIDR, eQ4NC, 24, 1.5))
+        bar.push_back(e);
+    s.push_back({"LiftingBarAndTwentyFourCabinets", bar, -3.25});
+    s.push_back({"FrontGridAndTwelveCabinets", gridAndCabinets(eQ4NCGRIDF, eQ4NC, 12, 2.0), 4.0});
+    s.push_back({"HeavyUnsafeChain", gridAndCabinets(eQ4NGRIDF, eQ4N, 20, 0.5), -10.0});
+    return s;
+}
+
+// A kept answer that outlived its chain, or a getter whose asking changes a later answer, would
+// report a rigging the user did not build.
+TEST(AskingAgain, EveryGetterAnswersAsTheFirstAskingDid)
+{
+    for (const Shape& shape : shapes()) {
+        const int count = static_cast<int>(shape.entries.size());
+        calculate(shape.entries, shape.tilt);
+        const Answers first = ask(count);
+        // The weakest joints read first are those the calculation judged before the chain was
+        // tilted; once the level has been asked for, those of the tilted chain.
+        Answers again = ask(count);
+        EXPECT_EQ(again.weak.front, first.weakAfter.front) << shape.name;
+        EXPECT_EQ(again.weak.rear, first.weakAfter.rear) << shape.name;
+        again.weak = first.weak;
+        EXPECT_TRUE(again == first) << shape.name;
+        // Once more from the start: the same chain set again gives the same answers.
+        calculate(shape.entries, shape.tilt);
+        EXPECT_TRUE(ask(count) == first) << shape.name;
+    }
+}
+
+TEST(AskingAgain, ANewChainIsNeverAnsweredFromTheLastOne)
+{
+    const std::vector<Shape> all = shapes();
+    std::vector<Answers> alone;
+    for (const Shape& shape : all) {
+        calculate(shape.entries, shape.tilt);
+        alone.push_back(ask(static_cast<int>(shape.entries.size())));
+    }
+    // Each chain right after another one, without asking anything in between, and after asking.
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const Shape& before = all[(k + 1) % all.size()];
+        calculate(before.entries, before.tilt);
+        ask(static_cast<int>(before.entries.size()));
+        calculate(all[k].entries, all[k].tilt);
+        EXPECT_TRUE(ask(static_cast<int>(all[k].entries.size())) == alone[k]) << all[k].name;
+        calculate(before.entries, before.tilt);
+        calculate(all[k].entries, all[k].tilt);
+        EXPECT_TRUE(ask(static_cast<int>(all[k].entries.size())) == alone[k]) << all[k].name;
+    }
+}
+
+} // namespace

@@ -266,7 +266,13 @@ void FlownSpeakerArray::positionCabinets()
         c->setX(p.real());
         c->setZ(p.imag());
         c->setTheta(modAngle(i));
-        geometryChanged();
+        // Each cabinet's placement is followed by a full update as the host sees it. After the
+        // first, only this cabinet has moved: the others' rays stand, and the rigging, which the
+        // splay and the tilt decide and not the placement, would be worked out to the same values.
+        if (i == 0)
+            geometryChanged();
+        else
+            cabinetMoved(c);
     }
     callBacks->venueViewCallBacks.setNeedUpdate();
 }

@@ -283,6 +283,20 @@ void SpeakerGroup::geometryChanged()
     callBacks->venueViewCallBacks.setNeedUpdate();
 }
 
+void SpeakerGroup::cabinetMoved(Cabinet* moved)
+{
+    if (moved != nullptr)
+        moved->refreshRay();
+    if (polarPattern != nullptr && polarPattern->getAutoCalculateDistance())
+        polarPattern->calcDistToNearestPlan();
+    if (polarPattern != nullptr && !polarPattern->hasData())
+        updateCenter();
+    speakerRelay().updateSpkArrayListSel();
+    callBacks->riggingInfoCallBacks.updateFrame();
+    callBacks->riggingInfoCallBacks.updateRiggingInfoDrawing();
+    callBacks->venueViewCallBacks.setNeedUpdate();
+}
+
 void SpeakerGroup::autoCalcualteSplayAnglesIfNecessary()
 {
     recalcCovStartPoint();

@@ -197,6 +197,10 @@ public:
     // After every change of position, orientation, splay or rigging: rays, polar pattern,
     // rigging read-outs and views.
     void geometryChanged();
+    // geometryChanged after only `moved` has changed place since the last one, with the splay and
+    // rigging as they were: the same views fire and the same state is left, without the work whose
+    // result stands (the other cabinets' rays, the rigging read-outs).
+    void cabinetMoved(Cabinet* moved);
     // Shows the coverage lines where the coverage points were found.
     void drawCoverageSartAndStop();
     // The coverage marker for init: one object with one body and four vertices, no lines yet.

@@ -20,11 +20,12 @@ double dot(const Vec3& a, const Vec3& b)
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
-// Turns p about the line through o with direction u (not normalised), as vertex::arbRotate.
-void turnAbout(vertex* p, double ox, double oy, double oz, vektor* axis, double angle)
+// Turns p about the line through o with direction u (not normalised), as vertex::arbRotate,
+// by the angle whose cosine and sine are given.
+void turnAbout(vertex* p, double ox, double oy, double oz, vektor* axis, double c, double s)
 {
     p->move(-ox, -oy, -oz);
-    p->arbRotate(angle, axis);
+    p->arbRotate(c, s, axis);
     p->move(ox, oy, oz);
 }
 
@@ -42,10 +43,16 @@ AdvancedVektor::AdvancedVektor(vektor* v)
     makeOwnEnds();
     if (v == nullptr)
         return;
+    // The fresh ends take the other's position and texture coordinates, nothing else.
+    auto take = [](vertex* mine, const vertex* theirs) {
+        mine->moveto(theirs->x, theirs->y, theirs->z);
+        mine->textureX = theirs->textureX;
+        mine->textureY = theirs->textureY;
+    };
     if (v->start != nullptr)
-        *start = vertex(v->start);
+        take(start, v->start);
     if (v->end != nullptr)
-        *end = vertex(v->end);
+        take(end, v->end);
 }
 
 AdvancedVektor::AdvancedVektor(vektor* a, vektor* b)
@@ -133,7 +140,7 @@ void AdvancedVektor::RotateAroundVektor(vektor* axis, double angle)
     vertex o(axis->start->x, axis->start->y, axis->start->z);
     vertex e(axis->end->x, axis->end->y, axis->end->z);
     vektor line(&o, &e);
-    turnAbout(end, o.x, o.y, o.z, &line, angle);
+    turnAbout(end, o.x, o.y, o.z, &line, std::cos(angle), std::sin(angle));
 }
 
 void AdvancedVektor::RotateAroundVektorBoth(vektor* axis, double angle)
@@ -144,8 +151,9 @@ void AdvancedVektor::RotateAroundVektorBoth(vektor* axis, double angle)
     vertex o(axis->start->x, axis->start->y, axis->start->z);
     vertex e(axis->end->x, axis->end->y, axis->end->z);
     vektor line(&o, &e);
-    turnAbout(start, o.x, o.y, o.z, &line, angle);
-    turnAbout(end, o.x, o.y, o.z, &line, angle);
+    const double c = std::cos(angle), s = std::sin(angle);
+    turnAbout(start, o.x, o.y, o.z, &line, c, s);
+    turnAbout(end, o.x, o.y, o.z, &line, c, s);
 }
 
 double AdvancedVektor::DistanceToPoint(AdvancedVektor* p)

@@ -71,7 +71,8 @@ void CoordSystem::ParallelMoveOther(double d, AdvancedVektor* dir)
     if (dir == nullptr)
         return;
     // The direction is copied: it may be one of the axes that are being moved.
-    AdvancedVektor fixed(dir);
+    vertex from(dir->start), to(dir->end);
+    vektor fixed(&from, &to);
     xAxis.ParallelMove(&fixed, d);
     yAxis.ParallelMove(&fixed, d);
     zAxis.ParallelMove(&fixed, d);
@@ -136,7 +137,8 @@ void CoordSystem::RotateAroundOther(double a, AdvancedVektor* axis)
     if (axis == nullptr)
         return;
     // The line is copied: it may be one of the axes that turn.
-    AdvancedVektor line(axis);
+    vertex from(axis->start), to(axis->end);
+    vektor line(&from, &to);
     xAxis.RotateAroundVektorBoth(&line, a);
     yAxis.RotateAroundVektorBoth(&line, a);
     zAxis.RotateAroundVektorBoth(&line, a);

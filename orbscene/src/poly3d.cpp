@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -190,9 +191,11 @@ int poly3d::RotateAroundArbAxis(double angle, AdvancedVektor* axis, vertex* cent
     const double cx = centre != nullptr ? centre->x : 0.0;
     const double cy = centre != nullptr ? centre->y : 0.0;
     const double cz = centre != nullptr ? centre->z : 0.0;
+    // One angle for every vertex: its cosine and sine are taken once.
+    const double c = std::cos(angle), s = std::sin(angle);
     for (vertex* v : vertexPool.units) {
         v->move(-cx, -cy, -cz);
-        v->arbRotate(angle, axis);
+        v->arbRotate(c, s, axis);
         v->move(cx, cy, cz);
     }
     CalculateGradients();

@@ -60,12 +60,19 @@ void vertex::arbRotate(double angle, vektor* axis)
 {
     if (axis == nullptr || axis->start == nullptr || axis->end == nullptr)
         return;
+    arbRotate(std::cos(angle), std::sin(angle), axis);
+}
+
+void vertex::arbRotate(double cosine, double sine, vektor* axis)
+{
+    if (axis == nullptr || axis->start == nullptr || axis->end == nullptr)
+        return;
     // Read the axis before writing: the axis may end at this very vertex.
     double ux = axis->end->x - axis->start->x;
     double uy = axis->end->y - axis->start->y;
     double uz = axis->end->z - axis->start->z;
-    double c = std::cos(angle);
-    double s = std::sin(angle);
+    double c = cosine;
+    double s = sine;
     double k = 1.0 - c;
     double px = x, py = y, pz = z;
     x = (c + k * ux * ux) * px + (k * ux * uy - s * uz) * py + (k * ux * uz + s * uy) * pz;

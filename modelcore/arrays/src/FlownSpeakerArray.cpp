@@ -260,12 +260,14 @@ void FlownSpeakerArray::positionCabinets()
     modVect();
     tmyVect();
     tmxVect();
+    PlacementScope scope(*this);
     for (int i = 0; i < cabinetsSize(); ++i) {
         Cabinet* c = cabinets[static_cast<std::size_t>(i)];
         const std::complex<double> p = mcVect(i);
         c->setX(p.real());
         c->setZ(p.imag());
         c->setTheta(modAngle(i));
+        scope.placed(i);
         // Each cabinet's placement is followed by a full update as the host sees it. After the
         // first, only this cabinet has moved: the others' rays stand, and the rigging, which the
         // splay and the tilt decide and not the placement, would be worked out to the same values.

@@ -16,6 +16,7 @@
 #include <orbscene/world.h>
 
 #include <exception>
+#include <memory>
 #include <numbers>
 
 std::string Cabinet::xmlNodeName = "Cabinet";
@@ -77,8 +78,15 @@ void Cabinet::setZ(double z) { movetoParent(getX(), 0.0, z); }
 
 double Cabinet::getTheta()
 {
-    CoordSystem worldAxes;
-    CoordSystem* reference = (parent != nullptr && parent != this) ? &parent->coordSystem : &worldAxes;
+    // The world's axes are made only for an entity without parent.
+    std::unique_ptr<CoordSystem> worldAxes;
+    CoordSystem* reference = nullptr;
+    if (parent != nullptr && parent != this) {
+        reference = &parent->coordSystem;
+    } else {
+        worldAxes = std::make_unique<CoordSystem>();
+        reference = worldAxes.get();
+    }
     double a = 0.0, b = 0.0, c = 0.0;
     coordSystem.getAnglesToOtherZ(reference, &a, &b, &c);
     const double theta = c * radiansToDegrees;

@@ -143,12 +143,22 @@ void SpeakerArray::updateCenter()
     if (polarPattern == nullptr)
         return;
     if (!cabinets.empty()) {
+        // Within a placement scope the places read before stand, but for the cabinet placed last.
+        const bool reuse = movedCabinet > 0 && places.size() == cabinets.size();
+        places.resize(cabinets.size());
         double x = 0.0, z = 0.0, theta = 0.0;
-        for (Cabinet* c : cabinets) {
-            x += c->getX();
-            z += c->getZ();
-            theta += c->getTheta();
+        for (std::size_t k = 0; k < cabinets.size(); ++k) {
+            CabinetPlace& p = places[k];
+            if (!reuse || static_cast<int>(k) == movedCabinet) {
+                Cabinet* c = cabinets[k];
+                p = {c->getX(), c->getZ(), c->getTheta()};
+            }
+            x += p.x;
+            z += p.z;
+            theta += p.theta;
         }
+        if (movedCabinet < 0)
+            places.clear();
         const double n = static_cast<double>(cabinets.size());
         polarPattern->setX(x / n);
         polarPattern->setZ(z / n);

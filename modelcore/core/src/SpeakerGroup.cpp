@@ -23,6 +23,7 @@
 #include <orbscene/vertex.h>
 
 #include <algorithm>
+#include <memory>
 #include <numbers>
 
 std::string SpeakerGroup::xmlNodeName = "SpeakerGroup";
@@ -92,8 +93,15 @@ void SpeakerGroup::offsetBy(double dx, double dy, double dz)
 double SpeakerGroup::getRotation()
 {
     // A group not yet in the tree turns against the world axes.
-    CoordSystem worldAxes;
-    CoordSystem* reference = (parent != nullptr && parent != this) ? &parent->coordSystem : &worldAxes;
+    // The world's axes are made only for an entity without parent.
+    std::unique_ptr<CoordSystem> worldAxes;
+    CoordSystem* reference = nullptr;
+    if (parent != nullptr && parent != this) {
+        reference = &parent->coordSystem;
+    } else {
+        worldAxes = std::make_unique<CoordSystem>();
+        reference = worldAxes.get();
+    }
     double a = 0.0, b = 0.0, c = 0.0;
     coordSystem.getAnglesToOtherX(reference, &a, &b, &c);
     const double rotation = a * radiansToDegrees;

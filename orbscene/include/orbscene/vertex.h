@@ -31,6 +31,8 @@ public:
     void move(double dx, double dy, double dz);
     void ParallelMove(vektor* dir, double d);
     void arbRotate(double angle, vektor* axis);
+    // The same turn with the angle's cosine and sine already taken (one pair for many vertices).
+    void arbRotate(double cosine, double sine, vektor* axis);
     void setHighlight(bool on) { highlight = on; }
     bool getHighlight() const { return highlight; }
     void WriteOut();

@@ -83,4 +83,32 @@ protected:
     // vertical SPL planes hanging in it, and the coverage marker; normalVertical stands in for
     // the normal plane when given (tests record through it).
     void createTiltFrameParts(NormalVerticalSplDist* normalVertical = nullptr);
+
+    // While the cabinets are placed one by one, updateCenter reads again only the cabinet placed
+    // last and takes the others' places (x, z, theta in the tilt frame) as it read them before.
+    class PlacementScope {
+    public:
+        explicit PlacementScope(SpeakerArray& array) : array(array) { array.places.clear(); }
+        ~PlacementScope()
+        {
+            array.places.clear();
+            array.movedCabinet = -1;
+        }
+        PlacementScope(const PlacementScope&) = delete;
+        PlacementScope& operator=(const PlacementScope&) = delete;
+        // Cabinet i has been placed; none has been read yet when i is 0.
+        void placed(int i) { array.movedCabinet = i; }
+
+    private:
+        SpeakerArray& array;
+    };
+
+private:
+    struct CabinetPlace {
+        double x;
+        double z;
+        double theta;
+    };
+    std::vector<CabinetPlace> places;
+    int movedCabinet = -1;
 };

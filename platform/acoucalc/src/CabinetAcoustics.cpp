@@ -160,6 +160,8 @@ std::shared_ptr<const CabinetAcoustics> CabinetAcoustics::parse(const std::strin
     }
     const int storedPhi = symmetric ? (data->nPhi + 1) / 2 : data->nPhi;
     data->nTheta = r.keyInt("theta", 2, maxTheta);
+    data->pStep = 360.0 / (data->nPhi - 1);
+    data->tStep = 180.0 / (data->nTheta - 1);
     const int sectionCount = r.keyInt("sections", 1, maxSections);
     const std::size_t cellCount = static_cast<std::size_t>(data->nPhi) * static_cast<std::size_t>(data->nTheta);
 
@@ -229,34 +231,6 @@ std::shared_ptr<const CabinetAcoustics> CabinetAcoustics::parse(const std::strin
     if (r.next(rest))
         r.fail("text follows \"end\"");
     return data;
-}
-
-CabinetAcoustics::AngleCell CabinetAcoustics::cellFor(double phiDeg, double thetaDeg) const
-{
-    AngleCell c{};
-    if (!std::isfinite(phiDeg))
-        phiDeg = 0.0;
-    if (!std::isfinite(thetaDeg))
-        thetaDeg = 90.0;
-    double p = std::fmod(phiDeg + 180.0, 360.0);
-    if (p < 0.0)
-        p += 360.0;
-    const double pStep = 360.0 / (nPhi - 1);
-    const double tStep = 180.0 / (nTheta - 1);
-    const double t = std::clamp(thetaDeg, 0.0, 180.0);
-    int p0 = std::min(static_cast<int>(p / pStep), nPhi - 2);
-    int t0 = std::min(static_cast<int>(t / tStep), nTheta - 2);
-    const double fp = std::clamp(p / pStep - p0, 0.0, 1.0);
-    const double ft = std::clamp(t / tStep - t0, 0.0, 1.0);
-    c.index[0] = t0 * nPhi + p0;
-    c.index[1] = t0 * nPhi + p0 + 1;
-    c.index[2] = (t0 + 1) * nPhi + p0;
-    c.index[3] = (t0 + 1) * nPhi + p0 + 1;
-    c.weight[0] = (1.0 - ft) * (1.0 - fp);
-    c.weight[1] = (1.0 - ft) * fp;
-    c.weight[2] = ft * (1.0 - fp);
-    c.weight[3] = ft * fp;
-    return c;
 }
 
 CabinetAcoustics::RowBlend CabinetAcoustics::blendFor(std::size_t section, int gridRow) const

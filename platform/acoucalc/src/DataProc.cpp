@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -19,7 +21,90 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 DataProc* dataProc = nullptr;
+
+namespace acoucalc_detail {
+
+// Worker threads kept from one calculation to the next: each calculation hands a job to as many
+// of them as it needs, runs its own share on the calling thread and returns when all are done.
+class WorkerPool {
+public:
+    explicit WorkerPool(unsigned helpers)
+    {
+        for (unsigned i = 0; i < helpers; ++i)
+            threads.emplace_back([this, i] { serve(i); });
+    }
+    ~WorkerPool()
+    {
+        {
+            std::lock_guard<std::mutex> g(lock);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& t : threads)
+            t.join();
+    }
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    unsigned helpers() const { return static_cast<unsigned>(threads.size()); }
+
+    // job on `wanted` of the pool's threads and on the caller; job must not throw.
+    void run(unsigned wanted, const std::function<void()>& job)
+    {
+        {
+            std::lock_guard<std::mutex> g(lock);
+            current = &job;
+            taking = std::min(wanted, helpers());
+            pending = taking;
+            ++generation;
+        }
+        wake.notify_all();
+        job();
+        std::unique_lock<std::mutex> g(lock);
+        finished.wait(g, [this] { return pending == 0; });
+        current = nullptr;
+    }
+
+private:
+    void serve(unsigned index)
+    {
+        std::uint64_t seen = 0;
+        for (;;) {
+            const std::function<void()>* job = nullptr;
+            {
+                std::unique_lock<std::mutex> g(lock);
+                wake.wait(g, [&] { return stopping || generation != seen; });
+                if (stopping)
+                    return;
+                seen = generation;
+                if (index >= taking)
+                    continue;
+                job = current;
+            }
+            (*job)();
+            std::lock_guard<std::mutex> g(lock);
+            if (--pending == 0)
+                finished.notify_one();
+        }
+    }
+
+    std::vector<std::thread> threads;
+    std::mutex lock;
+    std::condition_variable wake;
+    std::condition_variable finished;
+    const std::function<void()>* current = nullptr;
+    std::uint64_t generation = 0;
+    unsigned taking = 0;
+    unsigned pending = 0;
+    bool stopping = false;
+};
+
+} // namespace acoucalc_detail
+
+using acoucalc_detail::WorkerPool;
 
 namespace {
 
@@ -32,6 +117,9 @@ constexpr double kSpotMinHz = 50.0;
 constexpr double kSpotMaxHz = 20000.0;
 // Points a worker takes at a time.
 constexpr std::size_t kBlock = 64;
+// What every worker writes (the block counter) and what they read at every point (the stop
+// flags) on lines of their own.
+constexpr std::size_t kCacheLine = 64;
 
 using cplx = std::complex<double>;
 
@@ -121,13 +209,30 @@ struct PreparedSource {
     struct Fed {
         std::vector<cplx> onAxis;
         std::vector<CabinetAcoustics::RowBlend> blend;
+        // Per row, the emitter's slots of its lower and upper directivity block.
+        std::vector<std::size_t> lowerSlot;
+        std::vector<std::size_t> upperSlot;
+    };
+    // One fed section at one row, as the sum at a point reads it.
+    struct Term {
+        cplx onAxis;
+        double weight;
+        std::uint32_t lowerSlot;
+        std::uint32_t upperSlot;
     };
     struct Emitter {
         double position[3];
         bool atReference;
         std::vector<Fed> fed;
+        // The distinct directivity blocks its rows blend: each is read once per point, however
+        // many rows share it (a smoothed band's rows mostly do).
+        std::vector<const float*> blocks;
+        // Row by row, one term per fed section in the order of fed.
+        std::vector<Term> terms;
     };
     std::vector<Emitter> emitters;
+    // Whether any emitter lies off the reference point, so that the point must be placed.
+    bool offCentre = false;
 };
 
 // The sources of a calculation and the sum of their pressures at a point.
@@ -143,8 +248,10 @@ public:
 
     void add(const ModuleData& m, const std::string& label, std::size_t points);
 
-    // Complex pressure per row at point i (out holds rows() values).
-    void pressureAt(std::size_t i, cplx* out) const;
+    // Complex pressure per row at point i (out holds rows() values, scratch scratchSize()).
+    void pressureAt(std::size_t i, cplx* out, double* scratch) const;
+    // The most directivity blocks any emitter reads at a point.
+    std::size_t scratchSize() const { return blocksAtMost; }
 
 private:
     AcousticDataCache& cache;
@@ -153,6 +260,7 @@ private:
     Propagation propagation;
     std::vector<PreparedSource> sources;
     std::vector<std::shared_ptr<const CabinetAcoustics>> held;
+    std::size_t blocksAtMost = 1;
 };
 
 // A calculation's result over its rows at one point: the weighted power mean as a level.
@@ -164,36 +272,47 @@ double bandLevel(const cplx* p, const std::vector<double>& weights)
     return levelOf(weights.empty() ? 0.0 : sum / static_cast<double>(weights.size()));
 }
 
-// Runs work(i) for every point, spread over the threads, checking the abort flag before each.
-void runPoints(std::size_t n, unsigned threads, const std::atomic<bool>& abortRequested,
-               const std::function<void(std::size_t)>& hook, const std::function<void(std::size_t)>& work)
+// Runs work(i, scratch) for every point, spread over the pool's threads and the caller's, each
+// with scratch storage of its own, checking the abort flag before each point.
+template <class Work>
+void runPoints(std::size_t n, unsigned count, WorkerPool* pool, const std::atomic<bool>& abortRequested,
+               const std::function<void(std::size_t)>& hook, const Work& work)
 {
     if (abortRequested.load())
         throw DPCUserAbortedE();
-    unsigned count = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
     count = static_cast<unsigned>(std::min<std::size_t>(count, std::max<std::size_t>(1, (n + kBlock - 1) / kBlock)));
+    if (pool == nullptr)
+        count = 1;
 
-    std::atomic<std::size_t> nextBlock{0};
-    std::atomic<bool> stop{false};
-    std::atomic<bool> aborted{false};
+    struct alignas(kCacheLine) Counter {
+        std::atomic<std::size_t> nextBlock{0};
+    };
+    struct alignas(kCacheLine) Flags {
+        std::atomic<bool> stop{false};
+        std::atomic<bool> aborted{false};
+    };
+    Counter counter;
+    Flags flags;
     std::mutex errorLock;
     std::exception_ptr error;
-    auto worker = [&] {
+    const std::function<void()> worker = [&] {
         try {
+            std::vector<cplx> pressure;
+            std::vector<double> scratch;
             for (;;) {
-                const std::size_t begin = nextBlock.fetch_add(1) * kBlock;
+                const std::size_t begin = counter.nextBlock.fetch_add(1) * kBlock;
                 if (begin >= n)
                     return;
                 const std::size_t end = std::min(n, begin + kBlock);
                 for (std::size_t i = begin; i < end; ++i) {
-                    if (stop.load(std::memory_order_relaxed))
+                    if (flags.stop.load(std::memory_order_relaxed))
                         return;
                     if (abortRequested.load(std::memory_order_relaxed)) {
-                        aborted = true;
-                        stop = true;
+                        flags.aborted = true;
+                        flags.stop = true;
                         return;
                     }
-                    work(i);
+                    work(i, pressure, scratch);
                     if (hook)
                         hook(i);
                 }
@@ -202,18 +321,16 @@ void runPoints(std::size_t n, unsigned threads, const std::atomic<bool>& abortRe
             std::lock_guard<std::mutex> g(errorLock);
             if (!error)
                 error = std::current_exception();
-            stop = true;
+            flags.stop = true;
         }
     };
-    {
-        std::vector<std::jthread> pool;
-        for (unsigned t = 1; t < count; ++t)
-            pool.emplace_back(worker);
+    if (count > 1)
+        pool->run(count - 1, worker);
+    else
         worker();
-    }
     if (error)
         std::rethrow_exception(error);
-    if (aborted)
+    if (flags.aborted)
         throw DPCUserAbortedE();
 }
 
@@ -290,18 +407,42 @@ void SoundField::add(const ModuleData& m, const std::string& label, std::size_t 
         };
         auto it = std::find_if(src.emitters.begin(), src.emitters.end(), same);
         if (it == src.emitters.end()) {
-            src.emitters.push_back({{pos[0], pos[1], pos[2]}, pos[0] == 0.0 && pos[1] == 0.0 && pos[2] == 0.0, {}});
+            PreparedSource::Emitter e;
+            std::copy(pos, pos + 3, e.position);
+            e.atReference = pos[0] == 0.0 && pos[1] == 0.0 && pos[2] == 0.0;
+            src.emitters.push_back(std::move(e));
             it = src.emitters.end() - 1;
         }
+        auto slotOf = [&](const float* block) {
+            auto found = std::find(it->blocks.begin(), it->blocks.end(), block);
+            if (found == it->blocks.end()) {
+                it->blocks.push_back(block);
+                return it->blocks.size() - 1;
+            }
+            return static_cast<std::size_t>(found - it->blocks.begin());
+        };
+        for (const CabinetAcoustics::RowBlend& b : fed.blend) {
+            fed.lowerSlot.push_back(slotOf(b.lower));
+            fed.upperSlot.push_back(slotOf(b.upper));
+        }
         it->fed.push_back(std::move(fed));
+        it->terms.clear();
+        for (std::size_t j = 0; j < n; ++j)
+            for (const PreparedSource::Fed& f : it->fed)
+                it->terms.push_back({f.onAxis[j], f.blend[j].weight, static_cast<std::uint32_t>(f.lowerSlot[j]),
+                                     static_cast<std::uint32_t>(f.upperSlot[j])});
     }
     if (!src.emitters.empty()) {
+        for (const PreparedSource::Emitter& e : src.emitters) {
+            src.offCentre = src.offCentre || !e.atReference;
+            blocksAtMost = std::max(blocksAtMost, e.blocks.size());
+        }
         sources.push_back(std::move(src));
         held.push_back(std::move(data));
     }
 }
 
-void SoundField::pressureAt(std::size_t i, cplx* out) const
+void SoundField::pressureAt(std::size_t i, cplx* out, double* scratch) const
 {
     const int n = rows();
     std::fill(out, out + n, cplx(0.0, 0.0));
@@ -312,20 +453,18 @@ void SoundField::pressureAt(std::size_t i, cplx* out) const
                                         ": angles and distance must be finite, the distance not negative.");
         // The point in the source's frame, for sections whose centre lies off the reference point.
         double point[3] = {0.0, 0.0, 0.0};
-        bool placed = false;
+        if (src.offCentre) {
+            const double ph = a.phi * kPi / 180.0, th = a.theta * kPi / 180.0;
+            point[0] = a.distance * std::sin(th) * std::cos(ph);
+            point[1] = a.distance * std::sin(th) * std::sin(ph);
+            point[2] = a.distance * std::cos(th);
+        }
         for (const PreparedSource::Emitter& e : src.emitters) {
             double r = a.distance;
             CabinetAcoustics::AngleCell cell;
             if (e.atReference) {
                 cell = src.acoustics->cellFor(a.phi, a.theta);
             } else {
-                if (!placed) {
-                    const double ph = a.phi * kPi / 180.0, th = a.theta * kPi / 180.0;
-                    point[0] = a.distance * std::sin(th) * std::cos(ph);
-                    point[1] = a.distance * std::sin(th) * std::sin(ph);
-                    point[2] = a.distance * std::cos(th);
-                    placed = true;
-                }
                 const double dx = point[0] - e.position[0], dy = point[1] - e.position[1],
                              dz = point[2] - e.position[2];
                 r = std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -333,11 +472,18 @@ void SoundField::pressureAt(std::size_t i, cplx* out) const
                 cell = src.acoustics->cellFor(std::atan2(dy, dx) * 180.0 / kPi, theta);
             }
             r = std::max(r, kMinDistance);
+            const std::size_t blocks = e.blocks.size();
+            const float* const* block = e.blocks.data();
+            for (std::size_t k = 0; k < blocks; ++k)
+                scratch[k] = CabinetAcoustics::cellValue(block[k], cell);
+            const std::size_t fedCount = e.fed.size();
+            const PreparedSource::Term* term = e.terms.data();
             for (int j = 0; j < n; ++j) {
                 const std::size_t jj = static_cast<std::size_t>(j);
                 cplx sum(0.0, 0.0);
-                for (const PreparedSource::Fed& f : e.fed)
-                    sum += f.onAxis[jj] * CabinetAcoustics::directivity(f.blend[jj], cell);
+                for (std::size_t f = 0; f < fedCount; ++f, ++term)
+                    sum += term->onAxis *
+                           CabinetAcoustics::blended(term->weight, scratch[term->lowerSlot], scratch[term->upperSlot]);
                 const double kr = propagation.waveNumber[jj] * r;
                 const double amp = std::exp(-propagation.lossNeperPerMetre[jj] * r) / r;
                 out[j] += sum * cplx(amp * std::cos(kr), -amp * std::sin(kr));
@@ -381,25 +527,44 @@ Band bandFor(DataProc& dp, double centreHz, double smoothing, double minHz, doub
     return b;
 }
 
-// The band level at every point of a field, spread over the threads.
-std::vector<double> levelsOf(const SoundField& field, const Band& band, std::size_t points, unsigned threads,
-                             const std::atomic<bool>& abortRequested, const std::function<void(std::size_t)>& hook)
+// The band level at every point of a field into levels, spread over the threads.
+void levelsOf(const SoundField& field, const Band& band, std::size_t points, unsigned threads, WorkerPool* pool,
+              const std::atomic<bool>& abortRequested, const std::function<void(std::size_t)>& hook,
+              std::vector<double>& levels)
 {
-    std::vector<double> levels(points, DataProc::silentLevel);
+    levels.assign(points, DataProc::silentLevel);
     const std::size_t rows = static_cast<std::size_t>(field.rows());
-    runPoints(points, threads, abortRequested, hook, [&](std::size_t i) {
-        thread_local std::vector<cplx> p;
-        p.resize(rows);
-        field.pressureAt(i, p.data());
-        levels[i] = bandLevel(p.data(), band.weights);
-    });
-    return levels;
+    runPoints(points, threads, pool, abortRequested, hook,
+              [&](std::size_t i, std::vector<cplx>& p, std::vector<double>& scratch) {
+                  p.resize(rows);
+                  scratch.resize(field.scratchSize());
+                  field.pressureAt(i, p.data(), scratch.data());
+                  levels[i] = bandLevel(p.data(), band.weights);
+              });
 }
 
 } // namespace
 
 DataProc::DataProc() : cache(std::make_unique<AcousticDataCache>()) {}
 DataProc::~DataProc() = default;
+
+unsigned DataProc::usableThreads()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+WorkerPool* DataProc::poolFor(unsigned workers)
+{
+    if (workers <= 1)
+        return nullptr;
+    if (pool == nullptr || pool->helpers() != workers - 1)
+        pool = std::make_unique<WorkerPool>(workers - 1);
+    return pool.get();
+}
 
 void DataProc::getMinMaxFreqs(double centreHz, double smoothing, double& minHz, double& maxHz)
 {
@@ -467,8 +632,9 @@ void DataProc::calculateSPLDistrib(PlaneData* data)
     for (const SpkArrayData& g : data->spkArrays)
         for (std::size_t m = 0; m < g.modules.size(); ++m)
             field.add(g.modules[m], moduleLabel(g.groupIndex, m), points);
-    std::vector<double> levels = levelsOf(field, band, points, threads, abortRequested, pointHook);
-    data->splValues = std::move(levels);
+    const unsigned workers = threads != 0 ? threads : usableThreads();
+    levelsOf(field, band, points, workers, poolFor(workers), abortRequested, pointHook, levelStore);
+    data->splValues.swap(levelStore);
 }
 
 void DataProc::calculatePolarPattern(PolarPattenData* data)
@@ -482,7 +648,9 @@ void DataProc::calculatePolarPattern(PolarPattenData* data)
     SoundField field(*cache, *data, band.first, band.last);
     for (std::size_t m = 0; m < data->modules.size(); ++m)
         field.add(data->modules[m], "Source " + std::to_string(m), points);
-    const std::vector<double> levels = levelsOf(field, band, points, threads, abortRequested, pointHook);
+    const unsigned workers = threads != 0 ? threads : usableThreads();
+    levelsOf(field, band, points, workers, poolFor(workers), abortRequested, pointHook, levelStore);
+    const std::vector<double>& levels = levelStore;
     if (data->newReference)
         data->referenceLevel = levels.empty() ? silentLevel : *std::max_element(levels.begin(), levels.end());
     if (!std::isfinite(data->referenceLevel))
@@ -509,7 +677,11 @@ void DataProc::calculateSpotFreqResponse(SpotFrequencyData* data)
     // One point: the rows are the work to spread.
     const std::size_t rows = static_cast<std::size_t>(field.rows());
     std::vector<cplx> p(rows);
-    runPoints(1, 1, abortRequested, pointHook, [&](std::size_t i) { field.pressureAt(i, p.data()); });
+    runPoints(1, 1, nullptr, abortRequested, pointHook,
+              [&](std::size_t i, std::vector<cplx>&, std::vector<double>& scratch) {
+                  scratch.resize(field.scratchSize());
+                  field.pressureAt(i, p.data(), scratch.data());
+              });
 
     // Power mean over the rows of a band, clipped to the calculated range; false when none lies in it.
     auto bandMean = [&](double loHz, double hiHz, int code, double& level) {

@@ -2,15 +2,20 @@
 
 #include <acoucalc/AcousticDataE.h>
 #include <acoucalc/AirAcoustics.h>
+#include <acoucalc/CabinetAcoustics.h>
 #include <acoucalc/DataProc.h>
 
 #include <basetools/FrequencyTables.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <complex>
 #include <thread>
+
+#include <sched.h>
 
 namespace {
 
@@ -455,3 +460,117 @@ TEST_F(DataProcTest, RealCabinetRadiatesForward)
 }
 
 } // namespace
+
+namespace {
+
+// The pressure of one Q4NC source at one point, written out row by row from the data file: each
+// row's directivity looked up afresh, as the engine did before it read a block once for the rows
+// that share it.
+double rowByRowLevel(const CabinetAcoustics& data, const ModuleData& m, const ModuleAngularData& a, int first,
+                     int last, const PlaneData& air)
+{
+    constexpr double pi = 3.14159265358979323846;
+    const double c = airacoustics::speedOfSound(air.temperature);
+    const double ph = a.phi * pi / 180.0, th = a.theta * pi / 180.0;
+    const double px = a.distance * std::sin(th) * std::cos(ph), py = a.distance * std::sin(th) * std::sin(ph),
+                 pz = a.distance * std::cos(th);
+    double power = 0.0;
+    for (int row = first; row <= last; ++row) {
+        const double f = Plenaro36CenterFreqTable[row].value;
+        const double loss = airacoustics::absorptionDbPerMetre(f, air.temperature, air.relHumidity,
+                                                               air.staticPressure) *
+                            std::log(10.0) / 20.0;
+        std::complex<double> p(0.0, 0.0);
+        for (std::size_t s = 0; s < m.sections.size(); ++s) {
+            const double* centre = data.sections()[s].position;
+            const double dx = px - centre[0], dy = py - centre[1], dz = pz - centre[2];
+            const double r = std::max(std::sqrt(dx * dx + dy * dy + dz * dz), 0.1);
+            const double theta = std::acos(std::clamp(dz / r, -1.0, 1.0)) * 180.0 / pi;
+            const double d = data.directivity(s, row, std::atan2(dy, dx) * 180.0 / pi, theta);
+            const std::size_t j = static_cast<std::size_t>(row - first);
+            const std::complex<double> feed =
+                std::polar(m.sections[s].magnitude[j], m.sections[s].phase[j] * pi / 180.0);
+            p += feed * data.sections()[s].response[static_cast<std::size_t>(row)] * d * std::exp(-loss * r) / r *
+                 std::polar(1.0, -2.0 * pi * f / c * r);
+        }
+        power += std::norm(p);
+    }
+    return 10.0 * std::log10(power / (last - first + 1) / (20e-6 * 20e-6));
+}
+
+} // namespace
+
+// Guards against the rows of a smoothed band reading a directivity block they do not blend, or
+// against a block shared by several rows being weighted for one of them only.
+TEST_F(DataProcTest, SmoothedBandMatchesTheRowByRowSum)
+{
+    const std::string q4nc = acoutest::committedDataFile("Q4NC.dat");
+    const auto data = CabinetAcoustics::load(q4nc);
+    for (double smoothing : {3.0, 6.0, 12.0}) {
+        PlaneData p = planeAt(2500.0);
+        p.smoothing = smoothing;
+        p.meteoEnabled = true;
+        p.relHumidity = 40.0;
+        p.staticPressure = 101.325;
+        const int rows = rowsFor(dp, p);
+        ModuleData m = unitModule(q4nc, {}, rows, 3);
+        for (int i = 0; i < 200; ++i)
+            m.angular.push_back({-175.0 + i * 1.75, 2.0 + i * 0.88, 2.0 + i * 0.4});
+        for (std::size_t s = 0; s < 3; ++s)
+            m.sections[s].phase.assign(static_cast<std::size_t>(rows), 20.0 * static_cast<double>(s));
+        p.spkArrays.push_back({0, {m}});
+        dp.calculateSPLDistrib(&p);
+        double lo = 0, hi = 0;
+        int first = 0, last = 0;
+        dp.getMinMaxFreqs(p.centreFreq, p.smoothing, lo, hi);
+        dp.getFreqIndexes(lo, hi, first, last);
+        ASSERT_EQ(p.splValues.size(), m.angular.size());
+        for (std::size_t i = 0; i < m.angular.size(); ++i)
+            EXPECT_NEAR(p.splValues[i], rowByRowLevel(*data, m, m.angular[i], first, last, p), 1e-9)
+                << "1/" << smoothing << " octave, point " << i;
+    }
+}
+
+// Guards against a thread count taken from the machine rather than from the CPUs the process may
+// use (a container or a taskset limits them): the calling thread's affinity mask decides.
+TEST(DataProcThreads, UsableThreadsFollowTheAffinityMask)
+{
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(DataProc::usableThreads(), static_cast<unsigned>(CPU_COUNT(&before)));
+    int first = 0;
+    while (!CPU_ISSET(first, &before))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(DataProc::usableThreads(), 1u);
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+}
+
+// Guards against kept worker threads carrying one calculation's state into the next: the same
+// plane calculated again and again, with the thread count changed between calls, gives the same
+// levels each time, and a plane of another size its own.
+TEST_F(DataProcTest, KeptThreadsGiveTheSameLevelsEveryCall)
+{
+    PlaneData p = planeAt(1000.0);
+    std::vector<double> far;
+    for (int i = 0; i < 5000; ++i)
+        far.push_back(1.0 + i * 0.01);
+    p.spkArrays.push_back({0, {unitModule(omni, far, rowsFor(dp, p))}});
+    dp.setThreadCount(1);
+    dp.calculateSPLDistrib(&p);
+    const std::vector<double> expected = p.splValues;
+    for (unsigned t : {4u, 4u, 3u, 0u, 4u, 1u}) {
+        dp.setThreadCount(t);
+        dp.calculateSPLDistrib(&p);
+        EXPECT_EQ(p.splValues, expected) << t << " threads";
+        PlaneData small = planeAt(1000.0);
+        small.spkArrays.push_back({0, {unitModule(omni, {1.0, 2.0}, rowsFor(dp, small))}});
+        dp.calculateSPLDistrib(&small);
+        ASSERT_EQ(small.splValues.size(), 2u);
+        EXPECT_EQ(small.splValues[0], expected[0]);
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <complex>
 #include <cstddef>
 #include <memory>
@@ -48,8 +50,37 @@ public:
         int index[4];
         double weight[4];
     };
-    // Degrees in the cabinet's frame; phi any value, theta clamped to 0 .. 180.
-    AngleCell cellFor(double phiDeg, double thetaDeg) const;
+    // Degrees in the cabinet's frame; phi any value, theta clamped to 0 .. 180. Inline: the engine
+    // asks it for every source and point.
+    AngleCell cellFor(double phiDeg, double thetaDeg) const
+    {
+        AngleCell c{};
+        if (!std::isfinite(phiDeg))
+            phiDeg = 0.0;
+        if (!std::isfinite(thetaDeg))
+            thetaDeg = 90.0;
+        // The remainder is exact: a value already in 0 .. 360 is its own, without the division.
+        const double shifted = phiDeg + 180.0;
+        double p = shifted >= 0.0 && shifted < 360.0 ? shifted : std::fmod(shifted, 360.0);
+        if (p < 0.0)
+            p += 360.0;
+        const double t = std::clamp(thetaDeg, 0.0, 180.0);
+        const double pCells = p / pStep;
+        const double tCells = t / tStep;
+        const int p0 = std::min(static_cast<int>(pCells), nPhi - 2);
+        const int t0 = std::min(static_cast<int>(tCells), nTheta - 2);
+        const double fp = std::clamp(pCells - p0, 0.0, 1.0);
+        const double ft = std::clamp(tCells - t0, 0.0, 1.0);
+        c.index[0] = t0 * nPhi + p0;
+        c.index[1] = t0 * nPhi + p0 + 1;
+        c.index[2] = (t0 + 1) * nPhi + p0;
+        c.index[3] = (t0 + 1) * nPhi + p0 + 1;
+        c.weight[0] = (1.0 - ft) * (1.0 - fp);
+        c.weight[1] = (1.0 - ft) * fp;
+        c.weight[2] = ft * (1.0 - fp);
+        c.weight[3] = ft * fp;
+        return c;
+    }
     // Where a grid row falls among a section's stored directivity rows: linear between the two
     // around it, the nearest beyond them.
     struct RowBlend {
@@ -58,13 +89,21 @@ public:
         double weight; // of upper
     };
     RowBlend blendFor(std::size_t section, int gridRow) const;
+    // The bilinear value of one stored directivity block in a cell.
+    static double cellValue(const float* d, const AngleCell& cell)
+    {
+        return cell.weight[0] * d[cell.index[0]] + cell.weight[1] * d[cell.index[1]] +
+               cell.weight[2] * d[cell.index[2]] + cell.weight[3] * d[cell.index[3]];
+    }
+    // A row's directivity from its blocks' values in the cell and the upper block's weight.
+    static double blended(double weight, double lower, double upper)
+    {
+        return weight == 0.0 ? lower : (1.0 - weight) * lower + weight * upper;
+    }
     static double directivity(const RowBlend& b, const AngleCell& cell)
     {
-        auto at = [&](const float* d) {
-            return cell.weight[0] * d[cell.index[0]] + cell.weight[1] * d[cell.index[1]] +
-                   cell.weight[2] * d[cell.index[2]] + cell.weight[3] * d[cell.index[3]];
-        };
-        return b.weight == 0.0 ? at(b.lower) : (1.0 - b.weight) * at(b.lower) + b.weight * at(b.upper);
+        return b.weight == 0.0 ? cellValue(b.lower, cell)
+                               : (1.0 - b.weight) * cellValue(b.lower, cell) + b.weight * cellValue(b.upper, cell);
     }
     // Directivity of a section at a grid row in a cell: bilinear in angle, blended in grid row.
     double directivity(std::size_t section, int gridRow, const AngleCell& cell) const
@@ -81,4 +120,7 @@ private:
     std::vector<Section> sectionList;
     int nPhi = 0;
     int nTheta = 0;
+    // Degrees between neighbouring columns and rows.
+    double pStep = 0.0;
+    double tStep = 0.0;
 };

@@ -10,8 +10,13 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class AcousticDataCache;
+
+namespace acoucalc_detail {
+class WorkerPool;
+}
 
 // The acoustic engine: predicts the sound pressure of the cabinets' sections at calculation points
 // from their acoustic data files and the feed of each section, writing the results into the record
@@ -58,10 +63,14 @@ public:
     // grid frequency alone gives its own row twice. Clamped to the table; edges in either order.
     void getFreqIndexes(double minHz, double maxHz, int& first, int& last);
 
-    // Worker threads of a calculation: 0 (default) = every hardware thread, 1 = on the caller's
-    // thread only. Results do not depend on it.
+    // Worker threads of a calculation: 0 (default) = every CPU the process may run on (its
+    // affinity mask, not the machine's count), 1 = on the caller's thread only. Results do not
+    // depend on it. The threads are made at the first calculation that needs them and kept, idle,
+    // until the count changes or the engine is deleted.
     void setThreadCount(unsigned count);
     unsigned threadCount() const;
+    // The CPUs the process may run on, at least 1.
+    static unsigned usableThreads();
 
     // Test hook: called after every calculation point with its index, from whichever thread
     // calculated it (so it must be thread-safe). Empty by default.
@@ -71,9 +80,16 @@ public:
     void clearDataCache();
 
 private:
+    // The worker threads for `workers` threads in all (the caller is one of them).
+    acoucalc_detail::WorkerPool* poolFor(unsigned workers);
+
     std::unique_ptr<AcousticDataCache> cache;
     unsigned threads = 0;
     std::function<void(std::size_t)> pointHook;
+    std::unique_ptr<acoucalc_detail::WorkerPool> pool;
+    // The levels of the calculation under way; swapped with the record's on success, so that the
+    // storage of one calculation serves the next.
+    std::vector<double> levelStore;
 };
 
 // The engine object of the program, created by the presenter core and deleted at shut-down; null

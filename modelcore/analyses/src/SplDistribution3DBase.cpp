@@ -6,6 +6,7 @@
 #include <basetools/Rounding.h>
 
 #include <orbscene/CoordSystem.h>
+#include <orbscene/FrameSnapshot.h>
 #include <orbscene/poly2d.h>
 #include <orbscene/vertex.h>
 
@@ -94,12 +95,14 @@ void SplDistribution3DBase::findCalculationPoints(PlaneData& plane)
     if (nU <= 0 || nV <= 0 || nU > maxGridSide || nV > maxGridSide)
         return;
     plane.points.resize(static_cast<std::size_t>(nU) * static_cast<std::size_t>(nV));
+    // The plane's frame taken once: the same world points as its transPointToWorld gives.
+    const FrameSnapshot frame(*planeCoordSystem);
     for (int j = 0; j < nV; ++j)
         for (int i = 0; i < nU; ++i) {
             double x = 0.0;
             double y = plane.originU + plane.offsetU + i * r;
             double z = plane.originV + plane.offsetV + j * r;
-            planeCoordSystem->transPointToWorld(&x, &y, &z);
+            frame.toWorld(x, y, z);
             plane.points[static_cast<std::size_t>(j) * nU + i] = point3d{x, y, z};
         }
 }

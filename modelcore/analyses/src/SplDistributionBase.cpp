@@ -18,6 +18,7 @@
 #include <basetools/RecoverableException.h>
 
 #include <orbscene/CoordSystem.h>
+#include <orbscene/FrameSnapshot.h>
 #include <orbscene/vertex.h>
 
 #include <complex>
@@ -127,21 +128,47 @@ void SplDistributionBase::calculateAcousticalSrcRefData(PlaneData& plane)
             plane.spkArrays.push_back(std::move(data));
         }
     }
+    // Each source's frame taken once; then every point seen from every source, as
+    // transPointFromWorldToDPT sees it, spread over the engine's threads when there is an engine.
+    struct Measured {
+        FrameSnapshot frame;
+        std::vector<ModuleAngularData>* angular;
+    };
+    std::vector<Measured> sources;
     for (SpkArrayData& data : plane.spkArrays) {
         SpeakerGroup* group = speakers->at(data.groupIndex);
         data.modules.resize(static_cast<std::size_t>(group->getAcousticalSrcRefNo()));
-        forEachModule(group, data, [&plane](ModuleData& module, AcousticalSourceReference* ref) {
+        forEachModule(group, data, [&](ModuleData& module, AcousticalSourceReference* ref) {
             module.levelFactor = 1.0;
             module.dataFilePath = ref->getDataFilePath();
-            module.angular.resize(plane.points.size());
-            for (std::size_t i = 0; i < plane.points.size(); ++i) {
-                const point3d& p = plane.points[i];
-                double distance = 0.0, phi = 0.0, theta = 0.0;
-                ref->transPointFromWorldToDPT(p.x, p.y, p.z, &distance, &phi, &theta);
-                module.angular[i] = ModuleAngularData{phi, theta, distance};
-            }
+            sources.push_back({FrameSnapshot(ref->coordSystem), &module.angular});
             module.sections.resize(ref->sources.size());
         });
+    }
+    const std::vector<point3d>& points = plane.points;
+    // The lists are sized by the threads too: a large plane's lists are many pages, each zeroed by
+    // the system when first touched.
+    auto size = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k)
+            sources[k].angular->resize(points.size());
+    };
+    auto measure = [&](std::size_t begin, std::size_t end) {
+        for (const Measured& source : sources)
+            for (std::size_t i = begin; i < end; ++i) {
+                double distance = 0.0, phi = 0.0, theta = 0.0;
+                source.frame.measure(points[i].x, points[i].y, points[i].z, distance, phi, theta);
+                (*source.angular)[i] = ModuleAngularData{phi * AcousticalSourceReference::degreesPerRadian,
+                                                         theta * AcousticalSourceReference::degreesPerRadian, distance};
+            }
+    };
+    if (sources.empty())
+        return;
+    if (dataProc != nullptr) {
+        dataProc->forEachBlock(sources.size(), 1, size);
+        dataProc->forEachBlock(points.size(), 64, measure);
+    } else {
+        size(0, sources.size());
+        measure(0, points.size());
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include "../../core/tests/support/PatchConfTestSupport.h"
 
+#include <modelcore/AcousticalSourceReference.h>
 #include <modelcore/Amplifier.h>
+#include <modelcore/Cabinet.h>
 #include <modelcore/Channel.h>
 #include <modelcore/NormalSplDist.h>
 
@@ -64,6 +66,43 @@ TEST_F(SplFillSteps, ModuleCounterRunsAcrossCabinets)
     EXPECT_NEAR(modules[0].angular[0].distance, 5.0, 1e-9);
     EXPECT_NEAR(modules[0].angular[0].phi, 53.130102354, 1e-6);
     EXPECT_NEAR(modules[0].angular[0].theta, 90.0, 1e-9);
+}
+
+// The angles of a whole plane, worked out once per source frame and spread over the engine's
+// threads, must be those transPointFromWorldToDPT gives point by point: any difference reaches every
+// level of the SPL map.
+TEST_F(SplFillSteps, PlaneRecordsMatchThePointByPointAngles)
+{
+    giveArrayReferences(4, 3);
+    // Turned and tilted references, so that no axis lines up with the world's.
+    for (Cabinet* c : array->cabinets)
+        for (AcousticalSourceReference* ref : c->acousticalSrcRefs)
+            ref->rotateThis(0.05 * c->getCabinetIndex(), -0.3, 0.7);
+    dist().refreshSpkGroupsIndexList();
+    PlaneData plane;
+    for (int j = 0; j < 120; ++j)
+        for (int i = 0; i < 150; ++i)
+            plane.points.push_back(point3d{-30.0 + 0.4 * i, -20.0 + 0.33 * j, 1.2 + 0.01 * ((i + j) % 7)});
+    for (unsigned threads : {1u, 4u, 0u}) {
+        dataProc->setThreadCount(threads);
+        dist().calculateAcousticalSrcRefData(plane);
+        ASSERT_EQ(plane.spkArrays.size(), 1u);
+        std::size_t m = 0;
+        for (Cabinet* c : array->cabinets)
+            for (AcousticalSourceReference* ref : c->acousticalSrcRefs) {
+                const ModuleData& module = plane.spkArrays[0].modules.at(m++);
+                ASSERT_EQ(module.angular.size(), plane.points.size());
+                for (std::size_t i = 0; i < plane.points.size(); ++i) {
+                    const point3d& p = plane.points[i];
+                    double distance = 0.0, phi = 0.0, theta = 0.0;
+                    ref->transPointFromWorldToDPT(p.x, p.y, p.z, &distance, &phi, &theta);
+                    const ModuleAngularData& a = module.angular[i];
+                    ASSERT_NEAR(a.distance, distance, 1e-12) << "module " << m - 1 << ", point " << i;
+                    ASSERT_NEAR(a.phi, phi, 1e-12) << "module " << m - 1 << ", point " << i;
+                    ASSERT_NEAR(a.theta, theta, 1e-12) << "module " << m - 1 << ", point " << i;
+                }
+            }
+    }
 }
 
 // A group without sources, or none selected, must add no entry: an entry with no modules would

@@ -32,7 +32,7 @@ void AcousticalSourceReference::transPointFromWorldToDPT(double x, double y, dou
     if (distance != nullptr)
         *distance = coordSystem.getDistanceToPoint(x, y, z);
     if (phi != nullptr)
-        *phi = p * 57.29577951308232;
+        *phi = p * degreesPerRadian;
     if (theta != nullptr)
-        *theta = t * 57.29577951308232;
+        *theta = t * degreesPerRadian;
 }

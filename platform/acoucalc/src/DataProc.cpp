@@ -722,6 +722,47 @@ void DataProc::calculateSpotFreqResponse(SpotFrequencyData* data)
     }
 }
 
+void DataProc::forEachBlock(std::size_t count, std::size_t grain,
+                            const std::function<void(std::size_t, std::size_t)>& work)
+{
+    grain = std::max<std::size_t>(grain, 1);
+    const unsigned wanted = threads != 0 ? threads : usableThreads();
+    const unsigned workers =
+        static_cast<unsigned>(std::min<std::size_t>(wanted, std::max<std::size_t>(1, (count + grain - 1) / grain)));
+    WorkerPool* workerPool = poolFor(wanted);
+    struct alignas(kCacheLine) Counter {
+        std::atomic<std::size_t> nextBlock{0};
+    };
+    struct alignas(kCacheLine) Flags {
+        std::atomic<bool> stop{false};
+    };
+    Counter counter;
+    Flags flags;
+    std::mutex errorLock;
+    std::exception_ptr error;
+    const std::function<void()> worker = [&] {
+        try {
+            while (!flags.stop.load(std::memory_order_relaxed)) {
+                const std::size_t begin = counter.nextBlock.fetch_add(1) * grain;
+                if (begin >= count)
+                    return;
+                work(begin, std::min(count, begin + grain));
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> g(errorLock);
+            if (!error)
+                error = std::current_exception();
+            flags.stop = true;
+        }
+    };
+    if (workers > 1 && workerPool != nullptr)
+        workerPool->run(workers - 1, worker);
+    else
+        worker();
+    if (error)
+        std::rethrow_exception(error);
+}
+
 void DataProc::setThreadCount(unsigned count) { threads = count; }
 unsigned DataProc::threadCount() const { return threads; }
 void DataProc::setPointHook(std::function<void(std::size_t)> hook) { pointHook = std::move(hook); }

@@ -21,4 +21,6 @@ public:
 
     // Distance (metres) and the direction angles (degrees) of a world point seen from the frame.
     void transPointFromWorldToDPT(double x, double y, double z, double* distance, double* phi, double* theta);
+    // The factor from the frame's radians to the degrees transPointFromWorldToDPT gives.
+    static constexpr double degreesPerRadian = 57.29577951308232;
 };

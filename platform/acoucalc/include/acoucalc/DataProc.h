@@ -72,6 +72,13 @@ public:
     // The CPUs the process may run on, at least 1.
     static unsigned usableThreads();
 
+    // Runs work(begin, end) over the runs of 0 .. count in blocks of `grain` spread over the
+    // calculation threads (the caller's among them), for the work that prepares a calculation;
+    // work must be safe to run on several threads at once. Its first exception is thrown again once
+    // all threads have ended; the abort flag is not read.
+    void forEachBlock(std::size_t count, std::size_t grain,
+                      const std::function<void(std::size_t, std::size_t)>& work);
+
     // Test hook: called after every calculation point with its index, from whichever thread
     // calculated it (so it must be thread-safe). Empty by default.
     void setPointHook(std::function<void(std::size_t)> hook);

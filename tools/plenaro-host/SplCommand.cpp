@@ -28,7 +28,11 @@ namespace {
 // The engine as the presenter core holds it: created after the venue, gone before it.
 class EngineScope {
 public:
-    EngineScope() : engine(std::make_unique<DataProc>()) { dataProc = engine.get(); }
+    explicit EngineScope(unsigned threads) : engine(std::make_unique<DataProc>())
+    {
+        engine->setThreadCount(threads);
+        dataProc = engine.get();
+    }
     ~EngineScope() { dataProc = nullptr; }
     EngineScope(const EngineScope&) = delete;
     EngineScope& operator=(const EngineScope&) = delete;
@@ -145,7 +149,7 @@ int runSpl(const SplRequest& request, std::ostream& out)
     const int row = thirdOctaveRow(request.frequency);
     HostSystem system;
     system.openProject(request.projectFile);
-    EngineScope engine;
+    EngineScope engine(request.threads);
     if (!request.outDir.empty())
         std::filesystem::create_directories(request.outDir);
 

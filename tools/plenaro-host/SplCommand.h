@@ -15,6 +15,8 @@ struct SplRequest {
     // Keep the project's colour scale even when the levels lie outside it (--scale project);
     // otherwise the scale is fitted to the levels (--scale fit, the default).
     bool projectScale = false;
+    // Threads of the acoustic engine; 0 = every CPU the process may use.
+    unsigned threads = 0;
 };
 
 // Reads `spl FILE [--freq HZ] [--out DIR] [--scale fit|project] [--json]` (args[0] is "spl").

@@ -17,6 +17,7 @@
 #include <modelcore/Venue.h>
 #include <rigstatics/MechCalc.h>
 
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -28,7 +29,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: plenaro-host [--yes|--no] [--config-dir DIR] [--data-dir DIR] [COMMAND [ARGS]]\n"
+    "usage: plenaro-host [--yes|--no] [--config-dir DIR] [--data-dir DIR] [--threads N] [COMMAND [ARGS]]\n"
     "commands:\n"
     "  info              print the settings and data the system finds (the default)\n"
     "  info FILE [--json]  open a project and print its content (as one JSON object with --json)\n"
@@ -47,7 +48,8 @@ constexpr const char* kUsage =
     "  render IN.xml OUT.png [--size WxH]\n"
     "                    draw an entity-tree file as the venue window would and write the frame (default 640x480)\n"
     "  help              print this text\n"
-    "--yes / --no answer the system's questions OK / Cancel (default --no).\n";
+    "--yes / --no answer the system's questions OK / Cancel (default --no).\n"
+    "--threads N calculates on N threads (1 to 1024; default every CPU the process may use).\n";
 
 const char* levelName(TSafetyLevel level)
 {
@@ -103,18 +105,30 @@ int runMech(const std::string& path)
     return 0;
 }
 
+// The value of --threads: a whole number of threads from 1 to 1024.
+unsigned threadCount(const std::string& text)
+{
+    unsigned n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > 1024)
+        throw std::runtime_error("--threads takes a number of threads from 1 to 1024, not \"" + text + "\"");
+    return n;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     Answer answer = Answer::cancel;
     HostPaths paths;
+    // 0: every CPU the process may use.
+    unsigned threads = 0;
     std::vector<std::string> rest;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](const char* option) {
+        auto value = [&](const char* option, const char* what = "a folder") {
             if (i + 1 >= argc)
-                throw std::runtime_error(std::string(option) + " needs a folder");
+                throw std::runtime_error(std::string(option) + " needs " + what);
             return std::string(argv[++i]);
         };
         try {
@@ -126,6 +140,8 @@ int main(int argc, char** argv)
                 paths.configDir = value("--config-dir");
             else if (arg == "--data-dir")
                 paths.dataDir = value("--data-dir");
+            else if (arg == "--threads")
+                threads = threadCount(value("--threads", "a number of threads"));
             else if (arg == "-h" || arg == "--help")
                 rest = {"help"};
             else
@@ -185,7 +201,9 @@ int main(int argc, char** argv)
             else
                 printRigging(*venue, std::cout);
         } else if (command == "spl") {
-            status = runSpl(parseSplArgs(rest), std::cout);
+            SplRequest request = parseSplArgs(rest);
+            request.threads = threads;
+            status = runSpl(request, std::cout);
         } else if (command == "mech") {
             if (rest.size() != 2)
                 throw std::runtime_error("mech takes one chain file");

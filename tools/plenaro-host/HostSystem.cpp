@@ -55,15 +55,30 @@ void validateProject(const std::string& path)
         refuse("out of memory");
     }
     xmlSchemaSetValidStructuredErrors(valid, ValidationErrors::collect, &errors);
-    // A parser of its own, so that libxml2's complaints reach the message and not the console.
+    // A parser of its own, so that libxml2's complaints reach the message and not the console. The
+    // results a project holds are large texts: the parser's limits on input held at once are lifted,
+    // and a DOCTYPE (which no project has) stops it before any declaration could be expanded.
     xmlParserCtxt* reader = xmlNewParserCtxt();
     xmlDoc* doc = nullptr;
+    bool doctype = false;
     if (reader != nullptr) {
         // Called with the parser's own data, not ours: it only keeps the console quiet.
         reader->sax->serror = [](void*, xmlError*) {};
-        doc = xmlCtxtReadFile(reader, path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        if (doc == nullptr)
+        reader->_private = &doctype;
+        reader->sax->internalSubset = [](void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+            auto* parser = static_cast<xmlParserCtxt*>(context);
+            *static_cast<bool*>(parser->_private) = true;
+            xmlStopParser(parser);
+        };
+        doc = xmlCtxtReadFile(reader, path.c_str(), nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
+        if (doctype) {
+            xmlFreeDoc(doc);
+            doc = nullptr;
+            errors.first = "a DOCTYPE declaration is not accepted";
+        } else if (doc == nullptr) {
             ValidationErrors::collect(&errors, xmlCtxtGetLastError(reader));
+        }
         xmlFreeParserCtxt(reader);
     }
     const int result = doc != nullptr ? xmlSchemaValidateDoc(valid, doc) : -1;

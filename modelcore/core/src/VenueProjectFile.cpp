@@ -123,8 +123,19 @@ void appendChild(xmlNode* root, xmlNode* child, const char* element)
     xmlAddChild(root, child);
 }
 
+// Stops the parser at a DOCTYPE, before anything of it is read: a project file has none, and
+// without the declarations it could bring no entity can be expanded (the parser's own limit on
+// that is lifted with the others for the large results a project holds).
+void refuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    auto* parser = static_cast<xmlParserCtxt*>(context);
+    *static_cast<bool*>(parser->_private) = true;
+    xmlStopParser(parser);
+}
+
 // Parses the file without network access, without printing libxml2's complaints, and with a
-// message that says where the file is broken.
+// message that says where the file is broken. The texts of a project's results are large: the
+// parser's limits on input held at once are lifted (the file size is capped above instead).
 DocPtr parseProjectFile(const std::string& path)
 {
     struct stat st {};
@@ -140,8 +151,14 @@ DocPtr parseProjectFile(const std::string& path)
     // Some of libxml2's complaints bypass XML_PARSE_NOERROR; this parser's own handler keeps them
     // off the host's console. The last error stays readable from the context.
     ctxt->sax->serror = [](void*, xmlError*) {};
+    bool doctype = false;
+    ctxt->_private = &doctype;
+    ctxt->sax->internalSubset = refuseDoctype;
     DocPtr doc(xmlCtxtReadFile(ctxt.get(), path.c_str(), nullptr,
-                               XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+                               XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                   XML_PARSE_HUGE));
+    if (doctype)
+        throw ProjectLoadE("The project file \"" + path + "\" has a DOCTYPE declaration, which is not accepted.");
     if (!doc) {
         std::string reason = "it is not a well-formed XML document";
         if (const xmlError* e = xmlCtxtGetLastError(ctxt.get()); e != nullptr && e->message != nullptr) {

@@ -63,7 +63,9 @@ public:
         errors.clear();
         if (schema == nullptr)
             return "the schema did not load";
-        xmlDoc* doc = xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        // As opening a project reads it: large results, no network.
+        xmlDoc* doc = xmlReadFile(file.c_str(), nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
         if (doc == nullptr)
             return "not well-formed XML";
         xmlSchemaValidCtxt* ctxt = xmlSchemaNewValidCtxt(schema);

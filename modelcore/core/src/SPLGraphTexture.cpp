@@ -11,7 +11,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -48,7 +51,7 @@ bool parseWhole(const std::string& token, double& v)
     return r.ec == std::errc() && r.ptr == last && first != last && std::isfinite(v);
 }
 
-bool parseWhole(const std::string& token, int& v)
+bool parseWhole(std::string_view token, int& v)
 {
     const char* first = token.data();
     const char* last = first + token.size();
@@ -90,28 +93,47 @@ std::vector<point2d> parsePoints(const std::string& text)
     return points;
 }
 
-// Exactly `bytes` values from -128 to 255, each followed by a comma; the count is known to be
-// plausible before anything of that size is allocated.
-std::vector<char> parseData(const std::string& text, std::size_t bytes)
+// Exactly `bytes` values from -128 to 255 separated by commas (the text's last comma ends the last
+// value), read where the text lies, straight into the pixel buffer; the count is known to be
+// plausible before anything of that size is allocated. Adjacent commas are an empty value.
+std::unique_ptr<char[]> parseData(std::string_view text, std::size_t bytes)
 {
     // Every value takes at least two characters ("0,").
     if (text.size() / 2 < bytes)
         refuse("Data", "it holds fewer than Width x Height x 4 values.");
-    std::vector<char> pixels(bytes);
-    StringTokenizer tokens(text, ",");
+    std::unique_ptr<char[]> pixels(new char[bytes]);
+    const char* p = text.data();
+    const char* const end = p + text.size();
     std::size_t n = 0;
-    while (tokens.hasMoreTokens()) {
-        std::string token = tokens.nextToken();
+    while (p < end) {
+        const void* comma = std::memchr(p, ',', static_cast<std::size_t>(end - p));
+        const char* stop = comma != nullptr ? static_cast<const char*>(comma) : end;
+        const std::string_view token(p, static_cast<std::size_t>(stop - p));
         int v = 0;
         if (!parseWhole(token, v) || v < -128 || v > 255)
-            refuse("Data", std::string(1, '"').append(token, 0, 40).append("\" is not a byte value."));
+            refuse("Data", std::string(1, '"').append(token.substr(0, 40)).append("\" is not a byte value."));
         if (n == bytes)
             refuse("Data", "it holds more than Width x Height x 4 values.");
         pixels[n++] = static_cast<char>(v);
+        p = stop == end ? end : stop + 1;
     }
     if (n != bytes)
         refuse("Data", "it holds fewer than Width x Height x 4 values.");
     return pixels;
+}
+
+// The text of an attribute where libxml2 holds it, when it is one text node (as every file the
+// system writes has it); otherwise a copy of its value in `copy`. Nothing when it is absent.
+std::optional<std::string_view> attributeText(xmlNode* node, const char* name, std::string& copy)
+{
+    xmlAttr* attr = xmlHasProp(node, reinterpret_cast<const xmlChar*>(name));
+    if (attr == nullptr || attr->type != XML_ATTRIBUTE_NODE)
+        return std::nullopt;
+    const xmlNode* text = attr->children;
+    if (text != nullptr && text->type == XML_TEXT_NODE && text->next == nullptr && text->content != nullptr)
+        return std::string_view(reinterpret_cast<const char*>(text->content));
+    copy = xmlGetStrProp(node, name);
+    return std::string_view(copy);
 }
 
 } // namespace
@@ -242,7 +264,8 @@ void SPLGraphTexture::loadFromXml(xmlNode* node)
 {
     // A missing attribute ends reading quietly (an unset result is an empty element); what is there
     // but wrong fails the load. Nothing is built before every attribute has been read and checked.
-    std::string coords, data;
+    std::string coords, copy;
+    std::string_view data;
     int w = 0, h = 0;
     try {
         int maxIndex = xmlGetIntProp(node, "MaxAmpIndex");
@@ -254,23 +277,27 @@ void SPLGraphTexture::loadFromXml(xmlNode* node)
         coords = xmlGetStrProp(node, "TexturePoints");
         h = readSide(node, "Height");
         w = readSide(node, "Width");
-        data = xmlGetStrProp(node, "Data");
+        // The largest text of a project: read where it lies rather than copied.
+        const std::optional<std::string_view> text = attributeText(node, "Data", copy);
+        if (!text)
+            return;
+        data = *text;
     } catch (const XmlPropE&) {
         return;
     }
     std::vector<point2d> parsed = parsePoints(coords);
-    std::vector<char> pixels = parseData(data, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    std::unique_ptr<char[]> pixels = parseData(data, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     TextureList* list = audarea::sceneTextures();
     if (list == nullptr)
         return;
     Texture* t = list->createTexture();
     if (t == nullptr)
         return;
-    if (t->setTextureDataParms(w, h) != 0) {
-        list->deleteTexture(t);
-        return;
-    }
-    std::memcpy(t->data.get(), pixels.data(), pixels.size());
+    // The sides are checked above as setTextureDataParms checks them; the parsed buffer becomes
+    // the texture's.
+    t->width = w;
+    t->height = h;
+    t->data = std::move(pixels);
     t->generate();
     clear();
     texture = t;

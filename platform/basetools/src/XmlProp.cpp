@@ -94,6 +94,18 @@ void writeAttribute(xmlNode* node, const std::string& attribute, const std::stri
 
 void appendReplacement(std::string& out) { out += "\xEF\xBF\xBD"; }
 
+// Whether the text is plain printable ASCII (with tabs and line ends), which XML holds as it is:
+// the texts of numbers and most names.
+bool plainAscii(const std::string& in)
+{
+    for (const char ch : in) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n' && c != '\r'))
+            return false;
+    }
+    return true;
+}
+
 // The text with every byte sequence that XML 1.0 can not hold mended: stray bytes are read as
 // Latin-1, forbidden characters (controls, surrogates, U+FFFE, U+FFFF) become U+FFFD.
 std::string xmlSafeText(const std::string& in)
@@ -235,7 +247,10 @@ void xmlSetUnsigIntProp(xmlNode* node, std::string attribute, unsigned int value
     writeAttribute(node, attribute, integerText(value), "xmlSetUnsigIntProp");
 }
 
-void xmlSetStrProp(xmlNode* node, std::string attribute, std::string value)
+void xmlSetStrProp(xmlNode* node, const std::string& attribute, const std::string& value)
 {
-    writeAttribute(node, attribute, xmlSafeText(value), "xmlSetStrProp");
+    if (plainAscii(value))
+        writeAttribute(node, attribute, value, "xmlSetStrProp");
+    else
+        writeAttribute(node, attribute, xmlSafeText(value), "xmlSetStrProp");
 }

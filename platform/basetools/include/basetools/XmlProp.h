@@ -28,4 +28,6 @@ void xmlSetIntProp(xmlNode* node, std::string attribute, int value);
 void xmlSetUnsigIntProp(xmlNode* node, std::string attribute, unsigned int value);
 // Valid UTF-8 text is stored as it is. Bytes that are no UTF-8 are taken as Latin-1 and characters
 // that XML can not hold become U+FFFD, so that a saved project can always be read again.
-void xmlSetStrProp(xmlNode* node, std::string attribute, std::string value);
+// The text is read where it lies (it may be the many megabytes of a result) and copied only where a
+// byte needs mending.
+void xmlSetStrProp(xmlNode* node, const std::string& attribute, const std::string& value);

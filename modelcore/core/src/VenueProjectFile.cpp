@@ -18,6 +18,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlIO.h>
 #include <libxml/xmlerror.h>
 
 #include <cerrno>
@@ -69,9 +70,34 @@ std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Writes bytes to a temporary file beside path and renames it over path, so that the old
-// file stays whole until the new one is complete.
-void writeAtomically(const std::string& path, const xmlChar* bytes, int size)
+// Where the document's bytes go while it is serialised: the temporary file, and the first error
+// met writing it.
+struct FileSink {
+    int fd = -1;
+    int error = 0;
+
+    static int write(void* context, const char* p, int size)
+    {
+        auto* sink = static_cast<FileSink*>(context);
+        std::size_t left = size > 0 ? static_cast<std::size_t>(size) : 0;
+        while (left > 0) {
+            const ssize_t n = ::write(sink->fd, p, left);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                sink->error = errno;
+                return -1;
+            }
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        return size;
+    }
+};
+
+// Serialises the document straight into a temporary file beside path and renames it over path,
+// so that the old file stays whole until the new one is complete.
+void writeAtomically(const std::string& path, xmlDoc* doc)
 {
     if (path.empty())
         saveFailed(path, "no file name given");
@@ -84,17 +110,18 @@ void writeAtomically(const std::string& path, const xmlChar* bytes, int size)
         ::unlink(temp.c_str());
         saveFailed(path, std::strerror(err));
     };
-    const char* p = reinterpret_cast<const char*>(bytes);
-    std::size_t left = static_cast<std::size_t>(size);
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+    FileSink sink{fd, 0};
+    // The same serialisation as xmlDocDumpFormatMemory (UTF-8, formatted), in pieces as it goes.
+    xmlOutputBuffer* out = xmlOutputBufferCreateIO(FileSink::write, nullptr, &sink, nullptr);
+    if (out == nullptr)
+        fail(ENOMEM);
+    const int written = xmlSaveFormatFileTo(out, doc, nullptr, 1);
+    if (sink.error != 0)
+        fail(sink.error);
+    if (written <= 0) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        saveFailed(path, "the document could not be formatted");
     }
     if (::fsync(fd) != 0)
         fail(errno);
@@ -199,15 +226,7 @@ void Venue::saveProjectToFile(std::string path)
 
     DocPtr doc(xmlNewDoc(X("1.0")));
     xmlDocSetRootElement(doc.get(), root.release());
-    xmlChar* bytes = nullptr;
-    int size = 0;
-    xmlDocDumpFormatMemory(doc.get(), &bytes, &size, 1);
-    if (bytes == nullptr || size <= 0) {
-        xmlFree(bytes);
-        saveFailed(path, "the document could not be formatted");
-    }
-    std::unique_ptr<xmlChar, void (*)(void*)> owned(bytes, [](void* b) { xmlFree(b); });
-    writeAtomically(path, bytes, size);
+    writeAtomically(path, doc.get());
     renameFromPath(path);
 }
 

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -205,6 +206,23 @@ void BM_LibxmlSave(benchmark::State& state)
 }
 BENCHMARK(BM_LibxmlSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same, and the file then brought to the disk as a save that replaces a project must.
+void BM_LibxmlSaveSynced(benchmark::State& state)
+{
+    xmlDoc* doc = xmlReadFile(files->project.c_str(), nullptr, kParseOptions);
+    for (auto _ : state) {
+        int r = xmlSaveFormatFile(files->scratch.c_str(), doc, 1);
+        const int fd = ::open(files->scratch.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            r += ::fsync(fd);
+            ::close(fd);
+        }
+        benchmark::DoNotOptimize(r);
+    }
+    xmlFreeDoc(doc);
+}
+BENCHMARK(BM_LibxmlSaveSynced)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 
 } // namespace
 
@@ -246,6 +264,7 @@ int main(int argc, char** argv)
                 kAreas / 2, kCorners, kTextureSide, kTextureSide);
     reporter.printRatio("open", "venue", "BM_VenueOpen", "libxml2 alone", "BM_LibxmlRead");
     reporter.printRatio("save", "venue", "BM_VenueSave", "libxml2 alone", "BM_LibxmlSave");
+    reporter.printRatio("save", "venue", "BM_VenueSave", "libxml2 alone and fsync", "BM_LibxmlSaveSynced");
     std::printf("file size %.1f MiB; peak memory while opening: venue %.1f MiB, libxml2 alone %.1f MiB\n",
                 files->projectBytes / 1048576.0, venuePeak, libxmlPeak);
     benchmark::Shutdown();

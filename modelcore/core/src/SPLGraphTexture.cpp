@@ -8,6 +8,7 @@
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlProp.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -39,6 +40,58 @@ void appendShort(std::string& out, double v)
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
     out.append(buf, r.ptr);
     out += ',';
+}
+
+// The text of every byte value as a result's "Data" writes it ("-128," .. "127,"), made once.
+struct ByteText {
+    char text[8];
+    std::size_t size;
+};
+
+const std::array<ByteText, 256>& byteTexts()
+{
+    static const std::array<ByteText, 256> table = [] {
+        std::array<ByteText, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            ByteText& e = t[static_cast<std::size_t>(b)];
+            auto r = std::to_chars(e.text, e.text + sizeof e.text, static_cast<int>(static_cast<signed char>(b)));
+            *r.ptr++ = ',';
+            e.size = static_cast<std::size_t>(r.ptr - e.text);
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The "Data" attribute of the pixels, each byte's signed value followed by a comma. The text (the
+// bulk of a project file) is built once, in libxml2's own memory, and handed to the attribute
+// whole rather than copied; it is plain ASCII and needs no mending.
+void setDataAttribute(xmlNode* node, const char* pixels, std::size_t bytes)
+{
+    const std::array<ByteText, 256>& table = byteTexts();
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+        length += table[static_cast<unsigned char>(pixels[i])].size;
+    // Each entry is copied whole, up to eight bytes, then the end moves on by its length.
+    auto* text = static_cast<xmlChar*>(xmlMalloc(length + sizeof(ByteText::text)));
+    xmlAttr* attr = text != nullptr ? xmlNewProp(node, reinterpret_cast<const xmlChar*>("Data"), nullptr) : nullptr;
+    xmlNode* content = attr != nullptr ? xmlNewText(nullptr) : nullptr;
+    if (content == nullptr) {
+        xmlFree(text);
+        if (attr != nullptr)
+            xmlRemoveProp(attr);
+        throw XmlPropE("SPLGraphTexture: the attribute \"Data\" could not be set.",
+                       "The attribute \"Data\" could not be set.");
+    }
+    char* out = reinterpret_cast<char*>(text);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const ByteText& e = table[static_cast<unsigned char>(pixels[i])];
+        std::memcpy(out, e.text, sizeof e.text);
+        out += e.size;
+    }
+    text[length] = '\0';
+    content->content = text;
+    xmlAddChild(reinterpret_cast<xmlNode*>(attr), content);
 }
 
 bool parseWhole(const std::string& token, double& v)
@@ -248,15 +301,7 @@ xmlNode* SPLGraphTexture::createXmlNode()
     xmlSetIntProp(node, "Width", w);
     xmlSetIntProp(node, "Height", h);
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    std::string data;
-    data.reserve(bytes * 4);
-    char buf[8];
-    for (std::size_t i = 0; i < bytes; ++i) {
-        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int>(static_cast<signed char>(pixels[i])));
-        data.append(buf, r.ptr);
-        data += ',';
-    }
-    xmlSetStrProp(node, "Data", data);
+    setDataAttribute(node, pixels, bytes);
     return node;
 }
 

@@ -5,6 +5,8 @@
 #include "NumberText.h"
 
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -98,11 +100,27 @@ void appendReplacement(std::string& out) { out += "\xEF\xBF\xBD"; }
 // the texts of numbers and most names.
 bool plainAscii(const std::string& in)
 {
-    for (const char ch : in) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n' && c != '\r'))
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const std::size_t n = in.size();
+    auto plain = [](unsigned c) { return c < 0x80 && (c >= 0x20 || c == '\t' || c == '\n' || c == '\r'); };
+    // Eight bytes at a time, so that the megabytes of a result pass quickly: none with its high bit
+    // set, and none below 0x20 (a word with such a byte is looked at byte by byte).
+    constexpr std::uint64_t high = 0x8080808080808080ULL;
+    constexpr std::uint64_t space = 0x2020202020202020ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p + i, sizeof w);
+        if ((w & high) != 0)
             return false;
+        if (((w - space) & ~w & high) != 0)
+            for (std::size_t k = 0; k < 8; ++k)
+                if (!plain(p[i + k]))
+                    return false;
     }
+    for (; i < n; ++i)
+        if (!plain(p[i]))
+            return false;
     return true;
 }
 

@@ -138,6 +138,33 @@ TEST_F(XmlPropTest, StringsSurviveSaveAndReload)
         EXPECT_EQ(xmlGetStrProp(back, c.attribute), c.afterReload) << c.attribute;
 }
 
+// Long texts are looked at eight bytes at a time: a byte that needs mending must be found wherever
+// it stands in a word, and the bytes XML holds as they are (tabs, line ends, DEL, spaces) must not
+// be taken for one.
+TEST_F(XmlPropTest, LongTextsAreMendedWhereverTheBadByteStands)
+{
+    struct Byte {
+        const char* name;
+        char byte;
+        std::string stored;
+    };
+    const Byte bytes[] = {
+        {"Control", '\x01', "\xEF\xBF\xBD"}, {"Unit", '\x1F', "\xEF\xBF\xBD"},  {"Nul", '\0', "\xEF\xBF\xBD"},
+        {"HighLatin1", '\xE9', "\xC3\xA9"},   {"HighBit", '\x80', "\xC2\x80"},    {"Tab", '\t', "\t"},
+        {"LineFeed", '\n', "\n"},              {"Return", '\r', "\r"},              {"Delete", '\x7F', "\x7F"},
+        {"Space", ' ', " "},
+    };
+    for (const Byte& b : bytes)
+        for (std::size_t length : {1u, 7u, 8u, 9u, 16u, 31u, 64u})
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string value(length, '7');
+                value[at] = b.byte;
+                std::string expected = value.substr(0, at) + b.stored + value.substr(at + 1);
+                xmlSetStrProp(node, "Text", value);
+                EXPECT_EQ(raw("Text"), expected) << b.name << ", length " << length << ", at " << at;
+            }
+}
+
 // A setter must replace an attribute, never add a second one of the same name.
 TEST_F(XmlPropTest, SetterReplacesExistingAttribute)
 {

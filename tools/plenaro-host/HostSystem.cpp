@@ -9,6 +9,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -36,8 +37,9 @@ struct ValidationErrors {
 }
 
 // The schema check of the presenter core's opening: every failure, from a missing schema to an
-// invalid document, is the same refusal.
-void validateProject(const std::string& path)
+// invalid document, is the same refusal. The document is parsed as the venue parses a project
+// file, and handed on when it passes, so that the file is read once.
+std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> validateProject(const std::string& path)
 {
     const std::string schemaPath = settings->workingDir + "/Data/xsds/PlenaroPrj.xsd";
     ValidationErrors errors;
@@ -71,7 +73,8 @@ void validateProject(const std::string& path)
             xmlStopParser(parser);
         };
         doc = xmlCtxtReadFile(reader, path.c_str(), nullptr,
-                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
+                              XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                  XML_PARSE_HUGE);
         if (doctype) {
             xmlFreeDoc(doc);
             doc = nullptr;
@@ -81,14 +84,15 @@ void validateProject(const std::string& path)
         }
         xmlFreeParserCtxt(reader);
     }
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> parsed(doc, xmlFreeDoc);
     const int result = doc != nullptr ? xmlSchemaValidateDoc(valid, doc) : -1;
-    xmlFreeDoc(doc);
     xmlSchemaFreeValidCtxt(valid);
     xmlSchemaFree(schema);
     if (doc == nullptr)
         refuse(errors.first.empty() ? path + " is not an XML document" : errors.first);
     if (result != 0)
         refuse(errors.first.empty() ? "the file breaks the project schema" : errors.first);
+    return parsed;
 }
 
 } // namespace
@@ -131,8 +135,8 @@ void HostSystem::newProject(bool threeD)
 
 void HostSystem::openProject(const std::string& path)
 {
-    validateProject(path);
-    venue->loadProjectFormFile(path);
+    auto parsed = validateProject(path);
+    venue->loadProjectFromDocument(path, parsed.release());
 }
 
 void HostSystem::saveProject(const std::string& path) { venue->saveProjectToFile(path); }

@@ -163,7 +163,8 @@ void refuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*
 // Parses the file without network access, without printing libxml2's complaints, and with a
 // message that says where the file is broken. The texts of a project's results are large: the
 // parser's limits on input held at once are lifted (the file size is capped above instead).
-DocPtr parseProjectFile(const std::string& path)
+// The checks made of the file before it is read: there, a regular file, not too large.
+void checkProjectFile(const std::string& path)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
@@ -172,6 +173,11 @@ DocPtr parseProjectFile(const std::string& path)
         throw ProjectLoadE("The project file \"" + path + "\" is not a regular file.");
     if (st.st_size > maxProjectFileBytes)
         throw ProjectLoadE("The project file \"" + path + "\" is too large.");
+}
+
+DocPtr parseProjectFile(const std::string& path)
+{
+    checkProjectFile(path);
     std::unique_ptr<xmlParserCtxt, ParserFree> ctxt(xmlNewParserCtxt());
     if (!ctxt)
         throw ProjectLoadE("The project file \"" + path + "\" can not be read: out of memory.");
@@ -230,12 +236,22 @@ void Venue::saveProjectToFile(std::string path)
     renameFromPath(path);
 }
 
-void Venue::loadProjectFormFile(std::string path)
+void Venue::loadProjectFormFile(std::string path) { loadProject(path, nullptr); }
+
+void Venue::loadProjectFromDocument(std::string path, xmlDoc* document) { loadProject(path, document); }
+
+void Venue::loadProject(const std::string& path, xmlDoc* parsed)
 {
+    DocPtr handed(parsed);
     clearProject();
     DocPtr doc;
     try {
-        doc = parseProjectFile(path);
+        if (handed) {
+            checkProjectFile(path);
+            doc = std::move(handed);
+        } else {
+            doc = parseProjectFile(path);
+        }
         xmlNode* root = xmlDocGetRootElement(doc.get());
         if (root == nullptr)
             throw ProjectLoadE("The project file \"" + path + "\" has no root element.");

@@ -5,6 +5,8 @@
 
 #include <orbscene/Entity.h>
 
+#include <libxml/tree.h>
+
 #include <string>
 #include <vector>
 
@@ -50,11 +52,17 @@ public:
     // Replaces the project by the file's content. On failure the venue is reset to an empty 2D
     // default project and RethrowableE carries the reason.
     void loadProjectFormFile(std::string path);
+    // The same from the file at path already parsed as loadProjectFormFile parses it (libxml2's
+    // limits lifted, no blank text nodes, no DOCTYPE), by a host that checked it first: the
+    // document is taken over and freed, and the file is not read again.
+    void loadProjectFromDocument(std::string path, xmlDoc* document);
     // Writes the project to path, replacing the file only once the new one is complete; when it
     // can not, throws RecoverableException with the reason and the old file stays as it was.
     void saveProjectToFile(std::string path);
 
 private:
+    // Both openings; parsed is null when the file is still to be read.
+    void loadProject(const std::string& path, xmlDoc* parsed);
     // Empties every collection and stores the scene again.
     void clearProject();
     void renameFromPath(const std::string& path);

@@ -176,7 +176,7 @@ void BM_FaceCallsWithoutListsFrame(benchmark::State& state)
 {
     timeFrames(state, [](Scene& s) {
         lookAsTheCamera();
-        for (AdvancedObject* o : s.scene.flatList.units)
+        for (AdvancedObject* o : s.scene.flatObjects().units)
             for (poly3d* body : o->units)
                 for (poly2d* f : body->units)
                     f->generate(s.scene.textureList);

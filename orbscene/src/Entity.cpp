@@ -143,6 +143,18 @@ int Entity::storeTree(Entity& flat)
     return 0;
 }
 
+void Entity::storeTreeBefore(Entity& flat, std::uint64_t before)
+{
+    if (&flat == this)
+        return;
+    for (AdvancedObject* o : units)
+        if (o->attachStamp < before)
+            flat.InsertObject(o);
+    for (Entity* e : subEntities.units)
+        if (e->attachStamp < before)
+            e->storeTreeBefore(flat, before);
+}
+
 int Entity::move(double dx, double dy, double dz)
 {
     for (AdvancedObject* o : units)

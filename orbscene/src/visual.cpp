@@ -32,6 +32,14 @@ void visual::setup(world* root)
 {
     staticObjects = root != nullptr ? &root->objectList : nullptr;
     movingObjects = root != nullptr ? &root->flatList : nullptr;
+    movingScene = root;
+}
+
+Entity* visual::storedObjects()
+{
+    if (movingScene != nullptr && movingObjects == &movingScene->flatList)
+        movingScene->flatObjects();
+    return movingObjects;
 }
 
 int visual::setDisplay(DisplayIO* d)
@@ -109,9 +117,9 @@ void visual::drawDisplayListsDyn(bool transparent)
 {
     cameraTransform();
     glPushMatrix();
-    if (movingObjects != nullptr) {
-        for (int i = 0; i < movingObjects->count; ++i) {
-            AdvancedObject* o = movingObjects->getUnitAt(i);
+    if (Entity* moving = storedObjects()) {
+        for (int i = 0; i < moving->count; ++i) {
+            AdvancedObject* o = moving->getUnitAt(i);
             if (o == nullptr || !o->isVisible())
                 continue;
             try {
@@ -201,8 +209,8 @@ void visual::recreateDiplayLists()
     if (staticObjects != nullptr)
         for (object* o : staticObjects->units)
             o->generate();
-    if (movingObjects != nullptr)
-        for (AdvancedObject* o : movingObjects->units)
+    if (Entity* moving = storedObjects())
+        for (AdvancedObject* o : moving->units)
             o->generate();
 }
 

@@ -3,7 +3,38 @@
 
 #include "EntityTreeXml.h"
 
+#include <algorithm>
 #include <iostream>
+#include <vector>
+
+namespace {
+
+std::uint64_t stores = 0;
+
+// The worlds whose flat list is still to be made.
+std::vector<world*>& pendingWorlds()
+{
+    static std::vector<world*> worlds;
+    return worlds;
+}
+
+void forgetPending(world* w)
+{
+    auto& pending = pendingWorlds();
+    pending.erase(std::remove(pending.begin(), pending.end(), w), pending.end());
+}
+
+} // namespace
+
+namespace tree_stamp {
+
+std::uint64_t now() { return stores; }
+
+std::uint64_t store() { return ++stores; }
+
+void beforeMove() { world::makePendingLists(); }
+
+} // namespace tree_stamp
 
 objectlist::~objectlist()
 {
@@ -16,7 +47,15 @@ world::world()
     flatList.borrowedChildren = true;
 }
 
-world::~world() = default;
+world::~world() { forgetPending(this); }
+
+void world::makePendingLists()
+{
+    // Copied first: making a list takes its world off the pending ones.
+    const std::vector<world*> pending = pendingWorlds();
+    for (world* w : pending)
+        w->flatObjects();
+}
 
 int world::setRootEntity(Entity* e)
 {
@@ -43,22 +82,35 @@ void emptyFlatList(Entity& flat)
 
 int world::storeTree()
 {
-    emptyFlatList(flatList);
-    if (rootEntity != nullptr)
-        rootEntity->storeTree(flatList);
+    if (pendingStore == 0)
+        pendingWorlds().push_back(this);
+    pendingStore = tree_stamp::store();
     return 0;
+}
+
+Entity& world::flatObjects()
+{
+    if (pendingStore != 0) {
+        const std::uint64_t before = pendingStore;
+        pendingStore = 0;
+        forgetPending(this);
+        emptyFlatList(flatList);
+        if (rootEntity != nullptr)
+            rootEntity->storeTreeBefore(flatList, before);
+    }
+    return flatList;
 }
 
 void world::hideEverything()
 {
-    flatList.hideEverything();
+    flatObjects().hideEverything();
     for (object* o : objectList.units)
         o->hide();
 }
 
 void world::showEverything()
 {
-    flatList.showEverything();
+    flatObjects().showEverything();
     for (object* o : objectList.units)
         o->show();
 }
@@ -81,6 +133,10 @@ int world::appendObject(object* o)
 
 int world::clearAllData()
 {
+    if (pendingStore != 0) {
+        pendingStore = 0;
+        forgetPending(this);
+    }
     emptyFlatList(flatList);
     int rootObjects = 0;
     int rootSubs = 0;
@@ -142,6 +198,7 @@ int world::readXmlFile(const char* file)
     if (!hasName(tree, "entitytree") || rootEntity == nullptr)
         return problems + 1;
     problems += rootEntity->loadFromXml(tree, textureList);
+    flatObjects();
     rootEntity->storeTree(flatList);
     return problems;
 }
@@ -156,6 +213,7 @@ void world::WriteOut()
         objectList.units[static_cast<std::size_t>(i)]->WriteOut();
     }
     std::cout << "AdvancedObjects in world\n\n";
+    flatObjects();
     for (int i = 0; i < flatList.count; ++i) {
         std::cout << "AdvancedObject" << (i + 1) << " :\n";
         flatList.units[static_cast<std::size_t>(i)]->WriteOut();

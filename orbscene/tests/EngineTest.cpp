@@ -417,7 +417,7 @@ TEST_F(Printing, RecreatedListsIncludeTheStaticObjects)
     views[1]->recreateDiplayLists();
     for (object* o : scene.objectList.units)
         EXPECT_TRUE(o->needsGenerate(views[1]->ID));
-    for (AdvancedObject* o : scene.flatList.units)
+    for (AdvancedObject* o : scene.flatObjects().units)
         EXPECT_TRUE(o->needsGenerate(views[0]->ID));
 }
 
@@ -523,7 +523,7 @@ TEST(Engine, SecondInitKeepsTheContextForTheNewWindow)
     visual* v = orbscene_test::camera(we.eng, scene, orbscene_test::viewport(we.eng, 0, 0, 40, 40, 1), 100);
     orbscene_test::drawView(*v);
     const EGLContext first = we.eng.hRC;
-    AdvancedObject* o = scene.flatList.getUnitAt(0);
+    AdvancedObject* o = scene.flatObjects().getUnitAt(0);
     const unsigned list = o->opaqueList;
 
     EXPECT_EQ(we.eng.initWGL(nullptr, 32), 1);

@@ -86,8 +86,8 @@ TEST(EntityTreeXml, SavedSceneLoadsBackUnchanged)
         EXPECT_EQ(w2.objectList.getUnitAt(i)->parent, nullptr);
     }
     // The loaded tree is in the flat list, and every object finds the world's textures.
-    EXPECT_EQ(w2.flatList.count, 3);
-    for (AdvancedObject* o : w2.flatList.units)
+    EXPECT_EQ(w2.flatObjects().count, 3);
+    for (AdvancedObject* o : w2.flatObjects().units)
         EXPECT_EQ(o->textureList, &w2.textureList);
 
     // Saving the loaded scene again gives the same file.

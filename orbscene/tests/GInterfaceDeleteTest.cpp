@@ -120,7 +120,7 @@ std::vector<DeleteCase> deleteCases()
                               {"the frames are no longer current", [](GInterface& g) { return g.coordSysCenterGetXYZ(&dx, &dy, &dz); }, 1},
                               {"the frames left their stack", [](GInterface& g) { return g.coordSysStackPop(); }, 1},
                               {"the flat list forgot the object",
-                               [](GInterface& g) { return g.sceneRoot->flatList.count; }, 0},
+                               [](GInterface& g) { return g.sceneRoot->flatObjects().count; }, 0},
                               {"hiding reaches no freed object", [](GInterface& g) { return g.systemHideEverything(); }, 0},
                               {"the static object survives", [](GInterface& g) { return g.objectSelectByIndex(0); }, 0},
                           })});
@@ -146,7 +146,7 @@ std::vector<DeleteCase> deleteCases()
                               {"it is no longer current as object", [](GInterface& g) { return g.objectGetID(); }, -1},
                               {"it left the object stack too", [](GInterface& g) { return g.objectStackPop(); }, 1},
                               {"its frame left the stack", [](GInterface& g) { return g.coordSysStackPop(); }, 1},
-                              {"the flat list forgot it", [](GInterface& g) { return g.sceneRoot->flatList.count; }, 0},
+                              {"the flat list forgot it", [](GInterface& g) { return g.sceneRoot->flatObjects().count; }, 0},
                               {"showing reaches no freed object", [](GInterface& g) { return g.systemShowEverything(); }, 0},
                           })});
 

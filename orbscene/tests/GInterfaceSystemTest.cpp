@@ -115,12 +115,12 @@ TEST(Facade, StoreEntityTreeFillsTheFlatListDepthFirst)
     AdvancedObject* r2 = g.currentAdvObject;
 
     const std::vector<AdvancedObject*> depthFirst{r1, r2, a1, a11, b1};
-    EXPECT_EQ(g.sceneRoot->flatList.count, 0) << "objects added without a store are not listed";
+    EXPECT_EQ(g.sceneRoot->flatObjects().count, 0) << "objects added without a store are not listed";
     EXPECT_EQ(g.systemStoreEntityTree(), 0);
-    EXPECT_EQ(g.sceneRoot->flatList.units, depthFirst);
+    EXPECT_EQ(g.sceneRoot->flatObjects().units, depthFirst);
     EXPECT_EQ(g.systemStoreEntityTree(), 0);
-    EXPECT_EQ(g.sceneRoot->flatList.units, depthFirst);
-    EXPECT_EQ(g.sceneRoot->flatList.count, 5);
+    EXPECT_EQ(g.sceneRoot->flatObjects().units, depthFirst);
+    EXPECT_EQ(g.sceneRoot->flatObjects().count, 5);
     // The list borrows: the objects keep their entities as parents.
     EXPECT_EQ(a11->parent, a->subEntities.getUnitAt(0));
 }
@@ -130,7 +130,7 @@ TEST(Facade, StoreWithoutRootGivesAnEmptyFlatList)
 {
     GInterface g;
     EXPECT_EQ(g.systemStoreEntityTree(), 0);
-    EXPECT_EQ(g.sceneRoot->flatList.count, 0);
+    EXPECT_EQ(g.sceneRoot->flatObjects().count, 0);
 }
 
 // Clearing keeps the viewport, the camera and the root but must empty every other selection.
@@ -265,7 +265,7 @@ TEST(Facade, SaveAndLoadDataRoundTrip)
     EXPECT_STREQ(name, "group");
     ASSERT_EQ(g.advObjectSelectByIndex(0), 0);
     // Reading stores the read tree into the flat list.
-    EXPECT_EQ(g.sceneRoot->flatList.units, std::vector<AdvancedObject*>{g.currentAdvObject});
+    EXPECT_EQ(g.sceneRoot->flatObjects().units, std::vector<AdvancedObject*>{g.currentAdvObject});
     EXPECT_EQ(g.systemLoadDataFromFile(dir.file("missing.xml").c_str()), 1);
     GInterface noRoot;
     EXPECT_EQ(noRoot.systemSaveDataToFile(dir.file("none.xml").c_str()), 1);

@@ -141,7 +141,7 @@ std::vector<Case> worldCases()
          [](world& w, Entity& root) {
              ASSERT_NE(firstFace(root), nullptr);
              EXPECT_EQ(firstFace(root)->count, 3);
-             EXPECT_EQ(w.flatList.count, 1);
+             EXPECT_EQ(w.flatObjects().count, 1);
          }},
         {"empty file", "", 1},
         {"binary garbage", std::string("\x00\x01\xff\xfe garbage", 12), 1},

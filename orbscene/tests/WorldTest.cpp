@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,16 +19,83 @@ TEST(World, StoreTreeTwiceGivesTheSameFlatList)
 {
     world w;
     EXPECT_EQ(w.storeTree(), 0);
-    EXPECT_EQ(w.flatList.count, 0) << "no root entity, nothing to list";
+    EXPECT_EQ(w.flatObjects().count, 0) << "no root entity, nothing to list";
     Entity root;
     w.setRootEntity(&root);
     root.createObject();
     root.createSub()->createObject();
     w.storeTree();
     w.storeTree();
-    EXPECT_EQ(w.flatList.count, 2);
-    EXPECT_EQ(w.flatList.lastID, 0);
-    EXPECT_EQ(w.flatList.getUnitAt(0)->parent, &root);
+    EXPECT_EQ(w.flatObjects().count, 2);
+    EXPECT_EQ(w.flatObjects().lastID, 0);
+    EXPECT_EQ(w.flatObjects().getUnitAt(0)->parent, &root);
+}
+
+// The flat list read at any time after a store holds what the tree held at that store, in the
+// tree's depth-first order: objects and branches added after it wait for the next store, objects
+// deleted since are gone, and an object put into another entity after the store stays where the
+// store found it. A list that followed the tree without a store would draw half-built scenery.
+TEST(World, FlatListHoldsTheTreeAsStored)
+{
+    world w;
+    Entity root;
+    w.setRootEntity(&root);
+    AdvancedObject* a = root.createObject();
+    Entity* branch = root.createSub();
+    AdvancedObject* b = branch->createObject();
+    AdvancedObject* c = root.createObject();
+    w.storeTree();
+    // After the store: a new object, a new branch with an object, an object in the old branch.
+    root.createObject();
+    branch->createObject();
+    branch->createSub()->createObject();
+    EXPECT_EQ(w.flatObjects().units, (std::vector<AdvancedObject*>{a, c, b}));
+
+    w.storeTree();
+    Entity everything;
+    everything.borrowedChildren = true;
+    root.storeTree(everything);
+    EXPECT_EQ(w.flatObjects().units, everything.units) << "the next store lists them all";
+
+    // Deleted after a store: gone from the list read later.
+    w.storeTree();
+    root.deleteObject(c);
+    std::vector<AdvancedObject*> expected = everything.units;
+    expected.erase(std::find(expected.begin(), expected.end(), c));
+    EXPECT_EQ(w.flatObjects().units, expected);
+
+    // Moved to another entity after a store: where the store found it, until the next store.
+    Entity* other = root.createSub();
+    w.storeTree();
+    const std::vector<AdvancedObject*> before = w.flatObjects().units;
+    w.storeTree();
+    auto* loose = new AdvancedObject();
+    branch->appendObject(loose);
+    w.storeTree();
+    const std::vector<AdvancedObject*> stored = w.flatObjects().units;
+    w.storeTree();
+    other->appendObject(loose);
+    EXPECT_EQ(w.flatObjects().units, stored);
+    EXPECT_NE(before, stored);
+    // The tree sound again: the object in its new entity only.
+    branch->units.erase(std::find(branch->units.begin(), branch->units.end(), loose));
+    branch->count = static_cast<int>(branch->units.size());
+}
+
+// Two scene roots keep their own stores: storing one lists nothing new in the other.
+TEST(World, EachWorldListsItsOwnStore)
+{
+    world first, second;
+    Entity rootA, rootB;
+    first.setRootEntity(&rootA);
+    second.setRootEntity(&rootB);
+    AdvancedObject* a = rootA.createObject();
+    AdvancedObject* b = rootB.createObject();
+    first.storeTree();
+    rootA.createObject();
+    second.storeTree();
+    EXPECT_EQ(first.flatObjects().units, std::vector<AdvancedObject*>{a});
+    EXPECT_EQ(second.flatObjects().units, std::vector<AdvancedObject*>{b});
 }
 
 // The root becomes its own parent and hands the world's textures to the whole tree.
@@ -58,7 +127,7 @@ TEST(World, ClearAllDataReportsEachList)
         w.storeTree();
         EXPECT_EQ(w.clearAllData(), 222200);
         EXPECT_EQ(root.count, 0);
-        EXPECT_EQ(w.flatList.count, 0);
+        EXPECT_EQ(w.flatObjects().count, 0);
         EXPECT_EQ(root.createObject()->ID, 1);
     }
     {

@@ -34,7 +34,7 @@ int runEntityTree(const std::string& in, const std::string& out)
     const int problems = scene.readXmlFile(in.c_str());
     std::printf("problems: %d\n", problems);
     std::printf("objects: %d, entities: %d, drawn objects: %d\n", scene.objectList.count, root.subEntities.count,
-                scene.flatList.count);
+                scene.flatObjects().count);
     const int written = scene.writeXmlFile(out.c_str());
     if (written != 0)
         throw std::runtime_error("cannot write \"" + out + "\"");

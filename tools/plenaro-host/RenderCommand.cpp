@@ -50,8 +50,8 @@ struct Box {
 Box boundsOf(world& scene)
 {
     Box box;
-    for (int i = 0; i < scene.flatList.count; ++i) {
-        AdvancedObject* o = scene.flatList.getUnitAt(i);
+    for (int i = 0; i < scene.flatObjects().count; ++i) {
+        AdvancedObject* o = scene.flatObjects().getUnitAt(i);
         if (o == nullptr)
             continue;
         for (int b = 0; b < o->count; ++b) {
@@ -160,7 +160,7 @@ int runRender(const std::string& in, const std::string& out, int width, int heig
                                  std::to_string(height) + " window");
     const int problems = facade->systemLoadDataFromFile(in.c_str());
     facade->systemStoreEntityTree();
-    if (facade->sceneRoot->flatList.count == 0 && facade->sceneRoot->objectList.count == 0)
+    if (facade->sceneRoot->flatObjects().count == 0 && facade->sceneRoot->objectList.count == 0)
         throw std::runtime_error("\"" + in + "\" holds nothing to draw (" + std::to_string(problems) + " problems)");
 
     facade->renderEngine->borderGrey = 0.5f;

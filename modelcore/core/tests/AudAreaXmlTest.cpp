@@ -435,7 +435,7 @@ TEST_F(AudAreaXml, ManyAreasAreReadInOnePass)
     EXPECT_EQ(Fired::resetViews, 1);
     EXPECT_EQ(venue->earPlanes.size(), 300u);
     int drawn = 0;
-    for (AdvancedObject* o : orbscene->sceneRoot->flatList.units)
+    for (AdvancedObject* o : orbscene->sceneRoot->flatObjects().units)
         for (int i = 0; i < areas().size(); ++i)
             drawn += o == areas().at(i)->sceneObject;
     EXPECT_EQ(drawn, 300);

@@ -47,7 +47,7 @@ protected:
     }
 
     int sceneTextures() const { return scene.sceneRoot->textureList.count; }
-    int drawnObjects() const { return scene.sceneRoot->flatList.count; }
+    int drawnObjects() const { return scene.sceneRoot->flatObjects().count; }
 
     EglTestContext gl{128, 96};
     GInterface scene;

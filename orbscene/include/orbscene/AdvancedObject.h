@@ -7,6 +7,8 @@
 
 #include <libxml/tree.h>
 
+#include <cstdint>
+
 class Texture;
 class TextureList;
 
@@ -21,6 +23,8 @@ public:
     vertex listScale{1.0, 1.0, 1.0};
     // Rebuilt at every frame and turned towards the camera.
     bool facesCamera = false;
+    // When the object was put in its entity (tree_stamp).
+    std::uint64_t attachStamp = 0;
 
     AdvancedObject();
     explicit AdvancedObject(object* src);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orbscene/FreeIdList.h>
+#include <orbscene/TreeStamp.h>
 #include <orbscene/arbData.h>
 
 #include <climits>
@@ -257,6 +258,15 @@ private:
 
     void adopt(T* u, std::size_t pos)
     {
+        // The entity tree's objects and sub-entities carry when they were put in place, for the
+        // flat lists of the scene roots.
+        if constexpr (requires { u->attachStamp; }) {
+            // A root is its own parent.
+            const void* from = u->parent;
+            if (from != nullptr && from != static_cast<const void*>(u) && from != static_cast<const void*>(owner))
+                tree_stamp::beforeMove();
+            u->attachStamp = tree_stamp::now();
+        }
         units.insert(units.begin() + static_cast<std::ptrdiff_t>(pos), u);
         count = static_cast<int>(units.size());
         if constexpr (!std::is_void_v<Owner>) {

@@ -5,6 +5,8 @@
 
 #include <libxml/tree.h>
 
+#include <cstdint>
+
 class AdvancedObject;
 class Texture;
 class TextureList;
@@ -20,6 +22,8 @@ public:
     bool fileSave = true;
     // The scene's texture list (not owned); null until handed down.
     BasicUnit<Texture, void, void>* textureList = nullptr;
+    // When the entity was put under its parent (tree_stamp).
+    std::uint64_t attachStamp = 0;
 
     Entity();
     virtual ~Entity();
@@ -42,6 +46,8 @@ public:
     int setTexturePointer(BasicUnit<Texture, void, void>* t);
     // Appends every object of this branch to flat's object list, depth first.
     int storeTree(Entity& flat);
+    // The same for the objects and sub-entities put in place before the stamp `before`.
+    void storeTreeBefore(Entity& flat, std::uint64_t before);
 
     int move(double dx, double dy, double dz);
     int moveto(double x, double y, double z);

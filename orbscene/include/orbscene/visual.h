@@ -61,6 +61,11 @@ public:
 private:
     void cameraTransform();
     void parallelMove(double d, AdvancedVektor& along);
+    // The flat list as of its world's last store, made if it is still to be made.
+    Entity* storedObjects();
+
+    // The scene root movingObjects belongs to.
+    world* movingScene = nullptr;
 };
 
 // The engine's cameras, numbered from 1 and owned; each has the facade as parent.

@@ -179,7 +179,7 @@ public:
     // Whether the scene's flat list, which is what gets drawn, holds the object.
     static bool drawn(const AdvancedObject* o)
     {
-        const auto& flat = orbscene->sceneRoot->flatList.units;
+        const auto& flat = orbscene->sceneRoot->flatObjects().units;
         return std::find(flat.begin(), flat.end(), o) != flat.end();
     }
 };

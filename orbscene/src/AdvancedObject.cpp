@@ -4,6 +4,13 @@
 
 #include "EntityTreeXml.h"
 
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
 AdvancedObject::AdvancedObject() = default;
 
 AdvancedObject::AdvancedObject(object* src) : object(src) {}
@@ -134,9 +141,59 @@ int AdvancedObject::loadFromXml(xmlNode* node, TextureList& textures)
     return problems;
 }
 
+namespace {
+
+// Object files parsed once while they stay as they were (the same file, size and time): a venue's
+// cabinets load the same icon file again and again. Only read, never changed; a few files at most.
+class ObjectFiles {
+public:
+    // The parsed file, or null when it can not be read.
+    std::shared_ptr<xmlDoc> get(const char* file)
+    {
+        struct stat st {};
+        const bool known = file != nullptr && ::stat(file, &st) == 0 && S_ISREG(st.st_mode);
+        std::lock_guard<std::mutex> g(lock);
+        if (known)
+            for (const Entry& e : entries)
+                if (e.path == file && e.device == st.st_dev && e.inode == st.st_ino && e.size == st.st_size &&
+                    e.seconds == st.st_mtim.tv_sec && e.nanoseconds == st.st_mtim.tv_nsec)
+                    return e.doc;
+        std::shared_ptr<xmlDoc> doc(orbxml::parseFile(file).release(), xmlFreeDoc);
+        if (!doc || !known)
+            return doc;
+        if (entries.size() >= maxEntries)
+            entries.erase(entries.begin());
+        std::erase_if(entries, [&](const Entry& e) { return e.path == file; });
+        entries.push_back({file, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, doc});
+        return doc;
+    }
+
+private:
+    static constexpr std::size_t maxEntries = 32;
+    struct Entry {
+        std::string path;
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        time_t seconds;
+        long nanoseconds;
+        std::shared_ptr<xmlDoc> doc;
+    };
+    std::mutex lock;
+    std::vector<Entry> entries;
+};
+
+ObjectFiles& objectFiles()
+{
+    static ObjectFiles files;
+    return files;
+}
+
+} // namespace
+
 int AdvancedObject::loadFromFile(const char* file, TextureList& textures)
 {
-    orbxml::DocPtr doc = orbxml::parseFile(file);
+    const std::shared_ptr<xmlDoc> doc = objectFiles().get(file);
     if (!doc)
         return 1;
     xmlNode* root = xmlDocGetRootElement(doc.get());

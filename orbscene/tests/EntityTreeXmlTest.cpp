@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <filesystem>
 #include <locale>
 #include <string>
@@ -383,6 +384,50 @@ TEST(EntityTreeXml, ObjectFileLoadsWithItsFrame)
     EXPECT_EQ(loaded.loadFromFile(file.c_str(), textures), 0);
     expectSameObject(src, loaded, "icon");
     orbscene_test::expectSameFrame(src.coordSystem, loaded.coordSystem, "icon");
+}
+
+// An object file is parsed once while it stays as it was: every later object loaded from it is the
+// same as the first; a file written anew in its place is read again, one replaced by a folder or
+// removed is not read from what was kept.
+TEST(EntityTreeXml, ObjectFileLoadedAgainGivesTheSameObjectUntilItChanges)
+{
+    TempDir dir;
+    TextureList textures;
+    auto write = [&](double width, const std::string& file) {
+        AdvancedObject src;
+        src.setName("icon");
+        addSampleBody(src, width, 0.1);
+        xmlDoc* doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+        xmlDocSetRootElement(doc, src.createXmlNode(textures));
+        EXPECT_GT(xmlSaveFormatFile(file.c_str(), doc, 1), 0);
+        xmlFreeDoc(doc);
+    };
+    const std::string file = dir.file("icon.xml");
+    write(0.6, file);
+    AdvancedObject first;
+    ASSERT_EQ(first.loadFromFile(file.c_str(), textures), 0);
+    for (int i = 0; i < 3; ++i) {
+        AdvancedObject again;
+        EXPECT_EQ(again.loadFromFile(file.c_str(), textures), 0);
+        expectSameObject(first, again, "the same file again");
+    }
+
+    // Another file written and renamed over the path: a new file, read anew.
+    const std::string other = dir.file("other.xml");
+    write(0.9, other);
+    AdvancedObject wider;
+    ASSERT_EQ(wider.loadFromFile(other.c_str(), textures), 0);
+    ASSERT_EQ(std::rename(other.c_str(), file.c_str()), 0);
+    AdvancedObject replaced;
+    EXPECT_EQ(replaced.loadFromFile(file.c_str(), textures), 0);
+    expectSameObject(wider, replaced, "the file replaced");
+
+    std::remove(file.c_str());
+    AdvancedObject gone;
+    EXPECT_EQ(gone.loadFromFile(file.c_str(), textures), 1);
+    std::filesystem::create_directory(file);
+    EXPECT_EQ(gone.loadFromFile(file.c_str(), textures), 1);
+    EXPECT_EQ(gone.count, 0);
 }
 
 // A missing icon file must leave the object empty and say so.

@@ -55,6 +55,10 @@ int Texture::GenerateGLTexture()
 {
     if (!data)
         return 1;
+    // Without a current context there is nothing to build the texture in (and GLU's mipmap builder
+    // fails on it): it is built when it is next generated in a context.
+    if (glGetString(GL_VERSION) == nullptr)
+        return 0;
     if (glName == 0)
         glGenTextures(1, &glName);
     glBindTexture(GL_TEXTURE_2D, glName);

@@ -183,6 +183,23 @@ TEST(TextureGL, GenerateUploadsImageAndKeepsName)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// A host that draws nothing makes no context: generating then builds nothing and fails on nothing
+// (GLU's mipmap builder would crash without a context), and the texture is built in full when it
+// is next generated in a context.
+TEST(TextureGL, GenerateWithoutContextWaitsForOne)
+{
+    Texture t;
+    ASSERT_EQ(t.setTextureDataParms(3, 5), 0);
+    fill(t, 0, 255, 0, 255);
+    EXPECT_EQ(t.generate(), 0);
+    EXPECT_EQ(t.glName, 0u);
+    EglTestContext gl;
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    ASSERT_EQ(t.generate(), 0);
+    EXPECT_NE(t.glName, 0u);
+    EXPECT_TRUE(glIsTexture(t.glName));
+}
+
 // Sides that are not powers of two are scaled by GLU rather than refused.
 TEST(TextureGL, NonPowerOfTwoImageIsScaled)
 {

@@ -97,20 +97,20 @@ std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> validateProject(const std::string& pa
 
 } // namespace
 
-HostSystem::HostSystem()
+HostSystem::HostSystem(bool draws)
 {
     orbscene = new GInterface();
     venue = new Venue();
     orbscene->systemSetRootEntity(venue);
-    // The model draws its labels and results into textures: it needs the window's context.
-    if (orbscene->systemInitWGL(&window_, 32) != 0) {
+    // A command that draws needs the window's context before the model builds anything.
+    if (draws && orbscene->systemInitWGL(&window_, 32) != 0) {
         delete venue;
         venue = nullptr;
         delete orbscene;
         orbscene = nullptr;
         throw std::runtime_error("no OpenGL context can be made on this machine");
     }
-    contextMade_ = true;
+    contextMade_ = draws;
     venue->init();
 }
 

@@ -6,11 +6,14 @@
 #include <string>
 
 // What the presenter core builds around the project for a host: the scene facade, the venue as
-// the scene's root, an OpenGL context on a window of the host's, and the venue's parts. Installs
-// the globals `orbscene` and `venue` for its lifetime; the relay and the settings must exist first.
+// the scene's root, an OpenGL context on a window of the host's when the command draws, and the
+// venue's parts. Installs the globals `orbscene` and `venue` for its lifetime; the relay and the
+// settings must exist first.
 class HostSystem {
 public:
-    HostSystem();
+    // Without `draws` no context is made (most of a start's time): the model's results and labels
+    // are made in memory, and textures meet the GL only in a context.
+    explicit HostSystem(bool draws = false);
     ~HostSystem();
     HostSystem(const HostSystem&) = delete;
     HostSystem& operator=(const HostSystem&) = delete;

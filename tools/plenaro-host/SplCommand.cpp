@@ -156,6 +156,8 @@ int runSpl(const SplRequest& request, std::ostream& out)
     SplDistributions& spl = *venue->splDistributions;
     NormalSplDist& normal = *spl.normal;
     normal.centreFreqIndexes = {row, 0, 0, 0};
+    // The levels are kept, so that a fitted colour scale redraws them rather than calculating again.
+    normal.keepResults = !request.projectScale;
     normal.calculate();
     const double projectMinDb = spl.getMinAmplDb(), projectMaxDb = spl.getMaxAmplDb();
     bool fitted = false;
@@ -170,10 +172,10 @@ int runSpl(const SplRequest& request, std::ostream& out)
         if (loudest >= quietest)
             fitScale(quietest, loudest, minRow, maxRow);
         if (minRow != spl.getMinAmpl() || maxRow != spl.getMaxAmpl()) {
-            // The textures take their colours when they are made: calculate again on the new scale.
+            // The textures take their colours when they are made: made again on the new scale.
             spl.setMinAmpl(minRow);
             spl.setMaxAmpl(maxRow);
-            normal.calculate();
+            normal.recolour();
             fitted = true;
         }
     }

@@ -123,6 +123,7 @@ void NormalSplDist::calculateSlots(PlaneData& plane, int i, AnalysisProgress& pr
 
 void NormalSplDist::calculate()
 {
+    kept.clear();
     refreshSpkGroupsIndexList();
     refreshAreasIndexList();
     clearCurrent();
@@ -136,6 +137,13 @@ void NormalSplDist::calculate()
             AudienceArea* area = venue->audAreas->at(plane.areaIndex);
             preparePlane(plane, area);
             calculateSlots(plane, static_cast<int>(i), progress, [&](int slot, int row) {
+                if (keepResults) {
+                    // The record without its sources, the bulk that only the engine reads.
+                    std::vector<SpkArrayData> sources = std::move(plane.spkArrays);
+                    plane.spkArrays.clear();
+                    kept.push_back({plane, slot, row, i == 0});
+                    plane.spkArrays = std::move(sources);
+                }
                 splGraph.makeTexture(plane);
                 std::string label = ISO3CenterFreqTable[row].label;
                 // The area takes the texture.
@@ -148,22 +156,42 @@ void NormalSplDist::calculate()
             plane.splValues.clear();
             plane.texCoords.clear();
         } catch (const DPCUserAbortedE&) {
+            kept.clear();
             clearSelectedAreas();
             lastLevels.clear();
             refresh();
             return;
         } catch (const std::exception& e) {
+            kept.clear();
             clearSelectedAreas();
             lastLevels.clear();
             refresh();
             throw RethrowableE(e);
         } catch (...) {
             // Not a standard exception (no message to carry): the same clearing, then on as it is.
+            kept.clear();
             clearSelectedAreas();
             lastLevels.clear();
             refresh();
             throw;
         }
+    }
+}
+
+void NormalSplDist::recolour()
+{
+    // As calculate hands each slot's texture to its area, from the same levels.
+    for (KeptResult& k : kept) {
+        AudienceArea* area = venue->audAreas->at(k.plane.areaIndex);
+        if (area == nullptr)
+            continue;
+        splGraph.setAmpLimits(owner->getMinAmplDb(), owner->getMaxAmplDb());
+        splGraph.makeTexture(k.plane);
+        std::string label = ISO3CenterFreqTable[k.row].label;
+        area->setCurrentSPL(k.slot, k.plane.texture, k.plane.texCoords, label, owner->getMinAmpl(),
+                            owner->getMaxAmpl());
+        k.plane.texture = nullptr;
+        area->showBarLabels = k.firstPlane;
     }
 }
 

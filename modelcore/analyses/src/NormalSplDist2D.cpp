@@ -54,6 +54,16 @@ NormalSplDist2D::NormalSplDist2D(SplDistributions* o) { owner = o; }
 
 NormalSplDist2D::~NormalSplDist2D() = default;
 
+void NormalSplDist2D::recolour()
+{
+    // The curves keep their levels: only the scale they are drawn on changes.
+    spl2dGraph.setMinAmpl(owner->getMinAmplDb());
+    spl2dGraph.setMaxAmpl(owner->getMaxAmplDb());
+    spl2dGraph.refresh();
+    needsRedraw = true;
+    refresh();
+}
+
 void NormalSplDist2D::calculate()
 {
     refreshSpkGroupsIndexList();

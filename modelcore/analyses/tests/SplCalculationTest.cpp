@@ -11,6 +11,7 @@
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 
+#include <canvas/TBitmap.h>
 #include <chartgen/GraphTexture.h>
 #include <hookrelay/CallBacks.h>
 #include <orbscene/poly2d.h>
@@ -344,6 +345,91 @@ TEST_F(SplSample2D, ReopenedProjectKeepsTheCurves)
     EXPECT_TRUE(reopened->spl2dGraph.memoryHasData(0));
     EXPECT_TRUE(reopened->spl2dGraph.isMemoryShown(0));
     EXPECT_NE(SplDistribution2DBase::avrSplAObj, nullptr);
+}
+
+} // namespace
+} // namespace spl_test
+
+namespace spl_test {
+namespace {
+
+// Every selected area's current textures, pixel for pixel, slot by slot.
+std::vector<std::vector<char>> currentPixels()
+{
+    std::vector<std::vector<char>> all;
+    for (int i = 0; i < venue->audAreas->size(); ++i)
+        for (AudienceArea::SPLGraphTexture& t : venue->audAreas->at(i)->currentSPL) {
+            int w = 0, h = 0;
+            char* px = nullptr;
+            if (!t.isSet() || t.texture->getTextureDataParms(&w, &h, &px) != 0) {
+                all.emplace_back();
+                continue;
+            }
+            all.emplace_back(px, px + static_cast<std::size_t>(w) * h * 4);
+        }
+    return all;
+}
+
+using SplRecolour = SampleScene;
+
+// A host that shows the last results on another colour scale redraws them from the kept levels:
+// the textures must be those a new calculation on that scale makes, and nothing may be left of the
+// old scale; without kept results a redraw changes nothing.
+TEST_F(SplRecolour, RedrawnTexturesAreThoseOfACalculationOnTheNewScale)
+{
+    NormalSplDist& normal = *manager().normal;
+    normal.centreFreqIndexes = {17, 0, 23, 0};
+    areas().addSimple(40.0, 0.0, 20.0, 1.0);
+    const int oldMin = manager().getMinAmpl(), oldMax = manager().getMaxAmpl();
+    normal.keepResults = true;
+    normal.calculate();
+    const std::vector<std::vector<char>> onOld = currentPixels();
+    // 70 .. 110 dB, which frames the sample's levels (the project's 110 .. 140 dB misses them).
+    manager().setMinAmpl(11);
+    manager().setMaxAmpl(6);
+    normal.recolour();
+    const std::vector<std::vector<char>> redrawn = currentPixels();
+    const std::vector<SplLevels> levels = normal.lastLevels;
+
+    normal.keepResults = false;
+    normal.calculate();
+    EXPECT_EQ(redrawn, currentPixels());
+    EXPECT_NE(redrawn, onOld) << "the scales differ, so must the colours";
+    ASSERT_EQ(normal.lastLevels.size(), levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(normal.lastLevels[i].meanDb, levels[i].meanDb);
+
+    manager().setMinAmpl(oldMin);
+    manager().setMaxAmpl(oldMax);
+    normal.recolour();
+    EXPECT_EQ(redrawn, currentPixels()) << "nothing kept, nothing redrawn";
+}
+
+// The graph of a 2D project on another scale: its picture must be the one a new calculation on that
+// scale draws.
+TEST_F(SplSample2D, RedrawnGraphIsThatOfACalculationOnTheNewScale)
+{
+    auto picture = [&] {
+        TBitmap bitmap;
+        twoD->spl2dGraph.draw(&bitmap);
+        std::vector<unsigned char> rows;
+        for (int y = 0; y < bitmap.Height(); ++y) {
+            const auto* line = static_cast<const unsigned char*>(bitmap.ScanLine(y));
+            rows.insert(rows.end(), line, line + static_cast<std::size_t>(bitmap.Width()) * 4);
+        }
+        return rows;
+    };
+    twoD->centreFreqIndexes = {14, 0, 20, 0};
+    twoD->keepResults = true;
+    twoD->calculate();
+    const std::vector<unsigned char> onOld = picture();
+    manager().setMinAmpl(11);
+    manager().setMaxAmpl(6);
+    twoD->recolour();
+    const std::vector<unsigned char> redrawn = picture();
+    twoD->calculate();
+    EXPECT_EQ(redrawn, picture());
+    EXPECT_NE(redrawn, onOld);
 }
 
 } // namespace

@@ -43,6 +43,13 @@ public:
     // A cancel drops every selected area's current result quietly; another failure does the same
     // and throws RethrowableE with its message.
     virtual void calculate();
+    // Set by a host that may want the last results on another colour scale: calculate then keeps
+    // each plane's levels until the next calculate.
+    bool keepResults = false;
+    // The last calculation's results drawn again on the owner's current colour scale, as a new
+    // calculation would draw them, without calculating (its results kept with keepResults; without
+    // them nothing changes).
+    virtual void recolour();
     // Every audience area drops its current SPL.
     virtual void clearCurrent();
     // "NormalSplDist" with the slots in "IsoCenterFreq".
@@ -58,6 +65,16 @@ public:
     void setSmoothing(int index);
 
 protected:
+    // One slot's result of one plane as its texture is made from it: the plane's record without its
+    // sources, the slot and its row of ISO3CenterFreqTable.
+    struct KeptResult {
+        PlaneData plane;
+        int slot = 0;
+        int row = 0;
+        bool firstPlane = false;
+    };
+    std::vector<KeptResult> kept;
+
     // Reads "IsoCenterFreq" into the slots; false when the element lacks it.
     bool readSlots(xmlNode* node);
     // The number of slots in use.
@@ -87,6 +104,8 @@ public:
     ~NormalSplDist2D() override;
 
     void calculate() override;
+    // The graph's curves shown on the owner's current colour scale.
+    void recolour() override;
     // Drops the graph's current curves and redraws.
     void clearCurrent() override;
     // The slots, the graph bounds and the graph's own content.

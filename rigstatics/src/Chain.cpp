@@ -139,9 +139,8 @@ bool computeForce(int i, ForceTerms& terms)
     const double w = b.mass;
     // Only a record outside the catalogue has no lever; it carries no moment.
     terms.Fm = e->lever == 0 ? 0 : w * (c / e->lever);
-    const double phi = (e->cumAngle + 90) * degToRad;
-    terms.h = terms.Fm - std::sin(phi) * w;
-    terms.v = std::cos(phi) * w;
+    terms.h = terms.Fm - e->hangSin * w;
+    terms.v = e->hangCos * w;
     terms.front = linkShare * std::sqrt(terms.h * terms.h + terms.v * terms.v);
     terms.rear = linkShare * terms.Fm;
     terms.sfFront = safetyFactor(e->frontStrength, terms.front);
@@ -216,6 +215,9 @@ std::int32_t mechSetArrayElems(const TArraySpec* chain, std::int32_t count, doub
         cumAngle += entry.angle;
         e.cumAngle = cumAngle;
         e.kind = entry.kind;
+        const double phi = (e.cumAngle + 90) * degToRad;
+        e.hangSin = std::sin(phi);
+        e.hangCos = std::cos(phi);
     }
     st.chainChanged();
     return 1;

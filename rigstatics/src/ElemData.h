@@ -25,6 +25,10 @@ struct TElemData {
     int holes = 0;
     double lever = 0;
     TElemName kind = eQ4N;
+    // Sine and cosine of the direction the joint's load hangs in, (cumAngle + 90) degrees, taken
+    // once when the chain is set.
+    double hangSin = 0;
+    double hangCos = 1;
 
     // The point with the given number, or the origin for a number that names none
     // (a record that never came from the catalogue).

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 object::object()
 {
@@ -161,9 +162,31 @@ int object::GenerateDisplayList()
     glNewList(opaqueList, GL_COMPILE);
     for (poly3d* p : units) {
         p->drawHighlights();
-        for (poly2d* f : p->units)
-            if (!f->transparent)
+        // Neighbouring opaque faces that set the same state are drawn in one batch, each of the
+        // others as it draws itself.
+        std::vector<poly2d*> batch;
+        auto flush = [&] {
+            if (batch.size() > 1)
+                poly2d::generateBatch(batch);
+            else if (batch.size() == 1)
+                batch.front()->generate(textures);
+            batch.clear();
+        };
+        for (poly2d* f : p->units) {
+            if (f->transparent)
+                continue;
+            const bool batchable = batchFaces && f->batchable();
+            if (batchable && (batch.empty() || batch.front()->sameBatchState(*f))) {
+                batch.push_back(f);
+                continue;
+            }
+            flush();
+            if (batchable)
+                batch.push_back(f);
+            else
                 f->generate(textures);
+        }
+        flush();
     }
     glEndList();
     glNewList(transparentList, GL_COMPILE);

@@ -58,6 +58,71 @@ bool isFinitePoint(const vertex* v)
     return std::isfinite(v->x) && std::isfinite(v->y) && std::isfinite(v->z);
 }
 
+// What the tessellator hands back for a batch: its primitives, each as its corner records.
+struct Tessellated {
+    struct Primitive {
+        GLenum type;
+        std::vector<const double*> corners;
+    };
+    std::vector<Primitive> primitives;
+};
+
+void GLAPIENTRY collectBegin(GLenum type, void* out)
+{
+    static_cast<Tessellated*>(out)->primitives.push_back({type, {}});
+}
+
+void GLAPIENTRY collectVertex(void* data, void* out)
+{
+    auto* t = static_cast<Tessellated*>(out);
+    if (!t->primitives.empty())
+        t->primitives.back().corners.push_back(static_cast<const double*>(data));
+}
+
+void GLAPIENTRY collectEnd(void*) {}
+
+// One fill corner as tessVertex issues it for an untextured face.
+void fillCorner(const double* v)
+{
+    glColor4f(static_cast<GLfloat>(v[6]), static_cast<GLfloat>(v[7]), static_cast<GLfloat>(v[8]),
+              static_cast<GLfloat>(v[9]));
+    glNormal3f(static_cast<GLfloat>(v[3]), static_cast<GLfloat>(v[4]), static_cast<GLfloat>(v[5]));
+    glVertex3f(static_cast<GLfloat>(v[0]), static_cast<GLfloat>(v[1]), static_cast<GLfloat>(v[2]));
+}
+
+// The triangles of a primitive in the order and winding the GL gives them.
+void emitTriangles(const Tessellated::Primitive& p)
+{
+    const std::vector<const double*>& c = p.corners;
+    const std::size_t n = c.size();
+    switch (p.type) {
+    case GL_TRIANGLES:
+        for (std::size_t i = 0; i + 2 < n; i += 3) {
+            fillCorner(c[i]);
+            fillCorner(c[i + 1]);
+            fillCorner(c[i + 2]);
+        }
+        break;
+    case GL_TRIANGLE_FAN:
+        for (std::size_t i = 1; i + 1 < n; ++i) {
+            fillCorner(c[0]);
+            fillCorner(c[i]);
+            fillCorner(c[i + 1]);
+        }
+        break;
+    case GL_TRIANGLE_STRIP:
+        for (std::size_t i = 0; i + 2 < n; ++i) {
+            const bool odd = i % 2 == 1;
+            fillCorner(c[odd ? i + 1 : i]);
+            fillCorner(c[odd ? i : i + 1]);
+            fillCorner(c[i + 2]);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 poly2d::poly2d(poly2d* src, poly3d* body)
@@ -373,4 +438,116 @@ void poly2d::WriteOut()
         std::cout << " " << c->ID << ",";
     std::cout << "\n\t\tGradient:\n";
     gradient.WriteOut();
+}
+
+bool poly2d::batchable() const
+{
+    if (count < 3 || textured || transparent || highlight || polygonMode == 1)
+        return false;
+    if (cornerData.count != count)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (cornerData.getUnitAt(i) == nullptr)
+            return false;
+    return std::all_of(units.begin(), units.end(), isFinitePoint);
+}
+
+bool poly2d::sameBatchState(const poly2d& other) const
+{
+    return polygonMode == other.polygonMode && lighting == other.lighting && culling == other.culling;
+}
+
+void poly2d::generateBatch(const std::vector<poly2d*>& faces)
+{
+    if (faces.empty())
+        return;
+    const poly2d& first = *faces.front();
+    // The state every face's generate() sets before its fill.
+    switch (first.polygonMode) {
+    case 2:
+        glDisable(GL_CULL_FACE);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        break;
+    default:
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glPolygonMode(GL_FRONT, GL_FILL);
+        break;
+    }
+    if (!first.lighting)
+        glDisable(GL_LIGHTING);
+    if (!first.culling)
+        glPolygonMode(GL_BACK, GL_FILL);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 1.0f);
+    glDisable(GL_TEXTURE_2D);
+
+    // Every fill, tessellated as generate() tessellates it (a tessellator of its own each), as
+    // separate triangles.
+    std::vector<std::vector<CornerRecord>> records(faces.size());
+    std::vector<Tessellated> fills(faces.size());
+    for (std::size_t k = 0; k < faces.size(); ++k) {
+        GLUtesselator* tess = gluNewTess();
+        if (tess == nullptr)
+            continue;
+        gluTessCallback(tess, GLU_TESS_BEGIN_DATA, asTessCallback(collectBegin));
+        gluTessCallback(tess, GLU_TESS_VERTEX_DATA, asTessCallback(collectVertex));
+        gluTessCallback(tess, GLU_TESS_END_DATA, asTessCallback(collectEnd));
+        gluTessCallback(tess, GLU_TESS_ERROR, asTessCallback(tessError));
+        poly2d& f = *faces[k];
+        double nx = f.gradient.end->x - f.gradient.start->x;
+        double ny = f.gradient.end->y - f.gradient.start->y;
+        double nz = f.gradient.end->z - f.gradient.start->z;
+        if (f.upwardNormal && nz < 0.0) {
+            nx = -nx;
+            ny = -ny;
+            nz = -nz;
+        }
+        std::vector<CornerRecord>& recs = records[k];
+        recs.resize(f.units.size());
+        for (std::size_t i = 0; i < f.units.size(); ++i) {
+            vertex* c = f.units[i];
+            vertex* rec = f.cornerData.getUnitAt(static_cast<int>(i));
+            recs[i] = {c->x, c->y, c->z, nx, ny, nz, rec->x, rec->y, rec->z, 1.0, 0.0, rec->textureX, rec->textureY};
+        }
+        gluTessBeginPolygon(tess, &fills[k]);
+        gluTessBeginContour(tess);
+        for (CornerRecord& r : recs)
+            gluTessVertex(tess, r.data(), r.data());
+        gluTessEndContour(tess);
+        gluTessEndPolygon(tess);
+        gluDeleteTess(tess);
+    }
+    glBegin(GL_TRIANGLES);
+    for (const Tessellated& t : fills)
+        for (const Tessellated::Primitive& p : t.primitives)
+            emitTriangles(p);
+    glEnd();
+
+    // The state generate() sets before its outline, then every outline's segments, each corner in
+    // its record's colour.
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBegin(GL_LINES);
+    for (const poly2d* f : faces) {
+        const std::size_t n = f->units.size();
+        auto corner = [&](std::size_t i) {
+            const vertex* rec = f->cornerData.getUnitAt(static_cast<int>(i));
+            glColor3f(static_cast<GLfloat>(rec->x), static_cast<GLfloat>(rec->y), static_cast<GLfloat>(rec->z));
+            const vertex* c = f->units[i];
+            glVertex3f(static_cast<GLfloat>(c->x), static_cast<GLfloat>(c->y), static_cast<GLfloat>(c->z));
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            corner(i);
+            corner((i + 1) % n);
+        }
+    }
+    glEnd();
+    // What generate() leaves behind.
+    glLineWidth(1.0f);
+    if (!first.culling)
+        glPolygonMode(GL_BACK, GL_LINE);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
 }

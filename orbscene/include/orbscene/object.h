@@ -56,7 +56,11 @@ public:
     bool needsGenerate(int view) const;
     int doneGenerate(int view);
     // Builds both display lists in the current GL context; 1 when no list name can be had.
+    // Neighbouring opaque faces of a body that share their state are compiled as one batch.
     int GenerateDisplayList();
+    // Test hook: off, every face is compiled as its own generate() issues it (the frames of both
+    // must be the same to the byte).
+    static inline bool batchFaces = true;
 
     xmlNode* createXmlNode(BasicUnit<Texture, void, void>& textures);
     int loadFromXml(xmlNode* node, TextureList& textures);

@@ -6,6 +6,8 @@
 
 #include <libxml/tree.h>
 
+#include <vector>
+
 class CoordSystem;
 class Texture;
 class TextureList;
@@ -57,6 +59,16 @@ public:
     void mirror();
     // Issues the GL calls of the face into the display list being compiled.
     void generate(BasicUnit<Texture, void, void>& textures);
+    // Whether the face may be drawn in one batch with neighbours that share its state: opaque,
+    // untextured, not highlighted, not drawn as lines, with at least three corners, all finite.
+    bool batchable() const;
+    // Whether two batchable faces set the same state for their fill and outline.
+    bool sameBatchState(const poly2d& other) const;
+    // The GL calls of batchable faces sharing their state: the state once, every fill as the
+    // triangles the tessellator makes of it in one batch, then every outline as line segments in
+    // another, with the colours and normals each vertex has in generate(), and the state generate()
+    // leaves behind. Each draw sees the state it sees in generate().
+    static void generateBatch(const std::vector<poly2d*>& faces);
     void WriteOut();
 
     // Entity-tree XML element "poly2d"; defined with the rest of that format.

@@ -1,7 +1,9 @@
 #include "MechState.h"
 #include "SafetyRule.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace rigstatics {
@@ -67,6 +69,46 @@ void chainElems()
         for (T2DPoint& p : st.elem(i)->points)
             p.x -= m;
     st.chainChanged();
+}
+
+// The chain set last, and what setting and calculating it made: a chain set again as it was is
+// calculated to the same state, which is then taken back rather than worked out again (the model
+// calculates an unchanged chain after every move of its array).
+struct ChainMemo {
+    bool valid = false;
+    int count = 0;
+    double arrayAngle = 0;
+    std::int32_t support = 0;
+    bool catalogueFilled = false;
+    TElemSpec entries[maxElems] = {};
+    // The elements as the setting made them.
+    TElemData set[maxElems] = {};
+    // What the first calculation after the setting left.
+    bool calculated = false;
+    ChainHeader header;
+    TElemData elems[maxElems] = {};
+    double totalMass = 0;
+    T2DPoint cog = {0, 0, 1};
+    T2DPoint zcog = {0, 0, 1};
+
+    // The same setting to the bit (angles compared as stored, so that -0 and NaN count as what
+    // they are).
+    bool same(const TElemSpec* e, int n, double angle, std::int32_t s, bool filled) const
+    {
+        if (!valid || n != count || s != support || filled != catalogueFilled ||
+            std::memcmp(&angle, &arrayAngle, sizeof angle) != 0)
+            return false;
+        for (int i = 0; i < n; ++i)
+            if (e[i].kind != entries[i].kind || std::memcmp(&e[i].angle, &entries[i].angle, sizeof(double)) != 0)
+                return false;
+        return true;
+    }
+};
+
+ChainMemo& memo()
+{
+    static ChainMemo m;
+    return m;
 }
 
 } // namespace
@@ -204,6 +246,13 @@ std::int32_t mechSetArrayElems(const TArraySpec* chain, std::int32_t count, doub
     st.count = n;
     st.arrayAngle = arrayAngle;
     st.support = static_cast<TSupport>(support);
+    st.calculated = false;
+    ChainMemo& m = memo();
+    if (m.same(copy.elems, n, arrayAngle, support, st.catalogueFilled)) {
+        std::copy(m.set, m.set + n, st.elems);
+        st.chainChanged();
+        return 1;
+    }
     double cumAngle = 0;
     for (int i = 1; i <= n; ++i) {
         const TElemSpec& entry = copy.elems[i - 1];
@@ -220,12 +269,33 @@ std::int32_t mechSetArrayElems(const TArraySpec* chain, std::int32_t count, doub
         e.hangCos = std::cos(phi);
     }
     st.chainChanged();
+    m.valid = true;
+    m.count = n;
+    m.arrayAngle = arrayAngle;
+    m.support = support;
+    m.catalogueFilled = st.catalogueFilled;
+    std::copy(copy.elems, copy.elems + n, m.entries);
+    std::copy(st.elems, st.elems + n, m.set);
+    m.calculated = false;
     return 1;
 }
 
 std::int32_t mechCalculate()
 {
     MechState& st = state();
+    ChainMemo& m = memo();
+    // The chain as set before, calculated before: the same state again.
+    if (!st.calculated && m.valid && m.calculated) {
+        st.header = m.header;
+        std::copy(m.elems, m.elems + st.count, st.elems);
+        st.totalMass = m.totalMass;
+        st.cog = m.cog;
+        st.zcog = m.zcog;
+        st.chainChanged();
+        st.calculated = true;
+        return 1;
+    }
+    const bool fresh = !st.calculated;
     chainElems();
     for (int i = 1; i <= st.count; ++i) {
         ForceTerms terms;
@@ -241,6 +311,15 @@ std::int32_t mechCalculate()
     rotateElems(st.arrayAngle, 0, 0);
     st.cog = cogBelow(1);
     st.chainChanged();
+    st.calculated = true;
+    if (fresh && m.valid) {
+        m.header = st.header;
+        std::copy(st.elems, st.elems + st.count, m.elems);
+        m.totalMass = st.totalMass;
+        m.cog = st.cog;
+        m.zcog = st.zcog;
+        m.calculated = true;
+    }
     return 1;
 }
 

@@ -48,6 +48,9 @@ struct MechState {
     // The safety level of the chain as it stands, once asked for.
     bool levelKnown = false;
     TSafetyLevel level = UNSAFE;
+    // Whether the chain has been calculated since it was set (calculating it again would hang and
+    // tilt it once more).
+    bool calculated = false;
 
     // Forgets what was worked out on the chain before it was set, hung or turned.
     void chainChanged()

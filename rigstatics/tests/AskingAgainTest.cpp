@@ -126,3 +126,38 @@ TEST(AskingAgain, ANewChainIsNeverAnsweredFromTheLastOne)
 }
 
 } // namespace
+
+namespace {
+
+// A chain set again as it was is calculated to the same answers it had, but a second calculation
+// without setting it again works on the chain as the first left it (hung and tilted once more),
+// as it always did: what is kept must not stand in for that.
+TEST(AskingAgain, CalculatingAgainWithoutSettingWorksOnTheHungChain)
+{
+    const std::vector<Entry> entries = gridAndCabinets(eQ4NCGRIDF, eQ4NC, 10, 2.5);
+    const TArraySpec chain = describe(entries);
+    const auto count = static_cast<std::int32_t>(entries.size());
+    auto once = [&] {
+        T2DPoint cog{};
+        mechCOG(&cog);
+        return cog;
+    };
+    mechInit();
+    mechSetArrayElems(&chain, count, -6.5, asFLY);
+    mechCalculate();
+    const T2DPoint first = once();
+    mechCalculate();
+    const T2DPoint second = once();
+    EXPECT_NE(first.x, second.x) << "the second calculation tilts the chain once more";
+    for (int round = 0; round < 3; ++round) {
+        mechSetArrayElems(&chain, count, -6.5, asFLY);
+        mechCalculate();
+        EXPECT_EQ(once().x, first.x);
+        EXPECT_EQ(once().y, first.y);
+        mechCalculate();
+        EXPECT_EQ(once().x, second.x);
+        EXPECT_EQ(once().y, second.y);
+    }
+}
+
+} // namespace

@@ -39,14 +39,22 @@ public:
 class Q4NBCabinet : public FamilyCabinet {
 public:
     static std::string classType;
-    // The values FamilyCabinet builds this type from.
-    static const CabinetTypeSpec typeValues;
     static constexpr int SplayAngleTableLength = splaytables::q4nbSplayAngleTableLength;
     static constexpr const auto& SplayAngleTable = splaytables::q4nbSplayAngleTable;
     static constexpr int StackSplayAngleTableLength = splaytables::q4nbStackSplayAngleTableLength;
     static constexpr const auto& StackSplayTable = splaytables::q4nbStackSplayTable;
     static constexpr int StackGridSplayAngleTableLength = splaytables::q4nbStackGridSplayAngleTableLength;
     static constexpr const auto& StackGridSplayTable = splaytables::q4nbStackGridSplayTable;
+
+    // The values FamilyCabinet builds this type from; the further HF sections and data files are
+    // the class's own.
+    static constexpr CabinetType typeValues{
+        .className = "Q4NBCabinet", .frontStep = 0.4951, .refDepth = 0.3521, .refDrop = 0.22,
+        .hasMidSection = true, .iconFile = "/Q4NBIcon.xml", .dataFileString = 19,
+        .flown = splaytables::view(SplayAngleTable, SplayAngleTableLength),
+        .stacked = splaytables::view(StackSplayTable, StackSplayAngleTableLength),
+        .stackGrid = splaytables::view(StackGridSplayTable, StackGridSplayAngleTableLength),
+    };
 
     static std::string getCreateType() { return classType; }
 

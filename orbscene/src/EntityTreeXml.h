@@ -22,12 +22,13 @@ struct DocFree {
 };
 using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
 
-// Parses an entity-tree file with blank nodes dropped, no network and no external entities.
-// Null when the file is not a readable regular file, is too large or is not well-formed XML.
+// Parses an entity-tree file (read by the shared safe reader) with blank nodes dropped, no network
+// and no external entities. Null when the file is not a readable regular file, is too large, is
+// empty or is not well-formed XML.
 DocPtr parseFile(const char* file);
 
-// Writes the document indented to a temporary file beside `file` and renames it over `file`,
-// so that a failed save leaves the old file as it was. 0 on success, 1 on failure.
+// Writes the document indented through the shared atomic writer, so that a failed save leaves the
+// old file as it was. 0 on success, 1 on failure.
 int saveFile(xmlDoc* doc, const char* file);
 
 bool hasName(const xmlNode* n, const char* name);

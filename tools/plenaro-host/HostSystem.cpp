@@ -3,17 +3,23 @@
 #include <modelcore/Venue.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/SafeFileRead.h>
 #include <orbscene/GInterface.h>
 #include <prefstore/Settings.h>
 
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
+#include <climits>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 const char* const notAProject = "This is not a Plenaro project file.";
+// As large as the model's loader takes a project; the schema is a few kilobytes.
+constexpr std::size_t maxProjectFileBytes = 512u * 1024u * 1024u;
+constexpr std::size_t maxSchemaFileBytes = 16u * 1024u * 1024u;
 
 // The validator's first complaint, for the reader of the host's message.
 struct ValidationErrors {
@@ -41,7 +47,22 @@ void validateProject(const std::string& path)
 {
     const std::string schemaPath = settings->workingDir + "/Data/xsds/PlenaroPrj.xsd";
     ValidationErrors errors;
-    xmlSchemaParserCtxt* parser = xmlSchemaNewParserCtxt(schemaPath.c_str());
+    // Both files through the shared safe reader: a pipe or device named as either is refused unread.
+    std::string schemaText;
+    try {
+        schemaText = readRegularFile(schemaPath, maxSchemaFileBytes);
+    } catch (const FileReadE&) {
+        refuse("the schema " + schemaPath + " can not be read");
+    }
+    std::string projectText;
+    try {
+        projectText = readRegularFile(path, maxProjectFileBytes);
+    } catch (const FileReadE& e) {
+        refuse(e.what());
+    }
+    xmlSchemaParserCtxt* parser = schemaText.size() <= static_cast<std::size_t>(INT_MAX)
+        ? xmlSchemaNewMemParserCtxt(schemaText.data(), static_cast<int>(schemaText.size()))
+        : nullptr;
     if (parser == nullptr)
         refuse("the schema " + schemaPath + " can not be read");
     xmlSchemaSetParserStructuredErrors(parser, ValidationErrors::collect, &errors);
@@ -61,7 +82,7 @@ void validateProject(const std::string& path)
     if (reader != nullptr) {
         // Called with the parser's own data, not ours: it only keeps the console quiet.
         reader->sax->serror = [](void*, xmlError*) {};
-        doc = xmlCtxtReadFile(reader, path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        doc = parseXmlBytes(reader, projectText, path, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         if (doc == nullptr)
             ValidationErrors::collect(&errors, xmlCtxtGetLastError(reader));
         xmlFreeParserCtxt(reader);

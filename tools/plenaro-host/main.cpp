@@ -12,16 +12,18 @@
 #include "SplCommand.h"
 
 #include <basetools/RecoverableException.h>
+#include <basetools/SafeFileRead.h>
 #include <basetools/UnrecoverableException.h>
 #include <hookrelay/CallBacks.h>
 #include <modelcore/Venue.h>
 #include <rigstatics/MechCalc.h>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ constexpr const char* kUsage =
     "  help              print this text\n"
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n";
 
+// A chain file is a few lines; anything much larger is no chain file.
+constexpr std::size_t maxChainFileBytes = 1024u * 1024u;
+
 const char* levelName(TSafetyLevel level)
 {
     switch (level) {
@@ -61,9 +66,25 @@ const char* levelName(TSafetyLevel level)
 
 int runMech(const std::string& path)
 {
-    std::ifstream in(path);
-    if (!in)
-        throw ChainFileError("cannot open the chain file \"" + path + "\"");
+    // Through the shared safe reader: a pipe named as the chain file is refused unread.
+    std::string text;
+    try {
+        text = readRegularFile(path, maxChainFileBytes);
+    } catch (const FileReadE& e) {
+        const std::string refused = "cannot read the chain file \"" + path + "\": ";
+        switch (e.fault()) {
+        case FileReadE::Fault::cannotOpen:
+            throw ChainFileError("cannot open the chain file \"" + path + "\"");
+        case FileReadE::Fault::notRegular:
+            throw ChainFileError(refused + "it is not a regular file");
+        case FileReadE::Fault::tooLarge:
+            throw ChainFileError(refused + "it is larger than " + std::to_string(e.cap()) + " bytes");
+        case FileReadE::Fault::cannotRead:
+            break;
+        }
+        throw ChainFileError(refused + std::strerror(e.error()));
+    }
+    std::istringstream in(text);
     const ChainDescription chain = readChain(in, path);
 
     mechInit();

@@ -9,7 +9,9 @@
 #include <modelcore/SpotFreqResponse.h>
 #include <modelcore/Venue.h>
 
+#include <basetools/AtomicFile.h>
 #include <basetools/RecoverableException.h>
+#include <basetools/SafeFileRead.h>
 #include <basetools/SiToImperialConst.h>
 #include <basetools/XmlProp.h>
 
@@ -20,20 +22,17 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string_view>
 
 using scene_store::storeSceneTree;
 
 namespace {
 
 // Larger files are refused before parsing rather than read into memory.
-constexpr off_t maxProjectFileBytes = 512LL * 1024 * 1024;
+constexpr std::size_t maxProjectFileBytes = 512u * 1024u * 1024u;
 
 struct DocFree {
     void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
@@ -61,58 +60,17 @@ bool named(const xmlNode* n, const char* name)
     throw RecoverableException("The project could not be saved to \"" + path + "\": " + reason + ".");
 }
 
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Writes bytes to a temporary file beside path and renames it over path, so that the old
-// file stays whole until the new one is complete.
+// Through the shared atomic writer: the old file stays whole until the new one is complete, and keeps
+// its mode.
 void writeAtomically(const std::string& path, const xmlChar* bytes, int size)
 {
     if (path.empty())
         saveFailed(path, "no file name given");
-    const std::string temp = path + ".tmp." + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        saveFailed(path, std::strerror(errno));
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        saveFailed(path, std::strerror(err));
-    };
-    const char* p = reinterpret_cast<const char*>(bytes);
-    std::size_t left = static_cast<std::size_t>(size);
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0)
-        fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        saveFailed(path, std::strerror(err));
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        saveFailed(path, std::strerror(err));
-    }
-    // The rename itself reaches the disk with the folder.
-    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    try {
+        writeFileAtomically(path,
+                            std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
+    } catch (const FileWriteE& e) {
+        saveFailed(path, std::strerror(e.error()));
     }
 }
 
@@ -127,21 +85,33 @@ void appendChild(xmlNode* root, xmlNode* child, const char* element)
 // message that says where the file is broken.
 DocPtr parseProjectFile(const std::string& path)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        throw ProjectLoadE("The project file \"" + path + "\" can not be opened: " + std::strerror(errno) + ".");
-    if (!S_ISREG(st.st_mode))
-        throw ProjectLoadE("The project file \"" + path + "\" is not a regular file.");
-    if (st.st_size > maxProjectFileBytes)
-        throw ProjectLoadE("The project file \"" + path + "\" is too large.");
+    // Read through the shared safe reader: a pipe or device named as the project is refused unread.
+    std::string bytes;
+    try {
+        bytes = readRegularFile(path, maxProjectFileBytes);
+    } catch (const FileReadE& e) {
+        switch (e.fault()) {
+        case FileReadE::Fault::cannotOpen:
+            throw ProjectLoadE("The project file \"" + path + "\" can not be opened: " + std::strerror(e.error())
+                               + ".");
+        case FileReadE::Fault::notRegular:
+            throw ProjectLoadE("The project file \"" + path + "\" is not a regular file.");
+        case FileReadE::Fault::tooLarge:
+            throw ProjectLoadE("The project file \"" + path + "\" is too large.");
+        case FileReadE::Fault::cannotRead:
+            break;
+        }
+        throw ProjectLoadE("The project file \"" + path + "\" can not be read: " + std::strerror(e.error())
+                           + ".");
+    }
     std::unique_ptr<xmlParserCtxt, ParserFree> ctxt(xmlNewParserCtxt());
     if (!ctxt)
         throw ProjectLoadE("The project file \"" + path + "\" can not be read: out of memory.");
     // Some of libxml2's complaints bypass XML_PARSE_NOERROR; this parser's own handler keeps them
     // off the host's console. The last error stays readable from the context.
     ctxt->sax->serror = [](void*, xmlError*) {};
-    DocPtr doc(xmlCtxtReadFile(ctxt.get(), path.c_str(), nullptr,
-                               XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    DocPtr doc(parseXmlBytes(ctxt.get(), bytes, path,
+                             XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!doc) {
         std::string reason = "it is not a well-formed XML document";
         if (const xmlError* e = xmlCtxtGetLastError(ctxt.get()); e != nullptr && e->message != nullptr) {

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using namespace prefstore;
 
@@ -192,7 +194,8 @@ void Settings::prepareWorkingDir()
     if (fs::is_symlink(status) && fs::read_symlink(link, ec) == fs::path(dataDir) && !ec)
         return;
     // Replace a link to another data folder in one step, so "Data" is never missing.
-    fs::path fresh = atomicTempPath(link);
+    fs::path fresh = link;
+    fresh += ".tmp." + std::to_string(::getpid());
     fs::remove(fresh, ec);
     fs::create_directory_symlink(dataDir, fresh, ec);
     if (!ec)

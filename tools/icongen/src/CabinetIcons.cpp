@@ -6,14 +6,18 @@
 #include <orbscene/poly3d.h>
 #include <orbscene/vertex.h>
 
+#include <basetools/AtomicFile.h>
+
+#include <libxml/encoding.h>
 #include <libxml/tree.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlsave.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
-#include <system_error>
-#include <unistd.h>
 
 namespace icongen {
 
@@ -137,18 +141,16 @@ std::filesystem::path writeCabinetIcon(const CabinetShape& shape, const std::fil
         throw std::runtime_error("cannot build the icon document for " + target.string());
     xmlDocSetRootElement(doc.get(), icon.createXmlNode(textures));
 
-    const std::filesystem::path temp = folder / ("." + iconFileName(shape) + ".tmp." + std::to_string(::getpid()));
-    if (xmlSaveFormatFileEnc(temp.c_str(), doc.get(), "UTF-8", 1) < 0) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        throw std::runtime_error("cannot write " + target.string());
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        throw std::runtime_error("cannot write " + target.string() + ": " + ec.message());
+    // Through the shared atomic writer; libxml2 writes into its descriptor what xmlSaveFormatFileEnc
+    // would write into a file of its own.
+    try {
+        AtomicFileWriter writer(target.string(), 0666);
+        xmlOutputBuffer* out = xmlOutputBufferCreateFd(writer.fd(), xmlFindCharEncodingHandler("UTF-8"));
+        if (out == nullptr || xmlSaveFormatFileTo(out, doc.get(), "UTF-8", 1) < 0)
+            throw std::runtime_error("cannot write " + target.string());
+        writer.commit();
+    } catch (const FileWriteE& e) {
+        throw std::runtime_error("cannot write " + target.string() + ": " + std::strerror(e.error()));
     }
     return target;
 }

@@ -314,7 +314,7 @@ TEST(Viewport, DegenerateRectanglesDrawNothing)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// A viewport keeps the values it is given and starts from the documented ones.
+// A viewport keeps the values it is given and starts from its defaults.
 TEST(Viewport, InitialAndGivenValues)
 {
     DisplayIO d;

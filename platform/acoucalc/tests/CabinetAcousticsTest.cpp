@@ -25,7 +25,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 struct BadFileCase {
     const char* name;
     std::string text;
-    // Part of the message besides the file's name.
+    // What the message says besides the file's name.
     const char* says;
 };
 

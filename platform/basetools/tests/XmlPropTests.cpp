@@ -38,7 +38,7 @@ protected:
         xmlDocSetRootElement(doc.get(), node);
     }
 
-    // The root element of the document after a save to text and a fresh parse.
+    // The root element after a save to text and a fresh parse.
     xmlNode* reloaded()
     {
         xmlChar* text = nullptr;

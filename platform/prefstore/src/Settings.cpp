@@ -18,6 +18,13 @@ using namespace prefstore;
 
 Settings* settings = nullptr;
 
+// settings.xml:
+//   <PlenaroSettings Version="1">
+//     <TemporaryDirectory Path="/home/ana/.config/plenaro/work/TmpDir"/>
+//     <DetailProgram Path="/opt/rigging/detail"/>
+//     <MainWindow Left="0" Top="0" Width="1024" Height="768" State="0"/>
+//   </PlenaroSettings>
+
 namespace {
 
 // The public strings with the positions by which callers read them. The checks below fail the

@@ -134,7 +134,7 @@ TEST_F(SettingsTest, RealDataFolderInWorkingFolderIsLeftAlone)
 }
 
 // Tests and installations move the folders through the environment; an explicit argument
-// still wins, and invalid values fall back as documented.
+// still wins, and invalid values fall back to the next choice (Locations.h).
 TEST_F(SettingsTest, EnvironmentChoosesFoldersUnlessTheCallerDoes)
 {
     const fs::path envConfig = folder.path() / "env-config";

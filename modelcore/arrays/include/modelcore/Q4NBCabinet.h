@@ -1,6 +1,7 @@
 #pragma once
 
 #include <modelcore/FamilyCabinet.h>
+#include <modelcore/FurtherHfSections.h>
 #include <modelcore/Section.h>
 #include <modelcore/SplayTables.h>
 
@@ -36,7 +37,7 @@ public:
 
 // A Q4NB loudspeaker cabinet as it hangs in a flown array or stands in a stack: LF, MF and four HF
 // sections.
-class Q4NBCabinet : public FamilyCabinet {
+class Q4NBCabinet : public FamilyCabinet, public FurtherHfSections {
 public:
     static std::string classType;
     static constexpr int SplayAngleTableLength = splaytables::q4nbSplayAngleTableLength;
@@ -66,7 +67,7 @@ public:
     // The HF sections after the first, top to bottom.
     const std::array<std::unique_ptr<Q4NBSection>, 3>& furtherHfSections() const { return furtherHf; }
     // The patch configuration's HF amplifier of this cabinet feeds the further HF sections too.
-    void feedFurtherHfSections(Amplifier* hfAmplifier);
+    void feedFurtherHfSections(Amplifier* hfAmplifier) override;
 
 protected:
     AcousticalSourceReference* createReference() override;

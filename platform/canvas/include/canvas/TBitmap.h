@@ -11,7 +11,13 @@
 enum TPixelFormat { pf8bit, pf24bit, pf32bit };
 
 // An off-screen picture with its canvas. A new bitmap is 0 × 0, pf32bit. Resizing keeps the
-// pixels that still fit and fills the new ones with the canvas brush.
+// pixels that still fit and fills the new ones with the canvas brush; a side set while the other
+// is 0 is kept, so setting the width and then the height works.
+//
+// The pixels live in a cairo RGB24 surface whatever the format, and all drawing goes there. pf32bit
+// scan lines point into it (the fourth byte undefined); pf24bit and pf8bit ones are packed rows
+// filled from it at the first ScanLine after drawing and copied back before the next drawing, copy
+// or save. pf8bit colours become their nearest grey, round((r + g + b) / 3).
 class TBitmap {
 public:
     // Sides above this, or more pixels than MaxPixels, are refused.

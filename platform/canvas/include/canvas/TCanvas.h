@@ -15,7 +15,15 @@ class Image;
 }
 
 // The drawing surface of one bitmap: shapes, lines and text in the pen, brush and font, with the
-// pixel rules of the Windows canvas (right and bottom edges and line ends excluded).
+// pixel rules of the Windows canvas (right and bottom edges and line ends excluded). Shapes have hard
+// pixel edges, no antialiasing; one-pixel lines are set pixel by pixel, so far-away end points cost
+// nothing. Coordinates handed to cairo (ellipses, polygon fills, wide pens, text) are limited to
+// ±4194304; text placed beyond is not drawn. Text is UTF-8; a byte that is no valid UTF-8 is read as
+// Latin-1 (the old code page's "\xB0" shows as a degree sign).
+//
+// Every operation holds the canvas's recursive lock, which Lock/Unlock/TryLock take too, so a thread
+// holding it sees no half-done drawing; a copy between two canvases takes both without deadlock.
+// Scan-line pointers are raw memory: read them only while holding the lock.
 class TCanvas {
 public:
     TCanvas(const TCanvas&) = delete;

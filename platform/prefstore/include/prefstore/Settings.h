@@ -9,8 +9,12 @@
 // window's placement.
 class Settings {
 public:
-    // Callers read these strings by their position in this declaration, counted from 0 (see
-    // README.md). Never insert, remove or reorder one; new strings go after the last.
+    // Callers read these strings by their position in this declaration, counted from 0. Never
+    // insert, remove or reorder one; new strings go after the last. The positions callers fix are
+    // 0 to 3, the data files 6, 8, 10, 12, 14, 16 and 19 to 23; the others are this library's
+    // choice, and the "<Type>IconFile" strings are what the cabinets build from iconDir. Only
+    // tempDir, detailProgram and the window placement are saved; the paths derived from the
+    // folders are computed anew at every start, so moving the data folder needs no edit.
     std::string workingDir;    // 0: holds "Data" (the data folder) and "TmpDir" (spool files)
     std::string iconDir;       // 1: 3D icon files "<Type>Icon.xml"
     std::string tempDir;       // 2: temporary folder (rigging description files)
@@ -41,8 +45,10 @@ public:
 
     // Values from the data folder and the configuration folder (see prefstore/Locations.h; an
     // empty path takes the environment or the default). Unless `defaultsOnly`, the saved
-    // settings are loaded over the defaults. Prepares the working folder: creates it and its
-    // "TmpDir" and links its "Data" to the data folder; a failure there is kept in lastError().
+    // settings are loaded over the defaults. Prepares the working folder (<config>/work): creates
+    // it and its "TmpDir" and links its "Data" to the data folder, because callers find the
+    // project schema as workingDir + "/Data/xsds/PlenaroPrj.xsd"; a real "Data" folder the user
+    // put there is left alone. A failure there does not stop the program: it is kept in lastError().
     explicit Settings(bool defaultsOnly, std::filesystem::path configFolder = {},
                       std::filesystem::path dataFolder = {});
     Settings(const Settings&) = delete;
@@ -61,8 +67,10 @@ public:
     enum class LoadResult { Loaded, NoFile, Unreadable };
 
     // Resets the saved values (temporary folder, detail program, window placement) to their
-    // defaults, then reads settingsFile() over them. An unreadable file changes nothing, is left
-    // untouched and is described in lastError().
+    // defaults, then reads settingsFile() over them. An unreadable file (not well formed, another
+    // root element, an attribute that is not a whole number, a DOCTYPE, more than 64 MiB) changes
+    // nothing, is left untouched and is described in lastError(); elements this version does not
+    // know are skipped, and an empty temporary folder in the file keeps the default.
     LoadResult load();
 
     // Writes the saved values to settingsFile() atomically; throws PrefStoreE on failure, leaving

@@ -11,7 +11,8 @@
 # - a header that belongs to nothing: not found in the tree, not an outside library's, not a C++ standard
 #   header (no dot, no slash) nor one of the table's free C and POSIX headers;
 # - a README whose "Links:" line (or a library folder's "Uses:" line) differs from the table.
-# "file" is resolved next to the including file first, then in the row's include/ and src/ folders.
+# "file" is resolved next to the including file first, then in the row's include/ and src/ folders; <file> in
+# every row's include/ and, for tests, in every row's tests/support/ (test aids shared with other libraries).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
@@ -48,6 +49,7 @@ endforeach()
 
 # The include/ folders of the rows that exist: <folder>/include and <folder>/<part>/include.
 set(include_dirs)
+set(test_support_dirs)
 set(present_rows)
 foreach(row IN LISTS rows)
   plenaro_row_get(folder ${row} FOLDER)
@@ -61,6 +63,10 @@ foreach(row IN LISTS rows)
       list(APPEND include_dirs "${dir}")
     endif()
   endforeach()
+  # Test aids a library shares with the tests of the libraries that link it (<Header.h> from tests only).
+  if(IS_DIRECTORY "${ROOT}/${folder}/tests/support")
+    list(APPEND test_support_dirs "${ROOT}/${folder}/tests/support")
+  endif()
 endforeach()
 
 set(problems)
@@ -129,7 +135,11 @@ foreach(row IN LISTS present_rows)
           endforeach()
         endif()
       else()
-        foreach(dir IN LISTS include_dirs)
+        set(search_dirs ${include_dirs})
+        if(is_test)
+          list(APPEND search_dirs ${test_support_dirs})
+        endif()
+        foreach(dir IN LISTS search_dirs)
           if(EXISTS "${dir}/${header}")
             set(found "${dir}/${header}")
             break()

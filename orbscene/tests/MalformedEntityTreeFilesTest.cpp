@@ -4,7 +4,7 @@
 
 #include "support/SceneFixtures.h"
 
-#include "FileFaults.h"
+#include <FileFaults.h>
 
 #include <gtest/gtest.h>
 

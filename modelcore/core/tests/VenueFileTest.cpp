@@ -1,6 +1,6 @@
 #include "support/VenueFixture.h"
 
-#include "FileFaults.h"
+#include <FileFaults.h>
 
 #include <modelcore/CAAPoint.h>
 #include <modelcore/ComplexAudArea.h>

@@ -3,7 +3,7 @@
 #include <acoucalc/AcousticDataE.h>
 #include <acoucalc/CabinetAcoustics.h>
 
-#include "FileFaults.h"
+#include <FileFaults.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <basetools/AtomicFile.h>
 
-#include "FileFaults.h"
+#include <FileFaults.h>
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>

@@ -1,6 +1,6 @@
 #include <basetools/SafeFileRead.h>
 
-#include "FileFaults.h"
+#include <FileFaults.h>
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>

@@ -1,7 +1,7 @@
 #include <prefstore/AtomicFile.h>
 #include <prefstore/PrefStoreE.h>
 
-#include "FileFaults.h"
+#include <FileFaults.h>
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include <prefstore/PatchConfigSettings.h>
 #include <prefstore/PrefStoreE.h>
 
-#include "FileFaults.h"
+#include <FileFaults.h>
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>

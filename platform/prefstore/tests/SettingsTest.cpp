@@ -4,7 +4,7 @@
 #include <prefstore/PrefStoreE.h>
 #include <prefstore/Settings.h>
 
-#include "FileFaults.h"
+#include <FileFaults.h>
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>

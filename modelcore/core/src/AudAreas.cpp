@@ -228,17 +228,12 @@ void AudAreas::refresh()
 
 xmlNode* AudAreas::createXmlNode()
 {
-    xmlNode* node = audarea::newElement(xmlName);
-    xmlSetFloatProp(node, "StandingEarHeight", AudienceArea::standingEarHeight);
-    xmlSetFloatProp(node, "SittingEarHeight", AudienceArea::sittingEarHeight);
-    try {
-        for (int i = 0; i < size(); ++i)
-            xmlAddChild(node, at(i)->createXmlNode());
-    } catch (...) {
-        xmlFreeNode(node);
-        throw;
-    }
-    return node;
+    XmlNodePtr node = audarea::newElement(xmlName);
+    xmlSetFloatProp(node.get(), "StandingEarHeight", AudienceArea::standingEarHeight);
+    xmlSetFloatProp(node.get(), "SittingEarHeight", AudienceArea::sittingEarHeight);
+    for (int i = 0; i < size(); ++i)
+        xmlAddChild(node.get(), at(i)->createXmlNode());
+    return node.release();
 }
 
 void AudAreas::loadFromXml(xmlNode* node)
@@ -252,13 +247,13 @@ void AudAreas::loadFromXml(xmlNode* node)
         AudienceArea::sittingEarHeight = xmlGetFloatProp(node, "SittingEarHeight");
     } catch (const std::exception&) {
     }
-    if (!audarea::hasName(node, xmlName))
+    if (!xmlIsElement(node, xmlName))
         throw ProjectLoadE("The AudAreas class can not load its data from a xml node with the specified name");
     {
         audarea::LoadDeferral deferral;
-        for (xmlNode* child = audarea::firstElement(node); child != nullptr; child = audarea::nextElement(child)) {
+        for (xmlNode* child : XmlElements(node)) {
             AudienceArea* area = nullptr;
-            if (audarea::hasName(child, "SimpleAudArea"))
+            if (xmlIsElement(child, "SimpleAudArea"))
                 area = new SimpleAudArea();
             else
                 area = new ComplexAudArea();

@@ -6,10 +6,11 @@
 #include <orbscene/poly3d.h>
 #include <orbscene/vertex.h>
 
+#include <basetools/XmlGuards.h>
+
 #include <libxml/tree.h>
 
 #include <cmath>
-#include <memory>
 #include <numbers>
 #include <stdexcept>
 #include <system_error>
@@ -54,10 +55,6 @@ double micrometres(double v)
     double r = std::round(v * 1e6) / 1e6;
     return r == 0.0 ? 0.0 : r; // no "-0" in the files
 }
-
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
 
 } // namespace
 
@@ -132,7 +129,7 @@ std::filesystem::path writeCabinetIcon(const CabinetShape& shape, const std::fil
     AdvancedObject icon;
     buildCabinetIcon(shape, icon);
     TextureList textures;
-    std::unique_ptr<xmlDoc, DocFree> doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+    XmlDocPtr doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
     if (!doc)
         throw std::runtime_error("cannot build the icon document for " + target.string());
     xmlDocSetRootElement(doc.get(), icon.createXmlNode(textures));

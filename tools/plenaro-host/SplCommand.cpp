@@ -3,7 +3,6 @@
 #include "HostSystem.h"
 #include "ReportText.h"
 
-#include <acoucalc/DataProc.h>
 #include <basetools/FrequencyTables.h>
 #include <basetools/GraphTables.h>
 #include <canvas/TBitmap.h>
@@ -20,22 +19,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
 
 namespace {
-
-// The engine as the presenter core holds it: created after the venue, gone before it.
-class EngineScope {
-public:
-    EngineScope() : engine(std::make_unique<DataProc>()) { dataProc = engine.get(); }
-    ~EngineScope() { dataProc = nullptr; }
-    EngineScope(const EngineScope&) = delete;
-    EngineScope& operator=(const EngineScope&) = delete;
-
-private:
-    std::unique_ptr<DataProc> engine;
-};
 
 double parseFrequency(const std::string& text)
 {
@@ -143,9 +129,8 @@ SplRequest parseSplArgs(const std::vector<std::string>& args)
 int runSpl(const SplRequest& request, std::ostream& out)
 {
     const int row = thirdOctaveRow(request.frequency);
-    HostSystem system;
+    HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
-    EngineScope engine;
     if (!request.outDir.empty())
         std::filesystem::create_directories(request.outDir);
 

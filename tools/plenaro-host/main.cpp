@@ -13,7 +13,6 @@
 
 #include <basetools/RecoverableException.h>
 #include <basetools/UnrecoverableException.h>
-#include <hookrelay/CallBacks.h>
 #include <modelcore/Venue.h>
 #include <rigstatics/MechCalc.h>
 
@@ -21,7 +20,6 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,13 +139,12 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // The host creates the relay before anything of the system runs and frees it last.
-    auto relay = std::make_unique<CallBacks>();
-    callBacks = relay.get();
-    installConsoleCallBacks(*relay, answer);
     int status = 0;
     try {
+        // In the presenter core's order: the settings store's two objects, then the relay; the
+        // system follows with the command that needs it, and they all go in the reverse order.
         HostSettings hostSettings(paths);
+        ConsoleRelay relay(answer);
         if (command == "info" && rest.size() == 1) {
             hostSettings.print(std::cout);
         } else if (command == "info") {
@@ -222,6 +219,5 @@ int main(int argc, char** argv)
         std::cerr << "plenaro-host: " << e.what() << '\n';
         status = 1;
     }
-    callBacks = nullptr;
     return status;
 }

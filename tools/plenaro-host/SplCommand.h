@@ -18,7 +18,8 @@ struct SplRequest {
 };
 
 // Reads `spl FILE [--freq HZ] [--out DIR] [--scale fit|project] [--json]` (args[0] is "spl").
-// Throws std::runtime_error with the usage problem.
+// Throws CommandLineError with the usage problem, also for a frequency beyond a sixth of an octave
+// from every third-octave row (no project has a result there).
 SplRequest parseSplArgs(const std::vector<std::string>& args);
 
 // Opens the project as the presenter core does, with the acoustic engine made after the venue,

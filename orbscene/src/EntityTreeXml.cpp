@@ -22,10 +22,6 @@ namespace orbxml {
 
 namespace {
 
-struct XmlCharFree {
-    void operator()(xmlChar* s) const { xmlFree(s); }
-};
-using XmlString = std::unique_ptr<xmlChar, XmlCharFree>;
 
 bool isXmlSpace(char c)
 {
@@ -136,32 +132,6 @@ int saveFile(xmlDoc* doc, const char* file)
     } catch (const FileWriteE&) {
         return 1;
     }
-}
-
-bool hasName(const xmlNode* n, const char* name)
-{
-    return n != nullptr && n->type == XML_ELEMENT_NODE && n->name != nullptr &&
-           std::strcmp(reinterpret_cast<const char*>(n->name), name) == 0;
-}
-
-xmlNode* firstElement(xmlNode* parent)
-{
-    if (parent == nullptr)
-        return nullptr;
-    xmlNode* c = parent->children;
-    while (c != nullptr && c->type != XML_ELEMENT_NODE)
-        c = c->next;
-    return c;
-}
-
-xmlNode* nextElement(xmlNode* n)
-{
-    if (n == nullptr)
-        return nullptr;
-    xmlNode* c = n->next;
-    while (c != nullptr && c->type != XML_ELEMENT_NODE)
-        c = c->next;
-    return c;
 }
 
 namespace {
@@ -364,7 +334,7 @@ xmlNode* vertex::createXmlNode()
 
 int vertex::loadFromXml(xmlNode* node)
 {
-    if (!hasName(node, "vertex"))
+    if (!xmlIsElement(node, "vertex"))
         return 1;
     int problems = 0;
     problems += !readString(node, "name", name);
@@ -396,7 +366,7 @@ xmlNode* CoordSystem::createXmlNode()
 
 int CoordSystem::loadFromXml(xmlNode* node)
 {
-    if (!hasName(node, "coordsys"))
+    if (!xmlIsElement(node, "coordsys"))
         return 1;
     int problems = 0;
     double c[3] = {center->x, center->y, center->z};
@@ -454,7 +424,7 @@ xmlNode* poly2d::createXmlNode(BasicUnit<Texture, void, void>& textures)
 
 int poly2d::loadFromXml(xmlNode* node, BasicUnit<vertex, void, poly3d>& pool, TextureList& /*textures*/)
 {
-    if (!hasName(node, "poly2d"))
+    if (!xmlIsElement(node, "poly2d"))
         return 1;
     int problems = 0;
     problems += !readString(node, "name", name);
@@ -472,12 +442,9 @@ int poly2d::loadFromXml(xmlNode* node, BasicUnit<vertex, void, poly3d>& pool, Te
     } else {
         ++problems;
     }
-    xmlNode* c = firstElement(node);
-    if (c == nullptr)
+    if (xmlFirstElement(node) == nullptr)
         return problems + 1;
-    for (; c != nullptr; c = nextElement(c)) {
-        if (!hasName(c, "vertex"))
-            continue;
+    for (xmlNode* c : XmlElements(node, "vertex")) {
         int vid = 0;
         vertex* corner = readInt(c, "vertex_id", vid) ? pool.getUnitByID(vid) : nullptr;
         if (corner == nullptr) {

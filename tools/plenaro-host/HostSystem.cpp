@@ -2,6 +2,7 @@
 
 #include <modelcore/Venue.h>
 
+#include <acoucalc/DataProc.h>
 #include <basetools/RecoverableException.h>
 #include <basetools/SafeFileRead.h>
 #include <orbscene/GInterface.h>
@@ -13,6 +14,7 @@
 #include <climits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -99,34 +101,109 @@ void validateProject(const std::string& path)
 
 } // namespace
 
-HostSystem::HostSystem()
+namespace {
+
+void tell(const std::function<void(SystemStep)>& observer, SystemStep step)
 {
-    orbscene = new GInterface();
-    venue = new Venue();
-    orbscene->systemSetRootEntity(venue);
-    // The model draws its labels and results into textures: it needs the window's context.
-    if (orbscene->systemInitWGL(&window_, 32) != 0) {
-        delete venue;
-        venue = nullptr;
-        delete orbscene;
-        orbscene = nullptr;
-        throw std::runtime_error("no OpenGL context can be made on this machine");
-    }
-    contextMade_ = true;
-    venue->init();
+    if (observer)
+        observer(step);
 }
 
-HostSystem::~HostSystem()
-{
-    delete venue;
-    venue = nullptr;
-    if (orbscene != nullptr) {
-        if (contextMade_)
-            orbscene->systemKillWGL();
-        delete orbscene;
-        orbscene = nullptr;
+// One object of the system in its global, for as long as this lives. The object is deleted
+// before the global is cleared, as the presenter core does.
+template <class T>
+class Installed {
+public:
+    Installed(T*& global, SystemStep gone, const std::function<void(SystemStep)>& observer)
+        : global_(global), gone_(gone), observer_(observer)
+    {
     }
+    ~Installed()
+    {
+        if (!object_)
+            return;
+        object_.reset();
+        global_ = nullptr;
+        tell(observer_, gone_);
+    }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+
+    void make(std::unique_ptr<T> object)
+    {
+        object_ = std::move(object);
+        global_ = object_.get();
+    }
+
+private:
+    T*& global_;
+    std::unique_ptr<T> object_;
+    SystemStep gone_;
+    const std::function<void(SystemStep)>& observer_;
+};
+
+// The OpenGL context the facade makes on the host's window, released before the facade goes.
+class WindowContext {
+public:
+    explicit WindowContext(const std::function<void(SystemStep)>& observer) : observer_(observer) {}
+    ~WindowContext()
+    {
+        if (!made_)
+            return;
+        orbscene->systemKillWGL();
+        tell(observer_, SystemStep::glContextGone);
+    }
+    WindowContext(const WindowContext&) = delete;
+    WindowContext& operator=(const WindowContext&) = delete;
+
+    void make(HostWindow& window)
+    {
+        if (orbscene->systemInitWGL(&window, 32) != 0)
+            throw std::runtime_error("no OpenGL context can be made on this machine");
+        made_ = true;
+    }
+
+private:
+    bool made_ = false;
+    const std::function<void(SystemStep)>& observer_;
+};
+
+} // namespace
+
+// Declared in the reverse of the shut-down order, so that the members go in it: the venue, the
+// context, the facade, the engine.
+struct HostSystem::Parts {
+    explicit Parts(std::function<void(SystemStep)> o) : observer(std::move(o)) {}
+
+    std::function<void(SystemStep)> observer;
+    Installed<DataProc> engine{dataProc, SystemStep::acousticEngineGone, observer};
+    Installed<GInterface> facade{orbscene, SystemStep::sceneFacadeGone, observer};
+    WindowContext context{observer};
+    Installed<Venue> root{venue, SystemStep::projectRootGone, observer};
+};
+
+HostSystem::HostSystem() : HostSystem(Options{}) {}
+
+HostSystem::HostSystem(Options options) : parts_(std::make_unique<Parts>(std::move(options.observer)))
+{
+    Parts& p = *parts_;
+    p.facade.make(std::make_unique<GInterface>());
+    tell(p.observer, SystemStep::sceneFacade);
+    p.root.make(std::make_unique<Venue>());
+    orbscene->systemSetRootEntity(venue);
+    tell(p.observer, SystemStep::projectRoot);
+    if (options.engine) {
+        p.engine.make(std::make_unique<DataProc>());
+        tell(p.observer, SystemStep::acousticEngine);
+    }
+    // The model draws its labels and results into textures: it needs the window's context.
+    p.context.make(window_);
+    tell(p.observer, SystemStep::glContext);
+    venue->init();
+    tell(p.observer, SystemStep::venueCollections);
 }
+
+HostSystem::~HostSystem() = default;
 
 void HostSystem::newProject(bool threeD)
 {

@@ -1,5 +1,7 @@
 #include "RenderCommand.h"
 
+#include "CommandLine.h"
+
 #include <canvas/TBitmap.h>
 #include <glcontext/HostWindow.h>
 #include <orbscene/AdvancedObject.h>
@@ -144,7 +146,7 @@ void parseSize(const std::string& text, int& width, int& height)
         return ec == std::errc() && end == last && out >= 1 && out <= kMaxSide;
     };
     if (x == std::string::npos || !side(0, x, width) || !side(x + 1, text.size(), height))
-        throw std::runtime_error("the size \"" + text + "\" is not WIDTHxHEIGHT with sides from 1 to 16384");
+        throw CommandLineError("the size \"" + text + "\" is not WIDTHxHEIGHT with sides from 1 to 16384");
 }
 
 int runRender(const std::string& in, const std::string& out, int width, int height)

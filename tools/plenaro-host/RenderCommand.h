@@ -6,5 +6,5 @@
 // shows its venue window, and writes the shown frame as PNG. Throws std::runtime_error on failure.
 int runRender(const std::string& in, const std::string& out, int width, int height);
 
-// Reads "WxH" (each side 1 to 16384); throws std::runtime_error otherwise.
+// Reads "WxH" (each side 1 to 16384); throws CommandLineError otherwise.
 void parseSize(const std::string& text, int& width, int& height);

@@ -2,6 +2,7 @@
 // terminal and tests can drive it as a host would.
 
 #include "ChainFile.h"
+#include "CommandLine.h"
 #include "ConsoleCallBacks.h"
 #include "EntityTreeCommand.h"
 #include "HostSettings.h"
@@ -14,7 +15,6 @@
 #include <basetools/RecoverableException.h>
 #include <basetools/SafeFileRead.h>
 #include <basetools/UnrecoverableException.h>
-#include <hookrelay/CallBacks.h>
 #include <modelcore/Venue.h>
 #include <rigstatics/MechCalc.h>
 
@@ -22,6 +22,7 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -49,7 +50,8 @@ constexpr const char* kUsage =
     "  render IN.xml OUT.png [--size WxH]\n"
     "                    draw an entity-tree file as the venue window would and write the frame (default 640x480)\n"
     "  help              print this text\n"
-    "--yes / --no answer the system's questions OK / Cancel (default --no).\n";
+    "--yes / --no answer the system's questions OK / Cancel (default --no).\n"
+    "exit status: 0 done, 1 the work failed, 2 a wrong command line.\n";
 
 // A chain file is a few lines; anything much larger is no chain file.
 constexpr std::size_t maxChainFileBytes = 1024u * 1024u;
@@ -124,6 +126,50 @@ int runMech(const std::string& path)
     return 0;
 }
 
+// A wrong command line: what is wrong, then how the program is called.
+int wrongCommandLine(const std::string& what)
+{
+    std::cerr << "plenaro-host: " << what << '\n' << kUsage;
+    return 2;
+}
+
+// A command's words after its name: its values in order and the options it was given, each with
+// its value when it takes one.
+struct Words {
+    std::vector<std::string> values;
+    std::map<std::string, std::string> options;
+    bool has(const std::string& option) const { return options.count(option) != 0; }
+};
+
+// Reads the words after the command's name. `accepted` maps each option the command knows to
+// whether it takes a value. An unknown option, an option without its value or a count of values
+// outside minValues..maxValues is a wrong command line, named with `usage`.
+Words readWords(const std::vector<std::string>& rest, const std::map<std::string, bool>& accepted,
+                std::size_t minValues, std::size_t maxValues, const std::string& usage)
+{
+    Words words;
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+        const std::string& word = rest[i];
+        if (word.size() < 2 || word[0] != '-') {
+            words.values.push_back(word);
+            continue;
+        }
+        const auto known = accepted.find(word);
+        if (known == accepted.end())
+            throw CommandLineError("unknown option \"" + word + "\"; " + usage);
+        if (!known->second) {
+            words.options[word];
+            continue;
+        }
+        if (i + 1 >= rest.size())
+            throw CommandLineError(word + " needs a value; " + usage);
+        words.options[word] = rest[++i];
+    }
+    if (words.values.size() < minValues || words.values.size() > maxValues)
+        throw CommandLineError(usage);
+    return words;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -135,7 +181,7 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         auto value = [&](const char* option) {
             if (i + 1 >= argc)
-                throw std::runtime_error(std::string(option) + " needs a folder");
+                throw CommandLineError(std::string(option) + " needs a folder");
             return std::string(argv[++i]);
         };
         try {
@@ -151,9 +197,8 @@ int main(int argc, char** argv)
                 rest = {"help"};
             else
                 rest.push_back(arg);
-        } catch (const std::exception& e) {
-            std::cerr << "plenaro-host: " << e.what() << '\n' << kUsage;
-            return 2;
+        } catch (const CommandLineError& e) {
+            return wrongCommandLine(e.what());
         }
     }
     const std::string command = rest.empty() ? "info" : rest[0];
@@ -161,71 +206,70 @@ int main(int argc, char** argv)
         std::cout << kUsage;
         return 0;
     }
+    if (command.size() > 1 && command[0] == '-')
+        return wrongCommandLine("unknown option \"" + command + "\"");
 
-    // The host creates the relay before anything of the system runs and frees it last.
-    auto relay = std::make_unique<CallBacks>();
-    callBacks = relay.get();
-    installConsoleCallBacks(*relay, answer);
     int status = 0;
     try {
+        // In the presenter core's order: the settings store's two objects, then the relay; the
+        // system follows with the command that needs it, and they all go in the reverse order.
         HostSettings hostSettings(paths);
-        if (command == "info" && rest.size() == 1) {
-            hostSettings.print(std::cout);
-        } else if (command == "info") {
-            const bool json = rest.size() == 3 && rest[2] == "--json";
-            if (rest.size() > 3 || (rest.size() == 3 && !json))
-                throw std::runtime_error("info takes a project file and optionally --json");
-            HostSystem system;
-            system.openProject(rest[1]);
-            if (json)
-                printProjectJson(*venue, std::cout);
-            else
-                printProject(*venue, std::cout);
+        ConsoleRelay relay(answer);
+        if (command == "info") {
+            const Words words = readWords(rest, {{"--json", false}}, 0, 1,
+                                          "info takes a project file and optionally --json");
+            if (words.values.empty() && words.has("--json"))
+                throw CommandLineError("info takes a project file and optionally --json");
+            if (words.values.empty()) {
+                hostSettings.print(std::cout);
+            } else {
+                HostSystem system;
+                system.openProject(words.values[0]);
+                if (words.has("--json"))
+                    printProjectJson(*venue, std::cout);
+                else
+                    printProject(*venue, std::cout);
+            }
         } else if (command == "new") {
-            const bool threeD = rest.size() == 3 && rest[1] == "--3d";
-            if (!(rest.size() == 2 || threeD))
-                throw std::runtime_error("new takes [--3d] and the file to write");
+            const Words words = readWords(rest, {{"--3d", false}}, 1, 1, "new takes [--3d] and the file to write");
             HostSystem system;
-            system.newProject(threeD);
-            system.saveProject(rest.back());
+            system.newProject(words.has("--3d"));
+            system.saveProject(words.values[0]);
         } else if (command == "resave") {
-            if (rest.size() != 3)
-                throw std::runtime_error("resave takes the file to open and the file to write");
+            const Words words = readWords(rest, {}, 2, 2, "resave takes the file to open and the file to write");
             HostSystem system;
-            system.openProject(rest[1]);
-            system.saveProject(rest[2]);
+            system.openProject(words.values[0]);
+            system.saveProject(words.values[1]);
         } else if (command == "rigging") {
-            const bool json = rest.size() == 3 && rest[2] == "--json";
-            if (rest.size() < 2 || rest.size() > 3 || (rest.size() == 3 && !json))
-                throw std::runtime_error("rigging takes a project file and optionally --json");
+            const Words words = readWords(rest, {{"--json", false}}, 1, 1,
+                                          "rigging takes a project file and optionally --json");
             HostSystem system;
-            system.openProject(rest[1]);
+            system.openProject(words.values[0]);
             recalculateRigging(*venue);
-            if (json)
+            if (words.has("--json"))
                 printRiggingJson(*venue, std::cout);
             else
                 printRigging(*venue, std::cout);
         } else if (command == "spl") {
             status = runSpl(parseSplArgs(rest), std::cout);
         } else if (command == "mech") {
-            if (rest.size() != 2)
-                throw std::runtime_error("mech takes one chain file");
-            status = runMech(rest[1]);
+            const Words words = readWords(rest, {}, 1, 1, "mech takes one chain file");
+            status = runMech(words.values[0]);
         } else if (command == "entity-tree") {
-            if (rest.size() != 3)
-                throw std::runtime_error("entity-tree takes an input and an output file");
-            status = runEntityTree(rest[1], rest[2]);
+            const Words words = readWords(rest, {}, 2, 2, "entity-tree takes an input and an output file");
+            status = runEntityTree(words.values[0], words.values[1]);
         } else if (command == "render") {
+            const Words words = readWords(rest, {{"--size", true}}, 2, 2,
+                                          "render takes an input file, an output file and optionally --size WxH");
             int width = 640, height = 480;
-            if (rest.size() == 5 && rest[3] == "--size")
-                parseSize(rest[4], width, height);
-            else if (rest.size() != 3)
-                throw std::runtime_error("render takes an input file, an output file and optionally --size WxH");
-            status = runRender(rest[1], rest[2], width, height);
+            if (words.has("--size"))
+                parseSize(words.options.at("--size"), width, height);
+            status = runRender(words.values[0], words.values[1], width, height);
         } else {
-            std::cerr << "plenaro-host: unknown command \"" << command << "\"\n" << kUsage;
-            status = 2;
+            throw CommandLineError("unknown command \"" + command + "\"");
         }
+    } catch (const CommandLineError& e) {
+        status = wrongCommandLine(e.what());
     } catch (const RecoverableException& e) {
         // The user's message, and where the system has one, what exactly was wrong.
         const std::string detail = e.whatDetailed();
@@ -243,6 +287,5 @@ int main(int argc, char** argv)
         std::cerr << "plenaro-host: " << e.what() << '\n';
         status = 1;
     }
-    callBacks = nullptr;
     return status;
 }

@@ -7,6 +7,7 @@
 #include <modelcore/SpeakerGroup.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 #include <hookrelay/CallBacks.h>
 #include <prefstore/Settings.h>
@@ -166,17 +167,17 @@ void FamilyCabinet::increaseSplayAngle(const int step)
 
 xmlNode* FamilyCabinet::createXmlNode()
 {
-    xmlNode* node = Cabinet::createXmlNode();
-    xmlSetIntProp(node, "CabinetIndex", cabinetIndex);
-    xmlSetIntProp(node, "SplayAngleIdx", getSplayAngleIndex());
-    return node;
+    XmlNodePtr node(Cabinet::createXmlNode());
+    xmlSetIntProp(node.get(), "CabinetIndex", cabinetIndex);
+    xmlSetIntProp(node.get(), "SplayAngleIdx", getSplayAngleIndex());
+    return node.release();
 }
 
 void FamilyCabinet::loadFromXml(xmlNode* node)
 {
     const std::string refused =
         std::string("The ") + row.className + " class can not load its data form a xml node with the specified name";
-    if (node == nullptr || xmlNodeName != reinterpret_cast<const char*>(node->name))
+    if (!xmlIsElement(node, xmlNodeName))
         throw ProjectLoadE(refused);
     int index = -1;
     std::string type;

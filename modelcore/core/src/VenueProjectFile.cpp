@@ -13,6 +13,7 @@
 #include <basetools/RecoverableException.h>
 #include <basetools/SafeFileRead.h>
 #include <basetools/SiToImperialConst.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <hookrelay/CallBacks.h>
@@ -34,26 +35,11 @@ namespace {
 // Larger files are refused before parsing rather than read into memory.
 constexpr std::size_t maxProjectFileBytes = 512u * 1024u * 1024u;
 
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
-
-struct NodeFree {
-    void operator()(xmlNode* n) const { xmlFreeNode(n); }
-};
-using NodePtr = std::unique_ptr<xmlNode, NodeFree>;
-
-struct ParserFree {
-    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
-};
+using DocPtr = XmlDocPtr;
+using NodePtr = XmlNodePtr;
+using ParserFree = XmlParserCtxtFree;
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
-
-bool named(const xmlNode* n, const char* name)
-{
-    return n->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(n->name), name) == 0;
-}
 
 [[noreturn]] void saveFailed(const std::string& path, const std::string& reason)
 {
@@ -186,18 +172,18 @@ void Venue::loadProjectFormFile(std::string path)
         xmlNode* sfrNode = nullptr;
         xmlNode* splNode = nullptr;
         xmlNode* memoriesNode = nullptr;
-        for (xmlNode* child = root->children; child != nullptr; child = child->next) {
-            if (named(child, "AudAreas"))
+        for (xmlNode* child : XmlElements(root)) {
+            if (xmlIsElement(child, "AudAreas"))
                 audAreasNode = child;
-            else if (named(child, "Speakers"))
+            else if (xmlIsElement(child, "Speakers"))
                 speakersNode = child;
-            else if (named(child, "PatchConfs"))
+            else if (xmlIsElement(child, "PatchConfs"))
                 patchConfsNode = child;
-            else if (named(child, "SpotFreqResponse"))
+            else if (xmlIsElement(child, "SpotFreqResponse"))
                 sfrNode = child;
-            else if (named(child, "SplDistributions"))
+            else if (xmlIsElement(child, "SplDistributions"))
                 splNode = child;
-            else if (named(child, "Memories"))
+            else if (xmlIsElement(child, "Memories"))
                 memoriesNode = child;
         }
         // A file that bypassed the schema check may lack one; no collection is handed nothing.

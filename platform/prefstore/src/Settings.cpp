@@ -78,20 +78,20 @@ SavedValues readSavedValues(const std::string& bytes, const fs::path& file)
 {
     XmlDocPtr doc = parseXml(bytes, file);
     xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (!hasName(root, "PlenaroSettings"))
+    if (!xmlIsElement(root, "PlenaroSettings"))
         throw PrefStoreE(where(file, root) + "the root element must be \"PlenaroSettings\".");
     SavedValues values;
     // Elements this version does not know are passed over, so a newer file still loads.
-    for (xmlNode* node = root->children; node; node = node->next) {
-        if (hasName(node, "TemporaryDirectory") && !values.tempDir) {
+    for (xmlNode* node : XmlElements(root)) {
+        if (xmlIsElement(node, "TemporaryDirectory") && !values.tempDir) {
             values.tempDir = textAttribute(node, "Path", file);
             if (!values.tempDir)
                 throw PrefStoreE(where(file, node) + "\"Path\" is missing.");
-        } else if (hasName(node, "DetailProgram") && !values.detailProgram) {
+        } else if (xmlIsElement(node, "DetailProgram") && !values.detailProgram) {
             values.detailProgram = textAttribute(node, "Path", file);
             if (!values.detailProgram)
                 throw PrefStoreE(where(file, node) + "\"Path\" is missing.");
-        } else if (hasName(node, "MainWindow") && !values.mainWin) {
+        } else if (xmlIsElement(node, "MainWindow") && !values.mainWin) {
             std::array<int, 5> placement{};
             for (std::size_t i = 0; i < placement.size(); ++i) {
                 std::optional<std::string> text = attribute(node, mainWinNames[i]);

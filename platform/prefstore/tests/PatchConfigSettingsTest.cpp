@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <basetools/XmlGuards.h>
+
 #include <libxml/parser.h>
 
 #include <fcntl.h>
@@ -62,10 +64,7 @@ const char* const channelBody = R"(<ChannelDefinitions>
 
 std::string attributeOf(const xmlNode* node, const char* name)
 {
-    xmlChar* value = xmlGetProp(node, BAD_CAST name);
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    xmlFree(value);
-    return text;
+    return XmlString(xmlGetProp(node, BAD_CAST name)).str();
 }
 
 // The names of the children in order; a text node shows as "#text".

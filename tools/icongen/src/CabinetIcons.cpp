@@ -7,6 +7,7 @@
 #include <orbscene/vertex.h>
 
 #include <basetools/AtomicFile.h>
+#include <basetools/XmlGuards.h>
 
 #include <libxml/encoding.h>
 #include <libxml/tree.h>
@@ -58,10 +59,6 @@ double micrometres(double v)
     double r = std::round(v * 1e6) / 1e6;
     return r == 0.0 ? 0.0 : r; // no "-0" in the files
 }
-
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
 
 } // namespace
 
@@ -136,7 +133,7 @@ std::filesystem::path writeCabinetIcon(const CabinetShape& shape, const std::fil
     AdvancedObject icon;
     buildCabinetIcon(shape, icon);
     TextureList textures;
-    std::unique_ptr<xmlDoc, DocFree> doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+    XmlDocPtr doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
     if (!doc)
         throw std::runtime_error("cannot build the icon document for " + target.string());
     xmlDocSetRootElement(doc.get(), icon.createXmlNode(textures));

@@ -13,4 +13,5 @@
 #include <basetools/Str2NumVal.h>
 #include <basetools/TableRow.h>
 #include <basetools/UnrecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>

@@ -4,6 +4,7 @@
 #include <orbscene/world.h>
 
 #include <basetools/SafeFileRead.h>
+#include <basetools/XmlGuards.h>
 
 #include <libxml/parser.h>
 
@@ -27,13 +28,11 @@ void requireEntityTreeDocument(const std::string& path)
     } catch (const FileReadE&) {
         throw std::runtime_error("cannot read \"" + path + "\": not a readable XML file");
     }
-    xmlDoc* doc = parseXmlBytes(nullptr, text, path, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    const XmlDocPtr doc(
+        parseXmlBytes(nullptr, text, path, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!doc)
         throw std::runtime_error("cannot read \"" + path + "\": not a readable XML file");
-    const xmlNode* root = xmlDocGetRootElement(doc);
-    const bool isWorld = root && root->type == XML_ELEMENT_NODE && xmlStrEqual(root->name, BAD_CAST "world");
-    xmlFreeDoc(doc);
-    if (!isWorld)
+    if (!xmlIsElement(xmlDocGetRootElement(doc.get()), "world"))
         throw std::runtime_error("cannot read \"" + path + "\": its root element is not \"world\"");
 }
 

@@ -5,6 +5,7 @@
 #include <acoucalc/DataProc.h>
 #include <basetools/RecoverableException.h>
 #include <basetools/SafeFileRead.h>
+#include <basetools/XmlGuards.h>
 #include <orbscene/GInterface.h>
 #include <prefstore/Settings.h>
 
@@ -79,18 +80,16 @@ void validateProject(const std::string& path)
     }
     xmlSchemaSetValidStructuredErrors(valid, ValidationErrors::collect, &errors);
     // A parser of its own, so that libxml2's complaints reach the message and not the console.
-    xmlParserCtxt* reader = xmlNewParserCtxt();
-    xmlDoc* doc = nullptr;
-    if (reader != nullptr) {
+    XmlDocPtr doc;
+    if (const XmlParserCtxtPtr reader{xmlNewParserCtxt()}) {
         // Called with the parser's own data, not ours: it only keeps the console quiet.
         reader->sax->serror = [](void*, xmlError*) {};
-        doc = parseXmlBytes(reader, projectText, path, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        if (doc == nullptr)
-            ValidationErrors::collect(&errors, xmlCtxtGetLastError(reader));
-        xmlFreeParserCtxt(reader);
+        doc.reset(parseXmlBytes(reader.get(), projectText, path,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+        if (!doc)
+            ValidationErrors::collect(&errors, xmlCtxtGetLastError(reader.get()));
     }
-    const int result = doc != nullptr ? xmlSchemaValidateDoc(valid, doc) : -1;
-    xmlFreeDoc(doc);
+    const int result = doc ? xmlSchemaValidateDoc(valid, doc.get()) : -1;
     xmlSchemaFreeValidCtxt(valid);
     xmlSchemaFree(schema);
     if (doc == nullptr)

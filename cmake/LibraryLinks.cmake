@@ -40,8 +40,8 @@ plenaro_links(glcontext FOLDER platform/glcontext PUBLIC OpenGL EGL)
 plenaro_links(acoucalc FOLDER platform/acoucalc PRIVATE basetools Threads)
 plenaro_links(chartgen FOLDER platform/chartgen PUBLIC canvas libxml2 PRIVATE orbscene acoucalc basetools
   TESTS EGL OpenGL)
-# The printing system the printing library will stand on; its outside link is chosen when it is written.
-plenaro_links(printer FOLDER platform/printer PLANNED)
+# The printer the printing library prints on: its device is derived from the settings store's set-up.
+plenaro_links(printer FOLDER platform/printer PUBLIC prefstore)
 
 # The system's libraries. On this platform orbscene draws through glcontext's contexts, and the model's
 # text helpers draw with canvas straight into the OpenGL frame.
@@ -55,7 +55,8 @@ plenaro_links(modelcore FOLDER modelcore
 plenaro_links(glyphdraw FOLDER glyphdraw PLANNED PRIVATE modelcore orbscene basetools chartgen canvas OpenGL)
 plenaro_links(entrylogic FOLDER entrylogic PLANNED
   PRIVATE modelcore glyphdraw orbscene hookrelay libxml2 prefstore basetools acoucalc chartgen)
-plenaro_links(hardcopy FOLDER hardcopy PLANNED PRIVATE modelcore glyphdraw orbscene prefstore basetools canvas printer)
+# hardcopy: glyphdraw joins its links when the print widgets that draw through it are written.
+plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools PRIVATE printer modelcore orbscene prefstore)
 plenaro_links(qbcomponents FOLDER qbcomponents PLANNED PRIVATE GTK3)
 
 # modelcore's folders. The venue owns the SPL distributions, and the memories and speaker groups drive them,
@@ -70,7 +71,8 @@ plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays)
 # Tools and benchmarks.
 plenaro_links(icongen FOLDER tools/icongen PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
 plenaro_links(plenaro-host FOLDER tools/plenaro-host
-  PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext libxml2
+  PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext printer hardcopy
+    libxml2
   TESTS cairo)
 plenaro_links(bench FOLDER bench
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext libxml2 OpenGL GLU

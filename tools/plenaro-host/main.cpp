@@ -8,6 +8,8 @@
 #include "HostSettings.h"
 #include "RenderCommand.h"
 #include "HostSystem.h"
+#include "PrintTestCommand.h"
+#include "PrinterCommand.h"
 #include "ProjectReport.h"
 #include "RiggingReport.h"
 #include "SplCommand.h"
@@ -49,6 +51,11 @@ constexpr const char* kUsage =
     "                    load an entity-tree file, print the problems met, write it again\n"
     "  render IN.xml OUT.png [--size WxH]\n"
     "                    draw an entity-tree file as the venue window would and write the frame (default 640x480)\n"
+    "  printer [--paper A3|A4|A5|Letter|Legal] [--landscape] [--copies N] [--dpi N] [--grey] [--json]\n"
+    "                    print the printer's device capabilities, device mode and page geometry; the options\n"
+    "                    override the stored printer set-up for this command\n"
+    "  print-test [FILE] --preview DIR [--pages N] [printer options]\n"
+    "                    draw a printer test print-out of N pages (1 to 20) and write DIR/page-<i>.png\n"
     "  help              print this text\n"
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n"
     "exit status: 0 done, 1 the work failed, 2 a wrong command line.\n";
@@ -252,6 +259,10 @@ int main(int argc, char** argv)
                 printRigging(*venue, std::cout);
         } else if (command == "spl") {
             status = runSpl(parseSplArgs(rest), std::cout);
+        } else if (command == "printer") {
+            status = printerCommand(rest, std::cout, std::cerr);
+        } else if (command == "print-test") {
+            status = printTestCommand(rest, std::cout, std::cerr);
         } else if (command == "mech") {
             const Words words = readWords(rest, {}, 1, 1, "mech takes one chain file");
             status = runMech(words.values[0]);

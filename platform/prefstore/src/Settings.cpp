@@ -72,7 +72,36 @@ struct SavedValues {
     std::optional<std::string> tempDir;
     std::optional<std::string> detailProgram;
     std::optional<std::array<int, 5>> mainWin;
+    std::optional<PrinterSettings> printer;
 };
+
+// The "Printer" element. An attribute left out keeps its default, so a file written before a
+// setting existed still loads; a value outside the setting's range makes the file unreadable, as
+// any other bad value does.
+PrinterSettings readPrinter(const xmlNode* node, const fs::path& file)
+{
+    PrinterSettings printer;
+    if (std::optional<std::string> text = textAttribute(node, "OutputFile", file))
+        printer.outputFile = *text;
+    if (std::optional<std::string> text = textAttribute(node, "Destination", file))
+        printer.destination = *text;
+    try {
+        if (std::optional<std::string> text = attribute(node, "Paper"))
+            printer.paper = parsePaper(*text);
+        if (std::optional<std::string> text = attribute(node, "Orientation"))
+            printer.landscape = parseOrientation(*text);
+        if (std::optional<std::string> text = attribute(node, "Copies"))
+            printer.copies = parseCopies(*text);
+        if (std::optional<std::string> text = attribute(node, "Resolution"))
+            printer.dpi = parseResolution(*text);
+        if (std::optional<std::string> text = attribute(node, "Colour"))
+            printer.colour = parseColourMode(*text);
+        checkPrinterSettings(printer);
+    } catch (const PrefStoreE& e) {
+        throw PrefStoreE(where(file, node) + e.what());
+    }
+    return printer;
+}
 
 SavedValues readSavedValues(const std::string& bytes, const fs::path& file)
 {
@@ -102,6 +131,8 @@ SavedValues readSavedValues(const std::string& bytes, const fs::path& file)
                 placement[i] = *number;
             }
             values.mainWin = placement;
+        } else if (xmlIsElement(node, "Printer") && !values.printer) {
+            values.printer = readPrinter(node, file);
         }
     }
     return values;
@@ -174,11 +205,26 @@ void Settings::getMainWinAtribs(int& a1, int& a2, int& a3, int& a4, int& a5) con
     a5 = mainWin_[4];
 }
 
+void Settings::setPrinter(const PrinterSettings& printer)
+{
+    checkPrinterSettings(printer);
+    printer_ = printer;
+}
+
+std::string Settings::printerOutputFile() const
+{
+    if (printer_.outputFile.empty())
+        return workingDir + "/" + PrinterSettings::defaultOutputName;
+    const fs::path chosen(printer_.outputFile);
+    return chosen.is_absolute() ? printer_.outputFile : (fs::path(workingDir) / chosen).string();
+}
+
 void Settings::setDefaults()
 {
     tempDir = workingDir + "/TmpDir";
     detailProgram.clear();
     mainWin_ = defaultMainWin;
+    printer_ = PrinterSettings();
 }
 
 void Settings::prepareWorkingDir()
@@ -242,6 +288,8 @@ Settings::LoadResult Settings::load()
         detailProgram = *values.detailProgram;
     if (values.mainWin)
         mainWin_ = *values.mainWin;
+    if (values.printer)
+        printer_ = *values.printer;
     return LoadResult::Loaded;
 }
 
@@ -253,12 +301,20 @@ void Settings::save()
     xmlNode* temp = xmlNewChild(root, nullptr, BAD_CAST "TemporaryDirectory", nullptr);
     xmlNode* detail = xmlNewChild(root, nullptr, BAD_CAST "DetailProgram", nullptr);
     xmlNode* window = xmlNewChild(root, nullptr, BAD_CAST "MainWindow", nullptr);
-    if (!temp || !detail || !window)
+    xmlNode* printer = xmlNewChild(root, nullptr, BAD_CAST "Printer", nullptr);
+    if (!temp || !detail || !window || !printer)
         throw PrefStoreE("Cannot build the settings document: out of memory.");
     setTextAttribute(temp, "Path", tempDir);
     setTextAttribute(detail, "Path", detailProgram);
     for (std::size_t i = 0; i < mainWin_.size(); ++i)
         xmlSetProp(window, BAD_CAST mainWinNames[i], BAD_CAST std::to_string(mainWin_[i]).c_str());
+    xmlSetProp(printer, BAD_CAST "Paper", BAD_CAST paperName(printer_.paper));
+    xmlSetProp(printer, BAD_CAST "Orientation", BAD_CAST(printer_.landscape ? "Landscape" : "Portrait"));
+    xmlSetProp(printer, BAD_CAST "Copies", BAD_CAST std::to_string(printer_.copies).c_str());
+    xmlSetProp(printer, BAD_CAST "Resolution", BAD_CAST std::to_string(printer_.dpi).c_str());
+    xmlSetProp(printer, BAD_CAST "Colour", BAD_CAST(printer_.colour ? "Colour" : "Grey"));
+    setTextAttribute(printer, "OutputFile", printer_.outputFile);
+    setTextAttribute(printer, "Destination", printer_.destination);
     const std::string bytes = serializeXml(doc.get());
 
     const fs::path file = settingsFile();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <prefstore/PrinterSettings.h>
+
 #include <array>
 #include <filesystem>
 #include <string>
 
 // The program's preferences: the working folder, where its icons, schemas and the acoustic data
-// files of each cabinet type are, the temporary folder, the rigging detail program and the main
-// window's placement.
+// files of each cabinet type are, the temporary folder, the rigging detail program, the main
+// window's placement and the printer's set-up.
 class Settings {
 public:
     // Callers read these strings by their position in this declaration, counted from 0. Never
@@ -64,6 +66,15 @@ public:
     void setMainWinAtribs(int a1, int a2, int a3, int a4, int a5);
     void getMainWinAtribs(int& a1, int& a2, int& a3, int& a4, int& a5) const;
 
+    // The printer's set-up (defaults: A4, portrait, 1 copy, 600 dpi, colour, no destination).
+    const PrinterSettings& printer() const { return printer_; }
+    // Takes a new set-up for this run; save() keeps it. Throws PrefStoreE naming the setting
+    // that is out of range, and then keeps the old set-up.
+    void setPrinter(const PrinterSettings& printer);
+    // Where a print job's file goes: the set output file (a relative one inside the working
+    // folder), else PrinterSettings::defaultOutputName in the working folder.
+    std::string printerOutputFile() const;
+
     enum class LoadResult { Loaded, NoFile, Unreadable };
 
     // Resets the saved values (temporary folder, detail program, window placement) to their
@@ -90,6 +101,7 @@ private:
 
     std::filesystem::path configFolder_;
     std::array<int, 5> mainWin_{};
+    PrinterSettings printer_;
     std::string lastError_;
     bool fileUnreadable_ = false;
 };

@@ -1,0 +1,147 @@
+#include "PrintTestCommand.h"
+
+#include "HostSystem.h"
+#include "PrinterCommand.h"
+
+#include <canvas/TBitmap.h>
+#include <hardcopy/PageGeometry.h>
+#include <hardcopy/PrintPage.h>
+#include <modelcore/Venue.h>
+#include <printer/TPrinter.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+constexpr const char* printTestUsage =
+    "usage: plenaro-host print-test [FILE] --preview DIR [--pages N] [--paper A3|A4|A5|Letter|Legal]\n"
+    "                               [--landscape|--portrait] [--copies N] [--dpi N] [--grey|--colour]\n";
+
+int parsePages(const std::string& text)
+{
+    int pages = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, pages);
+    if (text.empty() || error != std::errc() || stop != end || pages < 1 || pages > PrintTestRequest::maxPages)
+        throw PrintUsageError("--pages takes a whole number from 1 to " + std::to_string(PrintTestRequest::maxPages)
+                              + ", not \"" + text + "\"");
+    return pages;
+}
+
+} // namespace
+
+PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& args, const PrinterSettings& stored)
+{
+    PrintTestRequest request;
+    request.setUp = stored;
+    bool previewGiven = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--preview") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                throw PrintUsageError("--preview needs a folder");
+            request.previewDir = args[++i];
+            previewGiven = true;
+        } else if (arg == "--pages") {
+            if (i + 1 >= args.size())
+                throw PrintUsageError("--pages needs a number");
+            request.pages = parsePages(args[++i]);
+        } else if (takePrinterOption(args, i, request.setUp)) {
+        } else if (arg.rfind("--", 0) == 0 || !request.projectFile.empty()) {
+            throw PrintUsageError("print-test does not take \"" + arg + "\"");
+        } else {
+            request.projectFile = arg;
+        }
+    }
+    if (!previewGiven)
+        throw PrintUsageError("print-test needs --preview DIR");
+    return request;
+}
+
+// One page of the printer test.
+class PrinterTestPrnOut::Page : public PrintPageGeneric {
+public:
+    Page(std::string venueName, int number, int count)
+        : venueName(std::move(venueName)), pageText(std::to_string(number) + "/" + std::to_string(count))
+    {
+    }
+
+    void drawPage() override
+    {
+        PrintPageGeneric::drawPage();
+        border.setTexts("Venue: ", venueName, "Page: ", pageText);
+        // Three squares side by side, centred in the page below the header band.
+        const int top = border.getHeaderHeight() + 3;
+        const int free = std::max(0, pageHeight - top);
+        const int side = std::max(1, std::min(pageWidth / 6, free / 3));
+        const int gap = side / 4;
+        const int left = (pageWidth - (3 * side + 2 * gap)) / 2;
+        const int y = top + (free - side) / 2;
+        TCanvas* canvas = pageBitmap->Canvas;
+        const TColor patches[] = {clRed, clLime, clBlue};
+        for (int i = 0; i < 3; ++i) {
+            const int x = left + i * (side + gap);
+            canvas->Brush->Color = patches[i];
+            canvas->FillRect(TRect(x, y, x + side, y + side));
+        }
+        canvas->Brush->Color = clWhite;
+        border.draw();
+    }
+
+private:
+    std::string venueName;
+    std::string pageText;
+};
+
+PrinterTestPrnOut::PrinterTestPrnOut(const std::string& venueName, int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        owned.push_back(std::make_unique<Page>(venueName, i, count));
+        pages.push_back(owned.back().get());
+    }
+}
+
+PrinterTestPrnOut::~PrinterTestPrnOut() = default;
+
+int runPrintTest(const PrintTestRequest& request, std::ostream& out)
+{
+    std::string venueName = "Unnamed";
+    std::optional<HostSystem> system;
+    if (!request.projectFile.empty()) {
+        system.emplace();
+        system->openProject(request.projectFile);
+        venueName = venue->projectName;
+    }
+    const PrinterSetUpOverride forThisCommand(request.setUp);
+    setupPageGeometry();
+
+    PrinterTestPrnOut printOut(venueName, request.pages);
+    printOut.drawPages();
+    whitenUndrawnPages(printOut);
+
+    std::filesystem::create_directories(request.previewDir);
+    out << "venue: " << venueName << '\n';
+    out << "pages: " << printOut.pages.size() << " of " << pageWidth << " x " << pageHeight << " at " << pageDpi
+        << " dpi, " << (pageInColour ? "colour" : "grey") << '\n';
+    for (std::size_t i = 0; i < printOut.pages.size(); ++i) {
+        const std::string file = (std::filesystem::path(request.previewDir) / ("page-" + std::to_string(i + 1) + ".png")).string();
+        printOut.pages[i]->pageBitmap->SaveToPngFile(file);
+        out << "  " << i + 1 << ". " << file << '\n';
+    }
+    return 0;
+}
+
+int printTestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    PrintTestRequest request;
+    try {
+        request = parsePrintTestArgs(args, Printer()->CurrentSettings());
+    } catch (const PrintUsageError& e) {
+        err << "plenaro-host: " << e.what() << '\n' << printTestUsage;
+        return 2;
+    }
+    return runPrintTest(request, out);
+}

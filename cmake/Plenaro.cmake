@@ -9,14 +9,18 @@ function(plenaro_library name)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
 endfunction()
 
-# plenaro_tests(NAME SOURCES ... LINKS ...)
-# One GoogleTest program per library, registered test by test in CTest.
+# plenaro_tests(NAME SOURCES ... LINKS ... [RUNNER COMMAND ...])
+# One GoogleTest program per library, registered test by test in CTest. RUNNER runs the program
+# (listing and every test) under another command, such as a virtual X server.
 function(plenaro_tests name)
   if(NOT PLENARO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;RUNNER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(ARG_RUNNER)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${ARG_RUNNER})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE PLENARO_TEST_DATA_DIR="${PLENARO_DATA_DIR}")
   # The data folder defaults to this tree's; the configuration folder must never be the user's own.

@@ -3,6 +3,7 @@
 
 #include "ChainFile.h"
 #include "ConsoleCallBacks.h"
+#include "ControlsCommand.h"
 #include "EntityTreeCommand.h"
 #include "HostSettings.h"
 #include "RenderCommand.h"
@@ -46,6 +47,10 @@ constexpr const char* kUsage =
     "                    load an entity-tree file, print the problems met, write it again\n"
     "  render IN.xml OUT.png [--size WxH]\n"
     "                    draw an entity-tree file as the venue window would and write the frame (default 640x480)\n"
+    "  controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]\n"
+    "                    show the custom controls in a window: a tool box \"View\" over the frame size in a\n"
+    "                    submit edit box, the file, and an OpenGL panel with IN.xml's frame (examples/box.xml);\n"
+    "                    --type types TEXT and Enter, --screenshot writes the screen and ends (needs a display)\n"
     "  help              print this text\n"
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n";
 
@@ -201,6 +206,8 @@ int main(int argc, char** argv)
             else if (rest.size() != 3)
                 throw std::runtime_error("render takes an input file, an output file and optionally --size WxH");
             status = runRender(rest[1], rest[2], width, height);
+        } else if (command == "controls") {
+            status = runControlsCommand(rest);
         } else {
             std::cerr << "plenaro-host: unknown command \"" << command << "\"\n" << kUsage;
             status = 2;

@@ -22,6 +22,8 @@ class Environment : public ::testing::Environment {
 public:
     void SetUp() override
     {
+        // The virtual X server the runner started, without the desktop's services.
+        setenv("GDK_BACKEND", "x11", 1);
         setenv("NO_AT_BRIDGE", "1", 1);
         setenv("GSETTINGS_BACKEND", "memory", 1);
     }

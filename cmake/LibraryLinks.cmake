@@ -22,7 +22,7 @@ plenaro_external(EGL TARGETS OpenGL::EGL HEADERS "EGL/*" "KHR/*")
 plenaro_external(cairo TARGETS PkgConfig::CAIRO HEADERS cairo.h "cairo-*.h")
 plenaro_external(fontconfig TARGETS PkgConfig::FONTCONFIG HEADERS "fontconfig/*")
 plenaro_external(GTK3 TARGETS PkgConfig::GTK3
-  HEADERS "gtk/*" "gdk/*" glib.h "glib/*" glib-object.h "gobject/*" "gio/*" "pango/*")
+  HEADERS "gtk/*" "gdk/*" "gdk-pixbuf/*" glib.h "glib/*" glib-object.h "gobject/*" "gio/*" "pango/*")
 plenaro_external(Threads TARGETS Threads::Threads HEADERS pthread.h)
 plenaro_external(GoogleTest TARGETS GTest::gtest GTest::gtest_main GTest::gmock HEADERS "gtest/*" "gmock/*")
 plenaro_external(benchmark TARGETS benchmark::benchmark benchmark::benchmark_main HEADERS "benchmark/*")
@@ -57,7 +57,8 @@ plenaro_links(entrylogic FOLDER entrylogic PLANNED
   PRIVATE modelcore glyphdraw orbscene hookrelay libxml2 prefstore basetools acoucalc chartgen)
 # hardcopy: glyphdraw joins its links when the print widgets that draw through it are written.
 plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools PRIVATE printer modelcore orbscene prefstore)
-plenaro_links(qbcomponents FOLDER qbcomponents PLANNED PRIVATE GTK3)
+# qbcomponents: the panel paints frames with cairo, which GTK draws with.
+plenaro_links(qbcomponents FOLDER qbcomponents PRIVATE GTK3 cairo)
 
 # modelcore's folders. The venue owns the SPL distributions, and the memories and speaker groups drive them,
 # while the distributions work on the venue's areas and groups: core and analyses use each other. A flown
@@ -72,7 +73,7 @@ plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays)
 plenaro_links(icongen FOLDER tools/icongen PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
 plenaro_links(plenaro-host FOLDER tools/plenaro-host
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext printer hardcopy
-    libxml2
+    qbcomponents GTK3 libxml2
   TESTS cairo)
 plenaro_links(bench FOLDER bench
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext libxml2 OpenGL GLU

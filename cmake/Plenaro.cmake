@@ -41,15 +41,19 @@ function(plenaro_library name)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
 endfunction()
 
-# plenaro_tests(NAME SOURCES ... LINKS ...)
+# plenaro_tests(NAME SOURCES ... LINKS ... [RUNNER COMMAND ...])
 # One GoogleTest program per library, registered test by test in CTest. It links what it includes itself:
-# its library, what the library's row allows and the row's TESTS.
+# its library, what the library's row allows and the row's TESTS. RUNNER runs the program (listing and every
+# test) under another command, such as a virtual X server.
 function(plenaro_tests name)
   if(NOT PLENARO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;RUNNER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(ARG_RUNNER)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${ARG_RUNNER})
+  endif()
   plenaro_link_items(items ${ARG_LINKS})
   target_link_libraries(${name} PRIVATE ${items} GTest::gtest GTest::gtest_main GTest::gmock)
   set_property(TARGET ${name} PROPERTY PLENARO_TEST_PROGRAM TRUE)

@@ -4,6 +4,7 @@
 #include "ChainFile.h"
 #include "CommandLine.h"
 #include "ConsoleCallBacks.h"
+#include "ControlsCommand.h"
 #include "EntityTreeCommand.h"
 #include "HostSettings.h"
 #include "RenderCommand.h"
@@ -56,6 +57,10 @@ constexpr const char* kUsage =
     "                    override the stored printer set-up for this command\n"
     "  print-test [FILE] --preview DIR [--pages N] [printer options]\n"
     "                    draw a printer test print-out of N pages (1 to 20) and write DIR/page-<i>.png\n"
+    "  controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]\n"
+    "                    show the custom controls in a window: a tool box \"View\" over the frame size in a\n"
+    "                    submit edit box, the file, and an OpenGL panel with IN.xml's frame (examples/box.xml);\n"
+    "                    --type types TEXT and Enter, --screenshot writes the screen and ends (needs a display)\n"
     "  help              print this text\n"
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n"
     "exit status: 0 done, 1 the work failed, 2 a wrong command line.\n";
@@ -276,6 +281,8 @@ int main(int argc, char** argv)
             if (words.has("--size"))
                 parseSize(words.options.at("--size"), width, height);
             status = runRender(words.values[0], words.values[1], width, height);
+        } else if (command == "controls") {
+            status = runControlsCommand(rest);
         } else {
             throw CommandLineError("unknown command \"" + command + "\"");
         }

@@ -78,7 +78,7 @@ void validateProject(const std::string& path)
 
 } // namespace
 
-HostSystem::HostSystem()
+HostSystem::HostSystem(int windowWidth, int windowHeight) : window_(windowWidth, windowHeight)
 {
     orbscene = new GInterface();
     venue = new Venue();

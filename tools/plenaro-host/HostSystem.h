@@ -10,7 +10,8 @@
 // the globals `orbscene` and `venue` for its lifetime; the relay and the settings must exist first.
 class HostSystem {
 public:
-    HostSystem();
+    // The host window has the given size (the venue window's; 640 x 480 unless asked).
+    explicit HostSystem(int windowWidth = 640, int windowHeight = 480);
     ~HostSystem();
     HostSystem(const HostSystem&) = delete;
     HostSystem& operator=(const HostSystem&) = delete;
@@ -23,7 +24,10 @@ public:
     void openProject(const std::string& path);
     void saveProject(const std::string& path);
 
+    // The window the context draws for; its shown frame is the last one swapped.
+    const HostWindow& window() const { return window_; }
+
 private:
-    HostWindow window_{640, 480};
+    HostWindow window_;
     bool contextMade_ = false;
 };

@@ -113,7 +113,9 @@ void frame(visual& camera, const Box& box)
     camera.display->farPlane = distance + 4.0 * radius;
 }
 
-void writePng(const HostWindow& window, const std::string& out)
+} // namespace
+
+void writeShownFrame(const HostWindow& window, const std::string& out)
 {
     TBitmap bitmap;
     bitmap.SetPixelFormat(pf32bit);
@@ -131,8 +133,6 @@ void writePng(const HostWindow& window, const std::string& out)
     }
     bitmap.SaveToPngFile(out);
 }
-
-} // namespace
 
 void parseSize(const std::string& text, int& width, int& height)
 {
@@ -174,7 +174,7 @@ int runRender(const std::string& in, const std::string& out, int width, int heig
     facade->currentDisplay->draw3d();
     facade->visualRenderFrame();
     facade->systemSwapBuffers();
-    writePng(window, out);
+    writeShownFrame(window, out);
     facade->systemKillWGL();
     std::printf("problems: %d\nwrote %s (%dx%d)\n", problems, out.c_str(), window.shownWidth(), window.shownHeight());
     return 0;

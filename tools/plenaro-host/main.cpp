@@ -5,11 +5,14 @@
 #include "ConsoleCallBacks.h"
 #include "EntityTreeCommand.h"
 #include "HostSettings.h"
+#include "CommandArgs.h"
 #include "RenderCommand.h"
 #include "HostSystem.h"
 #include "ProjectReport.h"
+#include "RiggingPartsCommand.h"
 #include "RiggingReport.h"
 #include "SplCommand.h"
+#include "VenueViewCommand.h"
 
 #include <basetools/RecoverableException.h>
 #include <basetools/UnrecoverableException.h>
@@ -46,6 +49,14 @@ constexpr const char* kUsage =
     "                    load an entity-tree file, print the problems met, write it again\n"
     "  render IN.xml OUT.png [--size WxH]\n"
     "                    draw an entity-tree file as the venue window would and write the frame (default 640x480)\n"
+    "  rigging-parts OUT.png [--dpi DPI] [--imperial]\n"
+    "                    draw every cabinet profile, flying grid and lifting bar on a labelled panel with ruler\n"
+    "                    and background grid (feet with --imperial) at DPI (24 to 600, default 96)\n"
+    "  venue-view FILE OUT.png [--size WxH] [--arrangement 0..4] [--color-scale] [--dpi DPI]\n"
+    "             [--rotate DPHI,DTHETA] [--zoom STEP] [--pick X,Y] [--json]\n"
+    "                    open a project on a window of WxH (default 800x600), arrange and draw the venue's\n"
+    "                    sub-views as the venue view does and write the frame; --pick (window pixels, y up)\n"
+    "                    prints the sub-view under the point and the audience point it picks\n"
     "  help              print this text\n"
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n";
 
@@ -201,10 +212,17 @@ int main(int argc, char** argv)
             else if (rest.size() != 3)
                 throw std::runtime_error("render takes an input file, an output file and optionally --size WxH");
             status = runRender(rest[1], rest[2], width, height);
+        } else if (command == "rigging-parts") {
+            status = runRiggingParts(parseRiggingPartsArgs(rest), std::cout);
+        } else if (command == "venue-view") {
+            status = runVenueView(parseVenueViewArgs(rest), std::cout);
         } else {
             std::cerr << "plenaro-host: unknown command \"" << command << "\"\n" << kUsage;
             status = 2;
         }
+    } catch (const UsageError& e) {
+        std::cerr << "plenaro-host: " << e.what() << '\n';
+        status = 2;
     } catch (const RecoverableException& e) {
         // The user's message, and where the system has one, what exactly was wrong.
         const std::string detail = e.whatDetailed();

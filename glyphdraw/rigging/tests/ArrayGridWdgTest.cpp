@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -209,6 +210,23 @@ TEST_P(GridFamily, DetachedGridDrawsNothingAndKeepsItsFlags)
     flipped[0] = false;
     flipped[1] = true;
     expectDrawing(scene, scene.draw(), m, flipped);
+}
+
+// A view scaled to nothing it can place (NaN pixels per metre), or a tree without a context, must
+// draw nothing of the grid rather than holes at made-up pixels.
+TEST_P(GridFamily, DegenerateFrameOrContextDrawsNothing)
+{
+    const GridMember& m = GetParam();
+    RecordedScene scene;
+    std::unique_ptr<ShapeBase> grid(m.make());
+    scene.content.children.attach(grid.get());
+    scene.content.setScaling(std::nan(""), std::nan(""));
+    EXPECT_TRUE(scene.draw().empty());
+    scene.content.setScaling(10000, -10000);
+    scene.root.setContext(nullptr);
+    scene.context.bitmap->Canvas->StartRecording();
+    scene.root.draw();
+    EXPECT_TRUE(scene.context.bitmap->Canvas->StopRecording().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, GridFamily, ::testing::ValuesIn(members()),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -129,6 +130,23 @@ TEST_P(BarFamily, FrontMountedBarIsMirrored)
     bar->getScaling(sx, sy);
     EXPECT_EQ(sx, 1.0);
     EXPECT_EQ(sy, 1.0);
+}
+
+// A frame of NaN pixels per metre, or a tree without a context, draws nothing of the bar.
+TEST_P(BarFamily, DegenerateFrameOrContextDrawsNothing)
+{
+    const BarMember& m = GetParam();
+    RecordedScene scene;
+    std::unique_ptr<ArrayLiftingBarWdg> bar(m.make());
+    bar->setPickPoints(2, 0);
+    scene.content.children.attach(bar.get());
+    scene.content.setScaling(std::nan(""), 1.0);
+    EXPECT_TRUE(scene.draw().empty());
+    scene.content.setScaling(10000, -10000);
+    scene.root.setContext(nullptr);
+    scene.context.bitmap->Canvas->StartRecording();
+    scene.root.draw();
+    EXPECT_TRUE(scene.context.bitmap->Canvas->StopRecording().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, BarFamily, ::testing::ValuesIn(members()),

@@ -96,6 +96,28 @@ INSTANTIATE_TEST_SUITE_P(Types, Init,
                                            InitCase{"ColourScale", 4, 1000, 90, -90, {50, 25, 10}, 2, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A type the system does not know keeps the constructor's camera and the viewport's own mode, and
+// nothing applies to it.
+TEST(VenueSubView, UnknownTypeKeepsTheDefaultsAndDrawsNothing)
+{
+    VenueViews views(false);
+    VenueSubView view;
+    view.init(7);
+    ASSERT_NE(view.display, nullptr);
+    EXPECT_EQ(view.getType(), 7);
+    EXPECT_EQ(view.display->projectionMode, 0);
+    EXPECT_EQ(view.getDistance(), 100);
+    EXPECT_EQ(view.getTheta(), 90);
+    EXPECT_EQ(view.getPhi(), 0);
+    view.rotate(10, 10);
+    view.zoom(10);
+    view.setTheta(3);
+    EXPECT_EQ(view.getTheta(), 90);
+    EXPECT_EQ(view.getDistance(), 100);
+    view.drawFrame();
+    EXPECT_EQ(view.getColorBarPixels(), nullptr);
+}
+
 // The top view looks straight down, the side and stage views horizontally.
 TEST(VenueSubView, TopLooksDownSideAndStageLookAcross)
 {
@@ -255,10 +277,14 @@ TEST(VenueSubView, ViewPlaneCoordinatesScaleWithTheSquareSize)
     EXPECT_DOUBLE_EQ(vy, 5.5);
 }
 
-// A view that was never initialised has no viewport: every operation on it does nothing.
+// A view that was never initialised has no viewport: every operation on it does nothing. Until
+// its owner says otherwise it draws at screen resolution and is not shown.
 TEST(VenueSubView, WithoutViewportEveryOperationIsHarmless)
 {
     VenueSubView view;
+    EXPECT_EQ(view.resolution, 96);
+    EXPECT_FALSE(view.visible);
+    EXPECT_EQ(view.getType(), -1);
     view.setSize(0, 0, 10, 10);
     view.zoom(5);
     view.rotate(1, 1);

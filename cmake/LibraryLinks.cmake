@@ -52,7 +52,9 @@ plenaro_links(modelcore FOLDER modelcore
   PUBLIC orbscene rigstatics libxml2 basetools acoucalc chartgen
   PRIVATE hookrelay prefstore canvas OpenGL
   TESTS EGL GLU)
-plenaro_links(glyphdraw FOLDER glyphdraw PLANNED PRIVATE modelcore orbscene basetools chartgen canvas OpenGL)
+# glyphdraw: on this platform it draws with canvas (in place of the Windows class library) and OpenGL.
+plenaro_links(glyphdraw FOLDER glyphdraw PUBLIC basetools orbscene PRIVATE canvas modelcore chartgen OpenGL
+  TESTS EGL hookrelay prefstore)
 plenaro_links(entrylogic FOLDER entrylogic PLANNED
   PRIVATE modelcore glyphdraw orbscene hookrelay libxml2 prefstore basetools acoucalc chartgen)
 # hardcopy: glyphdraw joins its links when the print widgets that draw through it are written.
@@ -69,12 +71,12 @@ plenaro_folder(modelcore/analyses USES modelcore/core)
 plenaro_folder(modelcore/arrays USES modelcore/core modelcore/analyses modelcore/patchconfs)
 plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays)
 
-# Tools and benchmarks.
+# Tools and benchmarks. A benchmark may build a host's source to time what the host draws.
 plenaro_links(icongen FOLDER tools/icongen PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
 plenaro_links(plenaro-host FOLDER tools/plenaro-host
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext printer hardcopy
-    qbcomponents GTK3 libxml2
+    qbcomponents glyphdraw GTK3 libxml2
   TESTS cairo)
 plenaro_links(bench FOLDER bench
-  PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext libxml2 OpenGL GLU
-    benchmark)
+  PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw canvas libxml2
+    OpenGL GLU benchmark plenaro-host)

@@ -328,16 +328,16 @@ ControlsOptions parseControlsArgs(const std::vector<std::string>& args, const st
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size())
-                throw ControlsUsageError(arg + " needs a value");
+                throw CommandLineError(arg + " needs a value");
             return args[++i];
         };
         if (arg == "--size") {
             try {
                 parseSize(value(), options.width, options.height);
-            } catch (const ControlsUsageError&) {
+            } catch (const CommandLineError&) {
                 throw;
             } catch (const std::runtime_error& e) {
-                throw ControlsUsageError(e.what());
+                throw CommandLineError(e.what());
             }
         } else if (arg == "--extended") {
             options.extended = true;
@@ -347,14 +347,14 @@ ControlsOptions parseControlsArgs(const std::vector<std::string>& args, const st
         } else if (arg == "--screenshot") {
             options.screenshot = value();
             if (options.screenshot.empty())
-                throw ControlsUsageError("--screenshot needs a file name");
+                throw CommandLineError("--screenshot needs a file name");
         } else if (arg.size() > 1 && arg[0] == '-') {
-            throw ControlsUsageError("controls has no option \"" + arg + "\"");
+            throw CommandLineError("controls has no option \"" + arg + "\"");
         } else if (!haveTree) {
             options.in = arg;
             haveTree = true;
         } else {
-            throw ControlsUsageError("controls takes one entity-tree file, not also \"" + arg + "\"");
+            throw CommandLineError("controls takes one entity-tree file, not also \"" + arg + "\"");
         }
     }
     if (!haveTree)
@@ -399,7 +399,7 @@ int runControlsCommand(const std::vector<std::string>& rest)
     try {
         options = parseControlsArgs(std::vector<std::string>(rest.begin() + 1, rest.end()),
                                     std::string(PLENARO_EXAMPLES_DIR) + "/box.xml");
-    } catch (const ControlsUsageError& e) {
+    } catch (const CommandLineError& e) {
         std::cerr << "plenaro-host: " << e.what() << "\n"
                   << "usage: plenaro-host controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]\n";
         return 2;

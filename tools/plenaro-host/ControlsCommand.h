@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -16,11 +18,6 @@ struct ControlsOptions {
     std::string screenshot;  // empty: run until the window is closed
 };
 
-// A wrong command line for `controls` (exit status 2).
-class ControlsUsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Reads the arguments after the command's name; IN.xml defaults to defaultTree.
 ControlsOptions parseControlsArgs(const std::vector<std::string>& args, const std::string& defaultTree);

@@ -26,7 +26,7 @@ int parsePages(const std::string& text)
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, pages);
     if (text.empty() || error != std::errc() || stop != end || pages < 1 || pages > PrintTestRequest::maxPages)
-        throw PrintUsageError("--pages takes a whole number from 1 to " + std::to_string(PrintTestRequest::maxPages)
+        throw CommandLineError("--pages takes a whole number from 1 to " + std::to_string(PrintTestRequest::maxPages)
                               + ", not \"" + text + "\"");
     return pages;
 }
@@ -42,22 +42,22 @@ PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& args, const 
         const std::string& arg = args[i];
         if (arg == "--preview") {
             if (i + 1 >= args.size() || args[i + 1].empty())
-                throw PrintUsageError("--preview needs a folder");
+                throw CommandLineError("--preview needs a folder");
             request.previewDir = args[++i];
             previewGiven = true;
         } else if (arg == "--pages") {
             if (i + 1 >= args.size())
-                throw PrintUsageError("--pages needs a number");
+                throw CommandLineError("--pages needs a number");
             request.pages = parsePages(args[++i]);
         } else if (takePrinterOption(args, i, request.setUp)) {
         } else if (arg.rfind("--", 0) == 0 || !request.projectFile.empty()) {
-            throw PrintUsageError("print-test does not take \"" + arg + "\"");
+            throw CommandLineError("print-test does not take \"" + arg + "\"");
         } else {
             request.projectFile = arg;
         }
     }
     if (!previewGiven)
-        throw PrintUsageError("print-test needs --preview DIR");
+        throw CommandLineError("print-test needs --preview DIR");
     return request;
 }
 
@@ -139,7 +139,7 @@ int printTestCommand(const std::vector<std::string>& args, std::ostream& out, st
     PrintTestRequest request;
     try {
         request = parsePrintTestArgs(args, Printer()->CurrentSettings());
-    } catch (const PrintUsageError& e) {
+    } catch (const CommandLineError& e) {
         err << "plenaro-host: " << e.what() << '\n' << printTestUsage;
         return 2;
     }

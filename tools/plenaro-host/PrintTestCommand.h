@@ -21,7 +21,7 @@ struct PrintTestRequest {
 };
 
 // Reads `print-test [FILE] --preview DIR [--pages N] [printer options]` (args[0] is "print-test")
-// over the stored printer set-up. Throws PrintUsageError with the problem.
+// over the stored printer set-up. Throws CommandLineError with the problem.
 PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& args, const PrinterSettings& stored);
 
 // A printer test print-out on the generic page classes: `count` pages, each framed by the page

@@ -115,7 +115,9 @@ void frame(visual& camera, const Box& box)
     camera.display->farPlane = distance + 4.0 * radius;
 }
 
-void writePng(const HostWindow& window, const std::string& out)
+} // namespace
+
+void writeShownFrame(const HostWindow& window, const std::string& out)
 {
     TBitmap bitmap;
     bitmap.SetPixelFormat(pf32bit);
@@ -133,8 +135,6 @@ void writePng(const HostWindow& window, const std::string& out)
     }
     bitmap.SaveToPngFile(out);
 }
-
-} // namespace
 
 void parseSize(const std::string& text, int& width, int& height)
 {
@@ -203,7 +203,7 @@ int runRender(const std::string& in, const std::string& out, int width, int heig
 {
     TreeFrame tree(in, width, height);
     tree.draw();
-    writePng(tree.window(), out);
+    writeShownFrame(tree.window(), out);
     std::printf("problems: %d\nwrote %s (%dx%d)\n", tree.problems(), out.c_str(), tree.window().shownWidth(),
                 tree.window().shownHeight());
     return 0;

@@ -41,5 +41,8 @@ private:
 // Throws std::runtime_error on failure.
 int runRender(const std::string& in, const std::string& out, int width, int height);
 
+// The frame last shown in the window, as a PNG file (RGB). Throws CanvasE when it cannot be written.
+void writeShownFrame(const HostWindow& window, const std::string& out);
+
 // Reads "WxH" (each side 1 to 16384); throws CommandLineError otherwise.
 void parseSize(const std::string& text, int& width, int& height);

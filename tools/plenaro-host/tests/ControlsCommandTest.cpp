@@ -203,7 +203,7 @@ TEST(ControlsCommand, ReadsItsCommandLine)
         {"two trees", {"a.xml", "b.xml"}},
     };
     for (const ArgsCase& c : bad)
-        EXPECT_THROW(parseControlsArgs(c.args, "d.xml"), ControlsUsageError) << c.name;
+        EXPECT_THROW(parseControlsArgs(c.args, "d.xml"), CommandLineError) << c.name;
 }
 
 } // namespace

@@ -54,8 +54,9 @@ constexpr const char* kUsage =
     "  printer [--paper A3|A4|A5|Letter|Legal] [--landscape] [--copies N] [--dpi N] [--grey] [--json]\n"
     "                    print the printer's device capabilities, device mode and page geometry; the options\n"
     "                    override the stored printer set-up for this command\n"
-    "  print-test [FILE] --preview DIR [--pages N] [printer options]\n"
-    "                    draw a printer test print-out of N pages (1 to 20) and write DIR/page-<i>.png\n"
+    "  print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options] [--json]\n"
+    "                    draw a printer test print-out of N pages (1 to 20); print it through a print job\n"
+    "                    into OUT.pdf and wait for it, and/or write DIR/page-<i>.png\n"
     "  help              print this text\n"
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n"
     "exit status: 0 done, 1 the work failed, 2 a wrong command line.\n";

@@ -83,4 +83,4 @@ plenaro_links(plenaro-host FOLDER tools/plenaro-host
   TESTS cairo)
 plenaro_links(bench FOLDER bench
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext libxml2 OpenGL GLU
-    benchmark)
+    hardcopy printer canvas cairo benchmark)

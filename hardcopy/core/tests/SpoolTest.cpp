@@ -8,6 +8,7 @@
 
 #include <basetools/RecoverableException.h>
 #include <canvas/TBitmap.h>
+#include <canvas/TStream.h>
 #include <hookrelay/CallBacks.h>
 #include <printer/PrintJobs.h>
 
@@ -187,10 +188,14 @@ TEST_F(SpoolTest, JobsTakeTheFirstFreeNumberAndWriteTheDeviceMode)
         ASSERT_EQ(::lstat((spool / name).c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0600u) << name;
     }
-    TBitmap expected;
-    expected.SetSize(ColourPrnOut::width, ColourPrnOut::height);
-    EXPECT_EQ(readAll(spool / "PrP0-1.tpg").substr(0, 2), "BM");
+    TMemoryStream page;
+    three.pages[1]->pageBitmap->SaveToStream(&page);
+    EXPECT_EQ(readAll(spool / "PrP0-1.tpg"), page.Bytes()) << "the page as the bitmap saves itself";
 
+    // The second job goes to a file of its own: each job keeps the output it was spooled with.
+    const fs::path first = output;
+    output = fs::path(store->workingDir) / "second.pdf";
+    setUp(PaperSize::A4, false, 150, true, 1);
     ColourPrnOut two({clRed, clLime});
     two.print();
     EXPECT_EQ(spoolFiles(), (std::vector<std::string>{"PrP0-0.tpg", "PrP0-1.tpg", "PrP0-2.tpg", "PrP0-Sett.tpg",
@@ -199,8 +204,15 @@ TEST_F(SpoolTest, JobsTakeTheFirstFreeNumberAndWriteTheDeviceMode)
     const std::vector<PrintJobOutcome> ended = waitForPrintJobs();
     ASSERT_EQ(ended.size(), 2u);
     EXPECT_EQ(ended[0].pagesPrinted, 3);
+    EXPECT_EQ(ended[0].outputFile, first.string());
     EXPECT_EQ(ended[1].pagesPrinted, 2);
+    EXPECT_EQ(ended[1].outputFile, output.string());
     EXPECT_TRUE(spoolFiles().empty()) << "both jobs deleted their files";
+    // Both come out whole.
+    EXPECT_EQ(pdftools::info(first.string()).pages, 3);
+    EXPECT_EQ(pdftools::images(first.string()).size(), 3u);
+    EXPECT_EQ(pdftools::info(output.string()).pages, 2);
+    EXPECT_EQ(pdftools::images(output.string()).size(), 2u);
 }
 
 // A leftover of an earlier failed job above the new job's page count neither blocks its number

@@ -98,6 +98,13 @@ int ImagePrinter::PrintDIB(HDC dc, int dstLeft, int dstTop, int dstWidth, int ds
         const int fileRow = d.topDown ? imageRow : d.height - 1 - imageRow;
         const unsigned char* row = pixels + static_cast<std::size_t>(fileRow) * d.stride;
         auto* to = reinterpret_cast<std::uint32_t*>(out + static_cast<std::size_t>(y) * outStride);
+        if (d.bitCount == 24 && !grey) {
+            // The pages' own format, the common case: straight from blue, green, red.
+            const unsigned char* p = row + static_cast<std::size_t>(srcLeft) * 3;
+            for (int x = 0; x < srcWidth; ++x, p += 3)
+                to[x] = (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
+            continue;
+        }
         for (int x = 0; x < srcWidth; ++x) {
             const std::uint32_t rgb = pixelOf(d, row, srcLeft + x, table);
             to[x] = grey ? greyOf(rgb) : rgb;

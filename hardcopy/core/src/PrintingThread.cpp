@@ -76,8 +76,15 @@ BOOL printingAbortProc(HDC, int)
 
 PrintingThread::PrintingThread(bool createSuspended)
 {
-    if (!createSuspended)
-        Resume();
+    if (!createSuspended) {
+        ticket = printjobs::enqueue();
+        try {
+            Resume();
+        } catch (...) {
+            printjobs::cancel(ticket);
+            throw;
+        }
+    }
 }
 
 PrintingThread::~PrintingThread() = default;
@@ -126,6 +133,8 @@ void PrintingThread::show(const std::string& text)
 
 void PrintingThread::removeJobFiles()
 {
+    if (spoolPrefix.empty())
+        return;
     for (int i = 0; i < pageCount; ++i)
         ::unlink((spoolPrefix + std::to_string(i) + ".tpg").c_str());
     ::unlink((spoolPrefix + "Sett.tpg").c_str());
@@ -135,6 +144,9 @@ void PrintingThread::Execute()
 {
     outcome_.outputFile = outputFile;
     outcome_.destination = destination;
+    // A thread started without a job has nothing to print and no file to touch.
+    if (spoolPrefix.empty())
+        return;
     const bool toQueue = !destination.empty();
     auto pause = [this](unsigned ms) {
         if (hooks.sleep)

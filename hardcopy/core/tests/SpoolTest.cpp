@@ -551,6 +551,19 @@ TEST_F(SpoolTest, NothingToPrintStartsNoJob)
     EXPECT_TRUE(waitForPrintJobs().empty());
 }
 
+// A thread started at once has no job yet: it must print nothing, delete no file and still end,
+// so the host's wait ends too.
+TEST(PrintingThreadStartedAtOnce, PrintsNothingAndEnds)
+{
+    waitForPrintJobs();
+    new PrintingThread(false); // it deletes itself
+    const std::vector<PrintJobOutcome> ended = waitForPrintJobs();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_FALSE(ended[0].written);
+    EXPECT_EQ(ended[0].pagesPrinted, 0);
+    EXPECT_TRUE(ended[0].messages.empty());
+}
+
 // The abort procedure never cancels a job.
 TEST(PrintingAbortProc, NeverCancels)
 {

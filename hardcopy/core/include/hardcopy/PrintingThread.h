@@ -34,8 +34,9 @@ BOOL printingAbortProc(HDC dc, int error);
 // after the other in spool order; waitForPrintJobs (printer layer) waits for them.
 class PrintingThread final {
 public:
-    // Made suspended (the spooling step always asks for that), with an empty spoolPrefix;
-    // otherwise it starts at once.
+    // Made suspended (the spooling step always asks for that), with an empty spoolPrefix.
+    // Otherwise it takes its place in the job queue and starts at once, before any field can be
+    // set: a job without a spool prefix prints nothing and touches no file.
     explicit PrintingThread(bool createSuspended);
     ~PrintingThread();
     PrintingThread(const PrintingThread&) = delete;

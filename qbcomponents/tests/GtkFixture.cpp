@@ -19,7 +19,7 @@ public:
         // GDK's GLX probe would load an OpenGL driver the controls never use; its thread-local
         // data has made the leak checker's tracer crash at exit.
         setenv("GDK_GL", "disable", 1);
-        ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no X display: run the tests under xvfb-run -a";
+        ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no X display: run the tests under scripts/with-xvfb";
         g_object_set(gtk_settings_get_default(), "gtk-font-name", "DejaVu Sans 10", "gtk-xft-dpi", 96 * 1024,
                      "gtk-theme-name", "Adwaita", "gtk-cursor-blink", FALSE, "gtk-enable-animations", FALSE, nullptr);
     }

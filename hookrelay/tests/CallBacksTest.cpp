@@ -153,7 +153,7 @@ TEST(RelayWithoutGlobal, CascadesSkipTheMissingRelay)
     EXPECT_EQ(fired, std::vector<std::string>{"aList"});
 }
 
-// The cascades reach the other screens in the documented order.
+// The cascades reach the other screens in the order the host relies on.
 TEST_F(RelayTest, CascadesFireInOrder)
 {
     fillEverySlot();

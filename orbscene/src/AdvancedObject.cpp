@@ -135,9 +135,8 @@ int AdvancedObject::loadFromXml(xmlNode* node, TextureList& textures)
     // does not also cost the object its place.
     if (refused)
         return problems;
-    for (xmlNode* c = orbxml::firstElement(node); c != nullptr; c = orbxml::nextElement(c))
-        if (orbxml::hasName(c, "coordsys"))
-            problems += coordSystem.loadFromXml(c);
+    for (xmlNode* c : XmlElements(node, "coordsys"))
+        problems += coordSystem.loadFromXml(c);
     return problems;
 }
 

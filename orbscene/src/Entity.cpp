@@ -264,29 +264,27 @@ xmlNode* Entity::createXmlNode(BasicUnit<Texture, void, void>& textures)
 int Entity::loadFromXml(xmlNode* node, TextureList& textures)
 {
     using namespace orbxml;
-    if (!hasName(node, "entitytree"))
+    if (!xmlIsElement(node, "entitytree"))
         return 1;
     DepthGuard depth;
     if (depth.tooDeep())
         return 1;
     int problems = readNameAndType(node, *this);
 
-    xmlNode* data = firstElement(node);
-    if (!hasName(data, "arbdata"))
+    xmlNode* data = xmlFirstElement(node);
+    if (!xmlIsElement(data, "arbdata"))
         return problems + 1;
     problems += loadArbData(data, *this);
 
-    xmlNode* frame = nextElement(data);
-    if (!hasName(frame, "coordsys"))
+    xmlNode* frame = xmlNextElement(data);
+    if (!xmlIsElement(frame, "coordsys"))
         return problems + 1;
     problems += coordSystem.loadFromXml(frame);
 
-    xmlNode* objs = nextElement(frame);
-    if (!hasName(objs, "objects"))
+    xmlNode* objs = xmlNextElement(frame);
+    if (!xmlIsElement(objs, "objects"))
         return problems + 1;
-    for (xmlNode* c = firstElement(objs); c != nullptr; c = nextElement(c)) {
-        if (!hasName(c, "object"))
-            continue;
+    for (xmlNode* c : XmlElements(objs, "object")) {
         int id = 0;
         AdvancedObject* o = readInt(c, "id", id) ? createUnitWithID(id) : nullptr;
         if (o == nullptr) {
@@ -297,12 +295,10 @@ int Entity::loadFromXml(xmlNode* node, TextureList& textures)
         o->textureList = &textures;
     }
 
-    xmlNode* subs = nextElement(objs);
-    if (!hasName(subs, "entities"))
+    xmlNode* subs = xmlNextElement(objs);
+    if (!xmlIsElement(subs, "entities"))
         return problems + 1;
-    for (xmlNode* c = firstElement(subs); c != nullptr; c = nextElement(c)) {
-        if (!hasName(c, "entitytree"))
-            continue;
+    for (xmlNode* c : XmlElements(subs, "entitytree")) {
         int id = 0;
         Entity* e = readInt(c, "id", id) ? subEntities.createUnitWithID(id) : nullptr;
         if (e == nullptr) {

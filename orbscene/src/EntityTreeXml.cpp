@@ -5,56 +5,23 @@
 #include <orbscene/poly2d.h>
 #include <orbscene/vertex.h>
 
+#include <basetools/AtomicFile.h>
+#include <basetools/SafeFileRead.h>
+
 #include <libxml/parser.h>
 #include <libxml/xmlIO.h>
 #include <libxml/xmlsave.h>
 
-#include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
-#include <vector>
-#include <algorithm>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace orbxml {
 
 namespace {
 
-// Closes a file descriptor on every path out.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    // Closes now and tells whether the close succeeded.
-    bool close()
-    {
-        int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-struct XmlCharFree {
-    void operator()(xmlChar* s) const { xmlFree(s); }
-};
-using XmlString = std::unique_ptr<xmlChar, XmlCharFree>;
 
 bool isXmlSpace(char c)
 {
@@ -136,92 +103,35 @@ DocPtr parseFile(const char* file)
 {
     if (file == nullptr)
         return nullptr;
-    // Opened without blocking and checked first: a pipe or device named as a file must not hang the reader.
-    Fd fd(::open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0)
+    std::string text;
+    try {
+        text = readRegularFile(file, static_cast<std::size_t>(maxFileBytes));
+    } catch (const FileReadE&) {
         return nullptr;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxFileBytes)
-        return nullptr;
-    // Read whole and bounded, whatever the size the file claimed (files of /proc claim 0).
-    std::vector<char> text(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t used = 0;
-    for (;;) {
-        if (used == text.size()) {
-            if (text.size() > static_cast<std::size_t>(maxFileBytes))
-                return nullptr;
-            text.resize(std::min(text.size() * 2, static_cast<std::size_t>(maxFileBytes) + 1));
-        }
-        ssize_t got = ::read(fd.get(), text.data() + used, text.size() - used);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return nullptr;
-        if (got == 0)
-            break;
-        used += static_cast<std::size_t>(got);
     }
-    if (used == 0)
+    if (text.empty())
         return nullptr;
-    xmlInitParser();
     // No XML_PARSE_NOENT, DTDLOAD or HUGE: external entities stay unloaded, libxml2's depth and
     // entity-amplification limits stay on.
     const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    return DocPtr(xmlReadMemory(text.data(), static_cast<int>(used), nullptr, nullptr, options));
+    return DocPtr(parseXmlBytes(nullptr, text, std::string(), options));
 }
 
 int saveFile(xmlDoc* doc, const char* file)
 {
     if (doc == nullptr || file == nullptr || *file == '\0')
         return 1;
-    static std::atomic<unsigned> serial{0};
-    std::string tmp;
-    int rawFd = -1;
-    for (int attempt = 0; attempt < 16 && rawFd < 0; ++attempt) {
-        tmp = std::string(file) + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(serial++);
-        rawFd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (rawFd < 0 && errno != EEXIST)
-            return 1;
-    }
-    if (rawFd < 0)
-        return 1;
-    Fd fd(rawFd);
-    bool ok = false;
-    if (xmlOutputBuffer* out = xmlOutputBufferCreateFd(fd.get(), nullptr)) {
+    try {
+        AtomicFileWriter writer(file, 0666);
+        xmlOutputBuffer* out = xmlOutputBufferCreateFd(writer.fd(), nullptr);
         // Closes the buffer (not the descriptor) and reports any write error.
-        ok = xmlSaveFormatFileTo(out, doc, nullptr, 1) >= 0;
-    }
-    ok = fd.close() && ok;
-    if (ok && std::rename(tmp.c_str(), file) == 0)
+        if (out == nullptr || xmlSaveFormatFileTo(out, doc, nullptr, 1) < 0)
+            return 1;
+        writer.commit();
         return 0;
-    std::remove(tmp.c_str());
-    return 1;
-}
-
-bool hasName(const xmlNode* n, const char* name)
-{
-    return n != nullptr && n->type == XML_ELEMENT_NODE && n->name != nullptr &&
-           std::strcmp(reinterpret_cast<const char*>(n->name), name) == 0;
-}
-
-xmlNode* firstElement(xmlNode* parent)
-{
-    if (parent == nullptr)
-        return nullptr;
-    xmlNode* c = parent->children;
-    while (c != nullptr && c->type != XML_ELEMENT_NODE)
-        c = c->next;
-    return c;
-}
-
-xmlNode* nextElement(xmlNode* n)
-{
-    if (n == nullptr)
-        return nullptr;
-    xmlNode* c = n->next;
-    while (c != nullptr && c->type != XML_ELEMENT_NODE)
-        c = c->next;
-    return c;
+    } catch (const FileWriteE&) {
+        return 1;
+    }
 }
 
 namespace {
@@ -424,7 +334,7 @@ xmlNode* vertex::createXmlNode()
 
 int vertex::loadFromXml(xmlNode* node)
 {
-    if (!hasName(node, "vertex"))
+    if (!xmlIsElement(node, "vertex"))
         return 1;
     int problems = 0;
     problems += !readString(node, "name", name);
@@ -456,7 +366,7 @@ xmlNode* CoordSystem::createXmlNode()
 
 int CoordSystem::loadFromXml(xmlNode* node)
 {
-    if (!hasName(node, "coordsys"))
+    if (!xmlIsElement(node, "coordsys"))
         return 1;
     int problems = 0;
     double c[3] = {center->x, center->y, center->z};
@@ -514,7 +424,7 @@ xmlNode* poly2d::createXmlNode(BasicUnit<Texture, void, void>& textures)
 
 int poly2d::loadFromXml(xmlNode* node, BasicUnit<vertex, void, poly3d>& pool, TextureList& /*textures*/)
 {
-    if (!hasName(node, "poly2d"))
+    if (!xmlIsElement(node, "poly2d"))
         return 1;
     int problems = 0;
     problems += !readString(node, "name", name);
@@ -532,12 +442,9 @@ int poly2d::loadFromXml(xmlNode* node, BasicUnit<vertex, void, poly3d>& pool, Te
     } else {
         ++problems;
     }
-    xmlNode* c = firstElement(node);
-    if (c == nullptr)
+    if (xmlFirstElement(node) == nullptr)
         return problems + 1;
-    for (; c != nullptr; c = nextElement(c)) {
-        if (!hasName(c, "vertex"))
-            continue;
+    for (xmlNode* c : XmlElements(node, "vertex")) {
         int vid = 0;
         vertex* corner = readInt(c, "vertex_id", vid) ? pool.getUnitByID(vid) : nullptr;
         if (corner == nullptr) {

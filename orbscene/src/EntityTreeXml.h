@@ -5,6 +5,8 @@
 
 #include <orbscene/BasicUnit.h>
 
+#include <basetools/XmlGuards.h>
+
 #include <libxml/tree.h>
 
 #include <memory>
@@ -17,24 +19,16 @@ constexpr long long maxFileBytes = 256LL * 1024 * 1024;
 // Deepest nesting of entities a reader descends into; deeper branches are counted and skipped.
 constexpr int maxEntityDepth = 200;
 
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
+using DocPtr = XmlDocPtr;
 
-// Parses an entity-tree file with blank nodes dropped, no network and no external entities.
-// Null when the file is not a readable regular file, is too large or is not well-formed XML.
+// Parses an entity-tree file (read by the shared safe reader) with blank nodes dropped, no network
+// and no external entities. Null when the file is not a readable regular file, is too large, is
+// empty or is not well-formed XML.
 DocPtr parseFile(const char* file);
 
-// Writes the document indented to a temporary file beside `file` and renames it over `file`,
-// so that a failed save leaves the old file as it was. 0 on success, 1 on failure.
+// Writes the document indented through the shared atomic writer, so that a failed save leaves the
+// old file as it was. 0 on success, 1 on failure.
 int saveFile(xmlDoc* doc, const char* file);
-
-bool hasName(const xmlNode* n, const char* name);
-// The first child element, skipping blank text, comments and other non-element nodes.
-xmlNode* firstElement(xmlNode* parent);
-// The next sibling element, skipping non-element nodes.
-xmlNode* nextElement(xmlNode* n);
 
 // Attribute readers: true and `out` set when the attribute is present and valid; false, with
 // `out` unchanged, when it is missing or not a number (numbers: the first whitespace-separated
@@ -111,11 +105,11 @@ xmlNode* createArbDataNode(const U& unit)
 template <class U>
 int loadArbData(xmlNode* node, U& unit)
 {
-    if (!hasName(node, "arbdata"))
+    if (!xmlIsElement(node, "arbdata"))
         return 1;
     int problems = 0;
     int k = 0;
-    for (xmlNode* c = firstElement(node); c != nullptr; c = nextElement(c), ++k) {
+    for (xmlNode* c : XmlElements(node)) {
         std::string text;
         double value = 0.0;
         if (static_cast<std::size_t>(k) >= unit.arbDataList.size())
@@ -128,6 +122,7 @@ int loadArbData(xmlNode* node, U& unit)
             unit.setDataDouble(k, value);
         else
             ++problems;
+        ++k;
     }
     return problems;
 }

@@ -214,18 +214,17 @@ int object::loadObjectPart(xmlNode* node, TextureList& textures, bool& refused)
 {
     using namespace orbxml;
     refused = true;
-    if (!hasName(node, "object"))
+    if (!xmlIsElement(node, "object"))
         return 1;
-    xmlNode* data = firstElement(node);
-    if (!hasName(data, "arbdata"))
+    xmlNode* data = xmlFirstElement(node);
+    if (!xmlIsElement(data, "arbdata"))
         return 1;
     refused = false;
     textureList = &textures;
     int problems = readNameAndType(node, *this);
     problems += loadArbData(data, *this);
-    for (xmlNode* c = nextElement(data); c != nullptr; c = nextElement(c)) {
-        if (!hasName(c, "poly3d"))
-            continue;
+    // The first element is the "arbdata" one: every "poly3d" element follows it.
+    for (xmlNode* c : XmlElements(node, "poly3d")) {
         int id = 0;
         poly3d* p = readInt(c, "id", id) ? createUnitWithID(id) : nullptr;
         if (p == nullptr) {

@@ -321,18 +321,16 @@ xmlNode* poly3d::createXmlNode(BasicUnit<Texture, void, void>& textures)
 int poly3d::loadFromXml(xmlNode* node, TextureList& textures)
 {
     using namespace orbxml;
-    if (!hasName(node, "poly3d"))
+    if (!xmlIsElement(node, "poly3d"))
         return 1;
-    xmlNode* vs = firstElement(node);
-    if (!hasName(vs, "vertexs"))
+    xmlNode* vs = xmlFirstElement(node);
+    if (!xmlIsElement(vs, "vertexs"))
         return 1;
-    xmlNode* fs = nextElement(vs);
-    if (!hasName(fs, "poly2ds"))
+    xmlNode* fs = xmlNextElement(vs);
+    if (!xmlIsElement(fs, "poly2ds"))
         return 1;
     int problems = readNameAndType(node, *this);
-    for (xmlNode* c = firstElement(vs); c != nullptr; c = nextElement(c)) {
-        if (!hasName(c, "vertex"))
-            continue;
+    for (xmlNode* c : XmlElements(vs, "vertex")) {
         int id = 0;
         vertex* v = readInt(c, "id", id) ? vertexPool.createUnitWithID(id) : nullptr;
         if (v == nullptr) {
@@ -343,9 +341,7 @@ int poly3d::loadFromXml(xmlNode* node, TextureList& textures)
             appendEdgeTo(v);
         problems += v->loadFromXml(c);
     }
-    for (xmlNode* c = firstElement(fs); c != nullptr; c = nextElement(c)) {
-        if (!hasName(c, "poly2d"))
-            continue;
+    for (xmlNode* c : XmlElements(fs, "poly2d")) {
         int id = 0;
         poly2d* f = readInt(c, "id", id) ? createUnitWithID(id) : nullptr;
         if (f == nullptr) {

@@ -176,15 +176,13 @@ int world::readXmlFile(const char* file)
     if (!doc)
         return 1;
     xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (!hasName(root, "world"))
+    if (!xmlIsElement(root, "world"))
         return 1;
-    xmlNode* objs = firstElement(root);
-    if (!hasName(objs, "objects"))
+    xmlNode* objs = xmlFirstElement(root);
+    if (!xmlIsElement(objs, "objects"))
         return 1;
     int problems = 0;
-    for (xmlNode* c = firstElement(objs); c != nullptr; c = nextElement(c)) {
-        if (!hasName(c, "object"))
-            continue;
+    for (xmlNode* c : XmlElements(objs, "object")) {
         int id = 0;
         object* o = readInt(c, "id", id) ? objectList.createUnitWithID(id) : nullptr;
         if (o == nullptr) {
@@ -194,8 +192,8 @@ int world::readXmlFile(const char* file)
         o->textureList = &textureList;
         problems += o->loadFromXml(c, textureList);
     }
-    xmlNode* tree = nextElement(objs);
-    if (!hasName(tree, "entitytree") || rootEntity == nullptr)
+    xmlNode* tree = xmlNextElement(objs);
+    if (!xmlIsElement(tree, "entitytree") || rootEntity == nullptr)
         return problems + 1;
     problems += rootEntity->loadFromXml(tree, textureList);
     flatObjects();

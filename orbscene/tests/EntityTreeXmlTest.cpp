@@ -97,8 +97,8 @@ TEST(EntityTreeXml, SavedSceneLoadsBackUnchanged)
     EXPECT_EQ(readWhole(file), readWhole(again));
 }
 
-// The file must be the documented element layout, indented, with numbers as plain text.
-TEST(EntityTreeXml, FileHasTheDocumentedLayout)
+// The file must have the entity-tree element layout, indented, with numbers as plain text.
+TEST(EntityTreeXml, FileHasTheEntityTreeLayout)
 {
     TempDir dir;
     world w;

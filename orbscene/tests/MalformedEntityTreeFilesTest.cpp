@@ -4,6 +4,8 @@
 
 #include "support/SceneFixtures.h"
 
+#include <FileFaults.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -394,6 +396,24 @@ TEST(MalformedEntityTreeFiles, ObjectFileReaderCountsProblems)
     AdvancedObject icon;
     icon.loadFromFile(path.c_str(), textures);
     EXPECT_EQ(icon.coordSystem.center->x, 2.0);
+}
+
+// Guards against a pipe named as an entity tree or a cabinet icon hanging the scene engine: both
+// readers refuse it unread and count one problem.
+TEST(MalformedEntityTreeFiles, PipeAsTreeOrIconIsRefusedUnread)
+{
+    TempDir dir;
+    const std::string pipe = dir.file("pipe.xml");
+    filefaults::makeFifo(pipe);
+    const filefaults::FifoWatchdog watchdog(pipe);
+    world w;
+    Entity root;
+    w.setRootEntity(&root);
+    EXPECT_EQ(w.readXmlFile(pipe.c_str()), 1);
+    TextureList textures;
+    AdvancedObject icon;
+    EXPECT_EQ(icon.loadFromFile(pipe.c_str(), textures), 1);
+    EXPECT_EQ(icon.count, 0);
 }
 
 } // namespace

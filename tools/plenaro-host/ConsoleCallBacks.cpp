@@ -50,6 +50,14 @@ void fillGraphSlots(GraphFrameCallBacks& g)
 
 int consoleRefreshCount() { return refreshCount; }
 
+ConsoleRelay::ConsoleRelay(Answer answer) : relay_(std::make_unique<CallBacks>())
+{
+    installConsoleCallBacks(*relay_, answer);
+    callBacks = relay_.get();
+}
+
+ConsoleRelay::~ConsoleRelay() { callBacks = nullptr; }
+
 void installConsoleCallBacks(CallBacks& relay, Answer answer)
 {
     currentAnswer = answer;

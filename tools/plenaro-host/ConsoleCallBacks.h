@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class CallBacks;
 
 // How the headless host answers the system's questions, since nobody sits at a dialog.
@@ -11,3 +13,15 @@ void installConsoleCallBacks(CallBacks& relay, Answer answer);
 
 // How many refresh requests the system made since installation (for the closing summary).
 int consoleRefreshCount();
+
+// The relay with console handlers in every slot, installed in `callBacks` for its lifetime.
+class ConsoleRelay {
+public:
+    explicit ConsoleRelay(Answer answer);
+    ~ConsoleRelay();
+    ConsoleRelay(const ConsoleRelay&) = delete;
+    ConsoleRelay& operator=(const ConsoleRelay&) = delete;
+
+private:
+    std::unique_ptr<CallBacks> relay_;
+};

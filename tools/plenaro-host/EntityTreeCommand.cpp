@@ -3,23 +3,36 @@
 #include <orbscene/Entity.h>
 #include <orbscene/world.h>
 
+#include <basetools/SafeFileRead.h>
+#include <basetools/XmlGuards.h>
+
 #include <libxml/parser.h>
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace {
+
+// The largest entity tree the scene engine reads.
+constexpr std::size_t maxEntityTreeFileBytes = 256u * 1024u * 1024u;
 
 // The scene root answers 1 both for one problem and for a file it could not open; the user needs to know which.
 void requireEntityTreeDocument(const std::string& path)
 {
-    xmlDoc* doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    // Through the shared safe reader, with the scene engine's own cap: a pipe named as the tree is
+    // refused unread.
+    std::string text;
+    try {
+        text = readRegularFile(path, maxEntityTreeFileBytes);
+    } catch (const FileReadE&) {
+        throw std::runtime_error("cannot read \"" + path + "\": not a readable XML file");
+    }
+    const XmlDocPtr doc(
+        parseXmlBytes(nullptr, text, path, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!doc)
         throw std::runtime_error("cannot read \"" + path + "\": not a readable XML file");
-    const xmlNode* root = xmlDocGetRootElement(doc);
-    const bool isWorld = root && root->type == XML_ELEMENT_NODE && xmlStrEqual(root->name, BAD_CAST "world");
-    xmlFreeDoc(doc);
-    if (!isWorld)
+    if (!xmlIsElement(xmlDocGetRootElement(doc.get()), "world"))
         throw std::runtime_error("cannot read \"" + path + "\": its root element is not \"world\"");
 }
 

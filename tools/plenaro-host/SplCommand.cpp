@@ -1,5 +1,6 @@
 #include "SplCommand.h"
 
+#include "CommandLine.h"
 #include "HostSystem.h"
 #include "ReportText.h"
 
@@ -20,33 +21,16 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
 
 namespace {
-
-// The engine as the presenter core holds it: created after the venue, gone before it.
-class EngineScope {
-public:
-    explicit EngineScope(unsigned threads) : engine(std::make_unique<DataProc>())
-    {
-        engine->setThreadCount(threads);
-        dataProc = engine.get();
-    }
-    ~EngineScope() { dataProc = nullptr; }
-    EngineScope(const EngineScope&) = delete;
-    EngineScope& operator=(const EngineScope&) = delete;
-
-private:
-    std::unique_ptr<DataProc> engine;
-};
 
 double parseFrequency(const std::string& text)
 {
     double hz = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), hz);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(hz) || hz <= 0.0)
-        throw std::runtime_error("--freq takes a frequency in Hz, not \"" + text + "\"");
+        throw CommandLineError("--freq takes a frequency in Hz, not \"" + text + "\"");
     return hz;
 }
 
@@ -59,7 +43,7 @@ int thirdOctaveRow(double hz)
             std::abs(std::log2(ISO3CenterFreqTable[best].value / hz)))
             best = row;
     if (std::abs(std::log2(ISO3CenterFreqTable[best].value / hz)) > 1.0 / 6.0)
-        throw std::runtime_error("no third-octave centre frequency near " + report::number(hz) + " Hz (" +
+        throw CommandLineError("no third-octave centre frequency near " + report::number(hz) + " Hz (" +
                                  ISO3CenterFreqTable[1].label + " to " +
                                  ISO3CenterFreqTable[ISO3FreqsTableLength - 1].label + ")");
     return best;
@@ -123,7 +107,7 @@ SplRequest parseSplArgs(const std::vector<std::string>& args)
             r.json = true;
         } else if (a == "--freq" || a == "--out" || a == "--scale") {
             if (i + 1 >= args.size())
-                throw std::runtime_error(a + " needs a value");
+                throw CommandLineError(a + " needs a value");
             const std::string& value = args[++i];
             if (a == "--freq")
                 r.frequency = parseFrequency(value);
@@ -132,24 +116,26 @@ SplRequest parseSplArgs(const std::vector<std::string>& args)
             else if (value == "fit" || value == "project")
                 r.projectScale = value == "project";
             else
-                throw std::runtime_error("--scale takes fit or project, not \"" + value + "\"");
+                throw CommandLineError("--scale takes fit or project, not \"" + value + "\"");
         } else if (r.projectFile.empty() && !a.empty() && a[0] != '-') {
             r.projectFile = a;
         } else {
-            throw std::runtime_error(usage);
+            throw CommandLineError(usage);
         }
     }
     if (r.projectFile.empty())
-        throw std::runtime_error(usage);
+        throw CommandLineError(usage);
+    // Refused with the rest of the command line, before any project is opened.
+    thirdOctaveRow(r.frequency);
     return r;
 }
 
 int runSpl(const SplRequest& request, std::ostream& out)
 {
     const int row = thirdOctaveRow(request.frequency);
-    HostSystem system;
+    HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
-    EngineScope engine(request.threads);
+    dataProc->setThreadCount(request.threads);
     if (!request.outDir.empty())
         std::filesystem::create_directories(request.outDir);
 

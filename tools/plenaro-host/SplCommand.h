@@ -20,14 +20,15 @@ struct SplRequest {
 };
 
 // Reads `spl FILE [--freq HZ] [--out DIR] [--scale fit|project] [--json]` (args[0] is "spl").
-// Throws std::runtime_error with the usage problem.
+// Throws CommandLineError with the usage problem, also for a frequency beyond a sixth of an octave
+// from every third-octave row (no project has a result there).
 SplRequest parseSplArgs(const std::vector<std::string>& args);
 
-// Opens the project as the presenter core does, starts the acoustic engine after the venue,
+// Opens the project as the presenter core does, with the acoustic engine made after the venue,
 // calculates the single-frequency SPL distribution of the selected groups over the selected
 // audience areas, writes each area's texture (3D, enlarged to about 512 pixels) or the 2D graph as
 // PNG into outDir, and prints the lowest, highest and mean level of every area. Unless asked to
 // keep the project's colour scale, the scale is set to the rows of the scale tables that frame the
 // levels (a picture all in one colour shows nothing); the project file is not changed. The engine
-// is stopped again at the end.
+// goes with the rest of the system at the end.
 int runSpl(const SplRequest& request, std::ostream& out);

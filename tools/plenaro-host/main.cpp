@@ -2,27 +2,36 @@
 // terminal and tests can drive it as a host would.
 
 #include "ChainFile.h"
+#include "CommandLine.h"
 #include "ConsoleCallBacks.h"
+#include "ControlsCommand.h"
 #include "EntityTreeCommand.h"
 #include "HostSettings.h"
+#include "CommandArgs.h"
 #include "RenderCommand.h"
 #include "HostSystem.h"
+#include "PrintTestCommand.h"
+#include "PrinterCommand.h"
 #include "ProjectReport.h"
+#include "RiggingPartsCommand.h"
 #include "RiggingReport.h"
 #include "SplCommand.h"
+#include "VenueViewCommand.h"
 
 #include <basetools/RecoverableException.h>
+#include <basetools/SafeFileRead.h>
 #include <basetools/UnrecoverableException.h>
-#include <hookrelay/CallBacks.h>
 #include <modelcore/Venue.h>
 #include <rigstatics/MechCalc.h>
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <exception>
-#include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,9 +56,31 @@ constexpr const char* kUsage =
     "                    load an entity-tree file, print the problems met, write it again\n"
     "  render IN.xml OUT.png [--size WxH]\n"
     "                    draw an entity-tree file as the venue window would and write the frame (default 640x480)\n"
+    "  printer [--paper A3|A4|A5|Letter|Legal] [--landscape] [--copies N] [--dpi N] [--grey] [--json]\n"
+    "                    print the printer's device capabilities, device mode and page geometry; the options\n"
+    "                    override the stored printer set-up for this command\n"
+    "  print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options] [--json]\n"
+    "                    draw a printer test print-out of N pages (1 to 20); print it through a print job\n"
+    "                    into OUT.pdf and wait for it, and/or write DIR/page-<i>.png\n"
+    "  controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]\n"
+    "                    show the custom controls in a window: a tool box \"View\" over the frame size in a\n"
+    "                    submit edit box, the file, and an OpenGL panel with IN.xml's frame (examples/box.xml);\n"
+    "                    --type types TEXT and Enter, --screenshot writes the screen and ends (needs a display)\n"
+    "  rigging-parts OUT.png [--dpi DPI] [--imperial]\n"
+    "                    draw every cabinet profile, flying grid and lifting bar on a labelled panel with ruler\n"
+    "                    and background grid (feet with --imperial) at DPI (24 to 600, default 96)\n"
+    "  venue-view FILE OUT.png [--size WxH] [--arrangement 0..4] [--color-scale] [--dpi DPI]\n"
+    "             [--rotate DPHI,DTHETA] [--zoom STEP] [--pick X,Y] [--json]\n"
+    "                    open a project on a window of WxH (default 800x600), arrange and draw the venue's\n"
+    "                    sub-views as the venue view does and write the frame; --pick (window pixels, y up)\n"
+    "                    prints the sub-view under the point and the audience point it picks\n"
     "  help              print this text\n"
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n"
-    "--threads N calculates on N threads (1 to 1024; default every CPU the process may use).\n";
+    "--threads N calculates on N threads (1 to 1024; default every CPU the process may use).\n"
+    "exit status: 0 done, 1 the work failed, 2 a wrong command line.\n";
+
+// A chain file is a few lines; anything much larger is no chain file.
+constexpr std::size_t maxChainFileBytes = 1024u * 1024u;
 
 const char* levelName(TSafetyLevel level)
 {
@@ -63,9 +94,25 @@ const char* levelName(TSafetyLevel level)
 
 int runMech(const std::string& path)
 {
-    std::ifstream in(path);
-    if (!in)
-        throw ChainFileError("cannot open the chain file \"" + path + "\"");
+    // Through the shared safe reader: a pipe named as the chain file is refused unread.
+    std::string text;
+    try {
+        text = readRegularFile(path, maxChainFileBytes);
+    } catch (const FileReadE& e) {
+        const std::string refused = "cannot read the chain file \"" + path + "\": ";
+        switch (e.fault()) {
+        case FileReadE::Fault::cannotOpen:
+            throw ChainFileError("cannot open the chain file \"" + path + "\"");
+        case FileReadE::Fault::notRegular:
+            throw ChainFileError(refused + "it is not a regular file");
+        case FileReadE::Fault::tooLarge:
+            throw ChainFileError(refused + "it is larger than " + std::to_string(e.cap()) + " bytes");
+        case FileReadE::Fault::cannotRead:
+            break;
+        }
+        throw ChainFileError(refused + std::strerror(e.error()));
+    }
+    std::istringstream in(text);
     const ChainDescription chain = readChain(in, path);
 
     mechInit();
@@ -111,8 +158,52 @@ unsigned threadCount(const std::string& text)
     unsigned n = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > 1024)
-        throw std::runtime_error("--threads takes a number of threads from 1 to 1024, not \"" + text + "\"");
+        throw CommandLineError("--threads takes a number of threads from 1 to 1024, not \"" + text + "\"");
     return n;
+}
+
+// A wrong command line: what is wrong, then how the program is called.
+int wrongCommandLine(const std::string& what)
+{
+    std::cerr << "plenaro-host: " << what << '\n' << kUsage;
+    return 2;
+}
+
+// A command's words after its name: its values in order and the options it was given, each with
+// its value when it takes one.
+struct Words {
+    std::vector<std::string> values;
+    std::map<std::string, std::string> options;
+    bool has(const std::string& option) const { return options.count(option) != 0; }
+};
+
+// Reads the words after the command's name. `accepted` maps each option the command knows to
+// whether it takes a value. An unknown option, an option without its value or a count of values
+// outside minValues..maxValues is a wrong command line, named with `usage`.
+Words readWords(const std::vector<std::string>& rest, const std::map<std::string, bool>& accepted,
+                std::size_t minValues, std::size_t maxValues, const std::string& usage)
+{
+    Words words;
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+        const std::string& word = rest[i];
+        if (word.size() < 2 || word[0] != '-') {
+            words.values.push_back(word);
+            continue;
+        }
+        const auto known = accepted.find(word);
+        if (known == accepted.end())
+            throw CommandLineError("unknown option \"" + word + "\"; " + usage);
+        if (!known->second) {
+            words.options[word];
+            continue;
+        }
+        if (i + 1 >= rest.size())
+            throw CommandLineError(word + " needs a value; " + usage);
+        words.options[word] = rest[++i];
+    }
+    if (words.values.size() < minValues || words.values.size() > maxValues)
+        throw CommandLineError(usage);
+    return words;
 }
 
 } // namespace
@@ -128,7 +219,7 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         auto value = [&](const char* option, const char* what = "a folder") {
             if (i + 1 >= argc)
-                throw std::runtime_error(std::string(option) + " needs " + what);
+                throw CommandLineError(std::string(option) + " needs " + what);
             return std::string(argv[++i]);
         };
         try {
@@ -146,9 +237,8 @@ int main(int argc, char** argv)
                 rest = {"help"};
             else
                 rest.push_back(arg);
-        } catch (const std::exception& e) {
-            std::cerr << "plenaro-host: " << e.what() << '\n' << kUsage;
-            return 2;
+        } catch (const CommandLineError& e) {
+            return wrongCommandLine(e.what());
         }
     }
     const std::string command = rest.empty() ? "info" : rest[0];
@@ -156,47 +246,47 @@ int main(int argc, char** argv)
         std::cout << kUsage;
         return 0;
     }
+    if (command.size() > 1 && command[0] == '-')
+        return wrongCommandLine("unknown option \"" + command + "\"");
 
-    // The host creates the relay before anything of the system runs and frees it last.
-    auto relay = std::make_unique<CallBacks>();
-    callBacks = relay.get();
-    installConsoleCallBacks(*relay, answer);
     int status = 0;
     try {
+        // In the presenter core's order: the settings store's two objects, then the relay; the
+        // system follows with the command that needs it, and they all go in the reverse order.
         HostSettings hostSettings(paths);
-        if (command == "info" && rest.size() == 1) {
-            hostSettings.print(std::cout);
-        } else if (command == "info") {
-            const bool json = rest.size() == 3 && rest[2] == "--json";
-            if (rest.size() > 3 || (rest.size() == 3 && !json))
-                throw std::runtime_error("info takes a project file and optionally --json");
-            HostSystem system;
-            system.openProject(rest[1]);
-            if (json)
-                printProjectJson(*venue, std::cout);
-            else
-                printProject(*venue, std::cout);
+        ConsoleRelay relay(answer);
+        if (command == "info") {
+            const Words words = readWords(rest, {{"--json", false}}, 0, 1,
+                                          "info takes a project file and optionally --json");
+            if (words.values.empty() && words.has("--json"))
+                throw CommandLineError("info takes a project file and optionally --json");
+            if (words.values.empty()) {
+                hostSettings.print(std::cout);
+            } else {
+                HostSystem system;
+                system.openProject(words.values[0]);
+                if (words.has("--json"))
+                    printProjectJson(*venue, std::cout);
+                else
+                    printProject(*venue, std::cout);
+            }
         } else if (command == "new") {
-            const bool threeD = rest.size() == 3 && rest[1] == "--3d";
-            if (!(rest.size() == 2 || threeD))
-                throw std::runtime_error("new takes [--3d] and the file to write");
+            const Words words = readWords(rest, {{"--3d", false}}, 1, 1, "new takes [--3d] and the file to write");
             HostSystem system;
-            system.newProject(threeD);
-            system.saveProject(rest.back());
+            system.newProject(words.has("--3d"));
+            system.saveProject(words.values[0]);
         } else if (command == "resave") {
-            if (rest.size() != 3)
-                throw std::runtime_error("resave takes the file to open and the file to write");
+            const Words words = readWords(rest, {}, 2, 2, "resave takes the file to open and the file to write");
             HostSystem system;
-            system.openProject(rest[1]);
-            system.saveProject(rest[2]);
+            system.openProject(words.values[0]);
+            system.saveProject(words.values[1]);
         } else if (command == "rigging") {
-            const bool json = rest.size() == 3 && rest[2] == "--json";
-            if (rest.size() < 2 || rest.size() > 3 || (rest.size() == 3 && !json))
-                throw std::runtime_error("rigging takes a project file and optionally --json");
+            const Words words = readWords(rest, {{"--json", false}}, 1, 1,
+                                          "rigging takes a project file and optionally --json");
             HostSystem system;
-            system.openProject(rest[1]);
+            system.openProject(words.values[0]);
             recalculateRigging(*venue);
-            if (json)
+            if (words.has("--json"))
                 printRiggingJson(*venue, std::cout);
             else
                 printRigging(*venue, std::cout);
@@ -204,25 +294,34 @@ int main(int argc, char** argv)
             SplRequest request = parseSplArgs(rest);
             request.threads = threads;
             status = runSpl(request, std::cout);
+        } else if (command == "printer") {
+            status = printerCommand(rest, std::cout, std::cerr);
+        } else if (command == "print-test") {
+            status = printTestCommand(rest, std::cout, std::cerr);
         } else if (command == "mech") {
-            if (rest.size() != 2)
-                throw std::runtime_error("mech takes one chain file");
-            status = runMech(rest[1]);
+            const Words words = readWords(rest, {}, 1, 1, "mech takes one chain file");
+            status = runMech(words.values[0]);
         } else if (command == "entity-tree") {
-            if (rest.size() != 3)
-                throw std::runtime_error("entity-tree takes an input and an output file");
-            status = runEntityTree(rest[1], rest[2]);
+            const Words words = readWords(rest, {}, 2, 2, "entity-tree takes an input and an output file");
+            status = runEntityTree(words.values[0], words.values[1]);
         } else if (command == "render") {
+            const Words words = readWords(rest, {{"--size", true}}, 2, 2,
+                                          "render takes an input file, an output file and optionally --size WxH");
             int width = 640, height = 480;
-            if (rest.size() == 5 && rest[3] == "--size")
-                parseSize(rest[4], width, height);
-            else if (rest.size() != 3)
-                throw std::runtime_error("render takes an input file, an output file and optionally --size WxH");
-            status = runRender(rest[1], rest[2], width, height);
+            if (words.has("--size"))
+                parseSize(words.options.at("--size"), width, height);
+            status = runRender(words.values[0], words.values[1], width, height);
+        } else if (command == "controls") {
+            status = runControlsCommand(rest);
+        } else if (command == "rigging-parts") {
+            status = runRiggingParts(parseRiggingPartsArgs(rest), std::cout);
+        } else if (command == "venue-view") {
+            status = runVenueView(parseVenueViewArgs(rest), std::cout);
         } else {
-            std::cerr << "plenaro-host: unknown command \"" << command << "\"\n" << kUsage;
-            status = 2;
+            throw CommandLineError("unknown command \"" + command + "\"");
         }
+    } catch (const CommandLineError& e) {
+        status = wrongCommandLine(e.what());
     } catch (const RecoverableException& e) {
         // The user's message, and where the system has one, what exactly was wrong.
         const std::string detail = e.whatDetailed();
@@ -240,6 +339,5 @@ int main(int argc, char** argv)
         std::cerr << "plenaro-host: " << e.what() << '\n';
         status = 1;
     }
-    callBacks = nullptr;
     return status;
 }

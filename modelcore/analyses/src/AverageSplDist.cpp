@@ -6,6 +6,7 @@
 #include <modelcore/Venue.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 using audarea::forEachArea;
@@ -19,9 +20,9 @@ void AverageSplDist::clearCurrent()
 
 xmlNode* AverageSplDist::createXmlNode()
 {
-    xmlNode* node = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("AverageSplDist"));
-    xmlSetIntProp(node, "WeightingCurve", weightingCurve);
-    return node;
+    XmlNodePtr node(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("AverageSplDist")));
+    xmlSetIntProp(node.get(), "WeightingCurve", weightingCurve);
+    return node.release();
 }
 
 void AverageSplDist::loadFromXml(xmlNode* node)

@@ -15,6 +15,7 @@
 #include <basetools/FrequencyTables.h>
 #include <basetools/GraphTables.h>
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <hookrelay/CallBacks.h>
@@ -203,9 +204,9 @@ xmlNode* NormalSplDist::createXmlNode()
             slots += ',';
         slots += std::to_string(centreFreqIndexes[i]);
     }
-    xmlNode* node = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("NormalSplDist"));
-    xmlSetStrProp(node, "IsoCenterFreq", slots);
-    return node;
+    XmlNodePtr node(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("NormalSplDist")));
+    xmlSetStrProp(node.get(), "IsoCenterFreq", slots);
+    return node.release();
 }
 
 bool NormalSplDist::readSlots(xmlNode* node)

@@ -14,6 +14,7 @@
 #include <basetools/FrequencyTables.h>
 #include <basetools/GraphTables.h>
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <chartgen/GraphTexture.h>
@@ -181,13 +182,13 @@ void NormalSplDist2D::clearMemory(int memory)
 
 xmlNode* NormalSplDist2D::createXmlNode()
 {
-    xmlNode* node = NormalSplDist::createXmlNode();
-    xmlSetFloatProp(node, "MinGraphObjX", minGraphObjX);
-    xmlSetFloatProp(node, "MaxGraphObjX", maxGraphObjX);
-    xmlSetFloatProp(node, "MinGraphObjY", minGraphObjY);
-    xmlSetFloatProp(node, "MaxGraphObjY", maxGraphObjY);
-    spl2dGraph.writeToXmlNode(node);
-    return node;
+    XmlNodePtr node(NormalSplDist::createXmlNode());
+    xmlSetFloatProp(node.get(), "MinGraphObjX", minGraphObjX);
+    xmlSetFloatProp(node.get(), "MaxGraphObjX", maxGraphObjX);
+    xmlSetFloatProp(node.get(), "MinGraphObjY", minGraphObjY);
+    xmlSetFloatProp(node.get(), "MaxGraphObjY", maxGraphObjY);
+    spl2dGraph.writeToXmlNode(node.get());
+    return node.release();
 }
 
 void NormalSplDist2D::loadFromXml(xmlNode* node)

@@ -13,12 +13,12 @@
 
 #include <basetools/GraphTables.h>
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <hookrelay/CallBacks.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -234,23 +234,22 @@ void SplDistributions::clearMemory(int m)
 
 xmlNode* SplDistributions::createXmlNode()
 {
-    xmlNode* node = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("SplDistributions"));
+    XmlNodePtr node(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("SplDistributions")));
     try {
-        xmlSetFloatProp(node, "Density", resolution);
-        xmlSetIntProp(node, "MinAmplIndex", minAmplIndex);
-        xmlSetIntProp(node, "MaxAmplIndex", maxAmplIndex);
-        xmlSetIntProp(node, "ShownGraphMinAmplIndex", shownGraphMinAmplIndex);
-        xmlSetIntProp(node, "ShownGraphMaxAmplIndex", shownGraphMaxAmplIndex);
-        xmlSetBoolProp(node, "Mode3D", mode3D);
+        xmlSetFloatProp(node.get(), "Density", resolution);
+        xmlSetIntProp(node.get(), "MinAmplIndex", minAmplIndex);
+        xmlSetIntProp(node.get(), "MaxAmplIndex", maxAmplIndex);
+        xmlSetIntProp(node.get(), "ShownGraphMinAmplIndex", shownGraphMinAmplIndex);
+        xmlSetIntProp(node.get(), "ShownGraphMaxAmplIndex", shownGraphMaxAmplIndex);
+        xmlSetBoolProp(node.get(), "Mode3D", mode3D);
     } catch (const XmlPropE&) {
-        xmlFreeNode(node);
         return nullptr;
     }
     if (xmlNode* child = normal->createXmlNode())
-        xmlAddChild(node, child);
+        xmlAddChild(node.get(), child);
     if (xmlNode* child = average->createXmlNode())
-        xmlAddChild(node, child);
-    return node;
+        xmlAddChild(node.get(), child);
+    return node.release();
 }
 
 void SplDistributions::loadFromXml(xmlNode* node)
@@ -286,12 +285,10 @@ void SplDistributions::loadFromXml(xmlNode* node)
     // The kind follows the project (the venue chose it before loading), not the file's "Mode3D".
     mode3D = dynamic_cast<SplDistribution2DBase*>(normal) == nullptr;
     try {
-        for (xmlNode* child = complete ? node->children : nullptr; child != nullptr; child = child->next) {
-            if (child->type != XML_ELEMENT_NODE)
-                continue;
-            if (std::strcmp(reinterpret_cast<const char*>(child->name), "NormalSplDist") == 0)
+        for (xmlNode* child : XmlElements(complete ? node : nullptr)) {
+            if (xmlIsElement(child, "NormalSplDist"))
                 normal->loadFromXml(child);
-            else if (std::strcmp(reinterpret_cast<const char*>(child->name), "AverageSplDist") == 0)
+            else if (xmlIsElement(child, "AverageSplDist"))
                 average->loadFromXml(child);
         }
     } catch (const XmlPropE&) {

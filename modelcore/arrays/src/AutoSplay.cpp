@@ -42,7 +42,7 @@ std::vector<int> searchIndexes(const SplayDesignType& type, int cabinets,
 
     int t[8] = {0, 0, 0, 0, 0, 0, 0, 0}; // t[1] .. t[7]
     t[1] = 0;
-    t[2] = type.label == "Q4N" ? last : doubleToInt(last * 0.5);
+    t[2] = doubleToInt(last * type.secondZoneStart);
     t[3] = last + 1;
     t[4] = last + 2;
     t[5] = last + 3;

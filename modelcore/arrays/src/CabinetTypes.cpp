@@ -7,24 +7,15 @@
 #include <modelcore/Q4NMDCabinet.h>
 
 #include <cmath>
-#include <span>
 
 namespace {
 
-using Rule = CabinetTypeSpec::StepRule;
-
-template <std::size_t N>
-constexpr splaytables::SplayTableView view(const SplayAngleEntry (&rows)[N], int length)
-{
-    return {std::span<const SplayAngleEntry>(rows, N), length};
-}
-
 // The sections of a cabinet type, in the order LF, MF, HF; no MF for a two-way type.
 template <class SectionT, class CabinetT>
-void createSections(CabinetT* cabinet, bool withMid)
+void createSections(CabinetT* cabinet)
 {
     cabinet->lfSection = new SectionT("LF", cabinet);
-    if (withMid)
+    if (cabinet->cabinetType().hasMidSection)
         cabinet->mfSection = new SectionT("MF", cabinet);
     cabinet->hfSection = new SectionT("HF", cabinet);
 }
@@ -45,58 +36,36 @@ std::vector<std::complex<double>> reducedInLowerMode(Section& section, std::vect
 
 // Q4NC ---------------------------------------------------------------------------------------
 
-std::string Q4NCCabinet::classType = "Q4NCCabinet";
-const CabinetTypeSpec Q4NCCabinet::typeValues = {
-    "Q4NCCabinet", 0.3718, 0.295, 0.1835, 0.0, true, "/Q4NCIcon.xml", 10,
-    view(splaytables::q4ncSplayAngleTable, splaytables::q4ncSplayAngleTableLength),
-    view(splaytables::q4ncStackSplayTable, splaytables::q4ncStackSplayAngleTableLength),
-    view(splaytables::q4ncStackGridSplayTable, splaytables::q4ncStackGridSplayAngleTableLength),
-    nullptr, Rule::StackedEndFiresSelection};
+std::string Q4NCCabinet::classType = typeValues.className;
 
-Q4NCCabinet::Q4NCCabinet() : FamilyCabinet(typeValues) { createSections<Q4NCSection>(this, true); }
+Q4NCCabinet::Q4NCCabinet() : FamilyCabinet(typeValues) { createSections<Q4NCSection>(this); }
 AcousticalSourceReference* Q4NCCabinet::createReference() { return new Q4NCCabinetRef(); }
 Q4NCCabinetRef::Q4NCCabinetRef() : FamilyCabinetRef(Q4NCCabinet::typeValues.dataFileString) {}
 Q4NCSection::Q4NCSection(std::string name, Q4NCCabinet* cabinet) : Section(name, cabinet) {}
 
 // Q4NM ---------------------------------------------------------------------------------------
 
-std::string Q4NMCabinet::classType = "Q4NMCabinet";
-const CabinetTypeSpec Q4NMCabinet::typeValues = {
-    "Q4NMCabinet", 0.24535, 0.185, 0.101, 0.0, false, "/Q4NMIcon.xml", 8,
-    view(splaytables::q4nmSplayAngleTable, splaytables::q4nmSplayAngleTableLength),
-    view(splaytables::q4nmStackSplayTable, splaytables::q4nmStackSplayAngleTableLength),
-    view(splaytables::q4nmStackGridSplayTable, splaytables::q4nmStackGridSplayAngleTableLength),
-    nullptr, Rule::StackedEndSilent};
+std::string Q4NMCabinet::classType = typeValues.className;
 
-Q4NMCabinet::Q4NMCabinet() : FamilyCabinet(typeValues) { createSections<Q4NMSection>(this, false); }
+Q4NMCabinet::Q4NMCabinet() : FamilyCabinet(typeValues) { createSections<Q4NMSection>(this); }
 AcousticalSourceReference* Q4NMCabinet::createReference() { return new Q4NMCabinetRef(); }
 Q4NMCabinetRef::Q4NMCabinetRef() : FamilyCabinetRef(Q4NMCabinet::typeValues.dataFileString) {}
 Q4NMSection::Q4NMSection(std::string name, Q4NMCabinet* cabinet) : Section(name, cabinet) {}
 
 // Q4N ----------------------------------------------------------------------------------------
 
-std::string Q4NCabinet::classType = "Q4NCabinet";
-const CabinetTypeSpec Q4NCabinet::typeValues = {
-    "Q4NCabinet", 0.4951, 0.3521, 0.22, 0.0, true, "/Q4NIcon.xml", 6,
-    view(splaytables::q4nSplayAngleTable, splaytables::q4nSplayAngleTableLength),
-    view(splaytables::q4nStackSplayTable, splaytables::q4nStackSplayAngleTableLength),
-    view(splaytables::q4nStackGridSplayTable, splaytables::q4nStackGridSplayAngleTableLength),
-    nullptr, Rule::Plain};
+std::string Q4NCabinet::classType = typeValues.className;
 
-Q4NCabinet::Q4NCabinet() : FamilyCabinet(typeValues) { createSections<Q4NSection>(this, true); }
+Q4NCabinet::Q4NCabinet() : FamilyCabinet(typeValues) { createSections<Q4NSection>(this); }
 AcousticalSourceReference* Q4NCabinet::createReference() { return new Q4NCabinetRef(); }
 Q4NCabinetRef::Q4NCabinetRef() : FamilyCabinetRef(Q4NCabinet::typeValues.dataFileString) {}
 Q4NSection::Q4NSection(std::string name, Q4NCabinet* cabinet) : Section(name, cabinet) {}
 
 // Q4ND: one table in every placement ---------------------------------------------------------
 
-std::string Q4NDCabinet::classType = "Q4NDCabinet";
-const CabinetTypeSpec Q4NDCabinet::typeValues = {
-    "Q4NDCabinet", 0.502, 0.3575, 0.227, 0.0095, true, "/Q4NDIcon.xml", 12,
-    view(splaytables::q4ndSplayAngleTable, splaytables::q4ndSplayAngleTableLength),
-    {}, {}, nullptr, Rule::DownFill};
+std::string Q4NDCabinet::classType = typeValues.className;
 
-Q4NDCabinet::Q4NDCabinet() : FamilyCabinet(typeValues) { createSections<Q4NDSection>(this, true); }
+Q4NDCabinet::Q4NDCabinet() : FamilyCabinet(typeValues) { createSections<Q4NDSection>(this); }
 AcousticalSourceReference* Q4NDCabinet::createReference() { return new Q4NDCabinetRef(); }
 Q4NDCabinetRef::Q4NDCabinetRef() : FamilyCabinetRef(Q4NDCabinet::typeValues.dataFileString) {}
 Q4NDSection::Q4NDSection(std::string name, Q4NDCabinet* cabinet) : Section(name, cabinet) {}
@@ -108,15 +77,9 @@ std::vector<std::complex<double>> Q4NDSection::getSourceInputFunction()
 
 // Q4NMD: stacked at a fixed angle ------------------------------------------------------------
 
-std::string Q4NMDCabinet::classType = "Q4NMDCabinet";
-const CabinetTypeSpec Q4NMDCabinet::typeValues = {
-    "Q4NMDCabinet", 0.29375, 0.185, 0.12675, 0.007, false, "/Q4NMDIcon.xml", 14,
-    view(splaytables::q4nmdSplayAngleTable, splaytables::q4nmdSplayAngleTableLength),
-    {},
-    view(splaytables::q4nmdStackGridSplayTable, splaytables::q4nmdStackGridSplayAngleTableLength),
-    &splaytables::q4nmdStackedAngle, Rule::Plain};
+std::string Q4NMDCabinet::classType = typeValues.className;
 
-Q4NMDCabinet::Q4NMDCabinet() : FamilyCabinet(typeValues) { createSections<Q4NMDSection>(this, false); }
+Q4NMDCabinet::Q4NMDCabinet() : FamilyCabinet(typeValues) { createSections<Q4NMDSection>(this); }
 AcousticalSourceReference* Q4NMDCabinet::createReference() { return new Q4NMDCabinetRef(); }
 Q4NMDCabinetRef::Q4NMDCabinetRef() : FamilyCabinetRef(Q4NMDCabinet::typeValues.dataFileString) {}
 Q4NMDSection::Q4NMDSection(std::string name, Q4NMDCabinet* cabinet) : Section(name, cabinet) {}
@@ -128,15 +91,9 @@ std::vector<std::complex<double>> Q4NMDSection::getSourceInputFunction()
 
 // Q4NCD: the flown table stores the top cabinet's row behind its count -----------------------
 
-std::string Q4NCDCabinet::classType = "Q4NCDCabinet";
-const CabinetTypeSpec Q4NCDCabinet::typeValues = {
-    "Q4NCDCabinet", 0.456, 0.2485, 0.2054, 0.0082, true, "/Q4NCDIcon.xml", 16,
-    view(splaytables::q4ncdSplayAngleTable, splaytables::q4ncdSplayAngleTableLength),
-    view(splaytables::q4ncdStackSplayTable, splaytables::q4ncdStackSplayAngleTableLength),
-    view(splaytables::q4ncdStackGridSplayTable, splaytables::q4ncdStackGridSplayAngleTableLength),
-    nullptr, Rule::Plain};
+std::string Q4NCDCabinet::classType = typeValues.className;
 
-Q4NCDCabinet::Q4NCDCabinet() : FamilyCabinet(typeValues) { createSections<Q4NCDSection>(this, true); }
+Q4NCDCabinet::Q4NCDCabinet() : FamilyCabinet(typeValues) { createSections<Q4NCDSection>(this); }
 AcousticalSourceReference* Q4NCDCabinet::createReference() { return new Q4NCDCabinetRef(); }
 Q4NCDCabinetRef::Q4NCDCabinetRef() : FamilyCabinetRef(Q4NCDCabinet::typeValues.dataFileString) {}
 Q4NCDSection::Q4NCDSection(std::string name, Q4NCDCabinet* cabinet) : Section(name, cabinet) {}
@@ -148,18 +105,12 @@ std::vector<std::complex<double>> Q4NCDSection::getSourceInputFunction()
 
 // Q4NB: three further HF sections and five data files ---------------------------------------
 
-std::string Q4NBCabinet::classType = "Q4NBCabinet";
-const CabinetTypeSpec Q4NBCabinet::typeValues = {
-    "Q4NBCabinet", 0.4951, 0.3521, 0.22, 0.0, true, "/Q4NBIcon.xml", 19,
-    view(splaytables::q4nbSplayAngleTable, splaytables::q4nbSplayAngleTableLength),
-    view(splaytables::q4nbStackSplayTable, splaytables::q4nbStackSplayAngleTableLength),
-    view(splaytables::q4nbStackGridSplayTable, splaytables::q4nbStackGridSplayAngleTableLength),
-    nullptr, Rule::Plain};
+std::string Q4NBCabinet::classType = typeValues.className;
 
 Q4NBCabinet::Q4NBCabinet() : FamilyCabinet(typeValues)
 {
     placementMode = NORMAL;
-    createSections<Q4NBSection>(this, true);
+    createSections<Q4NBSection>(this);
     for (auto& s : furtherHf)
         s = std::make_unique<Q4NBSection>("HF", this);
 }

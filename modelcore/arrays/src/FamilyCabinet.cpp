@@ -7,6 +7,7 @@
 #include <modelcore/SpeakerGroup.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 #include <hookrelay/CallBacks.h>
 #include <prefstore/Settings.h>
@@ -30,8 +31,8 @@ std::string settingsString(int position)
 
 } // namespace
 
-FamilyCabinet::FamilyCabinet(const CabinetTypeSpec& typeSpec)
-    : SectionedCabinet(typeSpec.frontStep, typeSpec.refDepth, typeSpec.refDrop, typeSpec.fourthDim), spec(typeSpec)
+FamilyCabinet::FamilyCabinet(const CabinetType& type)
+    : SectionedCabinet(type.frontStep, type.refDepth, type.refDrop, type.fourthDim), row(type)
 {
     rayLength = 10.0;
 }
@@ -56,7 +57,7 @@ void FamilyCabinet::init()
     storeSceneTree();
     refreshRay();
 
-    createIcon(settingsString(1) + spec.iconFile);
+    createIcon(settingsString(1) + row.iconFile);
     storeSceneTree();
 
     // Built at the world origin; now turned as the group's tilt frame is.
@@ -82,19 +83,19 @@ std::vector<Section*> FamilyCabinet::radiatingSections()
 
 splaytables::SplayTableView FamilyCabinet::currentTable() const
 {
-    if (placementMode == STACKED && !spec.stacked.empty())
-        return spec.stacked;
-    if (placementMode == STACKGRID && !spec.stackGrid.empty())
-        return spec.stackGrid;
-    return spec.flown;
+    if (placementMode == STACKED && !row.stacked.empty())
+        return row.stacked;
+    if (placementMode == STACKGRID && !row.stackGrid.empty())
+        return row.stackGrid;
+    return row.flown;
 }
 
 // An index past the stored rows is never produced by the model; it reads as no row rather than as
 // whatever memory follows the table.
 const SplayAngleEntry* FamilyCabinet::entryAt(int i) const
 {
-    if (placementMode == STACKED && spec.stackedFixed != nullptr)
-        return spec.stackedFixed;
+    if (placementMode == STACKED && row.stackedFixed != nullptr)
+        return row.stackedFixed;
     const splaytables::SplayTableView table = currentTable();
     if (i < 0 || static_cast<std::size_t>(i) >= table.rows.size())
         return nullptr;
@@ -129,20 +130,20 @@ void FamilyCabinet::setSplayAngleIndex(const int i)
 void FamilyCabinet::increaseSplayAngle(const int step)
 {
     const int count = currentTable().length;
-    switch (spec.stepRule) {
-    case CabinetTypeSpec::StepRule::Plain:
+    switch (row.stepRule) {
+    case CabinetType::StepRule::Plain:
         break;
-    case CabinetTypeSpec::StepRule::StackedEndFiresSelection:
+    case CabinetType::StepRule::StackedEndFiresSelection:
         if (placementMode == STACKED && splayAngleIndex == count) {
             speakerRelay().updateSpkArrayListSel();
             return;
         }
         break;
-    case CabinetTypeSpec::StepRule::StackedEndSilent:
+    case CabinetType::StepRule::StackedEndSilent:
         if (placementMode == STACKED && splayAngleIndex == count)
             return;
         break;
-    case CabinetTypeSpec::StepRule::DownFill:
+    case CabinetType::StepRule::DownFill:
         if (splayAngleIndex >= count)
             return;
         if (cabinetIndex == 0) {
@@ -166,17 +167,17 @@ void FamilyCabinet::increaseSplayAngle(const int step)
 
 xmlNode* FamilyCabinet::createXmlNode()
 {
-    xmlNode* node = Cabinet::createXmlNode();
-    xmlSetIntProp(node, "CabinetIndex", cabinetIndex);
-    xmlSetIntProp(node, "SplayAngleIdx", getSplayAngleIndex());
-    return node;
+    XmlNodePtr node(Cabinet::createXmlNode());
+    xmlSetIntProp(node.get(), "CabinetIndex", cabinetIndex);
+    xmlSetIntProp(node.get(), "SplayAngleIdx", getSplayAngleIndex());
+    return node.release();
 }
 
 void FamilyCabinet::loadFromXml(xmlNode* node)
 {
     const std::string refused =
-        std::string("The ") + spec.className + " class can not load its data form a xml node with the specified name";
-    if (node == nullptr || xmlNodeName != reinterpret_cast<const char*>(node->name))
+        std::string("The ") + row.className + " class can not load its data form a xml node with the specified name";
+    if (!xmlIsElement(node, xmlNodeName))
         throw ProjectLoadE(refused);
     int index = -1;
     std::string type;
@@ -186,16 +187,16 @@ void FamilyCabinet::loadFromXml(xmlNode* node)
     } catch (const XmlPropE&) {
         throw ProjectLoadE(refused);
     }
-    if (index != cabinetIndex || type != spec.className)
+    if (index != cabinetIndex || type != row.className)
         throw ProjectLoadE(refused);
 
     // Rows behind a count are legal (the stacks use them); past the stored rows nothing is.
     const int splay = xmlGetIntProp(node, "SplayAngleIdx");
     const std::size_t rows = currentTable().rows.size();
     if (splay < 0 || static_cast<std::size_t>(splay) >= rows)
-        throw ProjectLoadE(std::string(spec.className) + " " + std::to_string(cabinetIndex),
+        throw ProjectLoadE(std::string(row.className) + " " + std::to_string(cabinetIndex),
                            "The \"SplayAngleIdx\" " + std::to_string(splay) + " of cabinet " +
-                               std::to_string(cabinetIndex) + " names no splay angle of the " + spec.className +
+                               std::to_string(cabinetIndex) + " names no splay angle of the " + row.className +
                                " (0 to " + std::to_string(rows - 1) + ").");
     splayAngleIndex = splay;
 }

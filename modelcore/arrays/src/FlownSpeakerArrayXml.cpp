@@ -6,20 +6,15 @@
 #include <modelcore/Venue.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace {
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
-
-bool named(const xmlNode* node, const char* name)
-{
-    return node != nullptr && node->name != nullptr && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
 
 bool is2DProject() { return venue != nullptr && venue->is2D; }
 
@@ -86,40 +81,35 @@ void FlownSpeakerArray::loadRiggingAttributes(xmlNode* node)
 
 xmlNode* FlownSpeakerArray::createXmlNode()
 {
-    xmlNode* node = SpeakerArray::createXmlNode();
-    try {
-        xmlSetFloatProp(node, "MaxHeight", getMaxHeight());
-        xmlSetFloatProp(node, "MinHeight", getMinHeight());
-        if (is2DProject()) {
-            xmlSetFloatProp(node, "CovStartBk0", covStartBk[0]);
-            xmlSetFloatProp(node, "CovStartBk1", covStartBk[1]);
-            xmlSetFloatProp(node, "CovStartBk2", covStartBk[2]);
-        }
-        xmlSetBoolProp(node, "ManualDesign", getManualDesign());
-        writeRiggingAttributes(node);
-        xmlSetIntProp(node, "CabinetsNo", getCabinetsNo());
-        writeAfterCabinetsNo(node);
-
-        xmlNode* list = xmlNewChild(node, nullptr, X("Cabinets"), nullptr);
-        for (Cabinet* c : cabinets) {
-            xmlNode* child = c->createXmlNode();
-            xmlAddChild(list, child);
-            xmlSetStrProp(child, "Type", c->getClassType());
-        }
-        // A configuration outside the venue's list has no index a file could name.
-        const int index = (ownPatchConf != nullptr && venue != nullptr && venue->patchConfs != nullptr)
-                              ? venue->patchConfs->getIndexOf(ownPatchConf)
-                              : -1;
-        if (index >= 0) {
-            xmlNode* link = xmlNewChild(node, nullptr, X("PatchConfLinks"), nullptr);
-            xmlSetIntProp(link, "PatchConfIndex", index);
-            writeLinkAttributes(link);
-        }
-    } catch (...) {
-        xmlFreeNode(node);
-        throw;
+    XmlNodePtr node(SpeakerArray::createXmlNode());
+    xmlSetFloatProp(node.get(), "MaxHeight", getMaxHeight());
+    xmlSetFloatProp(node.get(), "MinHeight", getMinHeight());
+    if (is2DProject()) {
+        xmlSetFloatProp(node.get(), "CovStartBk0", covStartBk[0]);
+        xmlSetFloatProp(node.get(), "CovStartBk1", covStartBk[1]);
+        xmlSetFloatProp(node.get(), "CovStartBk2", covStartBk[2]);
     }
-    return node;
+    xmlSetBoolProp(node.get(), "ManualDesign", getManualDesign());
+    writeRiggingAttributes(node.get());
+    xmlSetIntProp(node.get(), "CabinetsNo", getCabinetsNo());
+    writeAfterCabinetsNo(node.get());
+
+    xmlNode* list = xmlNewChild(node.get(), nullptr, X("Cabinets"), nullptr);
+    for (Cabinet* c : cabinets) {
+        xmlNode* child = c->createXmlNode();
+        xmlAddChild(list, child);
+        xmlSetStrProp(child, "Type", c->getClassType());
+    }
+    // A configuration outside the venue's list has no index a file could name.
+    const int index = (ownPatchConf != nullptr && venue != nullptr && venue->patchConfs != nullptr)
+                          ? venue->patchConfs->getIndexOf(ownPatchConf)
+                          : -1;
+    if (index >= 0) {
+        xmlNode* link = xmlNewChild(node.get(), nullptr, X("PatchConfLinks"), nullptr);
+        xmlSetIntProp(link, "PatchConfIndex", index);
+        writeLinkAttributes(link);
+    }
+    return node.release();
 }
 
 void FlownSpeakerArray::loadFromXml(xmlNode* node)
@@ -130,7 +120,7 @@ void FlownSpeakerArray::loadFromXml(xmlNode* node)
                                        " class can not load its data from the xml node because a patch configuration "
                                        "is all ready linked to this instance of " +
                                        type.className;
-    if (!named(node, SpeakerGroup::xmlNodeName.c_str()))
+    if (!xmlIsElement(node, SpeakerGroup::xmlNodeName))
         throw ProjectLoadE(wrongNodeText);
     std::string typeName;
     try {
@@ -143,12 +133,10 @@ void FlownSpeakerArray::loadFromXml(xmlNode* node)
 
     xmlNode* cabinetsNode = nullptr;
     xmlNode* linksNode = nullptr;
-    for (xmlNode* child = node->children; child != nullptr; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
-        if (named(child, "Cabinets"))
+    for (xmlNode* child : XmlElements(node)) {
+        if (xmlIsElement(child, "Cabinets"))
             cabinetsNode = child;
-        else if (named(child, "PatchConfLinks"))
+        else if (xmlIsElement(child, "PatchConfLinks"))
             linksNode = child;
     }
 
@@ -187,9 +175,7 @@ void FlownSpeakerArray::loadFromXml(xmlNode* node)
     setCabinetsNo(xmlGetIntProp(node, "CabinetsNo"));
 
     if (cabinetsNode != nullptr) {
-        for (xmlNode* child = cabinetsNode->children; child != nullptr; child = child->next) {
-            if (child->type != XML_ELEMENT_NODE)
-                continue;
+        for (xmlNode* child : XmlElements(cabinetsNode)) {
             const int index = xmlGetIntProp(child, "CabinetIndex");
             Cabinet* cabinet = cabinetAt(index);
             if (cabinet == nullptr)

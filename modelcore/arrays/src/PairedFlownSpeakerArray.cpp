@@ -13,8 +13,7 @@
 #include <algorithm>
 #include <string>
 
-PairedFlownSpeakerArray::PairedFlownSpeakerArray(const FlownArrayType& type, PairedRigging rigging)
-    : LiftingBarFlownArray(type), pairedRigging(rigging)
+PairedFlownSpeakerArray::PairedFlownSpeakerArray(const FlownArrayType& type) : LiftingBarFlownArray(type)
 {
     // Only init's own new configuration clears it: the second of a pair starts in manual design.
     manualDesign = true;
@@ -191,7 +190,7 @@ void PairedFlownSpeakerArray::calculateSaftyLavel()
             chain.add(own ? ownGridBarElement(liftingBarPosition, liftingBarPickPointsNo)
                           : q4ncLiftingBarElement(liftingBarPosition, liftingBarPickPointsNo),
                       0.0);
-            if (pairedRigging.rearBarShiftsCog && liftingBarPosition == 'r')
+            if (type.rigging.rearBarShiftsCog && liftingBarPosition == 'r')
                 chain.rearGridOffset = rearGridOffset(getTilt(), k);
         }
         if (gridPosition != 'f' && gridPosition != 'r')
@@ -206,7 +205,7 @@ void PairedFlownSpeakerArray::calculateSaftyLavel()
     } else {
         throw MechCalcE();
     }
-    chain.addCabinets(*this, type.rigging.cabinet, pairedRigging.topCabinetAngle);
+    chain.addCabinets(*this, type.rigging.cabinet, type.rigging.topCabinetAngle);
 
     // The frame's holes are in the calculator's catalogue too.
     const bool holes = frame || (usingLiftingBar && liftingBarPickPointsNo == 1);

@@ -8,17 +8,7 @@
 
 #include <string>
 
-std::string Q4NCDSpeakerArray::classType = "Q4NCDSpeakerArray";
-
-const FlownArrayType Q4NCDSpeakerArray::typeValues = {
-    "Q4NCDSpeakerArray", "Q4NCD flown", "Q4NCDArrayPatchConf", &Q4NCDCabinet::typeValues,
-    minCabinetsNo, maxCabinetsNo, initialCabinetsNo, 5.0,
-    // Not used: the type aims by its tilt.
-    {"Q4NCD", Q4NCDCabinet::SplayAngleTableLength},
-    false, false, false, false,
-    // The grid without lifting bar; the bar and the KOVA grid join as for the Q4NC array.
-    {eQ4NCGRIDF, eQ4NCGRIDR, eQ4NCD, 0.25},
-    flown_grid::q4nc};
+std::string Q4NCDSpeakerArray::classType = typeValues.className;
 
 SpeakerGroup* Q4NCDSpeakerArray::create() { return new Q4NCDSpeakerArray(); }
 

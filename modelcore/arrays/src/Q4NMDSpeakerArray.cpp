@@ -5,20 +5,11 @@
 
 #include <numbers>
 
-std::string Q4NMDSpeakerArray::classType = "Q4NMDSpeakerArray";
-
-const FlownArrayType Q4NMDSpeakerArray::typeValues = {
-    "Q4NMDSpeakerArray", "Q4NMD flown", "Q4NMDArrayPatchConf", &Q4NMDCabinet::typeValues,
-    1, 7, 2, 5.0,
-    {"Q4NMD", Q4NMDCabinet::SplayAngleTableLength},
-    true, false, false, false,
-    {eQ4NMGRIDF, eQ4NMGRIDR, eQ4NMD, 0.185},
-    flown_grid::q4nm};
+std::string Q4NMDSpeakerArray::classType = typeValues.className;
 
 SpeakerGroup* Q4NMDSpeakerArray::create() { return new Q4NMDSpeakerArray(); }
 
-// The top cabinet hangs at a fixed -10.75 degrees; a bar at the rear shifts the centre of gravity too.
-Q4NMDSpeakerArray::Q4NMDSpeakerArray() : DownFillSpeakerArray(typeValues, {-10.75, true}) {}
+Q4NMDSpeakerArray::Q4NMDSpeakerArray() : DownFillSpeakerArray(typeValues) {}
 
 FamilyCabinet* Q4NMDSpeakerArray::newCabinet() { return new Q4NMDCabinet(); }
 

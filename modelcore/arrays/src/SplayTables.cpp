@@ -1,36 +1,33 @@
 #include <modelcore/SplayTables.h>
 
+#include <modelcore/Q4NBCabinet.h>
+#include <modelcore/Q4NCCabinet.h>
+#include <modelcore/Q4NCDCabinet.h>
+#include <modelcore/Q4NCabinet.h>
+#include <modelcore/Q4NDCabinet.h>
+#include <modelcore/Q4NMCabinet.h>
+#include <modelcore/Q4NMDCabinet.h>
+
 #include <array>
 
 namespace splaytables {
 
 namespace {
 
-template <std::size_t N>
-constexpr SplayTableView view(const SplayAngleEntry (&rows)[N], int length)
+// The tables as each cabinet type's row holds them, so the two can never differ.
+constexpr CabinetSplayTables tablesOf(const CabinetType& type)
 {
-    return {std::span<const SplayAngleEntry>(rows, N), length};
+    return {type.className, type.flown, type.stacked, type.stackGrid};
 }
 
 constexpr std::array<CabinetSplayTables, 7> families{{
-    {"Q4NCCabinet", view(q4ncSplayAngleTable, q4ncSplayAngleTableLength),
-     view(q4ncStackSplayTable, q4ncStackSplayAngleTableLength),
-     view(q4ncStackGridSplayTable, q4ncStackGridSplayAngleTableLength)},
-    {"Q4NMCabinet", view(q4nmSplayAngleTable, q4nmSplayAngleTableLength),
-     view(q4nmStackSplayTable, q4nmStackSplayAngleTableLength),
-     view(q4nmStackGridSplayTable, q4nmStackGridSplayAngleTableLength)},
-    {"Q4NCabinet", view(q4nSplayAngleTable, q4nSplayAngleTableLength),
-     view(q4nStackSplayTable, q4nStackSplayAngleTableLength),
-     view(q4nStackGridSplayTable, q4nStackGridSplayAngleTableLength)},
-    {"Q4NDCabinet", view(q4ndSplayAngleTable, q4ndSplayAngleTableLength), {}, {}},
-    {"Q4NMDCabinet", view(q4nmdSplayAngleTable, q4nmdSplayAngleTableLength), {},
-     view(q4nmdStackGridSplayTable, q4nmdStackGridSplayAngleTableLength)},
-    {"Q4NCDCabinet", view(q4ncdSplayAngleTable, q4ncdSplayAngleTableLength),
-     view(q4ncdStackSplayTable, q4ncdStackSplayAngleTableLength),
-     view(q4ncdStackGridSplayTable, q4ncdStackGridSplayAngleTableLength)},
-    {"Q4NBCabinet", view(q4nbSplayAngleTable, q4nbSplayAngleTableLength),
-     view(q4nbStackSplayTable, q4nbStackSplayAngleTableLength),
-     view(q4nbStackGridSplayTable, q4nbStackGridSplayAngleTableLength)},
+    tablesOf(Q4NCCabinet::typeValues),
+    tablesOf(Q4NMCabinet::typeValues),
+    tablesOf(Q4NCabinet::typeValues),
+    tablesOf(Q4NDCabinet::typeValues),
+    tablesOf(Q4NMDCabinet::typeValues),
+    tablesOf(Q4NCDCabinet::typeValues),
+    tablesOf(Q4NBCabinet::typeValues),
 }};
 
 // A count beyond the stored rows, or a label that fills its 16 bytes, would let a reader run off

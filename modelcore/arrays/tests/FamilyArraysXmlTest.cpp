@@ -14,6 +14,7 @@
 #include <modelcore/Q4NMSpeakerArray.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <gtest/gtest.h>
@@ -32,10 +33,8 @@ using array_xml_test::X;
 
 std::string attribute(xmlNode* n, const char* name)
 {
-    xmlChar* v = xmlGetProp(n, X(name));
-    std::string s = v != nullptr ? reinterpret_cast<const char*>(v) : "<none>";
-    xmlFree(v);
-    return s;
+    const XmlString v(xmlGetProp(n, X(name)));
+    return v ? v.str() : "<none>";
 }
 
 std::vector<std::string> attributeNames(xmlNode* n)

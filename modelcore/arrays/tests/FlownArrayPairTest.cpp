@@ -12,6 +12,7 @@
 #include <modelcore/Q4NMSpeakerArray.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <gtest/gtest.h>
@@ -179,10 +180,7 @@ TEST_P(ArrayPair, PairReopensAsFirstAndSecondGroup)
 // A new pair of the parameter's type on a user-defined configuration, the only arrays of the venue.
 class SharedPair : public ArrayPair {
 public:
-    struct DocFree {
-        void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-    };
-    using Doc = std::unique_ptr<xmlDoc, DocFree>;
+    using Doc = XmlDocPtr;
 
     void formUserDefinedPair()
     {

@@ -110,7 +110,7 @@ TEST_P(FlownTypes, CabinetsSitOnTheSplayedFrontLine)
 {
     const std::vector<int> idx = {0, 1, 2, 3, 4, 5, 6, 6, 3};
     setIndexes(*array, idx);
-    const CabinetTypeSpec& spec = cabinetType(*array);
+    const CabinetType& spec = cabinetType(*array);
     const double d2r = std::numbers::pi / 180.0;
     std::complex<double> front{0.0, 0.0};
     double a = 0.0;
@@ -161,7 +161,7 @@ TEST_P(FlownTypes, NoAudienceLeavesTheDesignAsTheTypeSays)
 TEST_P(FlownTypes, CoverageEndsAtTheBottomCabinetsAngle)
 {
     setIndexes(*array, {0, 2, 4});
-    const CabinetTypeSpec& spec = cabinetType(*array);
+    const CabinetType& spec = cabinetType(*array);
     const double d2r = std::numbers::pi / 180.0;
     const auto& rows = spec.flown.rows;
     const double s0 = rows[0].value, total = rows[0].value + rows[2].value + rows[4].value;

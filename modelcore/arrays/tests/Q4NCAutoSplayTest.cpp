@@ -22,7 +22,7 @@ namespace {
 
 using q4nc_test::Q4NCArrayScene;
 
-const autosplay::SplayDesignType q4ncDesign{"Q4NC", 8};
+const autosplay::SplayDesignType q4ncDesign = Q4NCSpeakerArray::typeValues.design;
 
 // One row per coverage question: indexes, reference point and the expected verdict.
 struct CoverageCase {

@@ -112,35 +112,9 @@ bool LoadDeferral::active()
     return deferralDepth > 0;
 }
 
-bool hasName(xmlNode* node, const std::string& name)
+XmlNodePtr newElement(const std::string& name)
 {
-    return node != nullptr && node->type == XML_ELEMENT_NODE && node->name != nullptr &&
-           name == reinterpret_cast<const char*>(node->name);
-}
-
-xmlNode* newElement(const std::string& name)
-{
-    return xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>(name.c_str()));
-}
-
-xmlNode* firstElement(xmlNode* node)
-{
-    if (node == nullptr)
-        return nullptr;
-    xmlNode* c = node->children;
-    while (c != nullptr && c->type != XML_ELEMENT_NODE)
-        c = c->next;
-    return c;
-}
-
-xmlNode* nextElement(xmlNode* after)
-{
-    if (after == nullptr)
-        return nullptr;
-    xmlNode* c = after->next;
-    while (c != nullptr && c->type != XML_ELEMENT_NODE)
-        c = c->next;
-    return c;
+    return XmlNodePtr(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>(name.c_str())));
 }
 
 } // namespace audarea

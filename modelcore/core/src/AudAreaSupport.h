@@ -4,6 +4,8 @@
 
 #include <orbscene/Texture.h>
 
+#include <basetools/XmlGuards.h>
+
 #include <libxml/tree.h>
 
 #include <functional>
@@ -47,10 +49,7 @@ public:
     static bool active();
 };
 
-bool hasName(xmlNode* node, const std::string& name);
-xmlNode* newElement(const std::string& name);
-// The element children of node, skipping text and comments: first one, then the next after `after`.
-xmlNode* firstElement(xmlNode* node);
-xmlNode* nextElement(xmlNode* after);
+// A new element of that name, freed unless it is released to its parent.
+XmlNodePtr newElement(const std::string& name);
 
 } // namespace audarea

@@ -17,10 +17,31 @@
 #include <basetools/XmlProp.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 using scene_store::storeSceneTree;
 
 namespace {
+
+// What a user can enter as a distance; a file beyond it is not one this system wrote.
+constexpr double earHeightLimit = 100000.0;
+
+// The ear height the element gives, or `current` when it gives none that can be read (older files
+// have none). A number beyond any venue fails the load, naming the attribute.
+double earHeight(xmlNode* node, const char* attribute, double current)
+{
+    double v = current;
+    try {
+        v = xmlGetFloatProp(node, attribute);
+    } catch (const std::exception&) {
+        return current;
+    }
+    if (!(std::fabs(v) <= earHeightLimit))
+        throw ProjectLoadE(std::string("The attribute \"") + attribute + "\" of element \"" +
+                           reinterpret_cast<const char*>(node->name) + "\" must be a height within 100 km.");
+    return v;
+}
 
 void refreshSplGraphs()
 {
@@ -228,37 +249,28 @@ void AudAreas::refresh()
 
 xmlNode* AudAreas::createXmlNode()
 {
-    xmlNode* node = audarea::newElement(xmlName);
-    xmlSetFloatProp(node, "StandingEarHeight", AudienceArea::standingEarHeight);
-    xmlSetFloatProp(node, "SittingEarHeight", AudienceArea::sittingEarHeight);
-    try {
-        for (int i = 0; i < size(); ++i)
-            xmlAddChild(node, at(i)->createXmlNode());
-    } catch (...) {
-        xmlFreeNode(node);
-        throw;
-    }
-    return node;
+    XmlNodePtr node = audarea::newElement(xmlName);
+    xmlSetFloatProp(node.get(), "StandingEarHeight", AudienceArea::standingEarHeight);
+    xmlSetFloatProp(node.get(), "SittingEarHeight", AudienceArea::sittingEarHeight);
+    for (int i = 0; i < size(); ++i)
+        xmlAddChild(node.get(), at(i)->createXmlNode());
+    return node.release();
 }
 
 void AudAreas::loadFromXml(xmlNode* node)
 {
-    // Older files lack the ear heights: the current ones stay.
-    try {
-        AudienceArea::standingEarHeight = xmlGetFloatProp(node, "StandingEarHeight");
-    } catch (const std::exception&) {
-    }
-    try {
-        AudienceArea::sittingEarHeight = xmlGetFloatProp(node, "SittingEarHeight");
-    } catch (const std::exception&) {
-    }
-    if (!audarea::hasName(node, xmlName))
+    // Older files lack the ear heights: the current ones stay. Both are checked before either is taken.
+    const double standing = earHeight(node, "StandingEarHeight", AudienceArea::standingEarHeight);
+    const double sitting = earHeight(node, "SittingEarHeight", AudienceArea::sittingEarHeight);
+    AudienceArea::standingEarHeight = standing;
+    AudienceArea::sittingEarHeight = sitting;
+    if (!xmlIsElement(node, xmlName))
         throw ProjectLoadE("The AudAreas class can not load its data from a xml node with the specified name");
     {
         audarea::LoadDeferral deferral;
-        for (xmlNode* child = audarea::firstElement(node); child != nullptr; child = audarea::nextElement(child)) {
+        for (xmlNode* child : XmlElements(node)) {
             AudienceArea* area = nullptr;
-            if (audarea::hasName(child, "SimpleAudArea"))
+            if (xmlIsElement(child, "SimpleAudArea"))
                 area = new SimpleAudArea();
             else
                 area = new ComplexAudArea();

@@ -423,9 +423,9 @@ double AudienceArea::getWidth()
 
 xmlNode* AudienceArea::createXmlNode()
 {
-    xmlNode* node = audarea::newElement(xmlName);
-    writeBaseXml(node);
-    return node;
+    XmlNodePtr node = audarea::newElement(xmlName);
+    writeBaseXml(node.get());
+    return node.release();
 }
 
 void AudienceArea::loadFromXml(xmlNode* node)
@@ -455,7 +455,7 @@ void AudienceArea::writeBaseXml(xmlNode* node)
 
 void AudienceArea::readBaseXml(xmlNode* node)
 {
-    if (!audarea::hasName(node, xmlName))
+    if (!xmlIsElement(node, xmlName))
         throw ProjectLoadE("The AudienceArea class can not load its data from a xml node with the specified name");
     if (audarea::is2DProject())
         setEnabled(xmlGetBoolProp(node, "Enabled"));
@@ -487,12 +487,12 @@ void AudienceArea::readBaseXml(xmlNode* node)
             targets.push_back(i < list->size() ? &(*list)[i] : nullptr);
     for (SPLGraphTexture* t : {&currentAvrSPL, &memoryAvrSPL1, &memoryAvrSPL2, &memoryAvrSPL3})
         targets.push_back(t);
-    xmlNode* child = audarea::firstElement(node);
+    xmlNode* child = xmlFirstElement(node);
     for (SPLGraphTexture* t : targets) {
         if (child == nullptr)
             break;
         SPLGraphTexture dropped;
         (t != nullptr ? *t : dropped).loadFromXml(child);
-        child = audarea::nextElement(child);
+        child = xmlNextElement(child);
     }
 }

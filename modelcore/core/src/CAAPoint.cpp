@@ -96,16 +96,16 @@ void CAAPoint::unselectThis()
 
 xmlNode* CAAPoint::createXmlNode()
 {
-    xmlNode* node = audarea::newElement(xmlName);
-    xmlSetFloatProp(node, "XCoord", x);
-    xmlSetFloatProp(node, "YCoord", y);
-    xmlSetFloatProp(node, "ZCoord", z);
-    return node;
+    XmlNodePtr node = audarea::newElement(xmlName);
+    xmlSetFloatProp(node.get(), "XCoord", x);
+    xmlSetFloatProp(node.get(), "YCoord", y);
+    xmlSetFloatProp(node.get(), "ZCoord", z);
+    return node.release();
 }
 
 void CAAPoint::loadFromXml(xmlNode* node)
 {
-    if (!audarea::hasName(node, xmlName))
+    if (!xmlIsElement(node, xmlName))
         throw ProjectLoadE("The CAAPoint class can not load its data form a     xml node with the specified name");
     x = xmlGetFloatProp(node, "XCoord");
     y = xmlGetFloatProp(node, "YCoord");

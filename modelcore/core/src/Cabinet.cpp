@@ -5,6 +5,7 @@
 
 #include "SceneProbe.h"
 
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 #include <hookrelay/CallBacks.h>
 
@@ -215,9 +216,9 @@ int Cabinet::createIcon(const std::string& file)
 
 xmlNode* Cabinet::createXmlNode()
 {
-    xmlNode* node = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>(xmlNodeName.c_str()));
-    xmlSetCharProp(node, "Mode", mode);
-    return node;
+    XmlNodePtr node(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>(xmlNodeName.c_str())));
+    xmlSetCharProp(node.get(), "Mode", mode);
+    return node.release();
 }
 
 void Cabinet::loadFromXml(xmlNode* node)

@@ -55,7 +55,7 @@ void Channel::calcHOfF()
 
 xmlNode* Channel::createXmlNode()
 {
-    controllerxml::NodeGuard node(FilterBase::createXmlNode());
+    XmlNodePtr node(FilterBase::createXmlNode());
     controllerxml::setInt(node.get(), "channelIndex", channelIndex);
     controllerxml::setDouble(node.get(), "gainTrim", gainTrim);
     FilterBase* children[] = {&lpFilter,     &hpFilter,     &psFilters[0], &psFilters[1],
@@ -73,14 +73,14 @@ void Channel::loadFromXml(xmlNode* node)
     FilterBase::loadFromXml(node);
     gainTrim = 0.0;
     controllerxml::readDouble(node, "gainTrim", gainTrim);
-    for (xmlNode* child = node->children; child != nullptr; child = child->next) {
-        if (controllerxml::isElement(child, "LPFilter"))
+    for (xmlNode* child : XmlElements(node)) {
+        if (xmlIsElement(child, "LPFilter"))
             lpFilter.loadFromXml(child);
-        else if (controllerxml::isElement(child, "HPFilter"))
+        else if (xmlIsElement(child, "HPFilter"))
             hpFilter.loadFromXml(child);
-        else if (controllerxml::isElement(child, "PSFilter"))
+        else if (xmlIsElement(child, "PSFilter"))
             psFilters[controllerxml::readFilterIndex(child)].loadFromXml(child);
-        else if (controllerxml::isElement(child, "TimeDelay"))
+        else if (xmlIsElement(child, "TimeDelay"))
             timeDelay.loadFromXml(child);
     }
 }

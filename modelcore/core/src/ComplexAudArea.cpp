@@ -138,26 +138,24 @@ int ComplexAudArea::whichType()
 
 xmlNode* ComplexAudArea::createXmlNode()
 {
-    xmlNode* node = audarea::newElement(xmlName);
-    writeBaseXml(node);
-    xmlNode* points = audarea::newElement("Points");
+    XmlNodePtr node = audarea::newElement(xmlName);
+    writeBaseXml(node.get());
+    XmlNodePtr points = audarea::newElement("Points");
     for (int i = 0; i < pointsSize(); ++i)
-        xmlAddChild(points, pointAt(i)->createXmlNode());
-    xmlAddChild(node, points);
-    return node;
+        xmlAddChild(points.get(), pointAt(i)->createXmlNode());
+    xmlAddChild(node.get(), points.release());
+    return node.release();
 }
 
 void ComplexAudArea::loadFromXml(xmlNode* node)
 {
-    if (!audarea::hasName(node, xmlName))
+    if (!xmlIsElement(node, xmlName))
         throw ProjectLoadE("The ComplexAudArea class can not load its data from a xml node with the specified name");
     readBaseXml(node);
     const int n = pointsSize();
-    for (xmlNode* list = audarea::firstElement(node); list != nullptr; list = audarea::nextElement(list)) {
-        if (!audarea::hasName(list, "Points"))
-            continue;
+    for (xmlNode* list : XmlElements(node, "Points")) {
         int i = 0;
-        for (xmlNode* c = audarea::firstElement(list); c != nullptr; c = audarea::nextElement(c), ++i) {
+        for (xmlNode* c : XmlElements(list)) {
             // A new corner goes to the end and becomes the selection, as addPoint would place it
             // after the last one added; one redraw follows at the end instead of one per corner.
             if (i >= n) {
@@ -175,6 +173,7 @@ void ComplexAudArea::loadFromXml(xmlNode* node)
                 selectedCorner = p;
             }
             pointAt(i)->loadFromXml(c);
+            ++i;
         }
     }
     setColor(xmlGetUnsigIntProp(node, "Color"));

@@ -14,7 +14,7 @@ Controller::~Controller() = default;
 
 xmlNode* Controller::createXmlNode()
 {
-    controllerxml::NodeGuard node = controllerxml::newElement("Controller");
+    XmlNodePtr node = controllerxml::newElement("Controller");
     controllerxml::setInt(node.get(), "controllerIndex", index);
     for (Channel* channel : channels)
         xmlAddChild(node.get(), channel->createXmlNode());
@@ -26,15 +26,12 @@ void Controller::loadFromXml(xmlNode* node)
     if (node == nullptr)
         return;
     // Every index is checked first, so a refused element changes no channel.
-    for (xmlNode* child = node->children; child != nullptr; child = child->next) {
-        if (!controllerxml::isElement(child, "ControllerChannel"))
-            continue;
+    for (xmlNode* child : XmlElements(node, "ControllerChannel")) {
         controllerxml::readChannelIndex(child);
         controllerxml::checkChannelElement(child);
     }
-    for (xmlNode* child = node->children; child != nullptr; child = child->next)
-        if (controllerxml::isElement(child, "ControllerChannel"))
-            channels[static_cast<std::size_t>(controllerxml::readChannelIndex(child))]->loadFromXml(child);
+    for (xmlNode* child : XmlElements(node, "ControllerChannel"))
+        channels[static_cast<std::size_t>(controllerxml::readChannelIndex(child))]->loadFromXml(child);
 }
 
 void Controller::setLinkedController(Controller* c) { linkedController = c; }

@@ -4,7 +4,6 @@
 #include <basetools/XmlProp.h>
 
 #include <cmath>
-#include <cstring>
 #include <locale>
 #include <sstream>
 
@@ -21,33 +20,26 @@ namespace {
 // The attribute's text; false when absent.
 bool attributeText(xmlNode* node, const char* attribute, std::string& text)
 {
-    xmlChar* raw = xmlGetProp(node, reinterpret_cast<const xmlChar*>(attribute));
-    if (raw == nullptr)
+    const XmlString raw(xmlGetProp(node, reinterpret_cast<const xmlChar*>(attribute)));
+    if (!raw)
         return false;
-    text = reinterpret_cast<const char*>(raw);
-    xmlFree(raw);
+    text = raw.str();
     return true;
 }
 
 } // namespace
 
-NodeGuard newElement(const std::string& name)
+XmlNodePtr newElement(const std::string& name)
 {
-    xmlNode* node = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>(name.c_str()));
-    if (node == nullptr)
+    XmlNodePtr node(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>(name.c_str())));
+    if (!node)
         throw XmlPropE("The element \"" + name + "\" could not be created.");
-    return NodeGuard(node);
+    return node;
 }
 
 std::string elementName(const xmlNode* node)
 {
     return node != nullptr && node->name != nullptr ? reinterpret_cast<const char*>(node->name) : std::string();
-}
-
-bool isElement(const xmlNode* node, const char* name)
-{
-    return node != nullptr && node->type == XML_ELEMENT_NODE && node->name != nullptr &&
-           std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
 }
 
 void setDouble(xmlNode* node, const char* attribute, double value)
@@ -139,10 +131,10 @@ void checkChannelElement(xmlNode* channelElement)
 {
     if (channelElement == nullptr)
         return;
-    for (xmlNode* child = channelElement->children; child != nullptr; child = child->next) {
-        if (isElement(child, "PSFilter")) {
+    for (xmlNode* child : XmlElements(channelElement)) {
+        if (xmlIsElement(child, "PSFilter")) {
             readFilterIndex(child);
-        } else if (isElement(child, "TimeDelay")) {
+        } else if (xmlIsElement(child, "TimeDelay")) {
             int link = -1;
             readDelayLink(child, link);
         }

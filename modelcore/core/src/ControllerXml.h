@@ -1,22 +1,17 @@
 #pragma once
 // Attribute reading and writing shared by the controller, its channels and their filters.
 
+#include <basetools/XmlGuards.h>
+
 #include <libxml/tree.h>
 
-#include <memory>
 #include <string>
 
 namespace controllerxml {
 
-// Frees an element that has not been handed over yet (when a later attribute fails).
-struct NodeDeleter {
-    void operator()(xmlNode* node) const { xmlFreeNode(node); }
-};
-using NodeGuard = std::unique_ptr<xmlNode, NodeDeleter>;
-
-NodeGuard newElement(const std::string& name);
+// A new element, freed unless it is released to its parent (when a later attribute fails).
+XmlNodePtr newElement(const std::string& name);
 std::string elementName(const xmlNode* node);
-bool isElement(const xmlNode* node, const char* name);
 
 // Six significant digits in the general notation, never locale-dependent. A non-finite value is
 // refused with XmlPropE: its text would make the file unreadable.

@@ -86,7 +86,7 @@ void FilterBase::setEnabled(bool on)
 
 xmlNode* FilterBase::createXmlNode()
 {
-    controllerxml::NodeGuard node = controllerxml::newElement(xmlName);
+    XmlNodePtr node = controllerxml::newElement(xmlName);
     controllerxml::setBool(node.get(), "enabled", enabled);
     controllerxml::setDouble(node.get(), "gain", gain);
     controllerxml::setInt(node.get(), "cutOffFreqIndex", cutOffFreqIndex);

@@ -11,6 +11,7 @@
 #include <modelcore/Venue.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 #include <chartgen/PolarPatternGraph.h>
 #include <chartgen/SpotFreqResponseGraph.h>
@@ -189,17 +190,12 @@ void Memories::setNote(int i, std::string text)
 
 xmlNode* Memories::createXmlNode()
 {
-    xmlNode* node = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("Memories"));
-    try {
-        for (int i = 0; i < count; ++i)
-            xmlSetBoolProp(node, hasDataAttributes[i], filled[i]);
-        for (int i = 0; i < count; ++i)
-            xmlSetStrProp(node, noteAttributes[i], notes[i]);
-    } catch (...) {
-        xmlFreeNode(node);
-        throw;
-    }
-    return node;
+    XmlNodePtr node(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("Memories")));
+    for (int i = 0; i < count; ++i)
+        xmlSetBoolProp(node.get(), hasDataAttributes[i], filled[i]);
+    for (int i = 0; i < count; ++i)
+        xmlSetStrProp(node.get(), noteAttributes[i], notes[i]);
+    return node.release();
 }
 
 void Memories::loadFromXml(xmlNode* node)

@@ -113,7 +113,7 @@ void PSFilter::incQ(int steps)
 
 xmlNode* PSFilter::createXmlNode()
 {
-    controllerxml::NodeGuard node(FilterBase::createXmlNode());
+    XmlNodePtr node(FilterBase::createXmlNode());
     controllerxml::setInt(node.get(), "qIndex", qIndex);
     controllerxml::setInt(node.get(), "filterIndex", filterIndex);
     return node.release();

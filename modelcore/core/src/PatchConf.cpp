@@ -22,11 +22,10 @@ namespace {
 // The attribute as a whole number; refused when missing or unreadable.
 int requiredInt(xmlNode* node, const char* attribute)
 {
-    xmlChar* raw = xmlGetProp(node, reinterpret_cast<const xmlChar*>(attribute));
-    if (raw == nullptr)
+    const XmlString raw(xmlGetProp(node, reinterpret_cast<const xmlChar*>(attribute)));
+    if (!raw)
         refuse(node, attribute, "it is missing.");
-    const std::string text = reinterpret_cast<const char*>(raw);
-    xmlFree(raw);
+    const std::string text = raw.str();
     int value = 0;
     if (!controllerxml::readInt(node, attribute, value))
         refuse(node, attribute, "\"" + text + "\" is not a whole number.");
@@ -258,9 +257,7 @@ void PatchConf::restoreControllersFromXml(xmlNode* controllersElement, int count
         count = static_cast<int>(asked);
     }
     std::vector<std::pair<int, xmlNode*>> loads;
-    for (xmlNode* child = controllersElement->children; child != nullptr; child = child->next) {
-        if (!controllerxml::isElement(child, "Controller"))
-            continue;
+    for (xmlNode* child : XmlElements(controllersElement, "Controller")) {
         const int index = requiredInt(child, "controllerIndex");
         if (index < 0 || index >= indexLimit) {
             if (skipOthers)
@@ -271,9 +268,7 @@ void PatchConf::restoreControllersFromXml(xmlNode* controllersElement, int count
             refuse(child, "controllerIndex",
                    "controller " + std::to_string(index) + " is not present in a configuration of " +
                        std::to_string(count) + " controllers.");
-        for (xmlNode* channel = child->children; channel != nullptr; channel = channel->next) {
-            if (!controllerxml::isElement(channel, "ControllerChannel"))
-                continue;
+        for (xmlNode* channel : XmlElements(child, "ControllerChannel")) {
             controllerxml::readChannelIndex(channel);
             controllerxml::checkChannelElement(channel);
         }

@@ -2,6 +2,7 @@
 #include <modelcore/PatchConfs.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <algorithm>
@@ -18,12 +19,7 @@ std::string elementName(const xmlNode* node) { return reinterpret_cast<const cha
 // The attribute's text, empty when the element has none.
 std::string attributeText(xmlNode* node, const char* attribute)
 {
-    xmlChar* raw = xmlGetProp(node, reinterpret_cast<const xmlChar*>(attribute));
-    if (raw == nullptr)
-        return std::string();
-    std::string text = reinterpret_cast<const char*>(raw);
-    xmlFree(raw);
-    return text;
+    return XmlString(xmlGetProp(node, reinterpret_cast<const xmlChar*>(attribute))).str();
 }
 
 } // namespace
@@ -94,8 +90,7 @@ int PatchConfs::getSelectedIndex() const { return selected == nullptr ? -1 : get
 
 xmlNode* PatchConfs::createXmlNode()
 {
-    std::unique_ptr<xmlNode, void (*)(xmlNode*)> node(
-        xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>(xmlNodeName.c_str())), xmlFreeNode);
+    XmlNodePtr node(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>(xmlNodeName.c_str())));
     if (node == nullptr)
         throw XmlPropE("The element \"" + xmlNodeName + "\" could not be created.");
     for (PatchConf* conf : patchConfs) {
@@ -113,15 +108,13 @@ xmlNode* PatchConfs::createXmlNode()
 
 void PatchConfs::createObjectsFromXml(xmlNode* element)
 {
-    if (element == nullptr || xmlNodeName != reinterpret_cast<const char*>(element->name))
+    if (!xmlIsElement(element, xmlNodeName))
         throw ProjectLoadE(wrongNodeText);
     selected = nullptr;
     // Made aside and appended together, so a refused file adds no configuration at all.
     std::vector<std::unique_ptr<PatchConf>> made;
     int position = 0;
-    for (xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
+    for (xmlNode* child : XmlElements(element)) {
         ++position;
         const std::string type = xmlGetStrProp(child, "Type");
         std::unique_ptr<PatchConf> conf(factory.create(type));
@@ -140,12 +133,10 @@ void PatchConfs::createObjectsFromXml(xmlNode* element)
 
 void PatchConfs::loadFromXml(xmlNode* element)
 {
-    if (element == nullptr || xmlNodeName != reinterpret_cast<const char*>(element->name))
+    if (!xmlIsElement(element, xmlNodeName))
         throw ProjectLoadE(wrongNodeText);
     int k = 0;
-    for (xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
+    for (xmlNode* child : XmlElements(element)) {
         PatchConf* conf = at(k);
         ++k;
         // A child beyond the configurations loads nothing.

@@ -284,25 +284,25 @@ Texture* SPLGraphTexture::getFreqLabelTexture()
 
 xmlNode* SPLGraphTexture::createXmlNode()
 {
-    xmlNode* node = audarea::newElement(elementName);
+    XmlNodePtr node = audarea::newElement(elementName);
     int w = 0, h = 0;
     char* pixels = nullptr;
     // A texture without pixels could not be read back: it is written as unset.
     if (!isSet() || texture->getTextureDataParms(&w, &h, &pixels) != 0)
-        return node;
-    xmlSetIntProp(node, "MaxAmpIndex", maxAmpIndex);
-    xmlSetIntProp(node, "MinAmpIndex", minAmpIndex);
+        return node.release();
+    xmlSetIntProp(node.get(), "MaxAmpIndex", maxAmpIndex);
+    xmlSetIntProp(node.get(), "MinAmpIndex", minAmpIndex);
     std::string coords;
     for (const point2d& p : points) {
         appendShort(coords, p.u);
         appendShort(coords, p.v);
     }
-    xmlSetStrProp(node, "TexturePoints", coords);
-    xmlSetIntProp(node, "Width", w);
-    xmlSetIntProp(node, "Height", h);
+    xmlSetStrProp(node.get(), "TexturePoints", coords);
+    xmlSetIntProp(node.get(), "Width", w);
+    xmlSetIntProp(node.get(), "Height", h);
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    setDataAttribute(node, pixels, bytes);
-    return node;
+    setDataAttribute(node.get(), pixels, bytes);
+    return node.release();
 }
 
 void SPLGraphTexture::loadFromXml(xmlNode* node)

@@ -159,21 +159,21 @@ int SimpleAudArea::whichType()
 
 xmlNode* SimpleAudArea::createXmlNode()
 {
-    xmlNode* node = audarea::newElement(xmlName);
-    writeBaseXml(node);
-    xmlSetFloatProp(node, "XCoord", getX());
-    xmlSetFloatProp(node, "YCoord", getY());
-    xmlSetFloatProp(node, "ZCoord", getZ());
-    xmlSetFloatProp(node, "Height", getHeight());
-    xmlSetFloatProp(node, "Length", getLength());
-    xmlSetFloatProp(node, "Width", getWidth());
-    xmlSetFloatProp(node, "RotAngle", getRotAngle());
-    return node;
+    XmlNodePtr node = audarea::newElement(xmlName);
+    writeBaseXml(node.get());
+    xmlSetFloatProp(node.get(), "XCoord", getX());
+    xmlSetFloatProp(node.get(), "YCoord", getY());
+    xmlSetFloatProp(node.get(), "ZCoord", getZ());
+    xmlSetFloatProp(node.get(), "Height", getHeight());
+    xmlSetFloatProp(node.get(), "Length", getLength());
+    xmlSetFloatProp(node.get(), "Width", getWidth());
+    xmlSetFloatProp(node.get(), "RotAngle", getRotAngle());
+    return node.release();
 }
 
 void SimpleAudArea::loadFromXml(xmlNode* node)
 {
-    if (!audarea::hasName(node, xmlName))
+    if (!xmlIsElement(node, xmlName))
         throw ProjectLoadE("The SimpleAudArea class can not load its data from a xml node with the specified name");
     readBaseXml(node);
     height = xmlGetFloatProp(node, "Height");

@@ -9,6 +9,7 @@
 
 #include <basetools/RecoverableException.h>
 #include <basetools/Rounding.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 #include <hookrelay/CallBacks.h>
 
@@ -34,18 +35,6 @@ const char* const wrongNodeText =
     "The Q4NSpeakerArray class can not load its data form a xml node with the specified name";
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
-
-bool named(const xmlNode* n, const std::string& name)
-{
-    return n != nullptr && n->type == XML_ELEMENT_NODE && name == reinterpret_cast<const char*>(n->name);
-}
-
-xmlNode* firstElement(xmlNode* n)
-{
-    while (n != nullptr && n->type != XML_ELEMENT_NODE)
-        n = n->next;
-    return n;
-}
 
 std::string elementName(const xmlNode* n) { return reinterpret_cast<const char*>(n->name); }
 
@@ -221,34 +210,29 @@ void SpeakerArray::createTiltFrameParts(NormalVerticalSplDist* normalVertical)
 
 xmlNode* SpeakerArray::createXmlNode()
 {
-    xmlNode* node = xmlNewNode(nullptr, X(xmlNodeName.c_str()));
-    try {
-        xmlSetStrProp(node, "Name", name);
-        xmlSetFloatProp(node, "XCoord", getX());
-        xmlSetFloatProp(node, "YCoord", getY());
-        xmlSetFloatProp(node, "ZCoord", getTopZ());
-        // Both angles are read back from the frames, whose last bits drift with every turn; a
-        // nanodegree step keeps a reopened project saving the same text.
-        xmlSetFloatProp(node, "Rotation", doubleRound(getRotation(), 9));
-        xmlSetFloatProp(node, "Tilt", doubleRound(getTilt(), 9));
-        xmlSetFloatProp(node, "CovStart", covStart);
-        xmlSetFloatProp(node, "CovStop", covStop);
-    } catch (...) {
-        xmlFreeNode(node);
-        throw;
-    }
+    XmlNodePtr node(xmlNewNode(nullptr, X(xmlNodeName.c_str())));
+    xmlSetStrProp(node.get(), "Name", name);
+    xmlSetFloatProp(node.get(), "XCoord", getX());
+    xmlSetFloatProp(node.get(), "YCoord", getY());
+    xmlSetFloatProp(node.get(), "ZCoord", getTopZ());
+    // Both angles are read back from the frames, whose last bits drift with every turn; a
+    // nanodegree step keeps a reopened project saving the same text.
+    xmlSetFloatProp(node.get(), "Rotation", doubleRound(getRotation(), 9));
+    xmlSetFloatProp(node.get(), "Tilt", doubleRound(getTilt(), 9));
+    xmlSetFloatProp(node.get(), "CovStart", covStart);
+    xmlSetFloatProp(node.get(), "CovStop", covStop);
     if (polarPattern != nullptr)
         if (xmlNode* child = polarPattern->createXmlNode())
-            xmlAddChild(node, child);
+            xmlAddChild(node.get(), child);
     if (normalVerticalSplDist != nullptr)
         if (xmlNode* child = normalVerticalSplDist->createXmlNode())
-            xmlAddChild(node, child);
-    return node;
+            xmlAddChild(node.get(), child);
+    return node.release();
 }
 
 void SpeakerArray::loadFromXml(xmlNode* node)
 {
-    if (!named(node, xmlNodeName))
+    if (!xmlIsElement(node, xmlNodeName))
         throw ProjectLoadE(wrongNodeText);
     setName(xmlGetStrProp(node, "Name"));
     setX(boundedProp(node, "XCoord", distanceLimit));
@@ -259,7 +243,7 @@ void SpeakerArray::loadFromXml(xmlNode* node)
     setCovStart(boundedProp(node, "CovStart", distanceLimit));
     setCovStop(boundedProp(node, "CovStop", distanceLimit));
 
-    xmlNode* patternNode = firstElement(node->children);
+    xmlNode* patternNode = xmlFirstElement(node);
     if (patternNode == nullptr || polarPattern == nullptr)
         return;
     try {
@@ -267,7 +251,7 @@ void SpeakerArray::loadFromXml(xmlNode* node)
     } catch (const std::exception&) {
         return;
     }
-    xmlNode* verticalNode = firstElement(patternNode->next);
+    xmlNode* verticalNode = xmlNextElement(patternNode);
     if (verticalNode == nullptr || normalVerticalSplDist == nullptr)
         return;
     try {

@@ -7,13 +7,13 @@
 #include <modelcore/Venue.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <hookrelay/CallBacks.h>
 #include <orbscene/GInterface.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,11 +23,6 @@ using scene_store::storeSceneTree;
 namespace {
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
-
-bool named(const xmlNode* n, const char* name)
-{
-    return n->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(n->name), name) == 0;
-}
 
 const char* const wrongNodeText = "The Speakers class can not load its data from a xml node with the specified name";
 
@@ -81,24 +76,22 @@ void Speakers::LinkGrps::replicate(SpeakerGroup* group)
 
 xmlNode* Speakers::LinkGrps::createXmlNode()
 {
-    xmlNode* node = xmlNewNode(nullptr, X("Links"));
+    XmlNodePtr node(xmlNewNode(nullptr, X("Links")));
     const std::pair<LinkGroupList<SpeakerGroup*>*, const char*> kinds[] = {
         {&inputLinks, "Input"}, {&geometryLinks, "Geometry"}, {&patchConfLinks, "PatchConf"}};
     for (const auto& [list, kind] : kinds) {
-        xmlNode* child = list->createXmlNode();
-        xmlSetStrProp(child, "Kind", kind);
-        xmlAddChild(node, child);
+        XmlNodePtr child(list->createXmlNode());
+        xmlSetStrProp(child.get(), "Kind", kind);
+        xmlAddChild(node.get(), child.release());
     }
-    return node;
+    return node.release();
 }
 
 void Speakers::LinkGrps::loadFromXml(xmlNode* node)
 {
-    if (node == nullptr || !named(node, "Links"))
+    if (!xmlIsElement(node, "Links"))
         throw ProjectLoadE("Wrong type of XML node.");
-    for (xmlNode* child = node->children; child != nullptr; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
+    for (xmlNode* child : XmlElements(node)) {
         const std::string kind = xmlGetStrProp(child, "Kind");
         LinkGroupList<SpeakerGroup*>* list = nullptr;
         if (kind == "Input")
@@ -119,14 +112,11 @@ void Speakers::LinkGrps::loadFromXml(xmlNode* node)
 void Speakers::LinkGrps::checkOneClassPerGroup(LinkGroupList<SpeakerGroup*>& list, xmlNode* listNode)
 {
     std::size_t g = 0;
-    for (xmlNode* groupNode = listNode->children; groupNode != nullptr && g < list.groups.size();
-         groupNode = groupNode->next) {
-        if (groupNode->type != XML_ELEMENT_NODE)
-            continue;
+    for (xmlNode* groupNode : XmlElements(listNode)) {
+        if (g >= list.groups.size())
+            break;
         const std::string masterClass = list.groups[g]->getMaster()->getClassType();
-        for (xmlNode* child = groupNode->children; child != nullptr; child = child->next) {
-            if (child->type != XML_ELEMENT_NODE)
-                continue;
+        for (xmlNode* child : XmlElements(groupNode)) {
             const int index = xmlGetIntProp(child, "Index");
             const std::string memberClass = mapping.at(index)->getClassType();
             if (memberClass == masterClass)
@@ -360,31 +350,27 @@ void Speakers::calculateSpkBoundaries()
 
 xmlNode* Speakers::createXmlNode()
 {
-    xmlNode* node = xmlNewNode(nullptr, X(xmlNodeName.c_str()));
+    XmlNodePtr node(xmlNewNode(nullptr, X(xmlNodeName.c_str())));
     for (int i = 0; i < size(); ++i) {
         xmlNode* child = at(i)->createXmlNode();
         // A group left out would be lost from the file without a word.
-        if (child == nullptr) {
-            xmlFreeNode(node);
+        if (child == nullptr)
             throw RecoverableException("The speaker group \"" + at(i)->getName() + "\" could not be written.");
-        }
-        xmlAddChild(node, child);
+        xmlAddChild(node.get(), child);
         xmlSetStrProp(child, "Type", at(i)->getClassType());
     }
-    xmlAddChild(node, linkGrps.createXmlNode());
-    return node;
+    xmlAddChild(node.get(), linkGrps.createXmlNode());
+    return node.release();
 }
 
 void Speakers::createObjectsFromXml(xmlNode* node)
 {
-    if (node == nullptr || !named(node, xmlNodeName.c_str()))
+    if (!xmlIsElement(node, xmlNodeName))
         throw ProjectLoadE(wrongNodeText);
     if (selected != nullptr)
         selected->unselectThis();
     selected = nullptr;
-    for (xmlNode* child = node->children; child != nullptr; child = child->next) {
-        if (!named(child, SpeakerGroup::xmlNodeName.c_str()))
-            continue;
+    for (xmlNode* child : XmlElements(node, SpeakerGroup::xmlNodeName)) {
         const std::string type = xmlGetStrProp(child, "Type");
         SpeakerGroup* group = factory.create(type);
         // A group that can not be made would shift every later group onto the wrong element.
@@ -401,21 +387,21 @@ void Speakers::createObjectsFromXml(xmlNode* node)
 
 void Speakers::loadFromXml(xmlNode* node)
 {
-    if (node == nullptr || !named(node, xmlNodeName.c_str()))
+    if (!xmlIsElement(node, xmlNodeName))
         throw ProjectLoadE(wrongNodeText);
     if (selected != nullptr)
         selected->unselectThis();
     selected = nullptr;
     int k = 0;
-    for (xmlNode* child = node->children; child != nullptr; child = child->next) {
-        if (named(child, SpeakerGroup::xmlNodeName.c_str())) {
+    for (xmlNode* child : XmlElements(node)) {
+        if (xmlIsElement(child, SpeakerGroup::xmlNodeName)) {
             SpeakerGroup* group = at(k);
             if (group == nullptr)
                 throw ProjectLoadE("The element \"" + SpeakerGroup::xmlNodeName + "\" number " +
                                    std::to_string(k + 1) + " has no speaker group to load it.");
             group->loadFromXml(child);
             ++k;
-        } else if (named(child, "Links")) {
+        } else if (xmlIsElement(child, "Links")) {
             linkGrps.loadFromXml(child);
         }
     }

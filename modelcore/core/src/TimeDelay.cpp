@@ -31,7 +31,7 @@ void TimeDelay::calcHOfF()
 
 xmlNode* TimeDelay::createXmlNode()
 {
-    controllerxml::NodeGuard node(FilterBase::createXmlNode());
+    XmlNodePtr node(FilterBase::createXmlNode());
     controllerxml::setDouble(node.get(), "delay", delay);
     return node.release();
 }

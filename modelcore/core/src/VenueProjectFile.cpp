@@ -9,8 +9,11 @@
 #include <modelcore/SpotFreqResponse.h>
 #include <modelcore/Venue.h>
 
+#include <basetools/AtomicFile.h>
 #include <basetools/RecoverableException.h>
+#include <basetools/SafeFileRead.h>
 #include <basetools/SiToImperialConst.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <hookrelay/CallBacks.h>
@@ -22,10 +25,11 @@
 #include <libxml/xmlerror.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,44 +38,21 @@ using scene_store::storeSceneTree;
 namespace {
 
 // Larger files are refused before parsing rather than read into memory.
-constexpr off_t maxProjectFileBytes = 512LL * 1024 * 1024;
+constexpr std::size_t maxProjectFileBytes = 512u * 1024u * 1024u;
 
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
-
-struct NodeFree {
-    void operator()(xmlNode* n) const { xmlFreeNode(n); }
-};
-using NodePtr = std::unique_ptr<xmlNode, NodeFree>;
-
-struct ParserFree {
-    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
-};
+using DocPtr = XmlDocPtr;
+using NodePtr = XmlNodePtr;
+using ParserFree = XmlParserCtxtFree;
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
-
-bool named(const xmlNode* n, const char* name)
-{
-    return n->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(n->name), name) == 0;
-}
 
 [[noreturn]] void saveFailed(const std::string& path, const std::string& reason)
 {
     throw RecoverableException("The project could not be saved to \"" + path + "\": " + reason + ".");
 }
 
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Where the document's bytes go while it is serialised: the temporary file, and the first error
-// met writing it.
+// Where the document's bytes go while libxml2 serialises it: the replacement's temporary file, and
+// the first error met writing it (libxml2's callback can not throw).
 struct FileSink {
     int fd = -1;
     int error = 0;
@@ -95,51 +76,27 @@ struct FileSink {
     }
 };
 
-// Serialises the document straight into a temporary file beside path and renames it over path,
-// so that the old file stays whole until the new one is complete.
+// Serialises the document straight into the shared atomic writer's temporary file: the old file
+// stays whole until the new one is complete, and keeps its mode.
 void writeAtomically(const std::string& path, xmlDoc* doc)
 {
     if (path.empty())
         saveFailed(path, "no file name given");
-    const std::string temp = path + ".tmp." + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        saveFailed(path, std::strerror(errno));
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        saveFailed(path, std::strerror(err));
-    };
-    FileSink sink{fd, 0};
-    // The same serialisation as xmlDocDumpFormatMemory (UTF-8, formatted), in pieces as it goes.
-    xmlOutputBuffer* out = xmlOutputBufferCreateIO(FileSink::write, nullptr, &sink, nullptr);
-    if (out == nullptr)
-        fail(ENOMEM);
-    const int written = xmlSaveFormatFileTo(out, doc, nullptr, 1);
-    if (sink.error != 0)
-        fail(sink.error);
-    if (written <= 0) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        saveFailed(path, "the document could not be formatted");
-    }
-    if (::fsync(fd) != 0)
-        fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        saveFailed(path, std::strerror(err));
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        saveFailed(path, std::strerror(err));
-    }
-    // The rename itself reaches the disk with the folder.
-    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    try {
+        AtomicFileWriter writer(path);
+        FileSink sink{writer.fd(), 0};
+        // The same serialisation as xmlDocDumpFormatMemory (UTF-8, formatted), in pieces as it goes.
+        xmlOutputBuffer* out = xmlOutputBufferCreateIO(FileSink::write, nullptr, &sink, nullptr);
+        if (out == nullptr)
+            saveFailed(path, std::strerror(ENOMEM));
+        const int written = xmlSaveFormatFileTo(out, doc, nullptr, 1);
+        if (sink.error != 0)
+            saveFailed(path, std::strerror(sink.error));
+        if (written <= 0)
+            saveFailed(path, "the document could not be formatted");
+        writer.commit();
+    } catch (const FileWriteE& e) {
+        saveFailed(path, std::strerror(e.error()));
     }
 }
 
@@ -160,10 +117,7 @@ void refuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*
     xmlStopParser(parser);
 }
 
-// Parses the file without network access, without printing libxml2's complaints, and with a
-// message that says where the file is broken. The texts of a project's results are large: the
-// parser's limits on input held at once are lifted (the file size is capped above instead).
-// The checks made of the file before it is read: there, a regular file, not too large.
+// The checks of a file whose document was parsed elsewhere: there, a regular file, not too large.
 void checkProjectFile(const std::string& path)
 {
     struct stat st {};
@@ -171,13 +125,34 @@ void checkProjectFile(const std::string& path)
         throw ProjectLoadE("The project file \"" + path + "\" can not be opened: " + std::strerror(errno) + ".");
     if (!S_ISREG(st.st_mode))
         throw ProjectLoadE("The project file \"" + path + "\" is not a regular file.");
-    if (st.st_size > maxProjectFileBytes)
+    if (static_cast<std::uintmax_t>(st.st_size) > maxProjectFileBytes)
         throw ProjectLoadE("The project file \"" + path + "\" is too large.");
 }
 
+// Parses the file without network access, without printing libxml2's complaints, and with a
+// message that says where the file is broken. The texts of a project's results are large: the
+// parser's limits on input held at once are lifted (the file size is capped instead).
 DocPtr parseProjectFile(const std::string& path)
 {
-    checkProjectFile(path);
+    // Read through the shared safe reader: a pipe or device named as the project is refused unread.
+    std::string bytes;
+    try {
+        bytes = readRegularFile(path, maxProjectFileBytes);
+    } catch (const FileReadE& e) {
+        switch (e.fault()) {
+        case FileReadE::Fault::cannotOpen:
+            throw ProjectLoadE("The project file \"" + path + "\" can not be opened: " + std::strerror(e.error())
+                               + ".");
+        case FileReadE::Fault::notRegular:
+            throw ProjectLoadE("The project file \"" + path + "\" is not a regular file.");
+        case FileReadE::Fault::tooLarge:
+            throw ProjectLoadE("The project file \"" + path + "\" is too large.");
+        case FileReadE::Fault::cannotRead:
+            break;
+        }
+        throw ProjectLoadE("The project file \"" + path + "\" can not be read: " + std::strerror(e.error())
+                           + ".");
+    }
     std::unique_ptr<xmlParserCtxt, ParserFree> ctxt(xmlNewParserCtxt());
     if (!ctxt)
         throw ProjectLoadE("The project file \"" + path + "\" can not be read: out of memory.");
@@ -187,9 +162,9 @@ DocPtr parseProjectFile(const std::string& path)
     bool doctype = false;
     ctxt->_private = &doctype;
     ctxt->sax->internalSubset = refuseDoctype;
-    DocPtr doc(xmlCtxtReadFile(ctxt.get(), path.c_str(), nullptr,
-                               XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                                   XML_PARSE_HUGE));
+    DocPtr doc(parseXmlBytes(ctxt.get(), bytes, path,
+                             XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                 XML_PARSE_HUGE));
     if (doctype)
         throw ProjectLoadE("The project file \"" + path + "\" has a DOCTYPE declaration, which is not accepted.");
     if (!doc) {
@@ -268,18 +243,18 @@ void Venue::loadProject(const std::string& path, xmlDoc* parsed)
         xmlNode* sfrNode = nullptr;
         xmlNode* splNode = nullptr;
         xmlNode* memoriesNode = nullptr;
-        for (xmlNode* child = root->children; child != nullptr; child = child->next) {
-            if (named(child, "AudAreas"))
+        for (xmlNode* child : XmlElements(root)) {
+            if (xmlIsElement(child, "AudAreas"))
                 audAreasNode = child;
-            else if (named(child, "Speakers"))
+            else if (xmlIsElement(child, "Speakers"))
                 speakersNode = child;
-            else if (named(child, "PatchConfs"))
+            else if (xmlIsElement(child, "PatchConfs"))
                 patchConfsNode = child;
-            else if (named(child, "SpotFreqResponse"))
+            else if (xmlIsElement(child, "SpotFreqResponse"))
                 sfrNode = child;
-            else if (named(child, "SplDistributions"))
+            else if (xmlIsElement(child, "SplDistributions"))
                 splNode = child;
-            else if (named(child, "Memories"))
+            else if (xmlIsElement(child, "Memories"))
                 memoriesNode = child;
         }
         // A file that bypassed the schema check may lack one; no collection is handed nothing.

@@ -103,4 +103,65 @@ TEST_F(AudAreaProject, HugeTextureFailsTheProjectLoad)
     EXPECT_FALSE(rect(0)->currentSPL[0].isSet());
 }
 
+// An ear height beyond any venue in a project file fails the load with a message naming the
+// attribute, and is neither kept nor saved again; one within the bound opens, and saved it opens
+// the same.
+// Guards 1.7e308 being taken, saved again, and refused only later by a calculation that could not
+// say where it came from.
+TEST_F(AudAreaProject, EarHeightsBeyondAnyVenueFailTheProjectLoad)
+{
+    venue->newProject(true);
+    const std::string file = path("ears.prj");
+    venue->saveProjectToFile(file);
+    const std::string text = readText(file);
+    struct Case {
+        const char* attribute;
+        const char* value;
+        bool opens;
+        double taken; // the height in use after opening
+    };
+    const Case cases[] = {
+        {"StandingEarHeight", "1.7e308", false, 0}, {"SittingEarHeight", "-1.7e308", false, 0},
+        {"StandingEarHeight", "100000.5", false, 0}, {"SittingEarHeight", "-200000", false, 0},
+        {"StandingEarHeight", "100000", true, 100000}, {"SittingEarHeight", "-0.5", true, -0.5},
+        // Beyond any double, so not read at all: as for an older file without it, the new
+        // project's height stays.
+        {"StandingEarHeight", "1.8e308", true, 1.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.attribute) + "=" + c.value);
+        const std::string from = std::string(c.attribute) + "=\"" +
+                                 (std::string(c.attribute) == "StandingEarHeight" ? "1.8" : "1.4") + "\"";
+        std::string edited = text;
+        const std::size_t at = edited.find(from);
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at, from.size(), std::string(c.attribute) + "=\"" + c.value + "\"");
+        writeText(file, edited);
+        venue->newProject(true);
+        if (!c.opens) {
+            try {
+                venue->loadProjectFormFile(file);
+                ADD_FAILURE() << "loaded";
+            } catch (const RethrowableE& e) {
+                EXPECT_EQ(std::string(e.what()), std::string("The attribute \"") + c.attribute +
+                                                     "\" of element \"AudAreas\" must be a height within 100 km.");
+            }
+            EXPECT_EQ(AudienceArea::standingEarHeight, 1.8) << "the new project's heights";
+            EXPECT_EQ(AudienceArea::sittingEarHeight, 1.4);
+            continue;
+        }
+        const double expected = c.taken;
+        const double& height = std::string(c.attribute) == "StandingEarHeight" ? AudienceArea::standingEarHeight
+                                                                                : AudienceArea::sittingEarHeight;
+        venue->loadProjectFormFile(file);
+        EXPECT_EQ(height, expected);
+        // Saved and opened again, it is the same.
+        const std::string again = path("ears-again.prj");
+        venue->saveProjectToFile(again);
+        venue->newProject(true);
+        venue->loadProjectFormFile(again);
+        EXPECT_EQ(height, expected);
+    }
+}
+
 } // namespace

@@ -118,6 +118,34 @@ TEST(FactoryTest, MapVisitsClassesInNameOrder)
     EXPECT_LT(position("Q4NCDMixedSpeakerArray"), position("Q4NCDSpeakerArray"));
 }
 
+// The model's factories hold every class of the family folders' registration lists under its name, from the
+// moment they are constructed: a list that is not taken in, or a class dropped from one, leaves a project's
+// groups or configurations unloadable.
+TEST(FactoryTest, ModelFactoriesHoldEveryFamilyClass)
+{
+    const std::vector<std::string> groups = {"Q4NBSpeakerArray",  "Q4NCDSpeakerArray", "Q4NCSpeakerArray",
+                                             "Q4NDSpeakerArray",  "Q4NMDSpeakerArray", "Q4NMSpeakerArray",
+                                             "Q4NSpeakerArray"};
+    const std::vector<std::string> confs = {
+        "Q4NArrayPatchConf",         "Q4NBArrayPatchConf",       "Q4NBDMixedArrayPatchConf",
+        "Q4NBStackPatchConf",        "Q4NCArrayPatchConf",       "Q4NCDArrayPatchConf",
+        "Q4NCDMixedArrayPatchConf",  "Q4NCDMixedStackPatchConf", "Q4NCDStackPatchConf",
+        "Q4NCStackPatchConf",        "Q4NDArrayPatchConf",       "Q4NDMixedArrayPatchConf",
+        "Q4NMArrayPatchConf",        "Q4NMDArrayPatchConf",      "Q4NMDMixedArrayPatchConf",
+        "Q4NMDMixedStackPatchConf",  "Q4NMDStackPatchConf",      "Q4NMStackPatchConf",
+        "Q4NStackPatchConf"};
+    auto namesOf = [](const auto& factory) {
+        std::vector<std::string> names;
+        for (const auto& [name, creator] : factory.creators) {
+            EXPECT_NE(creator, nullptr) << name;
+            names.push_back(name);
+        }
+        return names;
+    };
+    EXPECT_EQ(namesOf(Speakers::SpeakersFactory()), groups);
+    EXPECT_EQ(namesOf(PatchConfs::PatchConfFactory()), confs);
+}
+
 // A creator's failure reaches the caller unchanged and leaves the factory usable.
 TEST(FactoryTest, CreatorFailurePassesThrough)
 {

@@ -4,6 +4,7 @@
 #include <modelcore/LinkGroup.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 
 #include <gtest/gtest.h>
 
@@ -67,10 +68,7 @@ std::string describe(const LinkGroupList<Item*>& list)
     return s;
 }
 
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-using Doc = std::unique_ptr<xmlDoc, DocFree>;
+using Doc = XmlDocPtr;
 
 Doc parse(const std::string& text)
 {

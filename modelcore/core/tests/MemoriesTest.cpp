@@ -9,6 +9,7 @@
 #include <modelcore/SpotFreqResponse.h>
 #include <modelcore/Venue.h>
 
+#include <basetools/XmlGuards.h>
 #include <chartgen/PolarPatternGraph.h>
 #include <chartgen/SpotFreqResponseGraph.h>
 #include <hookrelay/CallBacks.h>
@@ -260,9 +261,8 @@ std::string attributesOf(xmlNode* node)
 {
     std::string out;
     for (xmlAttr* a = node->properties; a != nullptr; a = a->next) {
-        xmlChar* v = xmlNodeListGetString(node->doc, a->children, 1);
-        out += std::string(reinterpret_cast<const char*>(a->name)) + "=" + (v ? reinterpret_cast<char*>(v) : "") + ";";
-        xmlFree(v);
+        const XmlString v(xmlNodeListGetString(node->doc, a->children, 1));
+        out += std::string(reinterpret_cast<const char*>(a->name)) + "=" + v.str() + ";";
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <modelcore/PatchConfs.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <hookrelay/CallBacks.h>
 
 #include <gtest/gtest.h>
@@ -56,15 +57,13 @@ protected:
     // The collection's element as document text.
     static std::string asText(xmlNode* element)
     {
-        xmlDoc* doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
-        xmlDocSetRootElement(doc, element);
+        const XmlDocPtr doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+        xmlDocSetRootElement(doc.get(), element);
         xmlChar* bytes = nullptr;
         int size = 0;
-        xmlDocDumpFormatMemory(doc, &bytes, &size, 1);
-        std::string text(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
-        xmlFree(bytes);
-        xmlFreeDoc(doc);
-        return text;
+        xmlDocDumpFormatMemory(doc.get(), &bytes, &size, 1);
+        const XmlString owned(bytes);
+        return std::string(owned.c_str(), static_cast<std::size_t>(size));
     }
 
     static ProbePatchConf* probe(PatchConf* conf) { return dynamic_cast<ProbePatchConf*>(conf); }

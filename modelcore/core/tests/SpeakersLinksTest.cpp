@@ -4,6 +4,7 @@
 #include "support/SpeakersFixture.h"
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 
 #include <libxml/parser.h>
 
@@ -19,10 +20,7 @@ using SpeakersLinks = SpeakersScene;
 
 using Events = std::vector<std::string>;
 
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-using Doc = std::unique_ptr<xmlDoc, DocFree>;
+using Doc = XmlDocPtr;
 
 Doc parse(const std::string& text)
 {

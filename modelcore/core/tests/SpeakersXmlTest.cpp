@@ -6,6 +6,7 @@
 #include <modelcore/RethrowableE.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 
 #include <libxml/parser.h>
 
@@ -21,10 +22,7 @@ using SpeakersXml = SpeakersScene;
 
 using Events = std::vector<std::string>;
 
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-using Doc = std::unique_ptr<xmlDoc, DocFree>;
+using Doc = XmlDocPtr;
 
 Doc parse(const std::string& text)
 {

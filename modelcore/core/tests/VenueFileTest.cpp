@@ -1,5 +1,7 @@
 #include "support/VenueFixture.h"
 
+#include <FileFaults.h>
+
 #include <modelcore/CAAPoint.h>
 #include <modelcore/ComplexAudArea.h>
 #include <modelcore/RethrowableE.h>
@@ -15,6 +17,7 @@
 #include <orbscene/world.h>
 
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <string>
 #include <vector>
@@ -343,13 +346,22 @@ TEST_F(VenueFile, FolderOrPipeIsRefused)
     EXPECT_THROW(venue->loadProjectFormFile(folder), RethrowableE);
     const std::string pipe = path("pipe.prj");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_THROW(venue->loadProjectFormFile(pipe), RethrowableE);
+    {
+        const filefaults::FifoWatchdog watchdog(pipe);
+        try {
+            venue->loadProjectFormFile(pipe);
+            ADD_FAILURE() << "loaded";
+        } catch (const RethrowableE& e) {
+            EXPECT_NE(std::string(e.what()).find("is not a regular file"), std::string::npos) << e.what();
+        }
+    }
     EXPECT_EQ(areas().size(), 3);
 }
 
 // A save that can not be completed must say why, keep the old file byte for byte, leave no
 // temporary file and keep the project's name (tests run as root, so read-only folders would not
-// fail: the failures are made with paths no write can succeed on).
+// fail: the failures are made with paths no write can succeed on, or a file-size limit that fails
+// the write as a full disk would).
 TEST_F(VenueFile, FailedSaveLeavesTheOldFile)
 {
     const std::string target = path("kept.prj");
@@ -362,15 +374,11 @@ TEST_F(VenueFile, FailedSaveLeavesTheOldFile)
         const char* name;
         std::function<std::string(VenueFile&)> prepare; // gives the path to save to
         std::string reason;
+        bool sizeLimited = false;
     };
     const Case cases[] = {
         {"folder missing", [](VenueFile& t) { return t.path("missing") + "/sub/x.prj"; }, "No such file or directory"},
-        {"a folder where the temporary file goes",
-         [&](VenueFile&) {
-             std::filesystem::create_directories(target + ".tmp." + std::to_string(::getpid()));
-             return target;
-         },
-         "File exists"},
+        {"the disk full while writing", [&](VenueFile&) { return target; }, "File too large", true},
         {"a folder as the target", [](VenueFile& t) {
              const std::string d = t.path("adir.prj");
              std::filesystem::create_directories(d + "/inside");
@@ -382,10 +390,14 @@ TEST_F(VenueFile, FailedSaveLeavesTheOldFile)
     for (const Case& c : cases) {
         const std::string to = c.prepare(*this);
         const auto before = folderEntries();
+        std::optional<filefaults::ScopedFileSizeLimit> limit;
+        if (c.sizeLimited)
+            limit.emplace(64);
         try {
             venue->saveProjectToFile(to);
             ADD_FAILURE() << c.name << ": saved";
         } catch (const RecoverableException& e) {
+            limit.reset();
             const std::string message = e.what();
             EXPECT_NE(message.find("could not be saved"), std::string::npos) << c.name << ": " << message;
             EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
@@ -393,8 +405,35 @@ TEST_F(VenueFile, FailedSaveLeavesTheOldFile)
         EXPECT_EQ(readText(target), oldBytes) << c.name;
         EXPECT_EQ(folderEntries(), before) << c.name;
         EXPECT_EQ(venue->projectName, "current") << c.name;
-        std::filesystem::remove_all(target + ".tmp." + std::to_string(::getpid()));
     }
+}
+
+// Guards against a save opening a private project to every user (a resave keeps the file's mode; a
+// new project is 0644 less the umask) and against "File name too long" for a valid 254-byte name.
+TEST_F(VenueFile, SaveKeepsTheModeAndTakesLongNames)
+{
+    auto modeOf = [](const std::string& file) {
+        struct stat st {};
+        EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+        return st.st_mode & 07777;
+    };
+    const std::string file = path("private.prj");
+    const mode_t mask = ::umask(022);
+    venue->saveProjectToFile(file);
+    ::umask(mask);
+    EXPECT_EQ(modeOf(file), 0644u);
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    venue->saveProjectToFile(file);
+    EXPECT_EQ(modeOf(file), 0600u);
+
+    const std::string name = std::string(250, 'l') + ".prj";
+    const std::string longFile = path(name);
+    venue->saveProjectToFile(longFile);
+    venue->saveProjectToFile(longFile);
+    EXPECT_EQ(readText(longFile), readText(file));
+    venue->loadProjectFormFile(longFile);
+    EXPECT_EQ(venue->projectName, std::string(250, 'l'));
+    EXPECT_EQ(folderEntries(), (std::set<std::string>{"private.prj", name}));
 }
 
 // The air data are not in the file: opening a project starts from the default climate.

@@ -11,6 +11,7 @@
 #include <modelcore/SpotFreqResponse.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 
 #include <libxml/tree.h>
 
@@ -33,19 +34,14 @@ public:
     }
 };
 
-struct NodeFree {
-    void operator()(xmlNode* n) const { xmlFreeNode(n); }
-};
-using Node = std::unique_ptr<xmlNode, NodeFree>;
+using Node = XmlNodePtr;
 
 Node element(const char* name) { return Node(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>(name))); }
 
 std::string attribute(xmlNode* n, const char* name)
 {
-    xmlChar* v = xmlGetProp(n, reinterpret_cast<const xmlChar*>(name));
-    std::string s = v != nullptr ? reinterpret_cast<const char*>(v) : "<absent>";
-    xmlFree(v);
-    return s;
+    const XmlString v(xmlGetProp(n, reinterpret_cast<const xmlChar*>(name)));
+    return v ? v.str() : "<absent>";
 }
 
 // A factory of class names only: the registration order must not matter and unknown names

@@ -7,6 +7,7 @@
 #include <modelcore/Venue.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 #include <hookrelay/CallBacks.h>
 #include <prefstore/PatchConfigSettings.h>
@@ -14,19 +15,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 const xmlChar* name(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
-
-bool isElement(const xmlNode* node, const char* elementName)
-{
-    return node != nullptr && node->type == XML_ELEMENT_NODE &&
-           xmlStrcmp(node->name, name(elementName)) == 0;
-}
 
 std::string elementName(const xmlNode* node)
 {
@@ -41,11 +35,10 @@ std::string elementName(const xmlNode* node)
 // A decimal integer after optional blanks and nothing after it; refused otherwise.
 int requiredInt(xmlNode* node, const char* attribute)
 {
-    xmlChar* raw = xmlGetProp(node, name(attribute));
-    if (raw == nullptr)
+    const XmlString raw(xmlGetProp(node, name(attribute)));
+    if (!raw)
         refuse(node, attribute, "it is missing.");
-    const std::string text = reinterpret_cast<const char*>(raw);
-    xmlFree(raw);
+    const std::string text = raw.str();
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
@@ -67,17 +60,12 @@ bool requiredSwitch(xmlNode* node, const char* attribute)
     return value == 1;
 }
 
-xmlNode* newElement(const char* elementName) { return xmlNewNode(nullptr, name(elementName)); }
+XmlNodePtr newElement(const char* elementName) { return XmlNodePtr(xmlNewNode(nullptr, name(elementName))); }
 
 void setText(xmlNode* node, const char* attribute, const std::string& value)
 {
     xmlSetProp(node, name(attribute), name(value.c_str()));
 }
-
-struct NodeDeleter {
-    void operator()(xmlNode* node) const { xmlFreeNode(node); }
-};
-using NodeGuard = std::unique_ptr<xmlNode, NodeDeleter>;
 
 // One "Connection" of a stored set, read and checked before any is applied.
 struct StoredConnection {
@@ -360,7 +348,7 @@ void ArrayPatchConf::loadPredefinedPart(bool force, const std::string& file, int
 
 void ArrayPatchConf::storeCtrlAndConSetInXmlNode(xmlNode* element)
 {
-    xmlNode* ctrls = xmlAddChild(element, newElement("Controllers"));
+    xmlNode* ctrls = xmlAddChild(element, newElement("Controllers").release());
     // Types that keep every controller store their count less the offset a restore adds back.
     const int offset = storedControllerOffset();
     const int stored = offset == 0 ? 2 : 3;
@@ -369,7 +357,7 @@ void ArrayPatchConf::storeCtrlAndConSetInXmlNode(xmlNode* element)
     for (int c = 0; c < stored; ++c)
         if (controllers[c] != nullptr)
             xmlAddChild(ctrls, controllers[c]->createXmlNode());
-    xmlNode* conns = xmlAddChild(element, newElement("AmplifierChannelConnections"));
+    xmlNode* conns = xmlAddChild(element, newElement("AmplifierChannelConnections").release());
     setText(conns, "AutoConnections", autoConnections ? "1" : "0");
     setText(conns, "SinglePatchMode", singlePatchMode ? "1" : "0");
     if (autoConnections)
@@ -386,7 +374,7 @@ void ArrayPatchConf::storeCtrlAndConSetInXmlNode(xmlNode* element)
                         owner = controllers[c]->index;
         if (owner < 0)
             continue;
-        xmlNode* k = xmlAddChild(conns, newElement("Connection"));
+        xmlNode* k = xmlAddChild(conns, newElement("Connection").release());
         setText(k, "AmpIndex", std::to_string(i));
         setText(k, "ControllerIndex", std::to_string(owner));
         setText(k, "ChannelIndex", std::to_string(fed->channelIndex));
@@ -401,9 +389,7 @@ void ArrayPatchConf::restoreConnections(xmlNode* x)
     std::vector<StoredConnection> stored;
     std::vector<xmlNode*> storedNodes;
     if (!automatic)
-        for (xmlNode* k = x->children; k != nullptr; k = k->next) {
-            if (k->type != XML_ELEMENT_NODE)
-                continue;
+        for (xmlNode* k : XmlElements(x)) {
             const StoredConnection c{requiredInt(k, "AmpIndex"), requiredInt(k, "ControllerIndex"),
                                      requiredInt(k, "ChannelIndex")};
             if (c.channel < 0 || c.channel > 5)
@@ -435,15 +421,13 @@ bool ArrayPatchConf::restoreCtrlAndConSetFromXmlNode(xmlNode* element)
 {
     if (element == nullptr || element->children == nullptr)
         return false;
-    for (xmlNode* x = element->children; x != nullptr; x = x->next) {
-        if (x->type != XML_ELEMENT_NODE)
-            continue;
-        if (isElement(x, "Controllers"))
+    for (xmlNode* x : XmlElements(element)) {
+        if (xmlIsElement(x, "Controllers"))
             restoreControllersFromXml(x, storedControllerOffset(), keepsStoredControllerCount(),
                                       storedControllerOffset() == 0 ? 2 : 3, storedControllerOffset() == 0);
         if (!amplifiersBuilt())
             crateAndConnectAmps();
-        if (isElement(x, "AmplifierChannelConnections"))
+        if (xmlIsElement(x, "AmplifierChannelConnections"))
             restoreConnections(x);
     }
     return true;
@@ -451,7 +435,7 @@ bool ArrayPatchConf::restoreCtrlAndConSetFromXmlNode(xmlNode* element)
 
 xmlNode* ArrayPatchConf::createXmlNode()
 {
-    NodeGuard node(newElement("PatchConfiguration"));
+    XmlNodePtr node = newElement("PatchConfiguration");
     xmlSetProp(node.get(), name("MjorVersion"), name("1"));
     xmlSetProp(node.get(), name("MinorVersion"), name("0"));
     xmlSetBoolProp(node.get(), "IsReference", !modified);
@@ -495,7 +479,7 @@ int ArrayPatchConf::amplifierRecordsFor(bool singlePatch) const
 
 xmlNode* ArrayPatchConf::createFullXmlNode()
 {
-    NodeGuard node(newElement("PatchConfiguration"));
+    XmlNodePtr node = newElement("PatchConfiguration");
     if (node == nullptr)
         return nullptr;
     xmlSetProp(node.get(), name("MjorVersion"), name("1"));
@@ -530,7 +514,7 @@ void ArrayPatchConf::saveUserDefinedConf(std::string confName)
 
 void ArrayPatchConf::checkStoredEntry(xmlNode* entry) const
 {
-    if (!isElement(entry, "PatchConfiguration"))
+    if (!xmlIsElement(entry, "PatchConfiguration"))
         throw ProjectLoadE("The saved entry is a \"" + elementName(entry) + "\" element, not a \"PatchConfiguration\".");
     // Its amplifier indexes only mean the same amplifiers in a group of the same size.
     const int cabinets = requiredInt(entry, "CabinetNumber");
@@ -541,8 +525,8 @@ void ArrayPatchConf::checkStoredEntry(xmlNode* entry) const
     int count = getCtrlNo();
     bool controllersSeen = false;
     bool connectionsSeen = false;
-    for (xmlNode* x = entry->children; x != nullptr; x = x->next) {
-        if (isElement(x, "Controllers")) {
+    for (xmlNode* x : XmlElements(entry)) {
+        if (xmlIsElement(x, "Controllers")) {
             // A restore applies the controllers first; any other order could fail half applied.
             if (controllersSeen || connectionsSeen)
                 throw ProjectLoadE("The saved entry has its \"Controllers\" twice or after its connections.");
@@ -555,15 +539,13 @@ void ArrayPatchConf::checkStoredEntry(xmlNode* entry) const
                            "it asks for " + std::to_string(asked) + " controllers; a configuration has 1 to 3.");
                 count = static_cast<int>(asked);
             }
-            for (xmlNode* c = x->children; c != nullptr; c = c->next) {
-                if (!isElement(c, "Controller"))
-                    continue;
+            for (xmlNode* c : XmlElements(x, "Controller")) {
                 const int index = requiredInt(c, "controllerIndex");
                 if (index < 0 || index >= count)
                     refuse(c, "controllerIndex",
                            std::to_string(index) + " names no controller of the " + std::to_string(count) + " saved.");
             }
-        } else if (isElement(x, "AmplifierChannelConnections")) {
+        } else if (xmlIsElement(x, "AmplifierChannelConnections")) {
             if (connectionsSeen)
                 throw ProjectLoadE("The saved entry has its \"AmplifierChannelConnections\" twice.");
             connectionsSeen = true;
@@ -572,9 +554,7 @@ void ArrayPatchConf::checkStoredEntry(xmlNode* entry) const
             if (automatic)
                 continue;
             const int records = amplifierRecordsFor(single);
-            for (xmlNode* k = x->children; k != nullptr; k = k->next) {
-                if (k->type != XML_ELEMENT_NODE)
-                    continue;
+            for (xmlNode* k : XmlElements(x)) {
                 const int amplifier = requiredInt(k, "AmpIndex");
                 const int controller = requiredInt(k, "ControllerIndex");
                 const int channel = requiredInt(k, "ChannelIndex");

@@ -6,6 +6,7 @@
 #include <modelcore/SpeakerGroup.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <algorithm>
@@ -226,33 +227,20 @@ int OneRackPatchConf::loadFromXml(xmlNode* element)
 
 namespace {
 
-bool isNamed(const xmlNode* node, const char* name)
-{
-    return node != nullptr && node->type == XML_ELEMENT_NODE &&
-           xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
-}
-
 // The channel index each saved entry of the first controller's list names, with its element; empty
 // when the file holds no such controller or an index can not be read.
 std::vector<std::pair<int, xmlNode*>> savedFirstControllerEntries(xmlNode* element)
 {
     std::vector<std::pair<int, xmlNode*>> entries;
-    for (xmlNode* ctrls = element != nullptr ? element->children : nullptr; ctrls != nullptr; ctrls = ctrls->next) {
-        if (!isNamed(ctrls, "Controllers"))
-            continue;
-        for (xmlNode* c = ctrls->children; c != nullptr; c = c->next) {
-            if (!isNamed(c, "Controller"))
+    // The first controller list only, and in it the first controller 0.
+    for (xmlNode* c : XmlElements(xmlFirstElement(element, "Controllers"), "Controller")) {
+        try {
+            if (xmlGetIntProp(c, "controllerIndex") != 0)
                 continue;
-            try {
-                if (xmlGetIntProp(c, "controllerIndex") != 0)
-                    continue;
-                for (xmlNode* ch = c->children; ch != nullptr; ch = ch->next)
-                    if (isNamed(ch, "ControllerChannel"))
-                        entries.emplace_back(xmlGetIntProp(ch, "channelIndex"), ch);
-            } catch (const XmlPropE&) {
-                entries.clear();
-            }
-            return entries;
+            for (xmlNode* ch : XmlElements(c, "ControllerChannel"))
+                entries.emplace_back(xmlGetIntProp(ch, "channelIndex"), ch);
+        } catch (const XmlPropE&) {
+            entries.clear();
         }
         return entries;
     }

@@ -1,6 +1,7 @@
 #include <modelcore/Q4NBArrayPatchConf.h>
 
-#include <modelcore/Q4NBCabinet.h>
+#include <modelcore/FurtherHfSections.h>
+#include <modelcore/SectionedCabinet.h>
 #include <modelcore/SpeakerGroup.h>
 
 #include <string>
@@ -26,10 +27,10 @@ void Q4NBArrayPatchConf::feedFurtherHfSections(ThreeRackPatchConf& conf)
     if (conf.speakerGroup == nullptr)
         return;
     for (int i = 0; i < conf.speakerGroup->cabinetsSize(); ++i)
-        if (auto* c = dynamic_cast<Q4NBCabinet*>(conf.speakerGroup->cabinetAt(i)))
+        if (auto* c = dynamic_cast<FurtherHfSections*>(conf.speakerGroup->cabinetAt(i)))
             c->feedFurtherHfSections(nullptr);
     for (int g = 0; g < conf.getAmpsModsGrpsNo() && g < ThreeRackPatchConf::groupCount; ++g)
         for (SectionedCabinet* cabinet : conf.ampsCabinetsGroups[g].cabinets)
-            if (auto* c = dynamic_cast<Q4NBCabinet*>(cabinet))
+            if (auto* c = dynamic_cast<FurtherHfSections*>(cabinet))
                 c->feedFurtherHfSections(conf.ampsCabinetsGroups[g].amps[2]);
 }

@@ -33,6 +33,11 @@ public:
     virtual void hideEverything();
     virtual void showEverything();
     virtual xmlNode* createXmlNode(BasicUnit<Texture, void, void>& textures);
+    // Entity-tree files are outside input: readers never throw, load what they can and return the
+    // number of problems met. A missing or malformed attribute, a number that is not wholly a finite
+    // decimal, an unclaimable child id or a corner naming a vertex its body lacks is one problem each;
+    // the previous value is kept (or the child skipped). A frame whose axis has no length is reset to
+    // unit axes at its origin and counted, so later moves along it cannot turn into NaN.
     virtual int loadFromXml(xmlNode* node, TextureList& textures);
 
     AdvancedObject* createObject();

@@ -5,11 +5,11 @@
 #include "MessageText.h"
 
 #include <basetools/FrequencyTables.h>
+#include <basetools/SafeFileRead.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <string_view>
 
 namespace {
@@ -110,19 +110,23 @@ private:
 
 std::shared_ptr<const CabinetAcoustics> CabinetAcoustics::load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw AcousticDataE("Acoustic data file \"" + path + "\" can not be opened.");
+    // Through the shared safe reader: a pipe or device named as a data file is refused unread.
     std::string text;
-    char buffer[65536];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > maxFileBytes)
+    try {
+        text = readRegularFile(path, maxFileBytes);
+    } catch (const FileReadE& e) {
+        switch (e.fault()) {
+        case FileReadE::Fault::cannotOpen:
+            throw AcousticDataE("Acoustic data file \"" + path + "\" can not be opened.");
+        case FileReadE::Fault::notRegular:
+            throw AcousticDataE("Acoustic data file \"" + path + "\" is not a regular file.");
+        case FileReadE::Fault::tooLarge:
             throw AcousticDataE("Acoustic data file \"" + path + "\" is larger than 16 MiB.");
-    }
-    if (in.bad())
+        case FileReadE::Fault::cannotRead:
+            break;
+        }
         throw AcousticDataE("Acoustic data file \"" + path + "\" can not be read.");
+    }
     return parse(text, path);
 }
 

@@ -25,6 +25,20 @@
 
 DataProc* dataProc = nullptr;
 
+// Every section of a source (one ModuleData) is a directional point source at its acoustic centre, which
+// the data file gives in the source's frame (the reference point when it gives none). The complex pressure
+// at a point, per grid row f of the band:
+//     p(f) = sum over sources and sections of
+//            levelFactor · H_s(f) · R_s(f) · D_s(f, phi_s, theta_s) · e^(-alpha(f)·r_s) · e^(-j·k·r_s) / r_s
+// with H_s the section's feed (SectionData), R_s its on-axis pressure at 1 m for a unit input, D_s its
+// directivity at the point's angles seen from the section's centre, r_s the distance from it (at least
+// 0.1 m), k = 2·pi·f/c with c from the record's temperature, and alpha the ISO 9613-1 absorption when
+// meteoEnabled. The result is the power mean over the band's rows, weighted for a weighting-curve code:
+// L = 10·log10(sum of w(f)·|p(f)|^2 / n / (20 µPa)^2); where nothing sounds, DataProc::silentLevel.
+// Each point is computed by the same code whatever thread takes it, so results do not depend on the
+// thread count; the abort flag is read before every point, and the call throws DPCUserAbortedE only
+// after the threads have ended, leaving the record's results as they were.
+
 namespace acoucalc_detail {
 
 // Worker threads kept from one calculation to the next: each calculation hands a job to as many

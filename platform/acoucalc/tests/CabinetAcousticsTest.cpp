@@ -3,6 +3,8 @@
 #include <acoucalc/AcousticDataE.h>
 #include <acoucalc/CabinetAcoustics.h>
 
+#include <FileFaults.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,7 +25,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 struct BadFileCase {
     const char* name;
     std::string text;
-    // Part of the message besides the file's name.
+    // What the message says besides the file's name.
     const char* says;
 };
 
@@ -103,6 +105,25 @@ TEST(CabinetAcoustics, MissingFileIsNamed)
         FAIL() << "loaded";
     } catch (const AcousticDataE& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/Q4X.dat"), std::string::npos);
+    }
+}
+
+// Guards against a pipe or a folder named as a data file hanging or confusing the engine: each is
+// refused unread with a message naming it.
+TEST(CabinetAcoustics, PipeOrFolderIsRefusedUnread)
+{
+    acoutest::TempFolder folder;
+    const std::string pipe = (folder.path() / "Q4X.dat").string();
+    filefaults::makeFifo(pipe);
+    for (const std::string& path : {pipe, folder.path().string()}) {
+        SCOPED_TRACE(path);
+        const filefaults::FifoWatchdog watchdog(path);
+        try {
+            CabinetAcoustics::load(path);
+            FAIL() << "loaded";
+        } catch (const AcousticDataE& e) {
+            EXPECT_EQ(std::string(e.what()), "Acoustic data file \"" + path + "\" is not a regular file.");
+        }
     }
 }
 

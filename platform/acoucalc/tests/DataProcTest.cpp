@@ -280,7 +280,7 @@ TEST_F(DataProcTest, PlaneWithoutSourcesIsSilentPerPoint)
 
 struct BadRecordCase {
     const char* name;
-    // Part of the message.
+    // A piece of the message.
     const char* says;
     std::function<void(PlaneData&)> spoil;
 };

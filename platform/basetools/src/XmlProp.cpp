@@ -1,6 +1,7 @@
 #include <basetools/XmlProp.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 
 #include "NumberText.h"
 
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <cmath>
-#include <memory>
 #include <optional>
 
 using namespace basetools::detail;
@@ -38,11 +38,10 @@ void requireElement(const xmlNode* node, const std::string& attribute, const cha
 std::optional<std::string> readAttribute(xmlNode* node, const std::string& attribute, const char* function)
 {
     requireElement(node, attribute, function);
-    const std::unique_ptr<xmlChar, void (*)(void*)> text(
-        xmlGetProp(node, reinterpret_cast<const xmlChar*>(attribute.c_str())), xmlFree);
+    const XmlString text(xmlGetProp(node, reinterpret_cast<const xmlChar*>(attribute.c_str())));
     if (!text)
         return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(text.get()));
+    return text.str();
 }
 
 std::string requireAttribute(xmlNode* node, const std::string& attribute, const char* function)

@@ -1,6 +1,7 @@
 #include <basetools/NumVal2Str.h>
 #include <basetools/RecoverableException.h>
 #include <basetools/Str2NumVal.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@
 #include <string>
 
 namespace {
-
-using DocPtr = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
 
 // "V3" and the like.
 std::string numbered(const char* prefix, std::size_t i)
@@ -38,29 +37,27 @@ protected:
         xmlDocSetRootElement(doc.get(), node);
     }
 
-    // The root element of the document after a save to text and a fresh parse.
+    // The root element after a save to text and a fresh parse.
     xmlNode* reloaded()
     {
         xmlChar* text = nullptr;
         int size = 0;
         xmlDocDumpFormatMemoryEnc(doc.get(), &text, &size, "UTF-8", 1);
-        reread.reset(xmlReadMemory(reinterpret_cast<const char*>(text), size, nullptr, nullptr, XML_PARSE_NONET));
-        xmlFree(text);
+        const XmlString owned(text);
+        reread.reset(xmlReadMemory(owned.c_str(), size, nullptr, nullptr, XML_PARSE_NONET));
         return reread ? xmlDocGetRootElement(reread.get()) : nullptr;
     }
 
     std::string raw(const char* attribute)
     {
-        xmlChar* v = xmlGetProp(node, BAD_CAST attribute);
-        std::string s = v ? reinterpret_cast<char*>(v) : "<absent>";
-        xmlFree(v);
-        return s;
+        const XmlString v(xmlGetProp(node, BAD_CAST attribute));
+        return v ? v.str() : "<absent>";
     }
 
     void setRaw(const char* attribute, const char* text) { xmlSetProp(node, BAD_CAST attribute, BAD_CAST text); }
 
-    DocPtr doc{nullptr, xmlFreeDoc};
-    DocPtr reread{nullptr, xmlFreeDoc};
+    XmlDocPtr doc;
+    XmlDocPtr reread;
     xmlNode* node = nullptr;
 };
 
@@ -275,7 +272,7 @@ TEST_F(XmlPropTest, RefusesWhatCanNotBeStored)
     EXPECT_THROW(xmlSetIntProp(node, "", 1), XmlPropE);
     EXPECT_THROW(xmlSetIntProp(node, "1st", 1), XmlPropE);
     EXPECT_THROW(xmlSetIntProp(node, "two words", 1), XmlPropE);
-    std::unique_ptr<xmlNode, decltype(&xmlFreeNode)> text(xmlNewText(BAD_CAST "t"), xmlFreeNode);
+    const XmlNodePtr text(xmlNewText(BAD_CAST "t"));
     EXPECT_THROW(xmlSetIntProp(text.get(), "X", 1), XmlPropE);
     EXPECT_THROW(xmlGetIntProp(text.get(), "X"), XmlPropE);
 }

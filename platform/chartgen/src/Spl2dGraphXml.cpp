@@ -1,12 +1,12 @@
 #include <chartgen/Spl2dGraph.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -22,11 +22,6 @@ namespace {
 
 constexpr const char* elementName = "Spl2dGraph";
 constexpr const char* setNames[4] = {"Current", "A", "B", "C"};
-
-bool named(const xmlNode* node, const char* name)
-{
-    return node != nullptr && node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
 
 // Content that is there and readable but cannot be a graph: the project file is damaged.
 [[noreturn]] void refuse(const std::string& what)
@@ -148,10 +143,7 @@ void Spl2dGraph::readFromXmlNode(xmlNode* node)
 {
     if (node == nullptr)
         unreadable("there is no element to read");
-    xmlNode* graph = named(node, elementName) ? node : nullptr;
-    for (xmlNode* child = node->children; graph == nullptr && child != nullptr; child = child->next)
-        if (named(child, elementName))
-            graph = child;
+    xmlNode* graph = xmlIsElement(node, elementName) ? node : xmlFirstElement(node, elementName);
     if (graph == nullptr)
         unreadable(std::string("element ") + reinterpret_cast<const char*>(node->name) + " holds no Spl2dGraph element");
 
@@ -166,9 +158,7 @@ void Spl2dGraph::readFromXmlNode(xmlNode* node)
         refuse("level spacing AmplDistance " + xmlGetStrProp(graph, "AmplDistance") + " is not positive");
 
     bool seen[4] = {false, false, false, false};
-    for (xmlNode* setNode = graph->children; setNode != nullptr; setNode = setNode->next) {
-        if (!named(setNode, "CurveSet"))
-            continue;
+    for (xmlNode* setNode : XmlElements(graph, "CurveSet")) {
         int s = setIndexOf(xmlGetStrProp(setNode, "Name"));
         if (seen[s])
             refuse(std::string("curve set ") + setNames[s] + " appears twice");
@@ -177,15 +167,15 @@ void Spl2dGraph::readFromXmlNode(xmlNode* node)
         if (s > 0)
             read.memoryShown[static_cast<std::size_t>(s - 1)] = xmlGetBoolProp(setNode, "Shown");
         bool slotSeen[slotsNo] = {};
-        for (xmlNode* child = setNode->children; child != nullptr; child = child->next) {
-            if (named(child, "Frequency")) {
+        for (xmlNode* child : XmlElements(setNode)) {
+            if (xmlIsElement(child, "Frequency")) {
                 if (set.labels.size() >= static_cast<std::size_t>(slotsNo))
                     refuse(std::string("curve set ") + setNames[s] + " names more than " + std::to_string(slotsNo) +
                            " frequencies");
                 set.labels.push_back(xmlGetStrProp(child, "Label"));
                 continue;
             }
-            if (!named(child, "Slot"))
+            if (!xmlIsElement(child, "Slot"))
                 continue;
             int slot = xmlGetIntProp(child, "Index");
             if (slot < 0 || slot >= slotsNo)
@@ -194,9 +184,7 @@ void Spl2dGraph::readFromXmlNode(xmlNode* node)
                 refuse("frequency slot " + std::to_string(slot) + " of curve set " + setNames[s] + " appears twice");
             slotSeen[slot] = true;
             auto& curves = set.slots[static_cast<std::size_t>(slot)];
-            for (xmlNode* curve = child->children; curve != nullptr; curve = curve->next) {
-                if (!named(curve, "Curve"))
-                    continue;
+            for (xmlNode* curve : XmlElements(child, "Curve")) {
                 if (curves.size() >= maxCurvesPerSlot)
                     refuse("frequency slot " + std::to_string(slot) + " holds more than " +
                            std::to_string(maxCurvesPerSlot) + " curves");

@@ -1,6 +1,7 @@
 #include <chartgen/Spl2dGraph.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -19,10 +20,7 @@ namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-using Doc = std::unique_ptr<xmlDoc, DocFree>;
+using Doc = XmlDocPtr;
 
 // A document with an empty root element, as the distribution's element holds the graph.
 Doc newDoc()
@@ -40,9 +38,8 @@ std::string saved(const Spl2dGraph& g)
     xmlChar* text = nullptr;
     int size = 0;
     xmlDocDumpMemory(doc.get(), &text, &size);
-    std::string s(reinterpret_cast<char*>(text), static_cast<std::size_t>(size));
-    xmlFree(text);
-    return s;
+    const XmlString owned(text);
+    return std::string(owned.c_str(), static_cast<std::size_t>(size));
 }
 
 Doc parse(const std::string& text)

@@ -91,13 +91,13 @@ DataFile readDataFile(Kind kind, const std::string& bytes, const fs::path& file)
     DataFile result;
     result.doc = parseXml(bytes, file);
     xmlNode* root = xmlDocGetRootElement(result.doc.get());
-    if (!hasName(root, rootName(kind)))
+    if (!xmlIsElement(root, rootName(kind)))
         throw PrefStoreE(where(file, root) + "the root element must be \"" + rootName(kind)
                          + "\", not " + quoted(root) + ".");
     // The nodes handed out are walked child by child: no stray text may sit among the elements.
     dropIgnorable(root, true, file);
     for (xmlNode* entry = root->children; entry; entry = entry->next) {
-        if (!hasName(entry, entryName(kind)))
+        if (!xmlIsElement(entry, entryName(kind)))
             throw PrefStoreE(where(file, entry) + quoted(entry) + " is not expected here; entries are \""
                              + entryName(kind) + "\".");
         Key key{requiredInt(entry, "ModNo", file), requiredLetter(entry, "Type", file),
@@ -195,7 +195,7 @@ struct PatchConfigSettings::Impl {
     {
         XmlDocPtr doc = parseXml(bytes, userFile);
         xmlNode* root = xmlDocGetRootElement(doc.get());
-        if (!hasName(root, "UserPatchConfigurations"))
+        if (!xmlIsElement(root, "UserPatchConfigurations"))
             throw PrefStoreE(where(userFile, root)
                              + "the root element must be \"UserPatchConfigurations\", not "
                              + quoted(root) + ".");
@@ -203,7 +203,7 @@ struct PatchConfigSettings::Impl {
         dropIgnorable(root, false, userFile);
         std::vector<UserEntry> entries;
         for (xmlNode* entry = root->children; entry; entry = entry->next) {
-            if (!hasName(entry, "UserPatchConfiguration"))
+            if (!xmlIsElement(entry, "UserPatchConfiguration"))
                 throw PrefStoreE(where(userFile, entry)
                                  + "only \"UserPatchConfiguration\" elements are expected here.");
             std::optional<std::string> classType = textAttribute(entry, "ClassType", userFile);
@@ -304,8 +304,8 @@ void PatchConfigSettings::saveUserDefSetting(std::string name, std::string& clas
         try {
             impl_->writeUserLibrary();
         } catch (...) {
-            xmlReplaceNode(added, old.release());
-            xmlFreeNode(added);
+            // The old configuration goes back in; the new one is freed.
+            const XmlNodePtr undone(xmlReplaceNode(added, old.release()));
             throw;
         }
         return;
@@ -327,7 +327,7 @@ void PatchConfigSettings::saveUserDefSetting(std::string name, std::string& clas
         impl_->writeUserLibrary();
     } catch (...) {
         xmlUnlinkNode(added);
-        xmlFreeNode(added);
+        const XmlNodePtr undone(added);
         throw;
     }
     fresh.element = added;

@@ -6,15 +6,26 @@
 
 #include "XmlSupport.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstddef>
 #include <stdexcept>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using namespace prefstore;
 
 Settings* settings = nullptr;
+
+// settings.xml:
+//   <PlenaroSettings Version="1">
+//     <TemporaryDirectory Path="/home/ana/.config/plenaro/work/TmpDir"/>
+//     <DetailProgram Path="/opt/rigging/detail"/>
+//     <MainWindow Left="0" Top="0" Width="1024" Height="768" State="0"/>
+//   </PlenaroSettings>
 
 namespace {
 
@@ -63,26 +74,55 @@ struct SavedValues {
     std::optional<std::string> tempDir;
     std::optional<std::string> detailProgram;
     std::optional<std::array<int, 5>> mainWin;
+    std::optional<PrinterSettings> printer;
 };
+
+// The "Printer" element. An attribute left out keeps its default, so a file written before a
+// setting existed still loads; a value outside the setting's range makes the file unreadable, as
+// any other bad value does.
+PrinterSettings readPrinter(const xmlNode* node, const fs::path& file)
+{
+    PrinterSettings printer;
+    if (std::optional<std::string> text = textAttribute(node, "OutputFile", file))
+        printer.outputFile = *text;
+    if (std::optional<std::string> text = textAttribute(node, "Destination", file))
+        printer.destination = *text;
+    try {
+        if (std::optional<std::string> text = attribute(node, "Paper"))
+            printer.paper = parsePaper(*text);
+        if (std::optional<std::string> text = attribute(node, "Orientation"))
+            printer.landscape = parseOrientation(*text);
+        if (std::optional<std::string> text = attribute(node, "Copies"))
+            printer.copies = parseCopies(*text);
+        if (std::optional<std::string> text = attribute(node, "Resolution"))
+            printer.dpi = parseResolution(*text);
+        if (std::optional<std::string> text = attribute(node, "Colour"))
+            printer.colour = parseColourMode(*text);
+        checkPrinterSettings(printer);
+    } catch (const PrefStoreE& e) {
+        throw PrefStoreE(where(file, node) + e.what());
+    }
+    return printer;
+}
 
 SavedValues readSavedValues(const std::string& bytes, const fs::path& file)
 {
     XmlDocPtr doc = parseXml(bytes, file);
     xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (!hasName(root, "PlenaroSettings"))
+    if (!xmlIsElement(root, "PlenaroSettings"))
         throw PrefStoreE(where(file, root) + "the root element must be \"PlenaroSettings\".");
     SavedValues values;
     // Elements this version does not know are passed over, so a newer file still loads.
-    for (xmlNode* node = root->children; node; node = node->next) {
-        if (hasName(node, "TemporaryDirectory") && !values.tempDir) {
+    for (xmlNode* node : XmlElements(root)) {
+        if (xmlIsElement(node, "TemporaryDirectory") && !values.tempDir) {
             values.tempDir = textAttribute(node, "Path", file);
             if (!values.tempDir)
                 throw PrefStoreE(where(file, node) + "\"Path\" is missing.");
-        } else if (hasName(node, "DetailProgram") && !values.detailProgram) {
+        } else if (xmlIsElement(node, "DetailProgram") && !values.detailProgram) {
             values.detailProgram = textAttribute(node, "Path", file);
             if (!values.detailProgram)
                 throw PrefStoreE(where(file, node) + "\"Path\" is missing.");
-        } else if (hasName(node, "MainWindow") && !values.mainWin) {
+        } else if (xmlIsElement(node, "MainWindow") && !values.mainWin) {
             std::array<int, 5> placement{};
             for (std::size_t i = 0; i < placement.size(); ++i) {
                 std::optional<std::string> text = attribute(node, mainWinNames[i]);
@@ -93,6 +133,8 @@ SavedValues readSavedValues(const std::string& bytes, const fs::path& file)
                 placement[i] = *number;
             }
             values.mainWin = placement;
+        } else if (xmlIsElement(node, "Printer") && !values.printer) {
+            values.printer = readPrinter(node, file);
         }
     }
     return values;
@@ -165,11 +207,26 @@ void Settings::getMainWinAtribs(int& a1, int& a2, int& a3, int& a4, int& a5) con
     a5 = mainWin_[4];
 }
 
+void Settings::setPrinter(const PrinterSettings& printer)
+{
+    checkPrinterSettings(printer);
+    printer_ = printer;
+}
+
+std::string Settings::printerOutputFile() const
+{
+    if (printer_.outputFile.empty())
+        return workingDir + "/" + PrinterSettings::defaultOutputName;
+    const fs::path chosen(printer_.outputFile);
+    return chosen.is_absolute() ? printer_.outputFile : (fs::path(workingDir) / chosen).string();
+}
+
 void Settings::setDefaults()
 {
     tempDir = workingDir + "/TmpDir";
     detailProgram.clear();
     mainWin_ = defaultMainWin;
+    printer_ = PrinterSettings();
 }
 
 void Settings::prepareWorkingDir()
@@ -178,7 +235,10 @@ void Settings::prepareWorkingDir()
     // into workingDir + "/TmpDir" without creating it.
     std::error_code ec;
     const fs::path work(workingDir);
-    fs::create_directories(work / "TmpDir", ec);
+    fs::create_directories(work, ec);
+    // The spool folder holds the user's print pages: only the user may enter or write it.
+    if (!ec && ::mkdir((work / "TmpDir").c_str(), 0700) != 0 && errno != EEXIST)
+        ec = std::error_code(errno, std::generic_category());
     if (ec) {
         lastError_ = "Cannot create the working folder \"" + workingDir + "\": " + ec.message() + ".";
         return;
@@ -192,7 +252,8 @@ void Settings::prepareWorkingDir()
     if (fs::is_symlink(status) && fs::read_symlink(link, ec) == fs::path(dataDir) && !ec)
         return;
     // Replace a link to another data folder in one step, so "Data" is never missing.
-    fs::path fresh = atomicTempPath(link);
+    fs::path fresh = link;
+    fresh += ".tmp." + std::to_string(::getpid());
     fs::remove(fresh, ec);
     fs::create_directory_symlink(dataDir, fresh, ec);
     if (!ec)
@@ -232,6 +293,8 @@ Settings::LoadResult Settings::load()
         detailProgram = *values.detailProgram;
     if (values.mainWin)
         mainWin_ = *values.mainWin;
+    if (values.printer)
+        printer_ = *values.printer;
     return LoadResult::Loaded;
 }
 
@@ -243,12 +306,20 @@ void Settings::save()
     xmlNode* temp = xmlNewChild(root, nullptr, BAD_CAST "TemporaryDirectory", nullptr);
     xmlNode* detail = xmlNewChild(root, nullptr, BAD_CAST "DetailProgram", nullptr);
     xmlNode* window = xmlNewChild(root, nullptr, BAD_CAST "MainWindow", nullptr);
-    if (!temp || !detail || !window)
+    xmlNode* printer = xmlNewChild(root, nullptr, BAD_CAST "Printer", nullptr);
+    if (!temp || !detail || !window || !printer)
         throw PrefStoreE("Cannot build the settings document: out of memory.");
     setTextAttribute(temp, "Path", tempDir);
     setTextAttribute(detail, "Path", detailProgram);
     for (std::size_t i = 0; i < mainWin_.size(); ++i)
         xmlSetProp(window, BAD_CAST mainWinNames[i], BAD_CAST std::to_string(mainWin_[i]).c_str());
+    xmlSetProp(printer, BAD_CAST "Paper", BAD_CAST paperName(printer_.paper));
+    xmlSetProp(printer, BAD_CAST "Orientation", BAD_CAST(printer_.landscape ? "Landscape" : "Portrait"));
+    xmlSetProp(printer, BAD_CAST "Copies", BAD_CAST std::to_string(printer_.copies).c_str());
+    xmlSetProp(printer, BAD_CAST "Resolution", BAD_CAST std::to_string(printer_.dpi).c_str());
+    xmlSetProp(printer, BAD_CAST "Colour", BAD_CAST(printer_.colour ? "Colour" : "Grey"));
+    setTextAttribute(printer, "OutputFile", printer_.outputFile);
+    setTextAttribute(printer, "Destination", printer_.destination);
     const std::string bytes = serializeXml(doc.get());
 
     const fs::path file = settingsFile();

@@ -16,10 +16,6 @@ namespace {
 
 const xmlChar* x(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 
-struct ParserCtxtFree {
-    void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
-};
-
 std::string trimmed(const char* text)
 {
     std::string s = text ? text : "";
@@ -56,7 +52,7 @@ XmlDocPtr parseXml(const std::string& bytes, const fs::path& source)
     xmlInitParser();
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throw PrefStoreE("\"" + source.string() + "\" is too large to be read.");
-    std::unique_ptr<xmlParserCtxt, ParserCtxtFree> ctxt(xmlNewParserCtxt());
+    XmlParserCtxtPtr ctxt(xmlNewParserCtxt());
     if (!ctxt)
         throw PrefStoreE("Cannot read \"" + source.string() + "\": out of memory.");
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NODICT;
@@ -81,13 +77,10 @@ std::string serializeXml(xmlDoc* doc)
     xmlChar* memory = nullptr;
     int size = 0;
     xmlDocDumpFormatMemoryEnc(doc, &memory, &size, "UTF-8", 1);
-    if (!memory || size < 0) {
-        xmlFree(memory);
+    const XmlString owned(memory);
+    if (!owned || size < 0)
         throw PrefStoreE("Cannot write the settings document: out of memory.");
-    }
-    std::string text(reinterpret_cast<const char*>(memory), static_cast<std::size_t>(size));
-    xmlFree(memory);
-    return text;
+    return std::string(owned.c_str(), static_cast<std::size_t>(size));
 }
 
 XmlDocPtr newXmlDoc(const char* rootName)
@@ -102,20 +95,12 @@ XmlDocPtr newXmlDoc(const char* rootName)
     return doc;
 }
 
-bool hasName(const xmlNode* node, const char* name)
-{
-    return node && node->type == XML_ELEMENT_NODE && node->name
-        && xmlStrcmp(node->name, x(name)) == 0;
-}
-
 std::optional<std::string> attribute(const xmlNode* node, const char* name)
 {
-    xmlChar* value = xmlGetNoNsProp(node, x(name));
+    const XmlString value(xmlGetNoNsProp(node, x(name)));
     if (!value)
         return std::nullopt;
-    std::string text(reinterpret_cast<const char*>(value));
-    xmlFree(value);
-    return text;
+    return value.str();
 }
 
 bool isXmlText(std::string_view text)

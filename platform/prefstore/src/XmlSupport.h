@@ -1,24 +1,15 @@
 #pragma once
 
+#include <basetools/XmlGuards.h>
+
 #include <libxml/tree.h>
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace prefstore {
-
-struct XmlDocFree {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocFree>;
-
-struct XmlNodeFree {
-    void operator()(xmlNode* node) const { xmlFreeNode(node); }
-};
-using XmlNodePtr = std::unique_ptr<xmlNode, XmlNodeFree>;
 
 // Parses a whole document held in memory, without network access, entity expansion or messages
 // on the console. Throws PrefStoreE naming `source` and the line of the first error; documents
@@ -30,8 +21,6 @@ std::string serializeXml(xmlDoc* doc);
 
 // A new document whose root element has the given name.
 XmlDocPtr newXmlDoc(const char* rootName);
-
-bool hasName(const xmlNode* node, const char* name);
 
 // The attribute's value, or nothing when it is absent.
 std::optional<std::string> attribute(const xmlNode* node, const char* name);

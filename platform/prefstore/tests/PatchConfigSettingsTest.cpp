@@ -2,9 +2,12 @@
 #include <prefstore/PatchConfigSettings.h>
 #include <prefstore/PrefStoreE.h>
 
+#include <FileFaults.h>
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <basetools/XmlGuards.h>
 
 #include <libxml/parser.h>
 
@@ -61,10 +64,7 @@ const char* const channelBody = R"(<ChannelDefinitions>
 
 std::string attributeOf(const xmlNode* node, const char* name)
 {
-    xmlChar* value = xmlGetProp(node, BAD_CAST name);
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    xmlFree(value);
-    return text;
+    return XmlString(xmlGetProp(node, BAD_CAST name)).str();
 }
 
 // The names of the children in order; a text node shows as "#text".
@@ -374,15 +374,17 @@ TEST_F(PatchConfigSettingsTest, FailedSaveLeavesOldFile)
     store.saveUserDefSetting("A", q4ncArray, fullNode(1));
     const std::string before = readBytes(libraryFile());
 
-    const fs::path blocker = prefstore::atomicTempPath(libraryFile());
-    fs::create_directory(blocker);
-    EXPECT_THROW(store.saveUserDefSetting("B", q4ncArray, fullNode(2)), PrefStoreE);
-    EXPECT_THROW(store.saveUserDefSetting("A", q4ncArray, fullNode(3)), PrefStoreE);
+    {
+        // A file-size limit makes the write fail as a full disk would, even for root.
+        const filefaults::ScopedFileSizeLimit limit(16);
+        EXPECT_THROW(store.saveUserDefSetting("B", q4ncArray, fullNode(2)), PrefStoreE);
+        EXPECT_THROW(store.saveUserDefSetting("A", q4ncArray, fullNode(3)), PrefStoreE);
+    }
     EXPECT_EQ(readBytes(libraryFile()), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(config), fs::directory_iterator()), 1);
     EXPECT_EQ(store.getUserDefSettingsList(q4ncArray), std::vector<std::string>({"A"}));
     EXPECT_EQ(cabinetsOf(store.getUserDefSetting("A", q4ncArray)), 1);
 
-    fs::remove(blocker);
     store.saveUserDefSetting("B", q4ncArray, fullNode(2));
     EXPECT_EQ(PatchConfigSettings(config, data).getUserDefSettingsList(q4ncArray),
               std::vector<std::string>({"A", "B"}));
@@ -419,6 +421,32 @@ TEST_F(PatchConfigSettingsTest, UnreadableUserLibraryIsRefusedAndLeftUntouched)
         EXPECT_THROW(store.saveUserDefSetting("a", q4ncArray, fullNode(1)), PrefStoreE);
         EXPECT_EQ(readBytes(libraryFile()), c.bytes);
         EXPECT_NE(store.lastError().find(libraryFile().string()), std::string::npos);
+    }
+}
+
+// Guards against a pipe named as the user library or a factory data file hanging the program: each
+// is refused unread with an error naming it, and the pipe is left as it is.
+TEST_F(PatchConfigSettingsTest, PipeAsLibraryOrDataFileIsRefusedUnread)
+{
+    fs::create_directories(config);
+    for (const fs::path& pipe : {libraryFile(), patchConfs / preDefFile}) {
+        SCOPED_TRACE(pipe.string());
+        fs::remove(pipe);
+        filefaults::makeFifo(pipe.string());
+        const filefaults::FifoWatchdog watchdog(pipe.string());
+        PatchConfigSettings store(config, data);
+        try {
+            if (pipe == libraryFile())
+                store.getUserDefSettingsList(q4ncArray);
+            else
+                store.getPreDefSetting(preDefFile, 8, 'N', 'H');
+            ADD_FAILURE() << "read";
+        } catch (const PrefStoreE& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + pipe.string() + "\" is not a regular file."),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_TRUE(fs::is_fifo(pipe));
     }
 }
 

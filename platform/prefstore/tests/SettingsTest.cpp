@@ -4,6 +4,7 @@
 #include <prefstore/PrefStoreE.h>
 #include <prefstore/Settings.h>
 
+#include <FileFaults.h>
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,8 @@ namespace {
 using namespace prefstore::test;
 namespace fs = std::filesystem;
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public StoreFoldersTest {
 protected:
-    TestFolder folder;
-    fs::path config = folder.path() / "config";
-    fs::path data = folder.path() / "data";
-
-    void SetUp() override { fs::create_directories(data); }
     std::string dataText(const std::string& rest) const { return data.string() + rest; }
 };
 
@@ -133,7 +129,7 @@ TEST_F(SettingsTest, RealDataFolderInWorkingFolderIsLeftAlone)
 }
 
 // Tests and installations move the folders through the environment; an explicit argument
-// still wins, and invalid values fall back as documented.
+// still wins, and invalid values fall back to the next choice (Locations.h).
 TEST_F(SettingsTest, EnvironmentChoosesFoldersUnlessTheCallerDoes)
 {
     const fs::path envConfig = folder.path() / "env-config";
@@ -233,6 +229,23 @@ TEST_F(SettingsTest, UnreadableSettingsFileGivesDefaultsAndStaysUntouched)
     }
 }
 
+// Guards against a pipe named as the settings file blocking the program's start for good: it is
+// refused unread, the program runs on the defaults, and the pipe is never written over.
+TEST_F(SettingsTest, PipeAsSettingsFileGivesDefaults)
+{
+    const fs::path file = config / "settings.xml";
+    fs::create_directories(config);
+    filefaults::makeFifo(file.string());
+    const filefaults::FifoWatchdog watchdog(file.string());
+    Settings s(false, config, data);
+    EXPECT_EQ(s.detailProgram, "");
+    EXPECT_NE(s.lastError().find("\"" + file.string() + "\" is not a regular file."), std::string::npos)
+        << s.lastError();
+    EXPECT_EQ(s.load(), Settings::LoadResult::Unreadable);
+    EXPECT_THROW(s.save(), PrefStoreE);
+    EXPECT_TRUE(fs::is_fifo(file));
+}
+
 // Saving over a file that could not be read keeps the user's bytes beside the new file.
 TEST_F(SettingsTest, SavingOverAnUnreadableFileKeepsItAside)
 {
@@ -258,16 +271,16 @@ TEST_F(SettingsTest, FailedSaveLeavesOldFile)
     const fs::path file = s.settingsFile();
     const std::string before = readBytes(file);
 
-    // A folder where the temporary file must go makes the write fail, even for root.
-    const fs::path blocker = prefstore::atomicTempPath(file);
-    fs::create_directory(blocker);
+    // A file-size limit makes the write fail as a full disk would, even for root.
     s.detailProgram = "/bin/second";
-    EXPECT_THROW(s.save(), PrefStoreE);
-    EXPECT_THROW(s.setMainWinAtribs(1, 2, 3, 4, 5), PrefStoreE);
+    {
+        const filefaults::ScopedFileSizeLimit limit(16);
+        EXPECT_THROW(s.save(), PrefStoreE);
+        EXPECT_THROW(s.setMainWinAtribs(1, 2, 3, 4, 5), PrefStoreE);
+    }
     EXPECT_EQ(readBytes(file), before);
-    EXPECT_TRUE(fs::is_directory(blocker));
+    EXPECT_EQ(std::distance(fs::directory_iterator(config), fs::directory_iterator()), 2) << "file and work/";
 
-    fs::remove(blocker);
     s.save();
     EXPECT_EQ(Settings(false, config, data).detailProgram, "/bin/second");
 }

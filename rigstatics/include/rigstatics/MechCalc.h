@@ -134,6 +134,30 @@ static_assert(sizeof(TVLoad) == 16 && offsetof(TVLoad, rear) == 8);
 
 // Every function that fills a record takes a pointer to it first; a null pointer is
 // ignored. Element numbers count from 1, hole numbers from 1 to 30.
+//
+// One calculation lives in library-wide state: mechInit, mechSetArrayElems, mechCalculate, then
+// the getters, all on one thread with no other calculation in between; nothing is locked. The
+// catalogue is empty until mechInit. mechCalculate works on the chain as it stands, so each one
+// needs its own mechSetArrayElems first (a second one would hang and tilt the chain again).
+// Nothing throws or prints: a bad arrangement shows only as UNSAFE or a hole of -1.
+//
+// The callers keep to counts 1..30, kinds 0..35, elements 1..count and holes 1..30. Outside those
+// the library stays in bounds and gives:
+// - count below 1, or a null chain: an empty chain: mass 0, centres of gravity (0; 0), loads,
+//   forces and factors 0, weakest joints 0, smallest factors 1e12, best hole -1, every hole
+//   angle 0, level UNSAFE;
+// - count over 30: the first 30 entries;
+// - kind over 35: an element with no mass, geometry or rating: it adds no load, its joint rates
+//   0 (the weakest), the level is UNSAFE (as a top element its load cannot be split: loads 0);
+// - a chain set before the first mechInit: every element as a kind over 35;
+// - element number outside 1..count (mechForce, mechSafetyFactor, mechExamineInternalForce):
+//   zeros, nothing stored;
+// - hole outside 1..30 (mechLiftBarAngle, the -1 of mechLiftBarBestHole among them): 0;
+// - a support other than asFLY/asSTACK: kept as a byte; no calculation reads it;
+// - an angle that is not finite: the factors it spoils rate 0; level UNSAFE, best hole -1.
+// A joint that carries no force has an infinite safety factor; a factor that cannot be computed
+// counts as 0; a pick load that is not a number makes the level UNSAFE. Hole angles are cleared
+// by each mechCalculate, so entries the top element does not fill read 0.
 extern "C" {
 
 // Fills the element catalogue. Returns 1.

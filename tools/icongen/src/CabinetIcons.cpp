@@ -6,14 +6,19 @@
 #include <orbscene/poly3d.h>
 #include <orbscene/vertex.h>
 
+#include <basetools/AtomicFile.h>
+#include <basetools/XmlGuards.h>
+
+#include <libxml/encoding.h>
 #include <libxml/tree.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlsave.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
-#include <system_error>
-#include <unistd.h>
 
 namespace icongen {
 
@@ -54,10 +59,6 @@ double micrometres(double v)
     double r = std::round(v * 1e6) / 1e6;
     return r == 0.0 ? 0.0 : r; // no "-0" in the files
 }
-
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
 
 } // namespace
 
@@ -132,23 +133,21 @@ std::filesystem::path writeCabinetIcon(const CabinetShape& shape, const std::fil
     AdvancedObject icon;
     buildCabinetIcon(shape, icon);
     TextureList textures;
-    std::unique_ptr<xmlDoc, DocFree> doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+    XmlDocPtr doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
     if (!doc)
         throw std::runtime_error("cannot build the icon document for " + target.string());
     xmlDocSetRootElement(doc.get(), icon.createXmlNode(textures));
 
-    const std::filesystem::path temp = folder / ("." + iconFileName(shape) + ".tmp." + std::to_string(::getpid()));
-    if (xmlSaveFormatFileEnc(temp.c_str(), doc.get(), "UTF-8", 1) < 0) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        throw std::runtime_error("cannot write " + target.string());
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        throw std::runtime_error("cannot write " + target.string() + ": " + ec.message());
+    // Through the shared atomic writer; libxml2 writes into its descriptor what xmlSaveFormatFileEnc
+    // would write into a file of its own.
+    try {
+        AtomicFileWriter writer(target.string(), 0666);
+        xmlOutputBuffer* out = xmlOutputBufferCreateFd(writer.fd(), xmlFindCharEncodingHandler("UTF-8"));
+        if (out == nullptr || xmlSaveFormatFileTo(out, doc.get(), "UTF-8", 1) < 0)
+            throw std::runtime_error("cannot write " + target.string());
+        writer.commit();
+    } catch (const FileWriteE& e) {
+        throw std::runtime_error("cannot write " + target.string() + ": " + std::strerror(e.error()));
     }
     return target;
 }

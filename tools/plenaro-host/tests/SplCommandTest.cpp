@@ -1,5 +1,6 @@
 #include "support/HostScene.h"
 
+#include "../CommandLine.h"
 #include "../SplCommand.h"
 
 #include <hookrelay/CallBacks.h>
@@ -104,13 +105,14 @@ struct BadArgs {
 
 class SplCommandArgs : public ::testing::TestWithParam<BadArgs> {};
 
-// A wrong command line is refused with what is wrong, before any project is opened.
+// A wrong command line is refused with what is wrong, before any project is opened, as a wrong
+// command line (exit status 2), not as failed work.
 TEST_P(SplCommandArgs, BadCommandLineIsRefused)
 {
     try {
         parseSplArgs(GetParam().args);
         FAIL() << "accepted";
-    } catch (const std::runtime_error& e) {
+    } catch (const CommandLineError& e) {
         EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
     }
 }
@@ -122,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplCommandArgs,
                                            BadArgs{"ScaleWithoutValue", {"spl", "a.prj", "--scale"},
                                                    "--scale needs a value"},
                                            BadArgs{"BadFrequency", {"spl", "a.prj", "--freq", "1k"},
-                                                   "--freq takes a frequency in Hz, not \"1k\""}),
+                                                   "--freq takes a frequency in Hz, not \"1k\""},
+                                           BadArgs{"FrequencyBeyondTheTable", {"spl", "a.prj", "--freq", "5"},
+                                                   "no third-octave centre frequency near 5 Hz"},
+                                           BadArgs{"UnknownOption", {"spl", "a.prj", "--area", "1"},
+                                                   "spl takes a project file"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

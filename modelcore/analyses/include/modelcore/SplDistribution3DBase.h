@@ -8,7 +8,10 @@ class SplDistribution3DBase : public virtual SplDistributionBase {
 public:
     // Grid points along either side of one plane at most: one texture cell each, so a result
     // texture stays small enough to be saved in and read back from a project file. A finer
-    // resolution is coarsened for that plane.
+    // resolution is coarsened for that plane (plane.resolution then holds the spacing used). With
+    // one texel per cell beyond 64 cells a texture is at most 512x512 pixels, about 5 MB of "Data"
+    // text in the file; libxml2 refuses attributes over 10 MB, so one above about 700x700 pixels
+    // would save but never reopen.
     static constexpr int maxGridSide = 512;
 
     ~SplDistribution3DBase() override = default;

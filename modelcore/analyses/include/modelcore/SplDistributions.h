@@ -72,6 +72,11 @@ public:
 
     // "SplDistributions"; owned by the caller.
     xmlNode* createXmlNode();
+    // This and the distributions' readers refuse with ProjectLoadE naming the attribute, before any
+    // setting changes: a "Density" that is not a positive number, "MinAmplIndex"/"MaxAmplIndex"
+    // outside their tables, an "IsoCenterFreq" list that is not exactly four rows of the third-octave
+    // table. A missing attribute ends the reading quietly and keeps what was read before it, so an
+    // old file keeps its defaults.
     void loadFromXml(xmlNode* node);
 
 private:

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <span>
-#include <string>
 #include <vector>
 
 class Cabinet;
@@ -12,14 +11,15 @@ class SpeakerGroup;
 
 namespace autosplay {
 
-// What the automatic splay design of one flown-array type works with.
+// What the automatic splay design of one flown-array type works with: a field of its row.
 struct SplayDesignType {
-    // "Q4N", "Q4NC" or "Q4NM": chooses where the first sweep's lower part starts.
-    std::string label;
     // Usable table steps (8, 7 or 4); the largest index is one less.
     int usableSteps = 8;
     // Added to the seven-step types' per-sweep zone step (last + 3) / 5.
     int zoneStepBonus = 0;
+    // Where the first sweep's zone that may open to the second step starts, as a share of the
+    // bottom cabinet's index (rounded): 0.5 the lower half of the array, 1 the bottom cabinet alone.
+    double secondZoneStart = 0.5;
 };
 
 // The splay-angle indexes of an array of `cabinets` cabinets, opened from the bottom upwards one

@@ -11,10 +11,10 @@
 
 class SpeakerGroup;
 
-// What one cabinet type of the family is: its dimensions, sections, icon, acoustic data and
-// splay-angle tables, and how its splay-angle stepping ends. The named cabinet classes are thin
-// over one of these.
-struct CabinetTypeSpec {
+// One cabinet type of the family as a row of values: dimensions, sections, icon, acoustic data,
+// splay-angle tables and how its splay-angle stepping ends. Each named cabinet class holds its row
+// as `typeValues`, written with designated initialisers; FamilyCabinet does the rest.
+struct CabinetType {
     // How increaseSplayAngle treats the end of the table.
     enum class StepRule {
         // Only the table's bounds and the manual design limit a step.
@@ -27,11 +27,14 @@ struct CabinetTypeSpec {
         DownFill,
     };
 
+    // The factory and project-file key ("Type" of the "Cabinet" element), the name in load errors.
     const char* className;
+    // What the Cabinet base holds: front step, reference depth and drop, fourth dimension; metres.
     double frontStep;
     double refDepth;
     double refDrop;
-    double fourthDim;
+    double fourthDim = 0.0;
+    // Three-way (LF, MF, HF) rather than two-way.
     bool hasMidSection;
     // Appended to the settings store's 3D icon directory.
     const char* iconFile;
@@ -39,12 +42,12 @@ struct CabinetTypeSpec {
     int dataFileString;
     splaytables::SplayTableView flown;
     // Empty: the type reads its flown table here too, or `stackedFixed` when set.
-    splaytables::SplayTableView stacked;
+    splaytables::SplayTableView stacked = {};
     // Empty: the type reads its flown table here too.
-    splaytables::SplayTableView stackGrid;
+    splaytables::SplayTableView stackGrid = {};
     // A type without stacked table whose stacked cabinets have one fixed angle; null otherwise.
-    const SplayAngleEntry* stackedFixed;
-    StepRule stepRule;
+    const SplayAngleEntry* stackedFixed = nullptr;
+    StepRule stepRule = StepRule::Plain;
 };
 
 // The behaviour every cabinet type of the family shares: built from its type's values, it picks
@@ -52,12 +55,12 @@ struct CabinetTypeSpec {
 // "Cabinet" element.
 class FamilyCabinet : public SectionedCabinet {
 public:
-    explicit FamilyCabinet(const CabinetTypeSpec& spec);
+    explicit FamilyCabinet(const CabinetType& type);
     ~FamilyCabinet() override = default;
 
-    const CabinetTypeSpec& typeSpec() const { return spec; }
+    const CabinetType& cabinetType() const { return row; }
 
-    std::string getClassType() override { return spec.className; }
+    std::string getClassType() override { return row.className; }
     // Origin, ray, reference, icon, then turned as the group is; the sections radiate in the
     // reference's frame.
     void init() override;
@@ -87,7 +90,8 @@ protected:
     // The sections init hands to the reference, in order: LF, MF (where the type has one), HF.
     virtual std::vector<Section*> radiatingSections();
 
-    const CabinetTypeSpec& spec;
+    // The type's row.
+    const CabinetType& row;
 
 private:
     const SplayAngleEntry* entryAt(int i) const;

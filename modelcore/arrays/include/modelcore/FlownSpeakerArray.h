@@ -13,10 +13,11 @@
 
 class ArrayPatchConf;
 class FamilyCabinet;
-struct CabinetTypeSpec;
+struct CabinetType;
 
-// What one plain flown-array type of the family is: its names, cabinet counts, splay design,
-// rigging chain and project-file element. The named array classes are thin over one of these.
+// One flown-array type of the family as a row of values: its names, cabinet counts, splay design,
+// rigging chain and project-file order. Each named array class holds its row as `typeValues`,
+// written with designated initialisers; a flag left out is false.
 struct FlownArrayType {
     // The factory key, the project file's "Type" and the name in load errors.
     const char* className;
@@ -25,7 +26,7 @@ struct FlownArrayType {
     // The patch-configuration class that init creates.
     const char* patchConfClass;
     // The type's cabinet, for the coverage test's table.
-    const CabinetTypeSpec* cabinet;
+    const CabinetType* cabinet;
     int minCabinetsNo;
     int maxCabinetsNo;
     int initialCabinetsNo;
@@ -33,13 +34,13 @@ struct FlownArrayType {
     double initialCovStartBk;
     autosplay::SplayDesignType design;
     // Whether the automatic design puts every cabinet straight before its sweep.
-    bool straightensBeforeSearch;
+    bool straightensBeforeSearch = false;
     // Whether a duplicate repeats each copy after the link it makes.
-    bool recopiesAfterLinking;
+    bool recopiesAfterLinking = false;
     // Whether setCabinetsNo highlights only the collection's selected group.
-    bool highlightsOnlyWhenSelected;
+    bool highlightsOnlyWhenSelected = false;
     // Whether loading applies the shared group attributes before the type's own.
-    bool sharedAttributesFirst;
+    bool sharedAttributesFirst = false;
 
     // The rigging of a type hung from a plain grid without lifting bar: the grid element by grid
     // position ('f' front, anything else rear) and the cabinet element.
@@ -51,6 +52,8 @@ struct FlownArrayType {
         double rearGridDistance;
         // The top cabinet's angle in the chain sent to the calculator.
         double topCabinetAngle = 0.0;
+        // Whether a lifting bar at the rear also sets the rear-grid correction (paired types).
+        bool rearBarShiftsCog = false;
     } rigging;
 
     // The grid hardware as one rectangle of the tilt frame, from xFront back to xRear at

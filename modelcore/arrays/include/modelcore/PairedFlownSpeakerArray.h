@@ -41,15 +41,9 @@ public:
     const RiggingCodeSet& liftingBarCodes() const override;
 
 protected:
-    // The rigging constants of the family member.
-    struct PairedRigging {
-        // The top cabinet's fixed angle in the chain.
-        double topCabinetAngle;
-        // Whether a bar at the rear also sets the rear-grid correction.
-        bool rearBarShiftsCog;
-    };
-
-    PairedFlownSpeakerArray(const FlownArrayType& type, PairedRigging rigging);
+    // The row's rigging gives the top cabinet's angle in the chain and whether a rear bar shifts
+    // the centre of gravity.
+    explicit PairedFlownSpeakerArray(const FlownArrayType& type);
 
     // Created: the first group. Joined before init: the own configuration is kept as it is.
     void bindPatchConf(ArrayPatchConf* conf) override;
@@ -69,7 +63,6 @@ protected:
     void linkLoadedPatchConf(xmlNode* link, ArrayPatchConf* conf, int index) override;
 
 private:
-    const PairedRigging pairedRigging;
     // Set by linkLoadedPatchConf for bindPatchConf.
     PairRole joiningAs = PairRole::first;
 };

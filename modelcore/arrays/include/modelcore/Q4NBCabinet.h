@@ -1,6 +1,7 @@
 #pragma once
 
 #include <modelcore/FamilyCabinet.h>
+#include <modelcore/FurtherHfSections.h>
 #include <modelcore/Section.h>
 #include <modelcore/SplayTables.h>
 
@@ -36,17 +37,25 @@ public:
 
 // A Q4NB loudspeaker cabinet as it hangs in a flown array or stands in a stack: LF, MF and four HF
 // sections.
-class Q4NBCabinet : public FamilyCabinet {
+class Q4NBCabinet : public FamilyCabinet, public FurtherHfSections {
 public:
     static std::string classType;
-    // The values FamilyCabinet builds this type from.
-    static const CabinetTypeSpec typeValues;
     static constexpr int SplayAngleTableLength = splaytables::q4nbSplayAngleTableLength;
     static constexpr const auto& SplayAngleTable = splaytables::q4nbSplayAngleTable;
     static constexpr int StackSplayAngleTableLength = splaytables::q4nbStackSplayAngleTableLength;
     static constexpr const auto& StackSplayTable = splaytables::q4nbStackSplayTable;
     static constexpr int StackGridSplayAngleTableLength = splaytables::q4nbStackGridSplayAngleTableLength;
     static constexpr const auto& StackGridSplayTable = splaytables::q4nbStackGridSplayTable;
+
+    // The values FamilyCabinet builds this type from; the further HF sections and data files are
+    // the class's own.
+    static constexpr CabinetType typeValues{
+        .className = "Q4NBCabinet", .frontStep = 0.4951, .refDepth = 0.3521, .refDrop = 0.22,
+        .hasMidSection = true, .iconFile = "/Q4NBIcon.xml", .dataFileString = 19,
+        .flown = splaytables::view(SplayAngleTable, SplayAngleTableLength),
+        .stacked = splaytables::view(StackSplayTable, StackSplayAngleTableLength),
+        .stackGrid = splaytables::view(StackGridSplayTable, StackGridSplayAngleTableLength),
+    };
 
     static std::string getCreateType() { return classType; }
 
@@ -58,7 +67,7 @@ public:
     // The HF sections after the first, top to bottom.
     const std::array<std::unique_ptr<Q4NBSection>, 3>& furtherHfSections() const { return furtherHf; }
     // The patch configuration's HF amplifier of this cabinet feeds the further HF sections too.
-    void feedFurtherHfSections(Amplifier* hfAmplifier);
+    void feedFurtherHfSections(Amplifier* hfAmplifier) override;
 
 protected:
     AcousticalSourceReference* createReference() override;

@@ -26,14 +26,22 @@ public:
 class Q4NCCabinet : public FamilyCabinet {
 public:
     static std::string classType;
-    // The values FamilyCabinet builds this type from.
-    static const CabinetTypeSpec typeValues;
     static constexpr int SplayAngleTableLength = splaytables::q4ncSplayAngleTableLength;
     static constexpr const auto& SplayAngleTable = splaytables::q4ncSplayAngleTable;
     static constexpr int StackSplayAngleTableLength = splaytables::q4ncStackSplayAngleTableLength;
     static constexpr const auto& StackSplayTable = splaytables::q4ncStackSplayTable;
     static constexpr int StackGridSplayAngleTableLength = splaytables::q4ncStackGridSplayAngleTableLength;
     static constexpr const auto& StackGridSplayTable = splaytables::q4ncStackGridSplayTable;
+
+    // The values FamilyCabinet builds this type from.
+    static constexpr CabinetType typeValues{
+        .className = "Q4NCCabinet", .frontStep = 0.3718, .refDepth = 0.295, .refDrop = 0.1835,
+        .hasMidSection = true, .iconFile = "/Q4NCIcon.xml", .dataFileString = 10,
+        .flown = splaytables::view(SplayAngleTable, SplayAngleTableLength),
+        .stacked = splaytables::view(StackSplayTable, StackSplayAngleTableLength),
+        .stackGrid = splaytables::view(StackGridSplayTable, StackGridSplayAngleTableLength),
+        .stepRule = CabinetType::StepRule::StackedEndFiresSelection,
+    };
 
     static std::string getCreateType() { return classType; }
 

@@ -28,8 +28,6 @@ public:
 class Q4NCDCabinet : public FamilyCabinet {
 public:
     static std::string classType;
-    // The values FamilyCabinet builds this type from.
-    static const CabinetTypeSpec typeValues;
     static constexpr int SplayAngleTableLength = splaytables::q4ncdSplayAngleTableLength;
     static constexpr const auto& SplayAngleTable = splaytables::q4ncdSplayAngleTable;
     static constexpr int StackSplayAngleTableLength = splaytables::q4ncdStackSplayAngleTableLength;
@@ -38,6 +36,15 @@ public:
     static constexpr const auto& StackGridSplayTable = splaytables::q4ncdStackGridSplayTable;
     // The flown row stored behind the count (6.17 degrees) that a flown array's top cabinet takes.
     static constexpr int topCabinetIndex = splaytables::q4ncdSplayAngleTableLength;
+
+    // The values FamilyCabinet builds this type from.
+    static constexpr CabinetType typeValues{
+        .className = "Q4NCDCabinet", .frontStep = 0.456, .refDepth = 0.2485, .refDrop = 0.2054, .fourthDim = 0.0082,
+        .hasMidSection = true, .iconFile = "/Q4NCDIcon.xml", .dataFileString = 16,
+        .flown = splaytables::view(SplayAngleTable, SplayAngleTableLength),
+        .stacked = splaytables::view(StackSplayTable, StackSplayAngleTableLength),
+        .stackGrid = splaytables::view(StackGridSplayTable, StackGridSplayAngleTableLength),
+    };
 
     static std::string getCreateType() { return classType; }
 

@@ -2,6 +2,7 @@
 
 #include <modelcore/DownFillSpeakerArray.h>
 #include <modelcore/LiftingBarFlownArray.h>
+#include <modelcore/Q4NCDCabinet.h>
 
 #include <libxml/tree.h>
 
@@ -15,11 +16,22 @@ class Q4NCDSpeakerArray : public DownFillSpeakerArray<LiftingBarFlownArray> {
 public:
     // "Q4NCDSpeakerArray": the factory key and the project file's "Type".
     static std::string classType;
-    // The values FlownSpeakerArray builds this type from.
-    static const FlownArrayType typeValues;
     static constexpr int initialCabinetsNo = 2;
     static constexpr int minCabinetsNo = 1;
     static constexpr int maxCabinetsNo = 4;
+
+    // The values FlownSpeakerArray builds this type from. The grid without lifting bar; the bar and
+    // the KOVA grid join as for the Q4NC array.
+    static constexpr FlownArrayType typeValues{
+        .className = "Q4NCDSpeakerArray", .initialName = "Q4NCD flown", .patchConfClass = "Q4NCDArrayPatchConf",
+        .cabinet = &Q4NCDCabinet::typeValues,
+        .minCabinetsNo = minCabinetsNo, .maxCabinetsNo = maxCabinetsNo, .initialCabinetsNo = initialCabinetsNo,
+        .initialCovStartBk = 5.0,
+        // Not used: the type aims by its tilt.
+        .design = {.usableSteps = Q4NCDCabinet::SplayAngleTableLength},
+        .rigging = {.frontGrid = eQ4NCGRIDF, .rearGrid = eQ4NCGRIDR, .cabinet = eQ4NCD, .rearGridDistance = 0.25},
+        .outline = flown_grid::q4nc,
+    };
 
     static std::string getCreateType() { return classType; }
     // A new array, neither initialised nor attached; owned by the caller.

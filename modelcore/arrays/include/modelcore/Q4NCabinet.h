@@ -26,14 +26,21 @@ public:
 class Q4NCabinet : public FamilyCabinet {
 public:
     static std::string classType;
-    // The values FamilyCabinet builds this type from.
-    static const CabinetTypeSpec typeValues;
     static constexpr int SplayAngleTableLength = splaytables::q4nSplayAngleTableLength;
     static constexpr const auto& SplayAngleTable = splaytables::q4nSplayAngleTable;
     static constexpr int StackSplayAngleTableLength = splaytables::q4nStackSplayAngleTableLength;
     static constexpr const auto& StackSplayTable = splaytables::q4nStackSplayTable;
     static constexpr int StackGridSplayAngleTableLength = splaytables::q4nStackGridSplayAngleTableLength;
     static constexpr const auto& StackGridSplayTable = splaytables::q4nStackGridSplayTable;
+
+    // The values FamilyCabinet builds this type from.
+    static constexpr CabinetType typeValues{
+        .className = "Q4NCabinet", .frontStep = 0.4951, .refDepth = 0.3521, .refDrop = 0.22,
+        .hasMidSection = true, .iconFile = "/Q4NIcon.xml", .dataFileString = 6,
+        .flown = splaytables::view(SplayAngleTable, SplayAngleTableLength),
+        .stacked = splaytables::view(StackSplayTable, StackSplayAngleTableLength),
+        .stackGrid = splaytables::view(StackGridSplayTable, StackGridSplayAngleTableLength),
+    };
 
     static std::string getCreateType() { return classType; }
 

@@ -28,11 +28,17 @@ public:
 class Q4NDCabinet : public FamilyCabinet {
 public:
     static std::string classType;
-    // The values FamilyCabinet builds this type from.
-    static const CabinetTypeSpec typeValues;
     // One table, read in every placement.
     static constexpr int SplayAngleTableLength = splaytables::q4ndSplayAngleTableLength;
     static constexpr const auto& SplayAngleTable = splaytables::q4ndSplayAngleTable;
+
+    // The values FamilyCabinet builds this type from.
+    static constexpr CabinetType typeValues{
+        .className = "Q4NDCabinet", .frontStep = 0.502, .refDepth = 0.3575, .refDrop = 0.227, .fourthDim = 0.0095,
+        .hasMidSection = true, .iconFile = "/Q4NDIcon.xml", .dataFileString = 12,
+        .flown = splaytables::view(SplayAngleTable, SplayAngleTableLength),
+        .stepRule = CabinetType::StepRule::DownFill,
+    };
 
     static std::string getCreateType() { return classType; }
 

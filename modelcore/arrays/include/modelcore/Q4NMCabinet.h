@@ -26,14 +26,22 @@ public:
 class Q4NMCabinet : public FamilyCabinet {
 public:
     static std::string classType;
-    // The values FamilyCabinet builds this type from.
-    static const CabinetTypeSpec typeValues;
     static constexpr int SplayAngleTableLength = splaytables::q4nmSplayAngleTableLength;
     static constexpr const auto& SplayAngleTable = splaytables::q4nmSplayAngleTable;
     static constexpr int StackSplayAngleTableLength = splaytables::q4nmStackSplayAngleTableLength;
     static constexpr const auto& StackSplayTable = splaytables::q4nmStackSplayTable;
     static constexpr int StackGridSplayAngleTableLength = splaytables::q4nmStackGridSplayAngleTableLength;
     static constexpr const auto& StackGridSplayTable = splaytables::q4nmStackGridSplayTable;
+
+    // The values FamilyCabinet builds this type from.
+    static constexpr CabinetType typeValues{
+        .className = "Q4NMCabinet", .frontStep = 0.24535, .refDepth = 0.185, .refDrop = 0.101,
+        .hasMidSection = false, .iconFile = "/Q4NMIcon.xml", .dataFileString = 8,
+        .flown = splaytables::view(SplayAngleTable, SplayAngleTableLength),
+        .stacked = splaytables::view(StackSplayTable, StackSplayAngleTableLength),
+        .stackGrid = splaytables::view(StackGridSplayTable, StackGridSplayAngleTableLength),
+        .stepRule = CabinetType::StepRule::StackedEndSilent,
+    };
 
     static std::string getCreateType() { return classType; }
 

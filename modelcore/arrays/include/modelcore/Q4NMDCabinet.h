@@ -28,13 +28,20 @@ public:
 class Q4NMDCabinet : public FamilyCabinet {
 public:
     static std::string classType;
-    // The values FamilyCabinet builds this type from.
-    static const CabinetTypeSpec typeValues;
     // No stacked table: stacked, the cabinet stands at a fixed 20 degrees.
     static constexpr int SplayAngleTableLength = splaytables::q4nmdSplayAngleTableLength;
     static constexpr const auto& SplayAngleTable = splaytables::q4nmdSplayAngleTable;
     static constexpr int StackGridSplayAngleTableLength = splaytables::q4nmdStackGridSplayAngleTableLength;
     static constexpr const auto& StackGridSplayTable = splaytables::q4nmdStackGridSplayTable;
+
+    // The values FamilyCabinet builds this type from.
+    static constexpr CabinetType typeValues{
+        .className = "Q4NMDCabinet", .frontStep = 0.29375, .refDepth = 0.185, .refDrop = 0.12675, .fourthDim = 0.007,
+        .hasMidSection = false, .iconFile = "/Q4NMDIcon.xml", .dataFileString = 14,
+        .flown = splaytables::view(SplayAngleTable, SplayAngleTableLength),
+        .stackGrid = splaytables::view(StackGridSplayTable, StackGridSplayAngleTableLength),
+        .stackedFixed = &splaytables::q4nmdStackedAngle,
+    };
 
     static std::string getCreateType() { return classType; }
 

@@ -171,6 +171,13 @@ struct SplayTableView {
     constexpr bool empty() const { return rows.empty(); }
 };
 
+// A table with every row stored and the first `length` offered.
+template <std::size_t N>
+constexpr SplayTableView view(const SplayAngleEntry (&rows)[N], int length)
+{
+    return {std::span<const SplayAngleEntry>(rows, N), length};
+}
+
 // The tables of one cabinet class; a table the type does not have is empty.
 struct CabinetSplayTables {
     std::string_view cabinetClass;

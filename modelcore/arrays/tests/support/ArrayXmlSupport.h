@@ -5,6 +5,7 @@
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
 
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <libxml/tree.h>
@@ -44,10 +45,7 @@ inline xmlNode* cabinetElement(xmlNode* node, int i)
     return nullptr;
 }
 
-struct NodeFree {
-    void operator()(xmlNode* n) const { xmlFreeNode(n); }
-};
-using Node = std::unique_ptr<xmlNode, NodeFree>;
+using Node = XmlNodePtr;
 
 // The array's element as the collection writes it ("Type" added), without its configuration link,
 // so that a second array can read it.

@@ -70,9 +70,9 @@ public:
     static std::vector<int> indexes(const FlownSpeakerArray& a) { return flown_test::indexes(a); }
 
     // The values the array's cabinets are built from.
-    static const CabinetTypeSpec& cabinetType(const FlownSpeakerArray& a)
+    static const CabinetType& cabinetType(const FlownSpeakerArray& a)
     {
-        return dynamic_cast<FamilyCabinet&>(*a.cabinets.at(0)).typeSpec();
+        return dynamic_cast<FamilyCabinet&>(*a.cabinets.at(0)).cabinetType();
     }
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <libxml/tree.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -72,13 +72,13 @@ public:
         int masterIndex = mapping->getIndexOf(master);
         if (masterIndex < 0 || std::find(indexes.begin(), indexes.end(), masterIndex) == indexes.end())
             masterIndex = indexes.front();
-        xmlNode* node = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("LinkGroup"));
-        xmlSetIntProp(node, "MasterIdx", masterIndex);
+        XmlNodePtr node(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("LinkGroup")));
+        xmlSetIntProp(node.get(), "MasterIdx", masterIndex);
         for (int index : indexes) {
-            xmlNode* element = xmlNewChild(node, nullptr, reinterpret_cast<const xmlChar*>("Element"), nullptr);
+            xmlNode* element = xmlNewChild(node.get(), nullptr, reinterpret_cast<const xmlChar*>("Element"), nullptr);
             xmlSetIntProp(element, "Index", index);
         }
-        return node;
+        return node.release();
     }
 
     // Every index must name an element of the container, none twice, and the master must be one
@@ -86,15 +86,12 @@ public:
     // is listed twice or a master that is no member would outlive its removal from the group.
     void loadFromXml(xmlNode* node)
     {
-        if (node == nullptr || node->type != XML_ELEMENT_NODE ||
-            std::strcmp(reinterpret_cast<const char*>(node->name), "LinkGroup") != 0)
+        if (!xmlIsElement(node, "LinkGroup"))
             throw ProjectLoadE("Wrong type of XML node.");
         this->clear();
         master = nullptr;
         T loadedMaster = resolve(node, "MasterIdx");
-        for (xmlNode* child = node->children; child != nullptr; child = child->next) {
-            if (child->type != XML_ELEMENT_NODE)
-                continue;
+        for (xmlNode* child : XmlElements(node)) {
             T member = resolve(child, "Index");
             if (contains(member))
                 throw ProjectLoadE(where(child, "Index") + " names the speaker group " +
@@ -200,11 +197,11 @@ public:
     // nothing to write and is left out.
     xmlNode* createXmlNode()
     {
-        xmlNode* node = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("LinkGroupList"));
+        XmlNodePtr node(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("LinkGroupList")));
         for (LinkGroup<T>* g : groups)
             if (xmlNode* child = g->createXmlNode())
-                xmlAddChild(node, child);
-        return node;
+                xmlAddChild(node.get(), child);
+        return node.release();
     }
 
     // Replaces the list's groups by those of the element. An element must be in at most one group
@@ -212,13 +209,10 @@ public:
     // read before the faulty one stay.
     void loadFromXml(xmlNode* node)
     {
-        if (node == nullptr || node->type != XML_ELEMENT_NODE ||
-            std::strcmp(reinterpret_cast<const char*>(node->name), "LinkGroupList") != 0)
+        if (!xmlIsElement(node, "LinkGroupList"))
             throw ProjectLoadE("Wrong type of XML node.");
         clear();
-        for (xmlNode* child = node->children; child != nullptr; child = child->next) {
-            if (child->type != XML_ELEMENT_NODE)
-                continue;
+        for (xmlNode* child : XmlElements(node)) {
             auto* g = new LinkGroup<T>(mapping);
             try {
                 g->loadFromXml(child);
@@ -234,9 +228,7 @@ public:
 private:
     void checkNotLinkedYet(xmlNode* groupNode)
     {
-        for (xmlNode* child = groupNode->children; child != nullptr; child = child->next) {
-            if (child->type != XML_ELEMENT_NODE)
-                continue;
+        for (xmlNode* child : XmlElements(groupNode)) {
             const int index = xmlGetIntProp(child, "Index");
             if (findGroup(mapping->at(index)) != nullptr)
                 throw ProjectLoadE(LinkGroup<T>::where(child, "Index") + " names the speaker group " +

@@ -6,6 +6,7 @@
 #include <modelcore/PatchConf.h>
 
 #include <basetools/FrequencyTables.h>
+#include <basetools/XmlGuards.h>
 #include <hookrelay/CallBacks.h>
 
 #include <gtest/gtest.h>
@@ -170,12 +171,8 @@ struct Document {
 
 inline std::string attribute(xmlNode* node, const char* name)
 {
-    xmlChar* raw = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
-    if (raw == nullptr)
-        return "<absent>";
-    std::string text = reinterpret_cast<const char*>(raw);
-    xmlFree(raw);
-    return text;
+    const XmlString raw(xmlGetProp(node, reinterpret_cast<const xmlChar*>(name)));
+    return raw ? raw.str() : "<absent>";
 }
 
 inline std::string name(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }

@@ -2,6 +2,7 @@
 
 #include <canvas/BitmapResources.h>
 #include <canvas/TCanvas.h>
+#include <canvas/TStream.h>
 
 #include <memory>
 #include <string>
@@ -11,7 +12,13 @@
 enum TPixelFormat { pf8bit, pf24bit, pf32bit };
 
 // An off-screen picture with its canvas. A new bitmap is 0 × 0, pf32bit. Resizing keeps the
-// pixels that still fit and fills the new ones with the canvas brush.
+// pixels that still fit and fills the new ones with the canvas brush; a side set while the other
+// is 0 is kept, so setting the width and then the height works.
+//
+// The pixels live in a cairo RGB24 surface whatever the format, and all drawing goes there. pf32bit
+// scan lines point into it (the fourth byte undefined); pf24bit and pf8bit ones are packed rows
+// filled from it at the first ScanLine after drawing and copied back before the next drawing, copy
+// or save. pf8bit colours become their nearest grey, round((r + g + b) / 3).
 class TBitmap {
 public:
     // Sides above this, or more pixels than MaxPixels, are refused.
@@ -56,6 +63,9 @@ public:
     // Writes a Windows BMP file: bottom-up rows padded to 4 bytes; pf8bit with its 256-grey
     // table, pf24bit and pf32bit without one. Throws CanvasE when the file cannot be written.
     void SaveToFile(const std::string& fileName);
+    // Writes the same BMP bytes as SaveToFile at the stream's position. Throws CanvasE for a null
+    // stream or when the stream takes fewer bytes.
+    void SaveToStream(TStream* stream);
     // Writes a PNG file (RGB, 8 bits a channel). Throws CanvasE when it cannot be written.
     void SaveToPngFile(const std::string& fileName);
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <canvas/CanvasOp.h>
 #include <canvas/TBrush.h>
 #include <canvas/TFont.h>
 #include <canvas/TPen.h>
 #include <canvas/TRect.h>
 
+#include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,7 +18,15 @@ class Image;
 }
 
 // The drawing surface of one bitmap: shapes, lines and text in the pen, brush and font, with the
-// pixel rules of the Windows canvas (right and bottom edges and line ends excluded).
+// pixel rules of the Windows canvas (right and bottom edges and line ends excluded). Shapes have hard
+// pixel edges, no antialiasing; one-pixel lines are set pixel by pixel, so far-away end points cost
+// nothing. Coordinates handed to cairo (ellipses, polygon fills, wide pens, text) are limited to
+// ±4194304; text placed beyond is not drawn. Text is UTF-8; a byte that is no valid UTF-8 is read as
+// Latin-1 (the old code page's "\xB0" shows as a degree sign).
+//
+// Every operation holds the canvas's recursive lock, which Lock/Unlock/TryLock take too, so a thread
+// holding it sees no half-done drawing; a copy between two canvases takes both without deadlock.
+// Scan-line pointers are raw memory: read them only while holding the lock.
 class TCanvas {
 public:
     TCanvas(const TCanvas&) = delete;
@@ -71,9 +82,23 @@ public:
     void Unlock();
     bool TryLock();
 
+    // Recording: from StartRecording on, every MoveTo, LineTo, Polygon, Ellipse, Rectangle, TextOut
+    // and FillRect is logged with its pixels and the pen, brush and font colours in force, and still
+    // drawn. Starting again discards what was logged.
+    void StartRecording();
+    // Ends the recording and hands over the log (empty when none was running).
+    std::vector<CanvasOp> StopRecording();
+    bool Recording() const;
+    // What has been logged so far.
+    std::vector<CanvasOp> Recorded() const;
+
 private:
     friend class TBitmap;
     explicit TCanvas(canvas::Image& image);
+
+    void record(CanvasOp::Kind kind, std::initializer_list<TPoint> points, const std::string& text = {});
+    void record(CanvasOp::Kind kind, const TPoint* points, int count);
+    std::unique_ptr<std::vector<CanvasOp>> recording;
 
     void stretchFrom(canvas::Image& source, const TRect& sourceRect, const TRect& dest);
 

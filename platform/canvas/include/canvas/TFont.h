@@ -31,6 +31,12 @@ private:
 // The font of a canvas. Height is in pixels (negative: the character height, positive: the cell
 // height with the internal leading), Size in points at PixelsPerInch; the font keeps its Height
 // when PixelsPerInch changes, so a caller sets the Size again to rescale, as the VCL font does.
+// The default is "DejaVu Sans", 8 points at 96 pixels per inch (Height -11); character heights are
+// held within 1 … 1024 pixels. Faces are found through a fontconfig set-up of the library's own (the
+// system font folders, none of the machine's or user's rules): a name gets the same face on every
+// machine, a name not installed gets DejaVu Sans. Text is grey-antialiased with slight hinting and
+// whole-pixel advances, so sizes are the face's everywhere (default font: TextHeight 13,
+// TextWidth("Hello") 28).
 class TFont {
 public:
     static constexpr const char* DefaultName = "DejaVu Sans";

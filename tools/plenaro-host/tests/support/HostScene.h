@@ -27,8 +27,8 @@ protected:
     }
 
     std::filesystem::path dir;
-    std::unique_ptr<CallBacks> relay;
     std::unique_ptr<HostSettings> hostSettings;
+    std::unique_ptr<CallBacks> relay;
     // Started by the tests that need one; it goes first.
     std::unique_ptr<HostSystem> system;
 
@@ -36,17 +36,18 @@ protected:
     {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        // The program's order: the settings store's objects, then the relay.
+        hostSettings = std::make_unique<HostSettings>(HostPaths{dir / "config", PLENARO_TEST_DATA_DIR});
         relay = std::make_unique<CallBacks>();
         callBacks = relay.get();
-        hostSettings = std::make_unique<HostSettings>(HostPaths{dir / "config", PLENARO_TEST_DATA_DIR});
     }
 
     void TearDown() override
     {
         system.reset();
-        hostSettings.reset();
         callBacks = nullptr;
         relay.reset();
+        hostSettings.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }

@@ -8,6 +8,7 @@
 #include <basetools/FrequencyTables.h>
 #include <basetools/GraphTables.h>
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <hookrelay/CallBacks.h>
@@ -99,13 +100,13 @@ void SpotFreqResponse::SFRAnalysisPoint::updateMarker()
 
 xmlNode* SpotFreqResponse::SFRAnalysisPoint::createXmlNode()
 {
-    xmlNode* node = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("SFRAnalysisPoint"));
-    xmlSetFloatProp(node, "X", x);
-    xmlSetFloatProp(node, "Y", y);
-    xmlSetFloatProp(node, "Z", z);
-    xmlSetBoolProp(node, "Enabled", enabled);
-    xmlSetBoolProp(node, "Locked", locked);
-    return node;
+    XmlNodePtr node(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("SFRAnalysisPoint")));
+    xmlSetFloatProp(node.get(), "X", x);
+    xmlSetFloatProp(node.get(), "Y", y);
+    xmlSetFloatProp(node.get(), "Z", z);
+    xmlSetBoolProp(node.get(), "Enabled", enabled);
+    xmlSetBoolProp(node.get(), "Locked", locked);
+    return node.release();
 }
 
 void SpotFreqResponse::SFRAnalysisPoint::loadFromXml(xmlNode* node)
@@ -345,37 +346,36 @@ void SpotFreqResponse::setAmplDistance(int k)
 
 xmlNode* SpotFreqResponse::createXmlNode()
 {
-    xmlNode* node = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("SpotFreqResponse"));
+    XmlNodePtr node(xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("SpotFreqResponse")));
     try {
-        xmlSetIntProp(node, "SmoothingIndex", smoothingIndex);
-        xmlSetIntProp(node, "AmplDistIndex", amplDistIndex);
-        xmlSetIntProp(node, "AmplMinIndex", minAmplIndex);
-        xmlSetIntProp(node, "AmplMaxIndex", maxAmplIndex);
-        xmlSetIntProp(node, "ScrPointX", scrPointX);
-        xmlSetIntProp(node, "ScrPointY", scrPointY);
-        xmlSetIntProp(node, "AvrMinFreqIndex", minAvrFreqIndex);
-        xmlSetIntProp(node, "AvrMaxFreqIndex", maxAvrFreqIndex);
-        xmlSetBoolProp(node, "AvrSplCCurve", avrCurve);
+        xmlSetIntProp(node.get(), "SmoothingIndex", smoothingIndex);
+        xmlSetIntProp(node.get(), "AmplDistIndex", amplDistIndex);
+        xmlSetIntProp(node.get(), "AmplMinIndex", minAmplIndex);
+        xmlSetIntProp(node.get(), "AmplMaxIndex", maxAmplIndex);
+        xmlSetIntProp(node.get(), "ScrPointX", scrPointX);
+        xmlSetIntProp(node.get(), "ScrPointY", scrPointY);
+        xmlSetIntProp(node.get(), "AvrMinFreqIndex", minAvrFreqIndex);
+        xmlSetIntProp(node.get(), "AvrMaxFreqIndex", maxAvrFreqIndex);
+        xmlSetBoolProp(node.get(), "AvrSplCCurve", avrCurve);
         std::string groups;
         for (std::size_t k = 0; k < spkArraysIndexList.size(); ++k) {
             if (k > 0)
                 groups += ',';
             groups += std::to_string(spkArraysIndexList[k]);
         }
-        xmlSetStrProp(node, "SpkArrayIndexList", groups);
+        xmlSetStrProp(node.get(), "SpkArrayIndexList", groups);
         // Six significant digits, as a stream writes them by default.
         std::ostringstream averages;
         averages.imbue(std::locale::classic());
         for (int i = 0; i < pointsNo; ++i)
             averages << (i > 0 ? "," : "") << pointAvrSpl[i];
-        xmlSetStrProp(node, "PointAvrSpl", averages.str());
+        xmlSetStrProp(node.get(), "PointAvrSpl", averages.str());
         for (SFRAnalysisPoint* p : analysisPoints)
-            xmlAddChild(node, p->createXmlNode());
+            xmlAddChild(node.get(), p->createXmlNode());
     } catch (const XmlPropE&) {
-        xmlFreeNode(node);
         return nullptr;
     }
-    return node;
+    return node.release();
 }
 
 void SpotFreqResponse::loadFromXml(xmlNode* node)
@@ -420,9 +420,9 @@ void SpotFreqResponse::loadFromXml(xmlNode* node)
     }
 
     int i = 0;
-    for (xmlNode* child = node->children; child != nullptr && i < pointsNo; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
+    for (xmlNode* child : XmlElements(node)) {
+        if (i >= pointsNo)
+            break;
         try {
             analysisPoints[i]->loadFromXml(child);
         } catch (const XmlPropE&) {

@@ -6,8 +6,8 @@
 #include <hookrelay/CallBacks.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 
-#include <cstring>
 
 #include <numbers>
 
@@ -73,7 +73,6 @@ xmlNode* PolarPattern::createXmlNode() { return xmlNewNode(nullptr, reinterpret_
 // The graphs that read the element's children come with the polar-pattern calculation.
 void PolarPattern::loadFromXml(xmlNode* node)
 {
-    if (node == nullptr || node->type != XML_ELEMENT_NODE ||
-        std::strcmp(reinterpret_cast<const char*>(node->name), "PolarPattern") != 0)
+    if (!xmlIsElement(node, "PolarPattern"))
         throw ProjectLoadE("The PolarPattern class can not load its data from a xml node with the specified name");
 }

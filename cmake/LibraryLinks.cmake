@@ -1,0 +1,89 @@
+# The one table of what each library, platform layer and tool may link. The build links each library exactly
+# its row (plenaro_library), refuses any other link of any target (plenaro_check_target_links), and the CTest
+# `library_links.includes` refuses an #include that names a library outside the row (cmake/CheckIncludes.cmake).
+#
+# plenaro_links(NAME FOLDER <folder> [PLANNED] [PUBLIC <names>] [PRIVATE <names>] [TESTS <names>])
+#   PUBLIC: a public header (include/) includes it, so whoever links NAME gets it too; PRIVATE: only the
+#   sources use it. TESTS: what the tests may link beyond the row, NAME itself and GoogleTest.
+#   PLANNED: not written yet; its links are the ones it will have, split into PUBLIC and PRIVATE when its
+#   headers exist.
+# plenaro_folder(<folder> USES <folders> [TESTS <folders>]): a folder of a library that may include only its
+#   own headers and those of the folders it uses.
+# plenaro_external(NAME TARGETS <imported targets> HEADERS <headers, * for any text>)
+#
+# A new library drops PLANNED from its row, is made with plenaro_library(NAME SOURCES ...), and names the row
+# once in its README: "Links: a, b (why), c." The names are rows or outside libraries, never CMake targets.
+
+# Outside libraries.
+plenaro_external(libxml2 TARGETS LibXml2::LibXml2 HEADERS "libxml/*")
+plenaro_external(OpenGL TARGETS OpenGL::OpenGL HEADERS GL/gl.h GL/glext.h)
+plenaro_external(GLU TARGETS PkgConfig::GLU HEADERS GL/glu.h)
+plenaro_external(EGL TARGETS OpenGL::EGL HEADERS "EGL/*" "KHR/*")
+plenaro_external(cairo TARGETS PkgConfig::CAIRO HEADERS cairo.h "cairo-*.h")
+plenaro_external(libcups TARGETS Cups::Cups HEADERS "cups/*")
+plenaro_external(fontconfig TARGETS PkgConfig::FONTCONFIG HEADERS "fontconfig/*")
+plenaro_external(GTK3 TARGETS PkgConfig::GTK3
+  HEADERS "gtk/*" "gdk/*" "gdk-pixbuf/*" glib.h "glib/*" glib-object.h "gobject/*" "gio/*" "pango/*")
+plenaro_external(Threads TARGETS Threads::Threads HEADERS pthread.h)
+plenaro_external(GoogleTest TARGETS GTest::gtest GTest::gtest_main GTest::gmock HEADERS "gtest/*" "gmock/*")
+plenaro_external(benchmark TARGETS benchmark::benchmark benchmark::benchmark_main HEADERS "benchmark/*")
+# The C and POSIX headers of the platform's C library, free to all; so are the C++ standard headers
+# (names without a dot or a slash).
+plenaro_free_headers(dlfcn.h errno.h fcntl.h malloc.h pwd.h signal.h stdio.h stdlib.h string.h
+  time.h unistd.h "sys/*")
+
+# Platform layers: the outside libraries the system calls, and what stands in for Windows here.
+plenaro_links(basetools FOLDER platform/basetools PUBLIC libxml2)
+# basetools: its file helpers are the platform layer under prefstore's and orbscene's files.
+plenaro_links(prefstore FOLDER platform/prefstore PUBLIC libxml2 PRIVATE basetools)
+plenaro_links(canvas FOLDER platform/canvas PRIVATE cairo fontconfig)
+plenaro_links(glcontext FOLDER platform/glcontext PUBLIC OpenGL EGL)
+plenaro_links(acoucalc FOLDER platform/acoucalc PRIVATE basetools Threads)
+plenaro_links(chartgen FOLDER platform/chartgen PUBLIC canvas libxml2 PRIVATE orbscene acoucalc basetools
+  TESTS EGL OpenGL)
+# The printer the printing library prints on: its device is derived from the settings store's set-up;
+# a print job becomes a PDF file (cairo, written by basetools' atomic writer) and may go to a print queue
+# (libcups).
+plenaro_links(printer FOLDER platform/printer PUBLIC prefstore PRIVATE basetools cairo libcups
+  TESTS basetools)
+
+# The system's libraries. On this platform orbscene draws through glcontext's contexts, and the model's
+# text helpers draw with canvas straight into the OpenGL frame.
+plenaro_links(orbscene FOLDER orbscene PUBLIC glcontext EGL libxml2 PRIVATE OpenGL GLU basetools)
+plenaro_links(hookrelay FOLDER hookrelay)
+plenaro_links(rigstatics FOLDER rigstatics)
+plenaro_links(modelcore FOLDER modelcore
+  PUBLIC orbscene rigstatics libxml2 basetools acoucalc chartgen
+  PRIVATE hookrelay prefstore canvas OpenGL
+  TESTS EGL GLU)
+# glyphdraw: on this platform it draws with canvas (in place of the Windows class library) and OpenGL.
+plenaro_links(glyphdraw FOLDER glyphdraw PUBLIC basetools orbscene PRIVATE canvas modelcore chartgen OpenGL
+  TESTS EGL hookrelay prefstore)
+plenaro_links(entrylogic FOLDER entrylogic PLANNED
+  PRIVATE modelcore glyphdraw orbscene hookrelay libxml2 prefstore basetools acoucalc chartgen)
+# hardcopy: glyphdraw joins its links when the print widgets that draw through it are written. The printing
+# thread calls one slot of hookrelay, the warning message; the printer and the relay's slot are in its public
+# headers (the loader's device context, the job's copied slot).
+plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools printer hookrelay
+  PRIVATE modelcore orbscene prefstore Threads)
+# qbcomponents: the panel paints frames with cairo, which GTK draws with.
+plenaro_links(qbcomponents FOLDER qbcomponents PRIVATE GTK3 cairo)
+
+# modelcore's folders. The venue owns the SPL distributions, and the memories and speaker groups drive them,
+# while the distributions work on the venue's areas and groups: core and analyses use each other. A flown
+# array creates and drives its own patch configuration; configurations reach the cabinets only through
+# core's bases. The tests of the configurations build real arrays.
+plenaro_folder(modelcore/core USES modelcore/analyses)
+plenaro_folder(modelcore/analyses USES modelcore/core)
+plenaro_folder(modelcore/arrays USES modelcore/core modelcore/analyses modelcore/patchconfs)
+plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays)
+
+# Tools and benchmarks. A benchmark may build a host's source to time what the host draws.
+plenaro_links(icongen FOLDER tools/icongen PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
+plenaro_links(plenaro-host FOLDER tools/plenaro-host
+  PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext printer hardcopy
+    qbcomponents glyphdraw GTK3 libxml2
+  TESTS cairo)
+plenaro_links(bench FOLDER bench
+  PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw canvas libxml2
+    OpenGL GLU hardcopy printer cairo benchmark plenaro-host)

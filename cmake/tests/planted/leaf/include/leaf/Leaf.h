@@ -1,0 +1,4 @@
+#pragma once
+// base is PRIVATE to leaf, yet this public header shows it.
+#include <base/Base.h>
+#include <vector>

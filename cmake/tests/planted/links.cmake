@@ -1,0 +1,12 @@
+# The link table of the planted tree: every refusal in expected.txt breaks one of these rows.
+plenaro_external(libxml2 TARGETS LibXml2::LibXml2 HEADERS "libxml/*")
+plenaro_external(cairo TARGETS PkgConfig::CAIRO HEADERS cairo.h "cairo-*.h")
+plenaro_external(GoogleTest TARGETS GTest::gtest HEADERS "gtest/*")
+plenaro_free_headers(unistd.h "sys/*")
+
+plenaro_links(base FOLDER base PUBLIC libxml2)
+plenaro_links(leaf FOLDER leaf PRIVATE base cairo TESTS model)
+plenaro_links(model FOLDER model PUBLIC base)
+plenaro_links(later FOLDER later PLANNED PRIVATE model)
+plenaro_folder(model/core)
+plenaro_folder(model/family USES model/core)

@@ -1,0 +1,3 @@
+#include <model/Model.h>
+// core uses no other folder of model.
+#include <model/Family.h>

@@ -1,0 +1,2 @@
+#include <model/Family.h>
+#include <model/Model.h>

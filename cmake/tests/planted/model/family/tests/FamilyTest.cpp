@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include <model/Family.h>
+#include <model/Model.h>

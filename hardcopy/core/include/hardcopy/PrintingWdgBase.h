@@ -1,0 +1,63 @@
+#pragma once
+
+#include <basetools/NumVal2Str.h>
+
+#include <string>
+#include <vector>
+
+class TBitmap;
+
+// A block printed on a page (the border, the venue view, the speaker, controller and settings
+// blocks): a rectangle on the page bitmap with an optional title line and labelled rows. A page
+// sets the target bitmap, binds the widget, lets it measure itself, places it and draws it.
+class PrintingWdgBase : public NumVal2Str {
+public:
+    // One labelled row.
+    struct WdgVar {
+        std::string label;
+        std::string value;
+    };
+
+    PrintingWdgBase();
+    ~PrintingWdgBase() override;
+
+    // Page to widget coordinates.
+    virtual int canv2YWdg(int y) const;
+    virtual int canv2XWdg(int x) const;
+    // Widget to page coordinates.
+    virtual int yWdg2Canv(int y) const;
+    virtual int xWdg2Canv(int x) const;
+
+    // The title at (titleX, firstRowY), then each row one line further down, label at labelX and
+    // value at valueX, in the canvas's current font, pen and brush. Nothing without a target.
+    virtual void draw();
+
+    virtual void setHeight(int height);
+    virtual void setWidth(int width);
+    virtual void setTop(int top);
+    virtual void setLeft(int left);
+
+    int getHeight() const { return height; }
+    int getWidth() const { return width; }
+
+    // A black closed line round the widget: (0, 0), (width, 0), (width, height), (0, height).
+    void drawFrame();
+
+protected:
+    int height = 0;
+    int width = 0;
+    int top = 0;
+    int left = 0;
+    std::string title;
+    std::vector<WdgVar> rows;
+    // The layout in widget coordinates, set by each widget's own measuring step.
+    int firstRowY = 0;
+    int titleX = 0;
+    int labelX = 0;
+    int valueX = 0;
+    int rowHeight = 0;
+
+public:
+    // The page bitmap the widget draws on; the page's, not the widget's.
+    TBitmap* targetBitmap = nullptr;
+};

@@ -1,0 +1,79 @@
+#include <hardcopy/PrintingWdgBase.h>
+
+#include <canvas/TBitmap.h>
+
+PrintingWdgBase::PrintingWdgBase() = default;
+
+PrintingWdgBase::~PrintingWdgBase() = default;
+
+int PrintingWdgBase::canv2YWdg(int y) const
+{
+    return y - top;
+}
+
+int PrintingWdgBase::canv2XWdg(int x) const
+{
+    return x - left;
+}
+
+int PrintingWdgBase::yWdg2Canv(int y) const
+{
+    return y + top;
+}
+
+int PrintingWdgBase::xWdg2Canv(int x) const
+{
+    return x + left;
+}
+
+void PrintingWdgBase::draw()
+{
+    if (!targetBitmap)
+        return;
+    TCanvas* canvas = targetBitmap->Canvas;
+    int line = 0;
+    if (!title.empty()) {
+        canvas->TextOut(xWdg2Canv(titleX), yWdg2Canv(firstRowY), title);
+        line = 1;
+    }
+    for (const WdgVar& row : rows) {
+        const int y = yWdg2Canv(firstRowY + line * rowHeight);
+        canvas->TextOut(xWdg2Canv(labelX), y, row.label);
+        canvas->TextOut(xWdg2Canv(valueX), y, row.value);
+        ++line;
+    }
+}
+
+void PrintingWdgBase::setHeight(int value)
+{
+    height = value;
+}
+
+void PrintingWdgBase::setWidth(int value)
+{
+    width = value;
+}
+
+void PrintingWdgBase::setTop(int value)
+{
+    top = value;
+}
+
+void PrintingWdgBase::setLeft(int value)
+{
+    left = value;
+}
+
+void PrintingWdgBase::drawFrame()
+{
+    if (!targetBitmap)
+        return;
+    TCanvas* canvas = targetBitmap->Canvas;
+    canvas->Pen->Color = clBlack;
+    canvas->Brush->Color = clWhite;
+    canvas->MoveTo(xWdg2Canv(0), yWdg2Canv(0));
+    canvas->LineTo(xWdg2Canv(width), yWdg2Canv(0));
+    canvas->LineTo(xWdg2Canv(width), yWdg2Canv(height));
+    canvas->LineTo(xWdg2Canv(0), yWdg2Canv(height));
+    canvas->LineTo(xWdg2Canv(0), yWdg2Canv(0));
+}

@@ -1,0 +1,180 @@
+#include <hardcopy/BorderPrnWdg.h>
+#include <hardcopy/Module.h>
+
+#include "Support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace hardcopy::test;
+
+constexpr int pageW = 2285;
+constexpr int pageH = 420;
+
+class BorderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        makeWhitePage(page, pageW, pageH);
+        border.targetBitmap = &page;
+        border.setWidth(pageW);
+        border.setHeight(pageH);
+        border.setLeft(0);
+        border.setTop(0);
+        logo.LoadFromResourceName(hardcopy::moduleInstance(), "QB_LOGO_SMALL");
+    }
+
+    TBitmap page;
+    TBitmap logo;
+    BorderPrnWdg border;
+};
+
+// The header's logo and the big logo are the library's own resources, of the sizes the pages are
+// laid out for.
+TEST(Logos, AreRegisteredWithTheirSizes)
+{
+    TBitmap small, big;
+    small.LoadFromResourceName(hardcopy::moduleInstance(), "QB_LOGO_SMALL");
+    big.LoadFromResourceName(hardcopy::moduleInstance(), "qb_logo_big");
+    EXPECT_EQ(small.Width(), 66);
+    EXPECT_EQ(small.Height(), 70);
+    EXPECT_EQ(big.Width(), 261);
+    EXPECT_EQ(big.Height(), 278);
+    // A picture, not a blank: it has dark pixels and white ones.
+    bool dark = false, white = false;
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 66; ++x) {
+            const TColor c = pixelAt(small, x, y);
+            dark = dark || (c & 0xFF) < 100;
+            white = white || c == clWhite;
+        }
+    EXPECT_TRUE(dark && white);
+}
+
+// Pages lay their content out from the header height, and the rule, frame and logo must sit on the
+// page's edges exactly: on a page 2285 wide the frame's right edge is x 2283 and the logo covers
+// 2219 to 2284. Without line distances nothing else is drawn below the header.
+TEST_F(BorderTest, FrameRuleAndLogoSitOnThePageEdges)
+{
+    border.draw();
+    const int header = border.getHeaderHeight();
+    EXPECT_EQ(header, page.Canvas->TextHeight("FFF0005R") + 4);
+    ASSERT_LT(header + 2, 70);
+    const int logoLeft = pageW - 66;
+    EXPECT_EQ(logoLeft, 2219);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 66; ++x)
+            ASSERT_EQ(pixelAt(page, logoLeft + x, y), pixelAt(logo, x, y)) << x << ", " << y;
+    for (int x = 0; x < logoLeft; ++x) {
+        EXPECT_EQ(pixelAt(page, x, 0), clBlack) << "top, x " << x;
+        EXPECT_EQ(pixelAt(page, x, header + 2), clBlack) << "header rule, x " << x;
+    }
+    for (int x = 0; x <= pageW - 2; ++x) {
+        EXPECT_EQ(pixelAt(page, x, pageH - 2), clBlack) << "bottom, x " << x;
+        EXPECT_EQ(pixelAt(page, x, pageH - 1), clWhite) << "below the bottom, x " << x;
+    }
+    for (int y = 70; y <= pageH - 2; ++y) {
+        EXPECT_EQ(pixelAt(page, 2283, y), clBlack) << "right, y " << y;
+        EXPECT_EQ(pixelAt(page, 2284, y), clWhite) << "beyond the right, y " << y;
+    }
+    for (int y = 0; y <= pageH - 2; ++y)
+        EXPECT_EQ(pixelAt(page, 0, y), clBlack) << "left, y " << y;
+    for (int y = header + 3; y < pageH - 2; ++y)
+        for (int x = 1; x < (y < 70 ? logoLeft : 2283); ++x)
+            ASSERT_EQ(pixelAt(page, x, y), clWhite) << x << ", " << y;
+}
+
+// A block at the bottom or the right gets its line along its inner edge, the vertical one from the
+// header down; a distance off by one pixel cuts into the block.
+TEST_F(BorderTest, OptionalLinesRunAlongTheBlocksInnerEdges)
+{
+    border.setBottomLineDist(100);
+    border.setRightLineDist(300);
+    border.draw();
+    const int header = border.getHeaderHeight();
+    for (int x = 0; x <= pageW - 2; ++x)
+        EXPECT_EQ(pixelAt(page, x, pageH - 100), clBlack) << "bottom line, x " << x;
+    for (int y = header; y <= pageH - 2; ++y)
+        EXPECT_EQ(pixelAt(page, pageW - 300, y), clBlack) << "right line, y " << y;
+    EXPECT_EQ(pixelAt(page, pageW - 300, header - 1), clWhite);
+    EXPECT_EQ(pixelAt(page, pageW - 299, 200), clWhite);
+    EXPECT_EQ(pixelAt(page, 500, pageH - 99), clWhite);
+}
+
+// The five header texts stand where the measured widths put them: the first pair at the left, the
+// owner line 2 pixels before the logo, the second pair half the slack after the first pair (left
+// over the first one when the texts are too wide). The reference page writes the same texts at the
+// positions computed here.
+TEST_F(BorderTest, HeaderTextsStandWhereTheSlackPutsThem)
+{
+    struct Case {
+        const char* name;
+        std::string texts[4];
+        bool slackNegative;
+    };
+    const std::vector<Case> cases = {
+        {"venue and page", {"Venue: ", "Main hall", "Page: ", "1/3"}, false},
+        {"all empty", {"", "", "", ""}, false},
+        {"too wide for the page",
+         {"Venue: ", std::string(150, 'W'), "Patch conf.: ", "A rather long configuration name"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeWhitePage(page, pageW, pageH);
+        border.setTexts(c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
+        border.draw();
+
+        TBitmap expected;
+        makeWhitePage(expected, pageW, pageH);
+        TCanvas* e = expected.Canvas;
+        const int header = e->TextHeight("FFF0005R") + 4;
+        e->MoveTo(0, 0);
+        e->LineTo(pageW - 2, 0);
+        e->LineTo(pageW - 2, pageH - 2);
+        e->LineTo(0, pageH - 2);
+        e->LineTo(0, 0);
+        e->MoveTo(0, header + 2);
+        e->LineTo(pageW - 1, header + 2);
+        int t[4];
+        for (int i = 0; i < 4; ++i)
+            t[i] = e->TextWidth(c.texts[i]);
+        const int owner = e->TextWidth("Printed with Plenaro");
+        const int slack = pageW - (t[0] + t[1] + t[2] + t[3] + owner + 66);
+        EXPECT_EQ(slack < 0, c.slackNegative) << slack;
+        const int second = static_cast<int>(t[0] + t[1] + slack * 0.5);
+        if (c.slackNegative) {
+            EXPECT_LT(second, 2 + t[0] + t[1]);
+        }
+        e->TextOut(2, 2, c.texts[0]);
+        e->TextOut(2 + t[0], 2, c.texts[1]);
+        e->TextOut(second, 2, c.texts[2]);
+        e->TextOut(second + t[2], 2, c.texts[3]);
+        e->TextOut(pageW - 66 - owner - 2, 2, "Printed with Plenaro");
+        e->CopyRect(TRect(pageW - 66, 0, pageW, 70), logo.Canvas, TRect(0, 0, 66, 70));
+        EXPECT_TRUE(samePixels(page, expected));
+    }
+}
+
+// A widget that changed the canvas font before the border is measured or drawn gets a header band
+// of that font's height, and the rule moves with it.
+TEST_F(BorderTest, HeaderHeightFollowsTheCanvasFont)
+{
+    const int before = border.getHeaderHeight();
+    page.Canvas->Font->SetSize(20);
+    const int after = border.getHeaderHeight();
+    EXPECT_EQ(after, page.Canvas->TextHeight("FFF0005R") + 4);
+    EXPECT_GT(after, before);
+    border.draw();
+    EXPECT_EQ(pixelAt(page, 10, after + 2), clBlack);
+    EXPECT_EQ(pixelAt(page, 10, before + 2), clWhite);
+
+    BorderPrnWdg unplaced;
+    EXPECT_EQ(unplaced.getHeaderHeight(), 0);
+    unplaced.draw();
+}
+
+} // namespace

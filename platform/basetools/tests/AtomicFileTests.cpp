@@ -1,0 +1,278 @@
+#include <basetools/AtomicFile.h>
+
+#include <FileFaults.h>
+
+#include <gtest/gtest.h>
+#include <libxml/tree.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlsave.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using filefaults::readBytes;
+using filefaults::TempFolder;
+using filefaults::writeBytes;
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+// Sets the umask for one scope.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask) : previous_(::umask(mask)) {}
+    ~UmaskGuard() { ::umask(previous_); }
+    UmaskGuard(const UmaskGuard&) = delete;
+    UmaskGuard& operator=(const UmaskGuard&) = delete;
+
+private:
+    mode_t previous_;
+};
+
+// A shorter new content must not leave the tail of the old one, and no temporary file may stay.
+TEST(AtomicFile, ReplacesTheWholeFile)
+{
+    TempFolder folder;
+    const std::string file = folder.file("file.xml");
+    writeFileAtomically(file, "a long first content");
+    writeFileAtomically(file, "short");
+    EXPECT_EQ(readBytes(file), "short");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"file.xml"});
+}
+
+// Guards against a save opening a private file to every user: the replaced file keeps its
+// permission bits, and the temporary file is never more open than the old one while it is written.
+TEST(AtomicFile, KeepsTheOldFilesPermissionBits)
+{
+    TempFolder folder;
+    const UmaskGuard umask(022);
+    for (const mode_t mode : {0600, 0640, 0400, 0664, 0755, 0666}) {
+        SCOPED_TRACE(mode);
+        const std::string file = folder.file("project-" + std::to_string(mode) + ".prj");
+        writeBytes(file, "old");
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        AtomicFileWriter writer(file);
+        struct stat st {};
+        ASSERT_EQ(::fstat(writer.fd(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0077 & ~mode, 0u) << "the temporary file is readable by more users";
+        writer.write("new");
+        writer.commit();
+        EXPECT_EQ(modeOf(file), mode);
+        EXPECT_EQ(readBytes(file), "new");
+    }
+}
+
+// Set-id and sticky bits are not carried over to a file that may now have another owner.
+TEST(AtomicFile, DropsSetIdBitsOfTheOldFile)
+{
+    TempFolder folder;
+    const std::string file = folder.file("odd.prj");
+    writeBytes(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), 04755), 0);
+    writeFileAtomically(file, "new");
+    EXPECT_EQ(modeOf(file), 0755u);
+}
+
+// A file new to its folder gets the creation mode less the umask, as open() would give it: 0644
+// under the usual umask, more private under a stricter one.
+TEST(AtomicFile, NewFileGetsTheCreationModeLessTheUmask)
+{
+    struct Case {
+        mode_t umask;
+        mode_t modeIfNew;
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {022, atomicNewFileMode, 0644}, {077, atomicNewFileMode, 0600}, {002, atomicNewFileMode, 0644},
+        {002, 0666, 0664},              {022, 0666, 0644},
+    };
+    TempFolder folder;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        const std::string file = folder.file("new-" + std::to_string(n++) + ".prj");
+        const UmaskGuard umask(c.umask);
+        writeFileAtomically(file, "fresh", c.modeIfNew);
+        EXPECT_EQ(modeOf(file), c.expected);
+        EXPECT_EQ(readBytes(file), "fresh");
+    }
+}
+
+// Guards against "File name too long" for a valid long name: the temporary name is short whatever
+// the target's, up to the 255-byte limit of a name.
+TEST(AtomicFile, ReplacesAFileWhoseNameIsAtTheLimit)
+{
+    TempFolder folder;
+    for (const std::size_t length : {254u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".prj";
+        const std::string file = folder.file(name);
+        writeFileAtomically(file, "first");
+        writeFileAtomically(file, "second");
+        EXPECT_EQ(readBytes(file), "second");
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{name});
+        std::filesystem::remove(file);
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    // Gives the path to write to; the old file stays in the folder either way.
+    std::function<std::string(const TempFolder&)> target;
+    const char* step;
+    int error;
+};
+
+// Guards against a failed save damaging the old file or leaving a temporary file behind: every
+// failure throws naming the step and the cause, and the folder holds what it held before.
+TEST(AtomicFile, FailureLeavesTheOldBytesAndNoTemporary)
+{
+    const std::vector<FailureCase> cases = {
+        {"folder missing", [](const TempFolder& f) { return f.file("missing/sub/x.prj"); }, "creating", ENOENT},
+        {"a folder as the target",
+         [](const TempFolder& f) {
+             std::filesystem::create_directories(f.file("adir.prj/inside"));
+             return f.file("adir.prj");
+         },
+         "replacing", EISDIR},
+        {"a file where a folder should be", [](const TempFolder& f) { return f.file("kept.prj/x.prj"); },
+         "creating", ENOTDIR},
+        {"no name", [](const TempFolder&) { return std::string(); }, "replacing", ENOENT},
+        {"a folder's name", [](const TempFolder& f) { return f.path() + "/"; }, "replacing", EISDIR},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        writeBytes(folder.file("kept.prj"), "old bytes");
+        const std::string target = c.target(folder);
+        const auto before = folder.entries();
+        try {
+            writeFileAtomically(target, "new bytes");
+            ADD_FAILURE() << "written";
+        } catch (const FileWriteE& e) {
+            EXPECT_EQ(e.step().rfind(c.step, 0), 0u) << e.step();
+            EXPECT_EQ(e.error(), c.error) << e.what();
+            EXPECT_EQ(e.target(), target);
+            EXPECT_NE(std::string(e.what()).find("Cannot save \"" + target + "\""), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("The file was left as it was."), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(readBytes(folder.file("kept.prj")), "old bytes");
+        EXPECT_EQ(folder.entries(), before);
+    }
+}
+
+// Guards against a full disk or a file-size limit truncating the old file: the write fails, the old
+// bytes stay and the temporary file goes, whether the bytes come whole or through the descriptor.
+TEST(AtomicFile, FileSizeLimitKeepsTheOldFile)
+{
+    TempFolder folder;
+    const std::string file = folder.file("kept.prj");
+    const std::string old(100, 'o');
+    writeBytes(file, old);
+    const std::string big(4096, 'n');
+    {
+        const filefaults::ScopedFileSizeLimit limit(1000);
+        try {
+            writeFileAtomically(file, big);
+            ADD_FAILURE() << "written";
+        } catch (const FileWriteE& e) {
+            EXPECT_EQ(e.step(), "writing");
+            EXPECT_EQ(e.error(), EFBIG);
+        }
+        EXPECT_EQ(readBytes(file), old);
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"kept.prj"});
+
+        // libxml2 saving straight into the descriptor meets the same limit.
+        xmlDoc* doc = xmlNewDoc(BAD_CAST "1.0");
+        xmlDocSetRootElement(doc, xmlNewNode(nullptr, BAD_CAST "PlenaroProject"));
+        xmlNewProp(xmlDocGetRootElement(doc), BAD_CAST "Data", BAD_CAST big.c_str());
+        AtomicFileWriter writer(file);
+        xmlOutputBuffer* out = xmlOutputBufferCreateFd(writer.fd(), nullptr);
+        ASSERT_NE(out, nullptr);
+        EXPECT_LT(xmlSaveFormatFileTo(out, doc, nullptr, 1), 0);
+        xmlFreeDoc(doc);
+        writer.abandon();
+        EXPECT_EQ(readBytes(file), old);
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"kept.prj"});
+    }
+    writeFileAtomically(file, big);
+    EXPECT_EQ(readBytes(file), big);
+}
+
+// A writer given up, or dropped by an exception before commit, leaves the old file and nothing else.
+TEST(AtomicFile, UncommittedWriterLeavesNothing)
+{
+    TempFolder folder;
+    const std::string file = folder.file("kept.prj");
+    writeBytes(file, "old");
+    {
+        AtomicFileWriter writer(file);
+        writer.write("half of the new");
+        EXPECT_EQ(std::filesystem::path(writer.tempPath()).parent_path(), std::filesystem::path(folder.path()));
+        EXPECT_EQ(folder.entries().size(), 2u);
+    }
+    EXPECT_EQ(readBytes(file), "old");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"kept.prj"});
+}
+
+// What libxml2 writes into the descriptor is what it writes into memory, so callers that move to the
+// writer keep their files byte for byte.
+TEST(AtomicFile, LibxmlSavesThroughTheDescriptorByteForByte)
+{
+    TempFolder folder;
+    xmlDoc* doc = xmlNewDoc(BAD_CAST "1.0");
+    xmlNode* root = xmlNewNode(nullptr, BAD_CAST "world");
+    xmlDocSetRootElement(doc, root);
+    xmlNewProp(xmlNewChild(root, nullptr, BAD_CAST "entity", nullptr), BAD_CAST "name", BAD_CAST "a \xC3\xBC & <b>");
+    xmlChar* memory = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemory(doc, &memory, &size, 1);
+    const std::string expected(reinterpret_cast<const char*>(memory), static_cast<std::size_t>(size));
+    xmlFree(memory);
+
+    const std::string file = folder.file("scene.xml");
+    AtomicFileWriter writer(file);
+    xmlOutputBuffer* out = xmlOutputBufferCreateFd(writer.fd(), nullptr);
+    ASSERT_NE(out, nullptr);
+    EXPECT_GE(xmlSaveFormatFileTo(out, doc, nullptr, 1), 0);
+    writer.commit();
+    xmlFreeDoc(doc);
+    EXPECT_EQ(readBytes(file), expected);
+}
+
+// The rename replaces what the path names: a symbolic link becomes a file of its own (its old target
+// keeps the old bytes), and other hard links of the old file keep the old content.
+TEST(AtomicFile, ReplacesTheNameNotTheFileBehindIt)
+{
+    TempFolder folder;
+    const std::string real = folder.file("real.prj");
+    const std::string link = folder.file("link.prj");
+    writeBytes(real, "old");
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+    writeFileAtomically(link, "new");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(link)));
+    EXPECT_EQ(modeOf(link), 0600u) << "the mode is the linked file's";
+    EXPECT_EQ(readBytes(link), "new");
+    EXPECT_EQ(readBytes(real), "old");
+
+    const std::string other = folder.file("other.prj");
+    ASSERT_EQ(::link(real.c_str(), other.c_str()), 0);
+    writeFileAtomically(real, "newer");
+    EXPECT_EQ(readBytes(real), "newer");
+    EXPECT_EQ(readBytes(other), "old");
+}
+
+} // namespace

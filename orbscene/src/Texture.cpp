@@ -68,7 +68,17 @@ int Texture::GenerateGLTexture()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     const GLfloat border[4] = {0.5f, 0.5f, 0.5f, 0.0f};
     glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 4, width, height, GL_RGBA, GL_UNSIGNED_BYTE, data.get());
+    // Filtered GL_LINEAR, the texture is drawn from its full-size level alone. Sides that are powers
+    // of two within the context's limit are what GLU's builder would upload unscaled as that level:
+    // they go up as they are, without the smaller levels nothing samples. Other sides keep the
+    // builder, whose full-size level is the picture scaled to powers of two.
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    auto powerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    if (powerOfTwo(width) && powerOfTwo(height) && width <= largest && height <= largest)
+        glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.get());
+    else
+        gluBuild2DMipmaps(GL_TEXTURE_2D, 4, width, height, GL_RGBA, GL_UNSIGNED_BYTE, data.get());
     return 0;
 }
 

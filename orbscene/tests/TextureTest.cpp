@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,7 +150,7 @@ TEST(TextureGL, GenerateUploadsImageAndKeepsName)
     EXPECT_EQ(h, 2);
     GLint w1 = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &w1);
-    EXPECT_EQ(w1, 2) << "mipmap levels are built";
+    EXPECT_EQ(w1, 0) << "filtered GL_LINEAR, a texture needs no smaller levels";
 
     std::vector<unsigned char> px(4 * 2 * 4);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
@@ -181,6 +183,49 @@ TEST(TextureGL, GenerateUploadsImageAndKeepsName)
     EXPECT_EQ(px[0], 0);
     EXPECT_EQ(px[2], 255);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Filtered GL_LINEAR, a texture is drawn from its full-size level alone; that level must be the one
+// GLU's mipmap builder made, byte for byte, whatever the sides: unscaled where they are powers of
+// two, scaled to powers of two by the builder itself where not. A level uploaded otherwise would
+// draw every textured face differently.
+TEST(TextureGL, FullSizeLevelIsTheMipmapBuildersForEverySide)
+{
+    EglTestContext gl;
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    struct Sides {
+        int w, h;
+    };
+    for (const Sides sides : {Sides{1, 1}, Sides{4, 2}, Sides{2, 64}, Sides{64, 32}, Sides{256, 256}, Sides{3, 5},
+                              Sides{100, 37}, Sides{513, 256}, Sides{1, 300}}) {
+        SCOPED_TRACE(std::to_string(sides.w) + " x " + std::to_string(sides.h));
+        Texture t;
+        ASSERT_EQ(t.setTextureDataParms(sides.w, sides.h), 0);
+        const std::size_t bytes = static_cast<std::size_t>(sides.w) * static_cast<std::size_t>(sides.h) * 4;
+        for (std::size_t i = 0; i < bytes; ++i)
+            t.data[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
+        ASSERT_EQ(t.generate(), 0);
+
+        GLuint built = 0;
+        glGenTextures(1, &built);
+        glBindTexture(GL_TEXTURE_2D, built);
+        ASSERT_EQ(gluBuild2DMipmaps(GL_TEXTURE_2D, 4, sides.w, sides.h, GL_RGBA, GL_UNSIGNED_BYTE, t.data.get()), 0);
+        auto level0 = [](GLuint name) {
+            glBindTexture(GL_TEXTURE_2D, name);
+            GLint w = 0, h = 0;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+            std::vector<unsigned char> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+            return std::make_pair(std::make_pair(w, h), px);
+        };
+        const auto ours = level0(t.glName);
+        const auto builders = level0(built);
+        EXPECT_EQ(ours.first, builders.first);
+        EXPECT_TRUE(ours.second == builders.second);
+        glDeleteTextures(1, &built);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
 }
 
 // A host that draws nothing makes no context: generating then builds nothing and fails on nothing

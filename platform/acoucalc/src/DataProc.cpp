@@ -198,6 +198,10 @@ void checkAir(const CalculationsData& air)
 struct Propagation {
     std::vector<double> waveNumber;
     std::vector<double> lossNeperPerMetre;
+    // No row loses anything on the way (no absorption asked for): every row's amplitude is then the
+    // spreading 1/r alone, taken once per point and source (e^0 is 1 exactly, so the bits are those of
+    // e^(-0·r)/r).
+    bool lossless = true;
 
     Propagation(const CalculationsData& air, int first, int last)
     {
@@ -209,6 +213,7 @@ struct Propagation {
                                                                                     air.relHumidity, air.staticPressure)
                                                : 0.0;
             lossNeperPerMetre.push_back(db * std::log(10.0) / 20.0);
+            lossless = lossless && lossNeperPerMetre.back() == 0.0;
         }
     }
 };
@@ -492,6 +497,7 @@ void SoundField::pressureAt(std::size_t i, cplx* out, double* scratch) const
                 scratch[k] = CabinetAcoustics::cellValue(block[k], cell);
             const std::size_t fedCount = e.fed.size();
             const PreparedSource::Term* term = e.terms.data();
+            const double spreading = 1.0 / r;
             for (int j = 0; j < n; ++j) {
                 const std::size_t jj = static_cast<std::size_t>(j);
                 cplx sum(0.0, 0.0);
@@ -499,7 +505,8 @@ void SoundField::pressureAt(std::size_t i, cplx* out, double* scratch) const
                     sum += term->onAxis *
                            CabinetAcoustics::blended(term->weight, scratch[term->lowerSlot], scratch[term->upperSlot]);
                 const double kr = propagation.waveNumber[jj] * r;
-                const double amp = std::exp(-propagation.lossNeperPerMetre[jj] * r) / r;
+                const double amp =
+                    propagation.lossless ? spreading : std::exp(-propagation.lossNeperPerMetre[jj] * r) / r;
                 out[j] += sum * cplx(amp * std::cos(kr), -amp * std::sin(kr));
             }
         }

@@ -144,6 +144,9 @@ TEST_P(MixedTypes, RunsCountedByTheClassAndByTheGroup)
     EXPECT_EQ(runs().downRunCabinets(), 2);
     // The Q4NCD type's own count is its list of both runs; the others' is the main run.
     EXPECT_EQ(r.ownCount(*a), std::string(r.className) == "Q4NCDMixedSpeakerArray" ? 8 : 6);
+    // The Q4NCD type has no count of its own besides: its getCabinetsNo is the group's.
+    if (auto* q4ncd = dynamic_cast<Q4NCDMixedSpeakerArray*>(a))
+        EXPECT_EQ(q4ncd->getCabinetsNo(), 8);
     MixedArrayVenue::setRuns(*a, 6, 0);
     EXPECT_EQ(runs().downRunCabinets(), 0);
     EXPECT_EQ(group.getCabinetsNo(), 6);

@@ -145,8 +145,9 @@ TEST_P(MixedTypes, RunsCountedByTheClassAndByTheGroup)
     // The Q4NCD type's own count is its list of both runs; the others' is the main run.
     EXPECT_EQ(r.ownCount(*a), std::string(r.className) == "Q4NCDMixedSpeakerArray" ? 8 : 6);
     // The Q4NCD type has no count of its own besides: its getCabinetsNo is the group's.
-    if (auto* q4ncd = dynamic_cast<Q4NCDMixedSpeakerArray*>(a))
+    if (auto* q4ncd = dynamic_cast<Q4NCDMixedSpeakerArray*>(a)) {
         EXPECT_EQ(q4ncd->getCabinetsNo(), 8);
+    }
     MixedArrayVenue::setRuns(*a, 6, 0);
     EXPECT_EQ(runs().downRunCabinets(), 0);
     EXPECT_EQ(group.getCabinetsNo(), 6);
@@ -265,14 +266,25 @@ TEST_P(MixedTypes, CabinetsSitOnTheirOwnVectors)
     }
 }
 
+// The types whose main cabinet's first row is 0 degrees (the Orrowin's is half a degree: its run is
+// never plumb).
+class MixedPlumb : public MixedTypeVenue {};
+
+std::vector<MixedRow> plumbRows()
+{
+    std::vector<MixedRow> rows;
+    for (const MixedRow& r : mixed_test::mixedRows())
+        if (r.row->flown.cabinet->flown.rows[0].value == 0.0)
+            rows.push_back(r);
+    return rows;
+}
+
 // A straight main run hangs its cabinets one above the other behind the face chain.
-TEST_P(MixedTypes, StraightMainRunHangsPlumb)
+TEST_P(MixedPlumb, StraightMainRunHangsPlumb)
 {
     const MixedArrayType& t = *GetParam().row;
     MixedArrayVenue::setRuns(*a, 4, 0);
     MixedArrayVenue::setIndexes(*a, {0, 0, 0, 0});
-    if (typeOf(a->cabinetAt(0)).flown.rows[0].value != 0.0)
-        GTEST_SKIP() << "the type's first row is not 0 degrees: its run is never plumb";
     double faces = 0.0;
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -299,6 +311,7 @@ TEST_P(MixedTypes, BottomAndBottomFaceOfTheLowestCabinet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, MixedTypes, ::testing::ValuesIn(mixed_test::mixedRows()), mixed_test::rowName);
+INSTANTIATE_TEST_SUITE_P(Types, MixedPlumb, ::testing::ValuesIn(plumbRows()), mixed_test::rowName);
 
 // A row's cabinets and the cabinets its class hangs come from two places (the row and the class's
 // newCabinet and newDownCabinet): when they differ, the design and the rigging read another type's

@@ -71,7 +71,7 @@ double weightingPower(int code, double f)
     }
     default:
         throw std::invalid_argument("Weighting-curve code " + std::to_string(code) +
-                                    " is not known (-1 flat, -2 A, -3 C).");
+                                    " is not known (-3 flat, -2 A, -1 C).");
     }
 }
 
@@ -79,7 +79,7 @@ int weightingCode(double value)
 {
     if (!std::isfinite(value) || value != std::floor(value) || value < -128.0 || value > 127.0)
         throw std::invalid_argument("Weighting-curve code " + numberText(value) +
-                                    " is not known (-1 flat, -2 A, -3 C).");
+                                    " is not known (-3 flat, -2 A, -1 C).");
     const int code = static_cast<int>(value);
     weightingPower(code, 1000.0);
     return code;

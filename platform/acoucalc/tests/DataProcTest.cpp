@@ -364,6 +364,50 @@ TEST_F(DataProcTest, WeightingCurvesShapeTheBand)
     EXPECT_NEAR(level[2] - level[0], -0.3, 0.1);
 }
 
+struct WeightingCase {
+    const char* name;
+    int code;
+    // Level at 100 Hz against the flat band, dB; NaN for a code the engine must refuse.
+    double relativeDb;
+};
+
+// The codes as the band-averaged distribution stores them (a new one starts at -3) and its print-out
+// names them: -3 flat, -2 A, -1 C. With the old order a default band average came out C-weighted.
+const WeightingCase weightingCases[] = {
+    {"MinusThreeIsFlat", -3, 0.0},
+    {"MinusTwoIsA", -2, -19.1},
+    {"MinusOneIsC", -1, -0.3},
+    {"MinusFourIsRefused", -4, std::nan("")},
+};
+
+class WeightingCodes : public ::testing::TestWithParam<WeightingCase> {
+protected:
+    TempFolder folder;
+    std::string omni = folder.write("omni.dat", acoutest::omniText());
+    DataProc dp;
+};
+
+// Guards against the engine reading the codes in another order than the model writes them.
+TEST_P(WeightingCodes, NameTheCurveTheModelStores)
+{
+    PlaneData p = planeAt(0.0);
+    p.bandMinFreq = 100.0;
+    p.bandMaxFreq = 100.0;
+    int first = 0, last = 0;
+    dp.getFreqIndexes(100.0, 100.0, first, last);
+    p.spkArrays.push_back({0, {unitModule(omni, {1.0}, last - first + 1)}});
+    p.centreFreq = GetParam().code;
+    if (std::isnan(GetParam().relativeDb)) {
+        EXPECT_THROW(dp.calculateSPLDistrib(&p), std::invalid_argument);
+        return;
+    }
+    dp.calculateSPLDistrib(&p);
+    EXPECT_NEAR(p.splValues.at(0) - onePascalDb, GetParam().relativeDb, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, WeightingCodes, ::testing::ValuesIn(weightingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Guards against the polar results missing their reference: the loudest point is the reference
 // (0 dB relative) and a kept reference is used as given.
 TEST_F(DataProcTest, PolarPatternIsRelativeToReference)

@@ -1,5 +1,6 @@
 #include "SplCommand.h"
 
+#include "CommandArgs.h"
 #include "CommandLine.h"
 #include "HostSystem.h"
 #include "ReportText.h"
@@ -23,30 +24,6 @@
 #include <stdexcept>
 
 namespace {
-
-double parseFrequency(const std::string& text)
-{
-    double hz = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), hz);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(hz) || hz <= 0.0)
-        throw CommandLineError("--freq takes a frequency in Hz, not \"" + text + "\"");
-    return hz;
-}
-
-// The third-octave row nearest to hz; the request must lie within a sixth of an octave of it.
-int thirdOctaveRow(double hz)
-{
-    int best = 1;
-    for (int row = 1; row < ISO3FreqsTableLength; ++row)
-        if (std::abs(std::log2(ISO3CenterFreqTable[row].value / hz)) <
-            std::abs(std::log2(ISO3CenterFreqTable[best].value / hz)))
-            best = row;
-    if (std::abs(std::log2(ISO3CenterFreqTable[best].value / hz)) > 1.0 / 6.0)
-        throw CommandLineError("no third-octave centre frequency near " + report::number(hz) + " Hz (" +
-                                 ISO3CenterFreqTable[1].label + " to " +
-                                 ISO3CenterFreqTable[ISO3FreqsTableLength - 1].label + ")");
-    return best;
-}
 
 // A result texture as a picture, each texel enlarged to a block so that the picture is about 512
 // pixels along its longer side.
@@ -109,7 +86,7 @@ SplRequest parseSplArgs(const std::vector<std::string>& args)
                 throw CommandLineError(a + " needs a value");
             const std::string& value = args[++i];
             if (a == "--freq")
-                r.frequency = parseFrequency(value);
+                r.frequency = args::frequency(a, value);
             else if (a == "--out")
                 r.outDir = value;
             else if (value == "fit" || value == "project")
@@ -125,13 +102,13 @@ SplRequest parseSplArgs(const std::vector<std::string>& args)
     if (r.projectFile.empty())
         throw CommandLineError(usage);
     // Refused with the rest of the command line, before any project is opened.
-    thirdOctaveRow(r.frequency);
+    args::thirdOctaveRow(r.frequency);
     return r;
 }
 
 int runSpl(const SplRequest& request, std::ostream& out)
 {
-    const int row = thirdOctaveRow(request.frequency);
+    const int row = args::thirdOctaveRow(request.frequency);
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
     if (!request.outDir.empty())

@@ -1,4 +1,5 @@
 #include "SplCommand.h"
+#include "SplPictures.h"
 
 #include "CommandArgs.h"
 #include "CommandLine.h"
@@ -23,7 +24,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace {
+// What the SPL commands share (SplPictures.h).
+namespace splhost {
 
 // A result texture as a picture, each texel enlarged to a block so that the picture is about 512
 // pixels along its longer side.
@@ -71,16 +73,26 @@ std::string joinPath(const std::string& dir, const std::string& name)
     return (std::filesystem::path(dir) / name).string();
 }
 
-} // namespace
+} // namespace splhost
+
+using namespace splhost;
 
 SplRequest parseSplArgs(const std::vector<std::string>& args)
 {
-    const char* usage = "spl takes a project file, optionally --freq HZ, --out DIR, --scale fit|project and --json";
+    const char* usage = "spl takes a project file, optionally --freq HZ or --band LOW HIGH [--weighting flat|A|C], "
+                        "--out DIR, --scale fit|project and --json";
     SplRequest r;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--json") {
             r.json = true;
+        } else if (a == "--band") {
+            const std::vector<std::string> edges = args::values(args, i, 2);
+            r.bandLowRow = args::thirdOctaveRow(a, edges[0]);
+            r.bandHighRow = args::thirdOctaveRow(a, edges[1]);
+        } else if (a == "--weighting") {
+            r.weightingCode = weightingCodeOf(args::values(args, i, 1)[0]);
+            r.weightingGiven = true;
         } else if (a == "--freq" || a == "--out" || a == "--scale") {
             if (i + 1 >= args.size())
                 throw CommandLineError(a + " needs a value");
@@ -101,6 +113,10 @@ SplRequest parseSplArgs(const std::vector<std::string>& args)
     }
     if (r.projectFile.empty())
         throw CommandLineError(usage);
+    if (r.bandLowRow > 0 && std::find(args.begin(), args.end(), "--freq") != args.end())
+        throw CommandLineError("spl takes --freq or --band, not both");
+    if (r.weightingGiven && r.bandLowRow == 0)
+        throw CommandLineError("--weighting weights a band: give --band LOW HIGH with it");
     // Refused with the rest of the command line, before any project is opened.
     args::thirdOctaveRow(r.frequency);
     return r;
@@ -108,6 +124,8 @@ SplRequest parseSplArgs(const std::vector<std::string>& args)
 
 int runSpl(const SplRequest& request, std::ostream& out)
 {
+    if (request.bandLowRow > 0)
+        return runSplBand(request, out);
     const int row = args::thirdOctaveRow(request.frequency);
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);

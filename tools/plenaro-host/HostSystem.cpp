@@ -198,6 +198,12 @@ struct HostSystem::Parts {
     Installed<Venue> root{venue, SystemStep::projectRootGone, observer};
 };
 
+namespace {
+unsigned engineThreads = 0;
+} // namespace
+
+void HostSystem::setEngineThreads(unsigned count) { engineThreads = count; }
+
 HostSystem::HostSystem() : HostSystem(Options{}) {}
 
 HostSystem::HostSystem(int windowWidth, int windowHeight)
@@ -217,6 +223,7 @@ HostSystem::HostSystem(Options options)
     tell(p.observer, SystemStep::projectRoot);
     if (options.engine) {
         p.engine.make(std::make_unique<DataProc>());
+        dataProc->setThreadCount(engineThreads);
         tell(p.observer, SystemStep::acousticEngine);
     }
     // A command that draws needs the window's context before the model builds anything; without

@@ -42,6 +42,9 @@ public:
 
     HostSystem();
     explicit HostSystem(Options options);
+    // The thread count of the engine of every system made from now on (the host's --threads):
+    // 0, the default, is every CPU the process may use.
+    static void setEngineThreads(unsigned count);
     HostSystem(int windowWidth, int windowHeight);
     ~HostSystem();
     HostSystem(const HostSystem&) = delete;

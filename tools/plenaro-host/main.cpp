@@ -1,6 +1,7 @@
 // plenaro-host: plays the host application's part without a GUI, so that a user can run the system from a
 // terminal and tests can drive it as a host would.
 
+#include "AddGroupCommand.h"
 #include "ChainFile.h"
 #include "CommandLine.h"
 #include "ConsoleCallBacks.h"
@@ -15,7 +16,9 @@
 #include "ProjectReport.h"
 #include "RiggingPartsCommand.h"
 #include "RiggingReport.h"
+#include "SplAnimationCommand.h"
 #include "SplCommand.h"
+#include "VerticalSplCommand.h"
 #include "VenueViewCommand.h"
 
 #include <basetools/RecoverableException.h>
@@ -44,12 +47,28 @@ constexpr const char* kUsage =
     "  info FILE [--json]  open a project and print its content (as one JSON object with --json)\n"
     "  new [--3d] OUT    make a new project (2D, or turned into 3D) and save it to OUT\n"
     "  resave IN OUT     open a project and save it again\n"
+    "  add-group FILE CLASS OUT [--cabinets N] [--down N] [--at X,Y,Z] [--rotation DEG] [--tilt DEG] [--manual]\n"
+    "                    open a project, add a speaker group of the class (its cabinets, the down run of a mixed\n"
+    "                    class, its place and angles as given; --manual keeps its splay angles from the automatic\n"
+    "                    design) and save the project to OUT\n"
     "  mech CHAINFILE    compute the rigging mechanics of a chain described in a text file\n"
     "  spl FILE [--freq HZ] [--out DIR] [--scale fit|project] [--json]\n"
     "                    open a project, calculate the SPL of its selected groups over its audience areas at the\n"
     "                    third-octave frequency nearest HZ (default 1000), print each area's levels, write the\n"
     "                    areas' textures (3D) or the 2D graph as PNG into DIR; the colour scale is fitted to\n"
     "                    the levels unless --scale project keeps the project's\n"
+    "  spl FILE --band LOW HIGH [--weighting flat|A|C] [--out DIR] [--scale fit|project] [--json]\n"
+    "                    the same averaged over the band between the third-octave frequencies nearest LOW and\n"
+    "                    HIGH, weighted (default flat); writes area-N.png (3D) or spl-2d-average.png (2D)\n"
+    "  vspl FILE [--group N] [--freq HZ[,HZ...]] [--out DIR] [--json]\n"
+    "                    calculate the SPL on the vertical plane through group N (default the selected one) at up\n"
+    "                    to four frequencies (default 500,1000,2000,4000), print each slot's plane and levels,\n"
+    "                    write vspl-S.png per slot and vspl-scene.png, the venue from the side\n"
+    "  spl-anim FILE --from HZ --to HZ [--per-octave 12|3|1] [--out DIR] [--json]\n"
+    "  vspl-anim FILE [--group N] --from HZ --to HZ [--per-octave 12|3|1] [--out DIR] [--json]\n"
+    "                    calculate the animated SPL over the areas (or the group's vertical plane) from one\n"
+    "                    frequency to the other, V frames an octave (default 3), print every frame's levels and\n"
+    "                    write frame-NNN-AREA.png (3D) or frame-NNN.png (2D and the plane)\n"
     "  rigging FILE [--json]\n"
     "                    open a project, recalculate and print the rigging safety of every flown array\n"
     "  entity-tree IN.xml OUT.xml\n"
@@ -241,6 +260,7 @@ int main(int argc, char** argv)
             return wrongCommandLine(e.what());
         }
     }
+    HostSystem::setEngineThreads(threads);
     const std::string command = rest.empty() ? "info" : rest[0];
     if (command == "help") {
         std::cout << kUsage;
@@ -280,6 +300,27 @@ int main(int argc, char** argv)
             HostSystem system;
             system.openProject(words.values[0]);
             system.saveProject(words.values[1]);
+        } else if (command == "add-group") {
+            const std::string usage = "add-group takes a project file, a speaker-group class and the file to "
+                                      "write, and optionally --cabinets N, --down N, --at X,Y,Z, --rotation DEG, "
+                                      "--tilt DEG, --manual";
+            const Words words = readWords(rest,
+                                          {{"--cabinets", true}, {"--down", true}, {"--at", true}, {"--rotation", true},
+                                           {"--tilt", true}, {"--manual", false}},
+                                          3, 3, usage);
+            AddGroupRequest request{words.values[0], words.values[1], words.values[2]};
+            if (words.has("--cabinets"))
+                request.cabinets = countOption("--cabinets", words.options.at("--cabinets"));
+            if (words.has("--down"))
+                request.down = countOption("--down", words.options.at("--down"));
+            if (words.has("--at"))
+                request.at = pointOption("--at", words.options.at("--at"));
+            if (words.has("--rotation"))
+                request.rotation = angleOption("--rotation", words.options.at("--rotation"));
+            if (words.has("--tilt"))
+                request.tilt = angleOption("--tilt", words.options.at("--tilt"));
+            request.manual = words.has("--manual");
+            addGroup(request, std::cout);
         } else if (command == "rigging") {
             const Words words = readWords(rest, {{"--json", false}}, 1, 1,
                                           "rigging takes a project file and optionally --json");
@@ -291,9 +332,11 @@ int main(int argc, char** argv)
             else
                 printRigging(*venue, std::cout);
         } else if (command == "spl") {
-            SplRequest request = parseSplArgs(rest);
-            request.threads = threads;
-            status = runSpl(request, std::cout);
+            status = runSpl(parseSplArgs(rest), std::cout);
+        } else if (command == "vspl") {
+            status = runVspl(parseVsplArgs(rest), std::cout);
+        } else if (command == "spl-anim" || command == "vspl-anim") {
+            status = runAnimation(parseAnimationArgs(rest), std::cout);
         } else if (command == "printer") {
             status = printerCommand(rest, std::cout, std::cerr);
         } else if (command == "print-test") {

@@ -5,7 +5,6 @@
 // faster; setting PLENARO_RECORD_DESIGNS to a file writes the record there instead of comparing.
 
 #include "../../core/tests/support/VenueFixture.h"
-#include "support/ShippedSettings.h"
 
 #include <modelcore/Cabinet.h>
 #include <modelcore/FlownSpeakerArray.h>
@@ -39,14 +38,12 @@ class DesignScene : public venue_test::ModelScene {
 public:
     DesignScene() : ModelScene("designs-") {}
 
-    array_test::ShippedSettings shipped;
-
     void SetUp() override
     {
         ModelScene::SetUp();
         if (HasFatalFailure())
             return;
-        shipped.install(path("config"));
+        useShippedData();
         venue->newProject(true);
         venue->changeTo3DProject();
         venue->speakers->clearAll();
@@ -55,12 +52,6 @@ public:
         areas.addSimple(5.0, 0.0, 60.0, 2.0);
         areas.selected->setY(-20.0);
         areas.selected->setWidth(40.0);
-    }
-
-    void TearDown() override
-    {
-        ModelScene::TearDown();
-        shipped.restore();
     }
 
 protected:

@@ -1,7 +1,8 @@
 // Opening and saving a project of 200 audience areas (half of them polygons of 20 corners), each
 // with an SPL result texture of 256 x 256 pixels, against libxml2 alone parsing and serialising
-// the same file in the same run. Prints the two ratios, and the peak memory while opening beside
-// the file's size: the most heap bytes alive at once (C++ allocations and libxml2's, counted by
+// the same file in the same run (parsing from the file, and as the loader does: the bytes read
+// whole, the limits lifted). Prints the ratios, and the peak memory while opening beside the
+// file's size: the most heap bytes alive at once (C++ allocations and libxml2's, counted by
 // the program itself) above what was alive before.
 
 #include "BenchVenue.h"
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -187,6 +189,21 @@ void BM_LibxmlRead(benchmark::State& state)
 }
 BENCHMARK(BM_LibxmlRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same as the loader parses a project: the file's bytes read whole, then parsed from memory
+// with libxml2's limits on input held at once lifted.
+void BM_LibxmlReadBytes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::ifstream in(files->project, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        xmlDoc* doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), files->project.c_str(), nullptr,
+                                    kParseOptions | XML_PARSE_HUGE);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+}
+BENCHMARK(BM_LibxmlReadBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_VenueSave(benchmark::State& state)
 {
     venue->loadProjectFormFile(files->project);
@@ -263,6 +280,8 @@ int main(int argc, char** argv)
     std::printf("\nProject of %d audience areas (%d polygons of %d corners), one %dx%d SPL texture each:\n", kAreas,
                 kAreas / 2, kCorners, kTextureSide, kTextureSide);
     reporter.printRatio("open", "venue", "BM_VenueOpen", "libxml2 alone", "BM_LibxmlRead");
+    reporter.printRatio("open", "venue", "BM_VenueOpen", "libxml2 alone from the bytes read whole, limits lifted",
+                        "BM_LibxmlReadBytes");
     reporter.printRatio("save", "venue", "BM_VenueSave", "libxml2 alone", "BM_LibxmlSave");
     reporter.printRatio("save", "venue", "BM_VenueSave", "libxml2 alone and fsync", "BM_LibxmlSaveSynced");
     std::printf("file size %.1f MiB; peak memory while opening: venue %.1f MiB, libxml2 alone %.1f MiB\n",

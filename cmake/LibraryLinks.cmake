@@ -29,8 +29,8 @@ plenaro_external(GoogleTest TARGETS GTest::gtest GTest::gtest_main GTest::gmock 
 plenaro_external(benchmark TARGETS benchmark::benchmark benchmark::benchmark_main HEADERS "benchmark/*")
 # The C and POSIX headers of the platform's C library, free to all; so are the C++ standard headers
 # (names without a dot or a slash).
-plenaro_free_headers(dlfcn.h errno.h fcntl.h malloc.h pwd.h signal.h stdio.h stdlib.h string.h
-  time.h unistd.h "sys/*")
+plenaro_free_headers(dlfcn.h errno.h fcntl.h malloc.h pwd.h sched.h signal.h spawn.h stdio.h stdlib.h
+  string.h time.h unistd.h "sys/*")
 
 # Platform layers: the outside libraries the system calls, and what stands in for Windows here.
 plenaro_links(basetools FOLDER platform/basetools PUBLIC libxml2)

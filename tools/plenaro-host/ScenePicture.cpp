@@ -28,8 +28,8 @@ bool sceneBox(world& scene, double lo[3], double hi[3])
         hi[i] = std::numeric_limits<double>::lowest();
     }
     bool any = false;
-    for (int i = 0; i < scene.flatList.count; ++i) {
-        AdvancedObject* o = scene.flatList.getUnitAt(i);
+    for (int i = 0; i < scene.flatObjects().count; ++i) {
+        AdvancedObject* o = scene.flatObjects().getUnitAt(i);
         if (o == nullptr || !o->isVisible())
             continue;
         for (int b = 0; b < o->count; ++b) {

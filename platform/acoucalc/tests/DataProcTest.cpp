@@ -562,10 +562,10 @@ TEST_F(DataProcTest, RealCabinetRadiatesForward)
 
 namespace {
 
-// The pressure of one Q4NC source at one point, written out row by row from the data file: each
-// row's directivity looked up afresh, as the engine did before it read a block once for the rows
-// that share it.
-double rowByRowLevel(const CabinetAcoustics& data, const ModuleData& m, const ModuleAngularData& a, int first,
+// The power of one Q4NC source at one point, row by row, written out from the data file: each row's
+// directivity looked up afresh, as the engine did before it read a block once for the rows that
+// share it.
+std::vector<double> rowByRowPowers(const CabinetAcoustics& data, const ModuleData& m, const ModuleAngularData& a, int first,
                      int last, const PlaneData& air)
 {
     constexpr double pi = 3.14159265358979323846;
@@ -573,12 +573,13 @@ double rowByRowLevel(const CabinetAcoustics& data, const ModuleData& m, const Mo
     const double ph = a.phi * pi / 180.0, th = a.theta * pi / 180.0;
     const double px = a.distance * std::sin(th) * std::cos(ph), py = a.distance * std::sin(th) * std::sin(ph),
                  pz = a.distance * std::cos(th);
-    double power = 0.0;
+    std::vector<double> powers;
     for (int row = first; row <= last; ++row) {
         const double f = Plenaro36CenterFreqTable[row].value;
-        const double loss = airacoustics::absorptionDbPerMetre(f, air.temperature, air.relHumidity,
-                                                               air.staticPressure) *
-                            std::log(10.0) / 20.0;
+        const double loss = air.meteoEnabled ? airacoustics::absorptionDbPerMetre(f, air.temperature, air.relHumidity,
+                                                                                  air.staticPressure) *
+                                                   std::log(10.0) / 20.0
+                                             : 0.0;
         std::complex<double> p(0.0, 0.0);
         for (std::size_t s = 0; s < m.sections.size(); ++s) {
             const double* centre = data.sections()[s].position;
@@ -592,23 +593,46 @@ double rowByRowLevel(const CabinetAcoustics& data, const ModuleData& m, const Mo
             p += feed * data.sections()[s].response[static_cast<std::size_t>(row)] * d * std::exp(-loss * r) / r *
                  std::polar(1.0, -2.0 * pi * f / c * r);
         }
-        power += std::norm(p);
+        powers.push_back(std::norm(p));
     }
-    return 10.0 * std::log10(power / (last - first + 1) / (20e-6 * 20e-6));
+    return powers;
+}
+
+// The share of each row in a plane's band as the engine weighs it: one pascal at 1 m fed into that
+// row alone.
+std::vector<double> bandShares(DataProc& dp, const std::string& omni, const PlaneData& band, int rows)
+{
+    std::vector<double> shares;
+    for (int k = 0; k < rows; ++k) {
+        PlaneData p;
+        p.centreFreq = band.centreFreq;
+        p.smoothing = band.smoothing;
+        p.temperature = 20.0;
+        ModuleData m = acoutest::unitModule(omni, {1.0}, rows);
+        for (int j = 0; j < rows; ++j)
+            m.sections[0].magnitude[static_cast<std::size_t>(j)] = j == k ? 1.0 : 0.0;
+        p.spkArrays.push_back({0, {m}});
+        dp.calculateSPLDistrib(&p);
+        const double level = p.splValues.at(0);
+        shares.push_back(DataProc::hasLevel(level) ? std::pow(10.0, (level - onePascalDb) / 10.0) : 0.0);
+    }
+    return shares;
 }
 
 } // namespace
 
-// Guards against the rows of a smoothed band reading a directivity block they do not blend, or
-// against a block shared by several rows being weighted for one of them only.
+// Guards against the rows of a smoothed band reading a directivity block they do not blend, against
+// a block shared by several rows being weighted for one of them only, and against the spreading
+// taken once for all rows standing for another row's loss.
 TEST_F(DataProcTest, SmoothedBandMatchesTheRowByRowSum)
 {
     const std::string q4nc = acoutest::committedDataFile("Q4NC.dat");
     const auto data = CabinetAcoustics::load(q4nc);
-    for (double smoothing : {3.0, 6.0, 12.0}) {
+    for (double smoothing : {3.0, 6.0, 12.0, -12.0}) {
         PlaneData p = planeAt(2500.0);
-        p.smoothing = smoothing;
-        p.meteoEnabled = true;
+        // Negative: the band without absorption, whose rows take the spreading once per point.
+        p.smoothing = std::abs(smoothing);
+        p.meteoEnabled = smoothing > 0.0;
         p.relHumidity = 40.0;
         p.staticPressure = 101.325;
         const int rows = rowsFor(dp, p);
@@ -624,9 +648,15 @@ TEST_F(DataProcTest, SmoothedBandMatchesTheRowByRowSum)
         dp.getMinMaxFreqs(p.centreFreq, p.smoothing, lo, hi);
         dp.getFreqIndexes(lo, hi, first, last);
         ASSERT_EQ(p.splValues.size(), m.angular.size());
-        for (std::size_t i = 0; i < m.angular.size(); ++i)
-            EXPECT_NEAR(p.splValues[i], rowByRowLevel(*data, m, m.angular[i], first, last, p), 1e-9)
+        const std::vector<double> shares = bandShares(dp, omni, p, rows);
+        for (std::size_t i = 0; i < m.angular.size(); ++i) {
+            const std::vector<double> powers = rowByRowPowers(*data, m, m.angular[i], first, last, p);
+            double power = 0.0;
+            for (std::size_t j = 0; j < powers.size(); ++j)
+                power += shares[j] * powers[j];
+            EXPECT_NEAR(p.splValues[i], 10.0 * std::log10(power / (20e-6 * 20e-6)), 1e-9)
                 << "1/" << smoothing << " octave, point " << i;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // 2D project, their pictures and reports, and their wrong command lines.
 
 #include "support/HostScene.h"
+#include "support/PngFile.h"
 
 #include "../CommandLine.h"
 #include "../SplAnimationCommand.h"
@@ -137,6 +138,17 @@ TEST_F(PredictionCommands, VerticalPlaneOfTheSample)
     const Picture scene = readPng(out("vspl") + "/vspl-scene.png");
     EXPECT_EQ(scene.width, 640);
     EXPECT_GT(scene.colours, 20u);
+    {
+        // Framed around the scene's objects, the side view shows the plane across its middle; a
+        // frame taken around objects the scene no longer lists shows background there.
+        const PngFile side(out("vspl") + "/vspl-scene.png");
+        ASSERT_TRUE(side.ok());
+        int background = 0;
+        for (int y = side.height() / 2 - 20; y < side.height() / 2 + 20; ++y)
+            for (int x = side.width() / 2 - 100; x < side.width() / 2 + 100; ++x)
+                background += side.at(x, y) == 0xFFFFFFu ? 1 : 0;
+        EXPECT_LT(background, 400) << "of the 8000 pixels around the middle";
+    }
 
     const std::string json = vspl({"vspl", sample, "--group", "1", "--freq", "1000,125", "--json"});
     EXPECT_TRUE(has(json, "\"group\": {\"index\": 1, \"classType\": \"Q4NCSpeakerArray\", \"name\": \"Main centre\"")) << json;

@@ -20,6 +20,7 @@ plenaro_external(OpenGL TARGETS OpenGL::OpenGL HEADERS GL/gl.h GL/glext.h)
 plenaro_external(GLU TARGETS PkgConfig::GLU HEADERS GL/glu.h)
 plenaro_external(EGL TARGETS OpenGL::EGL HEADERS "EGL/*" "KHR/*")
 plenaro_external(cairo TARGETS PkgConfig::CAIRO HEADERS cairo.h "cairo-*.h")
+plenaro_external(libcups TARGETS Cups::Cups HEADERS "cups/*")
 plenaro_external(fontconfig TARGETS PkgConfig::FONTCONFIG HEADERS "fontconfig/*")
 plenaro_external(GTK3 TARGETS PkgConfig::GTK3
   HEADERS "gtk/*" "gdk/*" "gdk-pixbuf/*" glib.h "glib/*" glib-object.h "gobject/*" "gio/*" "pango/*")
@@ -40,8 +41,11 @@ plenaro_links(glcontext FOLDER platform/glcontext PUBLIC OpenGL EGL)
 plenaro_links(acoucalc FOLDER platform/acoucalc PRIVATE basetools Threads)
 plenaro_links(chartgen FOLDER platform/chartgen PUBLIC canvas libxml2 PRIVATE orbscene acoucalc basetools
   TESTS EGL OpenGL)
-# The printer the printing library prints on: its device is derived from the settings store's set-up.
-plenaro_links(printer FOLDER platform/printer PUBLIC prefstore)
+# The printer the printing library prints on: its device is derived from the settings store's set-up;
+# a print job becomes a PDF file (cairo, written by basetools' atomic writer) and may go to a print queue
+# (libcups).
+plenaro_links(printer FOLDER platform/printer PUBLIC prefstore PRIVATE basetools cairo libcups
+  TESTS basetools)
 
 # The system's libraries. On this platform orbscene draws through glcontext's contexts, and the model's
 # text helpers draw with canvas straight into the OpenGL frame.
@@ -57,8 +61,11 @@ plenaro_links(glyphdraw FOLDER glyphdraw PUBLIC basetools orbscene PRIVATE canva
   TESTS EGL hookrelay prefstore)
 plenaro_links(entrylogic FOLDER entrylogic PLANNED
   PRIVATE modelcore glyphdraw orbscene hookrelay libxml2 prefstore basetools acoucalc chartgen)
-# hardcopy: glyphdraw joins its links when the print widgets that draw through it are written.
-plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools PRIVATE printer modelcore orbscene prefstore)
+# hardcopy: glyphdraw joins its links when the print widgets that draw through it are written. The printing
+# thread calls one slot of hookrelay, the warning message; the printer and the relay's slot are in its public
+# headers (the loader's device context, the job's copied slot).
+plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools printer hookrelay
+  PRIVATE modelcore orbscene prefstore Threads)
 # qbcomponents: the panel paints frames with cairo, which GTK draws with.
 plenaro_links(qbcomponents FOLDER qbcomponents PRIVATE GTK3 cairo)
 
@@ -79,4 +86,4 @@ plenaro_links(plenaro-host FOLDER tools/plenaro-host
   TESTS cairo)
 plenaro_links(bench FOLDER bench
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw canvas libxml2
-    OpenGL GLU benchmark plenaro-host)
+    OpenGL GLU hardcopy printer cairo benchmark plenaro-host)

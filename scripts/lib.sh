@@ -12,6 +12,7 @@ PACKAGES=(
   libegl-dev libegl-mesa0 libgl1-mesa-dev libgl1-mesa-dri libglu1-mesa-dev
   libcairo2-dev libfontconfig-dev fonts-dejavu-core
   libgtk-3-dev xvfb xauth
+  libcups2-dev poppler-utils
 )
 
 ensure_packages() {

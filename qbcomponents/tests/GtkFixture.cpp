@@ -1,5 +1,7 @@
 #include "GtkFixture.h"
 
+#include <qbcomponents/SyntheticInput.h>
+
 #include <cstdlib>
 
 namespace qbctest {
@@ -17,18 +19,13 @@ public:
         // GDK's GLX probe would load an OpenGL driver the controls never use; its thread-local
         // data has made the leak checker's tracer crash at exit.
         setenv("GDK_GL", "disable", 1);
-        ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no X display: run the tests under xvfb-run -a";
+        ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no X display: run the tests under scripts/with-xvfb";
         g_object_set(gtk_settings_get_default(), "gtk-font-name", "DejaVu Sans 10", "gtk-xft-dpi", 96 * 1024,
                      "gtk-theme-name", "Adwaita", "gtk-cursor-blink", FALSE, "gtk-enable-animations", FALSE, nullptr);
     }
 };
 
 [[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new GtkEnvironment);
-
-GdkDevice* keyboard()
-{
-    return gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default()));
-}
 
 GdkDevice* pointer()
 {
@@ -69,41 +66,17 @@ void waitForFrame(GtkWidget* window)
 
 void sendFocus(GtkWidget* window, bool in)
 {
-    GdkEvent* e = gdk_event_new(GDK_FOCUS_CHANGE);
-    e->focus_change.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
-    e->focus_change.send_event = TRUE;
-    e->focus_change.in = in ? TRUE : FALSE;
-    gdk_event_set_device(e, keyboard());
-    gtk_main_do_event(e);
-    gdk_event_free(e);
+    qbc::SendFocusChange(window, in);
 }
 
 void pressKey(GtkWidget* window, guint keyval, GdkModifierType state)
 {
-    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-        GdkEvent* e = gdk_event_new(type);
-        e->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
-        e->key.send_event = TRUE;
-        e->key.time = GDK_CURRENT_TIME;
-        e->key.keyval = keyval;
-        e->key.state = state;
-        GdkKeymapKey* keys = nullptr;
-        gint count = 0;
-        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval, &keys,
-                                              &count) &&
-            count > 0)
-            e->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-        g_free(keys);
-        gdk_event_set_device(e, keyboard());
-        gtk_main_do_event(e);
-        gdk_event_free(e);
-    }
+    qbc::SendKeyStroke(window, keyval, state);
 }
 
 void typeText(GtkWidget* window, const std::string& text)
 {
-    for (char c : text)
-        pressKey(window, gdk_unicode_to_keyval(static_cast<unsigned char>(c)));
+    qbc::SendText(window, text);
 }
 
 void pressButton(GtkWidget* widget, int x, int y)

@@ -6,6 +6,7 @@
 #include <qbcomponents/EditWSubmit.h>
 #include <qbcomponents/Forms.h>
 #include <qbcomponents/OglPanel.h>
+#include <qbcomponents/SyntheticInput.h>
 #include <qbcomponents/ToolBoxPanel.h>
 
 #include <gtk/gtk.h>
@@ -77,45 +78,6 @@ bool drawFrame(GtkWidget* window)
         gtk_widget_remove_tick_callback(window, tick);
     settle();
     return wait.ticked;
-}
-
-GdkDevice* keyboard()
-{
-    return gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default()));
-}
-
-// A key pressed and released in the window, as the window system sends it.
-void pressKey(GtkWidget* window, guint keyval)
-{
-    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-        GdkEvent* e = gdk_event_new(type);
-        e->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
-        e->key.send_event = TRUE;
-        e->key.time = GDK_CURRENT_TIME;
-        e->key.keyval = keyval;
-        GdkKeymapKey* keys = nullptr;
-        gint count = 0;
-        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval, &keys,
-                                              &count) &&
-            count > 0)
-            e->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-        g_free(keys);
-        gdk_event_set_device(e, keyboard());
-        gtk_main_do_event(e);
-        gdk_event_free(e);
-    }
-}
-
-// The window takes the keyboard focus, as a window manager would give it.
-void focusWindow(GtkWidget* window)
-{
-    GdkEvent* e = gdk_event_new(GDK_FOCUS_CHANGE);
-    e->focus_change.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
-    e->focus_change.send_event = TRUE;
-    e->focus_change.in = TRUE;
-    gdk_event_set_device(e, keyboard());
-    gtk_main_do_event(e);
-    gdk_event_free(e);
 }
 
 // What the screen shows where the program's windows are.
@@ -224,12 +186,12 @@ public:
     // Types the text and Enter into the edit box, as the keyboard would.
     void type(const std::string& text)
     {
-        focusWindow(window());
+        qbc::SendFocusChange(window(), true);
         edit_->SetFocus();
         edit_->SelectAll();
         for (char c : text)
-            pressKey(window(), gdk_unicode_to_keyval(static_cast<unsigned char>(c)));
-        pressKey(window(), GDK_KEY_Return);
+            qbc::SendKeyStroke(window(), gdk_unicode_to_keyval(static_cast<unsigned char>(c)));
+        qbc::SendKeyStroke(window(), GDK_KEY_Return);
     }
 
     int paints = 0;

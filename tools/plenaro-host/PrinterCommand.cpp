@@ -90,6 +90,25 @@ bool takePrinterOption(const std::vector<std::string>& args, std::size_t& i, Pri
     return true;
 }
 
+bool takePrintOption(const std::vector<std::string>& args, std::size_t& i, PrintOptions& options)
+{
+    const std::string& option = args[i];
+    auto value = [&](const char* what) -> std::string {
+        if (i + 1 >= args.size() || args[i + 1].empty())
+            throw CommandLineError(option + " needs " + what);
+        return args[++i];
+    };
+    if (option == "--out")
+        options.outFile = value("a file");
+    else if (option == "--preview")
+        options.previewDir = value("a folder");
+    else if (option == "--json")
+        options.json = true;
+    else
+        return takePrinterOption(args, i, options.setUp);
+    return true;
+}
+
 PrinterSetUpOverride::PrinterSetUpOverride(const PrinterSettings& setUp)
 {
     if (settings) {

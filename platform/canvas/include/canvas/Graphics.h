@@ -13,3 +13,4 @@
 #include <canvas/TFont.h>
 #include <canvas/TPen.h>
 #include <canvas/TRect.h>
+#include <canvas/TStream.h>

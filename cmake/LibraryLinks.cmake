@@ -76,7 +76,10 @@ plenaro_links(qbcomponents FOLDER qbcomponents PRIVATE GTK3 cairo)
 plenaro_folder(modelcore/core USES modelcore/analyses)
 plenaro_folder(modelcore/analyses USES modelcore/core)
 plenaro_folder(modelcore/arrays USES modelcore/core modelcore/analyses modelcore/patchconfs)
-plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays)
+plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays modelcore/stacks)
+# The mixed flown arrays are flown arrays of two cabinet types, and the ground stacks stand on the
+# same cabinets: both build on the arrays folder.
+plenaro_folder(modelcore/stacks USES modelcore/core modelcore/analyses modelcore/arrays modelcore/patchconfs)
 
 # Tools and benchmarks. A benchmark may build a host's source to time what the host draws.
 plenaro_links(icongen FOLDER tools/icongen PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)

@@ -15,6 +15,7 @@
 #include <modelcore/Venue.h>
 
 #include <basetools/FrequencyTables.h>
+#include <basetools/Rounding.h>
 #include <basetools/SiToImperialConst.h>
 
 #include <array>
@@ -26,6 +27,7 @@
 
 namespace {
 
+using report::jsonNumber;
 using report::jsonString;
 using report::number;
 
@@ -80,6 +82,10 @@ std::string rowValue(const TableRow* table, int length, int row)
 {
     return row >= 0 && row < length ? number(table[row].value) : "null";
 }
+
+// A group's angle as the project file keeps it: read back from its frames, whose last bits drift, to
+// the nanodegree.
+double angle(double degrees) { return doubleRound(degrees, 9); }
 
 std::string signedDb(double v) { return (v > 0.0 ? "+" : "") + number(v) + " dB"; }
 
@@ -321,10 +327,11 @@ void printPatchConfJson(const Venue& venue, PatchConf& conf, std::ostream& out)
         << ", \"cabinetsNo\": " << d.cabinetsNo << ", \"autoCurvature\": " << (d.autoCurvature ? "true" : "false")
         << ", \"curvature\": " << jsonString(charText(d.curvature)) << ", \"type\": " << jsonString(charText(d.type))
         << "}";
+    // The groups by their number in "speakerGroups", from 1.
     out << ", \"speakerGroups\": [";
     const std::vector<int> groups = groupsOf(venue, &conf);
     for (std::size_t k = 0; k < groups.size(); ++k)
-        out << (k > 0 ? ", " : "") << groups[k];
+        out << (k > 0 ? ", " : "") << groups[k] + 1;
     out << "]";
     out << ", \"inputLevelChoice\": " << conf.getInputLevelChoice();
     out << ", \"userDefinedInputLevel\": " << number(conf.getUserDefinedInputLevel());
@@ -337,9 +344,12 @@ void printPatchConfJson(const Venue& venue, PatchConf& conf, std::ostream& out)
         const Amplifier& a = conf.amplifiers[i];
         const int controller = a.channel != nullptr && a.channel->controller != nullptr ? a.channel->controller->index : -1;
         const AmpPlace p = placeOf(conf, &a);
+        // The cabinet group counts from 1, as every reference to another entry does.
         out << (i > 0 ? ", " : "") << "{\"controller\": " << controller
             << ", \"channel\": " << (a.channel != nullptr ? a.channel->channelIndex : -1)
-            << ", \"groupParity\": " << a.groupParity << ", \"group\": " << p.group << ", \"way\": " << p.way << "}";
+            << ", \"groupParity\": " << a.groupParity
+            << ", \"group\": " << (p.index >= 0 ? std::to_string(p.group + 1) : std::string("null"))
+            << ", \"way\": " << p.way << "}";
     }
     out << "]";
     // Each place holds the index of its amplifier in "amplifiers", null when empty.
@@ -420,6 +430,17 @@ void printProject(const Venue& venue, std::ostream& out)
         out << ' ' << static_cast<char>('A' + i) << (venue.memories.hasData(i) ? " filled" : " empty") << " \""
             << venue.memories.getNote(i) << "\"" << (i < 2 ? "," : "\n");
     out << "speaker groups: " << venue.speakers->size() << '\n';
+    for (int i = 0; i < venue.speakers->size(); ++i) {
+        SpeakerGroup& g = *venue.speakers->at(i);
+        out << "  " << i + 1 << ". " << g.getClassType() << " \"" << g.getName() << "\" at (" << number(g.getX())
+            << ", " << number(g.getY()) << ", " << number(g.getTopZ()) << "), rotation " << number(angle(g.getRotation()))
+            << " deg, tilt " << number(angle(g.getTilt())) << " deg, " << g.cabinetsSize() << " cabinets, patch configuration ";
+        const int conf = venue.patchConfs->getIndexOf(g.patchConf);
+        if (conf >= 0)
+            out << conf + 1 << '\n';
+        else
+            out << "none\n";
+    }
     printPatchConfs(venue, out);
 }
 
@@ -484,6 +505,19 @@ void printProjectJson(const Venue& venue, std::ostream& out)
         out << (i > 0 ? ", " : "") << jsonString(venue.memories.getNote(i));
     out << "]},\n";
     out << "  \"speakers\": " << venue.speakers->size() << ",\n";
+    // Each group with its number from 1 and its configuration's number in "patchConfs" (null: none).
+    out << "  \"speakerGroups\": [";
+    for (int i = 0; i < venue.speakers->size(); ++i) {
+        SpeakerGroup& g = *venue.speakers->at(i);
+        const int conf = venue.patchConfs->getIndexOf(g.patchConf);
+        out << (i > 0 ? "," : "") << "\n    {\"index\": " << i + 1 << ", \"classType\": " << jsonString(g.getClassType())
+            << ", \"name\": " << jsonString(g.getName()) << ", \"x\": " << jsonNumber(g.getX())
+            << ", \"y\": " << jsonNumber(g.getY()) << ", \"z\": " << jsonNumber(g.getTopZ())
+            << ", \"rotation\": " << jsonNumber(angle(g.getRotation())) << ", \"tilt\": " << jsonNumber(angle(g.getTilt()))
+            << ", \"cabinetsSize\": " << g.cabinetsSize()
+            << ", \"patchConfIndex\": " << (conf >= 0 ? std::to_string(conf + 1) : std::string("null")) << "}";
+    }
+    out << (venue.speakers->size() > 0 ? "\n  ],\n" : "],\n");
     PatchConfs& confs = *venue.patchConfs;
     out << "  \"patchConfs\": [";
     for (int i = 0; i < confs.size(); ++i) {

@@ -2,6 +2,7 @@
 #include "ReportText.h"
 
 #include <modelcore/Cabinet.h>
+#include <modelcore/MixedCabinetRuns.h>
 #include <modelcore/SpeakerArray.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
@@ -49,6 +50,21 @@ const char* levelName(int level)
     }
 }
 
+// The group's number as the host shows it: its place in the venue's list, from 1.
+int groupNumber(Venue& venue, SpeakerGroup* g) { return venue.speakers->getIndexOf(g) + 1; }
+
+// The runs of a mixed array; null for an array of one cabinet type.
+const MixedCabinetRuns* runsOf(SpeakerArray& a) { return dynamic_cast<const MixedCabinetRuns*>(&a); }
+
+// "12 cabinets", or a mixed array's two runs "12 + 2 cabinets".
+std::string cabinetsText(SpeakerArray& a)
+{
+    if (const MixedCabinetRuns* runs = runsOf(a))
+        return std::to_string(runs->mainRunCabinets()) + " + " + std::to_string(runs->downRunCabinets()) +
+               " cabinets";
+    return std::to_string(a.cabinetsSize()) + " cabinets";
+}
+
 std::string splayAngles(SpeakerArray& a, const char* separator)
 {
     std::string s;
@@ -83,10 +99,9 @@ void printRigging(Venue& venue, std::ostream& out)
     const std::vector<SpeakerArray*> arrays = flownArrays(venue);
     out << "project: " << venue.projectName << '\n';
     out << "flown arrays: " << arrays.size() << '\n';
-    int k = 0;
     for (SpeakerArray* a : arrays) {
-        out << "  " << ++k << ". " << a->getClassType() << " \"" << a->getName() << "\", " << a->cabinetsSize()
-            << " cabinets, tilt " << number(a->getTilt()) << " deg\n";
+        out << "  " << groupNumber(venue, a) << ". " << a->getClassType() << " \"" << a->getName() << "\", "
+            << cabinetsText(*a) << ", tilt " << number(a->getTilt()) << " deg\n";
         out << "     splay angles (deg): " << splayAngles(*a, " ") << '\n';
         out << "     grid " << code(a->gridType) << " at " << code(a->gridPosition) << ", lifting bar ";
         if (a->usingLiftingBar)
@@ -116,9 +131,14 @@ void printRiggingJson(Venue& venue, std::ostream& out)
     for (SpeakerArray* a : arrays) {
         out << (first ? "\n" : ",\n");
         first = false;
-        out << "    {\"classType\": " << jsonString(a->getClassType()) << ", \"name\": " << jsonString(a->getName())
-            << ", \"cabinetsNo\": " << a->cabinetsSize() << ", \"tilt\": " << jsonNumber(a->getTilt())
-            << ",\n     \"cabinets\": [";
+        // The mixed arrays' "cabinetsNo" is their main run, beside the down run; the others' every cabinet.
+        const MixedCabinetRuns* runs = runsOf(*a);
+        out << "    {\"index\": " << groupNumber(venue, a) << ", \"classType\": " << jsonString(a->getClassType())
+            << ", \"name\": " << jsonString(a->getName()) << ", \"cabinetsSize\": " << a->cabinetsSize()
+            << ", \"cabinetsNo\": " << (runs != nullptr ? runs->mainRunCabinets() : a->cabinetsSize());
+        if (runs != nullptr)
+            out << ", \"downCabinetsNo\": " << runs->downRunCabinets();
+        out << ", \"tilt\": " << jsonNumber(a->getTilt()) << ",\n     \"cabinets\": [";
         for (int i = 0; i < a->cabinetsSize(); ++i) {
             Cabinet* c = a->cabinetAt(i);
             out << (i > 0 ? ", " : "") << "{\"splayAngleIndex\": " << c->getSplayAngleIndex()

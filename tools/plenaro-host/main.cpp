@@ -1,6 +1,7 @@
 // plenaro-host: plays the host application's part without a GUI, so that a user can run the system from a
 // terminal and tests can drive it as a host would.
 
+#include "AddGroupCommand.h"
 #include "ChainFile.h"
 #include "CommandLine.h"
 #include "ConsoleCallBacks.h"
@@ -46,6 +47,10 @@ constexpr const char* kUsage =
     "  info FILE [--json]  open a project and print its content (as one JSON object with --json)\n"
     "  new [--3d] OUT    make a new project (2D, or turned into 3D) and save it to OUT\n"
     "  resave IN OUT     open a project and save it again\n"
+    "  add-group FILE CLASS OUT [--cabinets N] [--down N] [--at X,Y,Z] [--rotation DEG] [--tilt DEG] [--manual]\n"
+    "                    open a project, add a speaker group of the class (its cabinets, the down run of a mixed\n"
+    "                    class, its place and angles as given; --manual keeps its splay angles from the automatic\n"
+    "                    design) and save the project to OUT\n"
     "  mech CHAINFILE    compute the rigging mechanics of a chain described in a text file\n"
     "  spl FILE [--freq HZ] [--out DIR] [--scale fit|project] [--json]\n"
     "                    open a project, calculate the SPL of its selected groups over its audience areas at the\n"
@@ -288,6 +293,27 @@ int main(int argc, char** argv)
             HostSystem system;
             system.openProject(words.values[0]);
             system.saveProject(words.values[1]);
+        } else if (command == "add-group") {
+            const std::string usage = "add-group takes a project file, a speaker-group class and the file to "
+                                      "write, and optionally --cabinets N, --down N, --at X,Y,Z, --rotation DEG, "
+                                      "--tilt DEG, --manual";
+            const Words words = readWords(rest,
+                                          {{"--cabinets", true}, {"--down", true}, {"--at", true}, {"--rotation", true},
+                                           {"--tilt", true}, {"--manual", false}},
+                                          3, 3, usage);
+            AddGroupRequest request{words.values[0], words.values[1], words.values[2]};
+            if (words.has("--cabinets"))
+                request.cabinets = countOption("--cabinets", words.options.at("--cabinets"));
+            if (words.has("--down"))
+                request.down = countOption("--down", words.options.at("--down"));
+            if (words.has("--at"))
+                request.at = pointOption("--at", words.options.at("--at"));
+            if (words.has("--rotation"))
+                request.rotation = angleOption("--rotation", words.options.at("--rotation"));
+            if (words.has("--tilt"))
+                request.tilt = angleOption("--tilt", words.options.at("--tilt"));
+            request.manual = words.has("--manual");
+            addGroup(request, std::cout);
         } else if (command == "rigging") {
             const Words words = readWords(rest, {{"--json", false}}, 1, 1,
                                           "rigging takes a project file and optionally --json");

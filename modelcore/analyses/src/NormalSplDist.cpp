@@ -133,22 +133,13 @@ void NormalSplDist::calculate()
             plane.spkArrays.clear();
             plane.splValues.clear();
             plane.texCoords.clear();
-        } catch (const DPCUserAbortedE&) {
-            clearSelectedAreas();
-            lastLevels.clear();
-            refresh();
-            return;
-        } catch (const std::exception& e) {
-            clearSelectedAreas();
-            lastLevels.clear();
-            refresh();
-            throw RethrowableE(e);
         } catch (...) {
-            // Not a standard exception (no message to carry): the same clearing, then on as it is.
-            clearSelectedAreas();
-            lastLevels.clear();
-            refresh();
-            throw;
+            undoCalculation([&] {
+                clearSelectedAreas();
+                lastLevels.clear();
+                refresh();
+            });
+            return;
         }
     }
 }

@@ -253,18 +253,19 @@ void PolarPattern::drawPlane(bool horizontal)
             graph.setCurrentPatternData(i, *data);
             first = false;
         }
-    } catch (const DPCUserAbortedE&) {
-        for (int i = 0; i < 4; ++i)
-            graph.unsetCurrentPatternData(i);
-    } catch (const std::exception& e) {
-        for (int i = 0; i < 4; ++i)
-            graph.unsetCurrentPatternData(i);
-        // The scene follows the cleared curves before the failure is reported.
-        try {
-            refreshGraphs();
-        } catch (const std::exception&) {
-        }
-        throw RethrowableE(e);
+    } catch (...) {
+        undoCalculation(
+            [&] {
+                for (int i = 0; i < 4; ++i)
+                    graph.unsetCurrentPatternData(i);
+            },
+            [&] {
+                // The scene follows the cleared curves before the failure is reported.
+                try {
+                    refreshGraphs();
+                } catch (const std::exception&) {
+                }
+            });
     }
     refreshGraphs();
     progress.hide();
@@ -384,11 +385,8 @@ void PolarPattern::calculateAnimation(bool horizontal)
             t->frameFreqIndex = r;
             frames.push_back(t.release());
         }
-    } catch (const DPCUserAbortedE&) {
-        clearAnimation();
-    } catch (const std::exception& e) {
-        clearAnimation();
-        throw RethrowableE(e);
+    } catch (...) {
+        undoCalculation([&] { clearAnimation(); });
     }
     clearHorizontalObjects();
     clearVerticalObjects();

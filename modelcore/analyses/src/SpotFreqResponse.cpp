@@ -373,13 +373,11 @@ void SpotFreqResponse::drawGraph()
             sfrGraph->setCurrentPointData(i, frequencyData);
             pointAvrSpl[i] = frequencyData.averageRequested ? frequencyData.avrSpl : 0.0;
         }
-    } catch (const DPCUserAbortedE&) {
-        for (int j = 0; j < pointsNo; ++j)
-            sfrGraph->clear(j);
-    } catch (const std::exception& e) {
-        for (int j = 0; j < pointsNo; ++j)
-            sfrGraph->clear(j);
-        throw RethrowableE(e);
+    } catch (...) {
+        undoCalculation([&] {
+            for (int j = 0; j < pointsNo; ++j)
+                sfrGraph->clear(j);
+        });
     }
     progress.hide();
     sfrGraph->dezoom();

@@ -141,10 +141,7 @@ void FlownSpeakerArray::init()
         }
     }
 
-    while (cabinetsSize() > type.initialCabinetsNo)
-        removeCabinet();
-    while (cabinetsSize() < type.initialCabinetsNo)
-        addCabinet();
+    makeInitialCabinets();
     positionCabinets();
     renumberCabinets();
     if (newPatchConf)
@@ -164,6 +161,14 @@ void FlownSpeakerArray::init()
 }
 
 // Cabinet list -------------------------------------------------------------------------------
+
+void FlownSpeakerArray::makeInitialCabinets()
+{
+    while (cabinetsSize() > type.initialCabinetsNo)
+        removeCabinet();
+    while (cabinetsSize() < type.initialCabinetsNo)
+        addCabinet();
+}
 
 void FlownSpeakerArray::addCabinet()
 {

@@ -118,7 +118,7 @@ void FlownSpeakerArray::loadFromXml(xmlNode* node)
         std::string("The ") + type.className + " class can not load its data from the specified xml node";
     const std::string secondLinkText = std::string("The ") + type.className +
                                        " class can not load its data from the xml node because a patch configuration "
-                                       "is all ready linked to this instance of " +
+                                       "is " + type.linkedWording + " linked to this instance of " +
                                        type.className;
     if (!xmlIsElement(node, SpeakerGroup::xmlNodeName))
         throw ProjectLoadE(wrongNodeText);
@@ -173,16 +173,18 @@ void FlownSpeakerArray::loadFromXml(xmlNode* node)
 
     readBeforeCabinetsNo(node);
     setCabinetsNo(xmlGetIntProp(node, "CabinetsNo"));
+    readAfterCabinetsNo(node);
 
     if (cabinetsNode != nullptr) {
+        // Every index is checked before any cabinet takes its values.
         for (xmlNode* child : XmlElements(cabinetsNode)) {
             const int index = xmlGetIntProp(child, "CabinetIndex");
-            Cabinet* cabinet = cabinetAt(index);
-            if (cabinet == nullptr)
+            if (cabinetAt(index) == nullptr)
                 refuse("CabinetIndex", std::to_string(index) + " names no cabinet of the array (0 to " +
                                            std::to_string(cabinetsSize() - 1) + ")");
-            cabinet->loadFromXml(child);
         }
+        for (xmlNode* child : XmlElements(cabinetsNode))
+            cabinetAt(xmlGetIntProp(child, "CabinetIndex"))->loadFromXml(child);
         positionCabinets();
     }
 

@@ -2,7 +2,6 @@
 // stepping rules, initialisation, project-file element and down-fill sections.
 
 #include "../../core/tests/support/SpeakerGroupFixture.h"
-#include "support/ShippedSettings.h"
 
 #include <modelcore/Amplifier.h>
 #include <modelcore/Channel.h>
@@ -179,19 +178,12 @@ TEST(CabinetTypes, IndexPastStoredRowsReadsNothing)
 // Cabinets in a group of the scene, with the group's callbacks counted.
 class TypedCabinetScene : public group_test::GroupScene {
 public:
-    array_test::ShippedSettings shipped;
-
     void SetUp() override
     {
         GroupScene::SetUp();
         if (HasFatalFailure())
             return;
-        shipped.install(path("config"));
-    }
-    void TearDown() override
-    {
-        shipped.restore();
-        GroupScene::TearDown();
+        useShippedData();
     }
 
     // A cabinet of types()[type] appended to the test array's tilt frame, initialised.

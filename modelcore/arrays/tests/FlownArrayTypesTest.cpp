@@ -34,7 +34,7 @@ namespace {
 using array_xml_test::cabinetElement;
 using array_xml_test::child;
 using array_xml_test::Node;
-using flown_test::Fired;
+using venue_test::Relay;
 using flown_test::FlownArrayScene;
 using rigging_test::Recorder;
 
@@ -90,16 +90,16 @@ TEST_P(FlownTypes, CountOutsideTheRangeChangesNothing)
     const FlownTypeRow& t = GetParam();
     // In manual design a count change fires the splay list once, without a design run's refreshes.
     array->setManualDesign(true);
-    Fired::reset();
+    Relay::reset();
     for (int n : {t.minCabinets - 1, t.maxCabinets + 1, t.initialCabinets}) {
         array->setCabinetsNo(n);
         EXPECT_EQ(array->cabinetsSize(), t.initialCabinets) << n;
     }
-    EXPECT_EQ(Fired::splayList, 0);
+    EXPECT_EQ(Relay::splayList, 0);
     array->setCabinetsNo(t.maxCabinets);
     EXPECT_EQ(array->cabinetsSize(), t.maxCabinets);
     EXPECT_EQ(array->cabinetAt(t.maxCabinets - 1)->getCabinetIndex(), t.maxCabinets - 1);
-    EXPECT_EQ(Fired::splayList, 1);
+    EXPECT_EQ(Relay::splayList, 1);
     array->setCabinetsNo(t.minCabinets);
     EXPECT_EQ(array->cabinetsSize(), t.minCabinets);
 }

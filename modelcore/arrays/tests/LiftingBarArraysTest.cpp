@@ -17,7 +17,7 @@
 
 namespace {
 
-using q4nc_array_test::Count;
+using venue_test::Relay;
 
 template <class ArrayT>
 class LiftingBarArrays : public q4nc_array_test::FlownArrayVenue<ArrayT> {};
@@ -84,8 +84,8 @@ TYPED_TEST(LiftingBarArrays, RiggingSettersStoreAndRefresh)
     EXPECT_EQ(a->getLiftingBarPickPointsNo(), 2);
     EXPECT_EQ(a->getGridType(), 'c');
     EXPECT_EQ(a->getGridPosition(), 'r');
-    EXPECT_GE(Count::riggingFrame, 4);
-    EXPECT_GE(Count::riggingDrawing, 4);
+    EXPECT_GE(Relay::riggingFrame, 4);
+    EXPECT_GE(Relay::riggingDrawing, 4);
     EXPECT_EQ(a->getNearestHole(), -1) << "a two-point bar has no hole";
     EXPECT_THROW(a->setGridType('l'), MechCalcE);
     EXPECT_EQ(a->getGridType(), 'l');

@@ -18,7 +18,7 @@
 
 namespace {
 
-using q4nc_array_test::Count;
+using venue_test::Relay;
 using q4nc_array_test::HardwareCase;
 using q4nc_array_test::LinkCase;
 using q4nc_array_test::Q4NCArrayVenue;
@@ -54,8 +54,8 @@ TEST_P(Q4NCCabinetCount, CountOutsideOneToSixteenIsIgnored)
     const CountCase& c = GetParam();
     array->setCabinetsNo(c.requested);
     EXPECT_EQ(array->cabinetsSize(), c.expected);
-    EXPECT_EQ(Count::splayList > 0, c.changes);
-    EXPECT_EQ(Count::listSel > 0, c.changes);
+    EXPECT_EQ(Relay::splayList > 0, c.changes);
+    EXPECT_EQ(Relay::listSel > 0, c.changes);
     for (int i = 0; i < array->cabinetsSize(); ++i)
         EXPECT_EQ(array->cabinetAt(i)->getCabinetIndex(), i);
     EXPECT_EQ(array->frontVectors.size(), static_cast<std::size_t>(c.expected));

@@ -23,7 +23,7 @@
 
 namespace {
 
-using q4nc_array_test::Count;
+using venue_test::Relay;
 using q4nc_array_test::HardwareCase;
 using q4nc_array_test::LinkCase;
 using Q4NCDArrayVenue = q4nc_array_test::FlownArrayVenue<Q4NCDSpeakerArray>;
@@ -102,10 +102,10 @@ TEST_P(Q4NCDCabinetCount, CountOutsideOneToFourIsIgnored)
     array->setManualDesign(true);
     array->cabinetAt(0)->splayAngleIndex = 3;
     array->cabinetAt(1)->setMode('n');
-    Count::reset();
+    Relay::reset();
     array->setCabinetsNo(c.requested);
     EXPECT_EQ(array->cabinetsSize(), c.expected);
-    EXPECT_EQ(Count::splayList > 0, c.reruns);
+    EXPECT_EQ(Relay::splayList > 0, c.reruns);
     EXPECT_EQ(array->cabinetAt(0)->getSplayAngleIndex(), c.reruns ? 22 : 3);
     for (int i = 0; i < array->cabinetsSize(); ++i)
         EXPECT_EQ(array->cabinetAt(i)->getCabinetIndex(), i);

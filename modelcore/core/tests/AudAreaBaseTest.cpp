@@ -15,7 +15,7 @@
 namespace {
 
 using audarea_test::AudAreaScene;
-using audarea_test::Fired;
+using venue_test::Relay;
 
 using AudAreaBase = AudAreaScene;
 
@@ -235,12 +235,12 @@ TEST_F(AudAreaBase, RenamingIsAnnounced)
     areas().addSimple();
     AudienceArea* a = areas().at(0);
     EXPECT_EQ(a->getName(), "New area");
-    Fired::reset();
+    Relay::reset();
     std::string n = "Balcony";
     a->setName(n);
     EXPECT_EQ(a->getName(), "Balcony");
-    EXPECT_EQ(Fired::areaList, 1);
-    EXPECT_EQ(Fired::areaSel, 1);
+    EXPECT_EQ(Relay::areaList, 1);
+    EXPECT_EQ(Relay::areaSel, 1);
 }
 
 // The approximate height must be the rise of the body's corners.

@@ -12,7 +12,7 @@
 namespace {
 
 using audarea_test::AudAreaScene;
-using audarea_test::Fired;
+using venue_test::Relay;
 
 using AudAreaCollection = AudAreaScene;
 
@@ -24,9 +24,9 @@ TEST_F(AudAreaCollection, AddedAreaIsSelectedAndAnnounced)
     ASSERT_EQ(areas().size(), 2);
     EXPECT_EQ(areas().getSelectedIndex(), 1);
     EXPECT_EQ(areas().selected->whichType(), 1);
-    EXPECT_EQ(Fired::areaList, 2);
-    EXPECT_GE(Fired::areaSel, 2);
-    EXPECT_GE(Fired::resetViews, 2) << "every addition is a geometry change";
+    EXPECT_EQ(Relay::areaList, 2);
+    EXPECT_GE(Relay::areaSel, 2);
+    EXPECT_GE(Relay::resetViews, 2) << "every addition is a geometry change";
     // The polygon got its first corner from init().
     EXPECT_EQ(areas().selected->pointsSize(), 1);
 }
@@ -72,20 +72,20 @@ TEST_F(AudAreaCollection, RemovalSelectsNeighbour)
             areas().addSimple(i * 10.0, 0, 10, 0);
         areas().select(c.selectBefore);
         Entity* survivor = c.areas > 1 ? areas().at(c.selectBefore == 0 ? 1 : 0) : nullptr;
-        Fired::reset();
+        Relay::reset();
         areas().remove();
         EXPECT_EQ(areas().size(), c.sizeAfter);
         EXPECT_EQ(areas().getSelectedIndex(), c.selectedAfter);
         if (c.selectBefore == 0 && survivor != nullptr) {
             EXPECT_EQ(areas().selected, survivor) << "the new first area";
         }
-        EXPECT_EQ(Fired::areaList, 1);
-        EXPECT_GE(Fired::areaSel, 1);
+        EXPECT_EQ(Relay::areaList, 1);
+        EXPECT_GE(Relay::areaSel, 1);
     }
-    Fired::reset();
+    Relay::reset();
     areas().remove();
-    EXPECT_EQ(Fired::areaCallbacks(), 0);
-    EXPECT_EQ(Fired::needUpdate, 0);
+    EXPECT_EQ(Relay::areaCallbacks(), 0);
+    EXPECT_EQ(Relay::needUpdate, 0);
 }
 
 // An index out of range must keep the selection, but the host is still told to refresh it.
@@ -94,12 +94,12 @@ TEST_F(AudAreaCollection, SelectOutOfRangeKeepsSelection)
     for (int i = 0; i < 3; ++i)
         areas().addSimple();
     areas().select(1);
-    Fired::reset();
+    Relay::reset();
     for (int bad : {7, 3, -1}) {
         areas().select(bad);
         EXPECT_EQ(areas().getSelectedIndex(), 1);
     }
-    EXPECT_EQ(Fired::areaSel, 3);
+    EXPECT_EQ(Relay::areaSel, 3);
     EXPECT_EQ(areas().at(3), nullptr);
     EXPECT_EQ(areas().at(-1), nullptr);
 }
@@ -140,12 +140,12 @@ TEST_F(AudAreaCollection, ClearAllEmptiesQuietly)
     areas().addComplex();
     areas().hideEverything();
     EXPECT_FALSE(areas().getVisible());
-    Fired::reset();
+    Relay::reset();
     areas().clearAll();
     EXPECT_EQ(areas().size(), 0);
     EXPECT_EQ(areas().selected, nullptr);
     EXPECT_TRUE(areas().getVisible());
-    EXPECT_EQ(Fired::areaCallbacks(), 0);
+    EXPECT_EQ(Relay::areaCallbacks(), 0);
     EXPECT_TRUE(venue->earPlanes.empty()) << "destroyed areas must take their planes with them";
 }
 

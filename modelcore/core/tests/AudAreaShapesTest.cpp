@@ -11,7 +11,7 @@
 namespace {
 
 using audarea_test::AudAreaScene;
-using audarea_test::Fired;
+using venue_test::Relay;
 
 using AudAreaShapes = AudAreaScene;
 
@@ -137,10 +137,10 @@ TEST_F(AudAreaShapes, RemovalKeepsOneCorner)
 {
     areas().addComplex();
     ComplexAudArea* p = poly(0);
-    Fired::reset();
+    Relay::reset();
     p->removePoint();
     EXPECT_EQ(p->pointsSize(), 1);
-    EXPECT_EQ(Fired::areaCallbacks(), 0);
+    EXPECT_EQ(Relay::areaCallbacks(), 0);
     areas().clearAll();
     p = polygonOf(areas(), {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
     p->selectPoint(2);
@@ -167,11 +167,11 @@ TEST_F(AudAreaShapes, OffsetPolygonKeepsPlaneHeight)
 TEST_F(AudAreaShapes, MovedCornerRedrawsEarPlane)
 {
     ComplexAudArea* p = polygonOf(areas(), {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}});
-    Fired::reset();
+    Relay::reset();
     p->pointAt(1)->setZ(3);
     EXPECT_NEAR(p->earPlaneBody->vertexPool.getUnitAt(1)->z, 4.4, 1e-12);
-    EXPECT_EQ(Fired::areaSel, 1);
-    EXPECT_GE(Fired::resetViews, 1);
+    EXPECT_EQ(Relay::areaSel, 1);
+    EXPECT_GE(Relay::resetViews, 1);
 }
 
 // An out-of-range selection keeps the old corner selected.
@@ -179,10 +179,10 @@ TEST_F(AudAreaShapes, OutOfRangeCornerSelectionKeepsOld)
 {
     ComplexAudArea* p = polygonOf(areas(), {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}});
     p->selectPoint(1);
-    Fired::reset();
+    Relay::reset();
     p->selectPoint(9);
     EXPECT_EQ(p->getSelectedPointIndex(), 1);
-    EXPECT_EQ(Fired::pointSel, 1);
+    EXPECT_EQ(Relay::pointSel, 1);
     EXPECT_EQ(p->pointAt(3), nullptr);
 }
 

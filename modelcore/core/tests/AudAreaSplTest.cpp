@@ -15,7 +15,7 @@
 namespace {
 
 using audarea_test::AudAreaScene;
-using audarea_test::Fired;
+using venue_test::Relay;
 
 using SPLGraphTexture = AudienceArea::SPLGraphTexture;
 using Spl2DGraphBar = AudienceArea::Spl2DGraphBar;
@@ -96,16 +96,16 @@ TEST_F(AudAreaSpl, GraphChoiceDecidesShownResult)
         AudienceArea::visibleMemoryIndex = c.memory;
         AudienceArea::visibleFreqIndex = c.slot;
         a->showNoSPL();
-        Fired::reset();
+        Relay::reset();
         a->refreshSPLGraph();
         poly2d* plane = a->earHeigthPlane();
         if (c.shown != nullptr) {
             EXPECT_TRUE(plane->textured);
             EXPECT_EQ(plane->textureId, c.shown->getID());
-            EXPECT_EQ(Fired::showScale, 1);
+            EXPECT_EQ(Relay::showScale, 1);
         } else {
             EXPECT_FALSE(plane->textured);
-            EXPECT_EQ(Fired::showScale, 0);
+            EXPECT_EQ(Relay::showScale, 0);
         }
         EXPECT_EQ(a->getShownGraphMinAmp(), c.minAmp);
         EXPECT_EQ(a->getShownGraphMaxAmp(), c.maxAmp);

@@ -16,7 +16,7 @@
 namespace {
 
 using audarea_test::AudAreaScene;
-using audarea_test::Fired;
+using venue_test::Relay;
 using audarea_test::ParsedFile;
 
 using AudAreaXml = AudAreaScene;
@@ -429,10 +429,10 @@ TEST_F(AudAreaXml, ManyAreasAreReadInOnePass)
     for (int i = 0; i < 300; ++i)
         text += std::string("<SimpleAudArea ") + areaAttributes + "/>";
     text += "</AudAreas>";
-    Fired::reset();
+    Relay::reset();
     loadText(areas(), path("many.xml"), text);
     EXPECT_EQ(areas().size(), 300);
-    EXPECT_EQ(Fired::resetViews, 1);
+    EXPECT_EQ(Relay::resetViews, 1);
     EXPECT_EQ(venue->earPlanes.size(), 300u);
     int drawn = 0;
     for (AdvancedObject* o : orbscene->sceneRoot->flatList.units)

@@ -123,9 +123,10 @@ TEST(FactoryTest, MapVisitsClassesInNameOrder)
 // groups or configurations unloadable.
 TEST(FactoryTest, ModelFactoriesHoldEveryFamilyClass)
 {
-    const std::vector<std::string> groups = {"Q4NBSpeakerArray",  "Q4NCDSpeakerArray", "Q4NCSpeakerArray",
-                                             "Q4NDSpeakerArray",  "Q4NMDSpeakerArray", "Q4NMSpeakerArray",
-                                             "Q4NSpeakerArray"};
+    const std::vector<std::string> groups = {
+        "Q4NBDMixedSpeakerArray", "Q4NBSpeakerArray",       "Q4NCDMixedSpeakerArray", "Q4NCDSpeakerArray",
+        "Q4NCSpeakerArray",       "Q4NDMixedSpeakerArray",  "Q4NDSpeakerArray",       "Q4NMDMixedSpeakerArray",
+        "Q4NMDSpeakerArray",      "Q4NMSpeakerArray",       "Q4NSpeakerArray"};
     const std::vector<std::string> confs = {
         "Q4NArrayPatchConf",         "Q4NBArrayPatchConf",       "Q4NBDMixedArrayPatchConf",
         "Q4NBStackPatchConf",        "Q4NCArrayPatchConf",       "Q4NCDArrayPatchConf",

@@ -4,6 +4,8 @@
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
 #include <modelcore/OneRackPatchConf.h>
+#include <modelcore/FlownSpeakerArray.h>
+#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/PairedFlownSpeakerArray.h>
 #include <modelcore/PatchConfRules.h>
 #include <modelcore/Q4NArrayPatchConf.h>
@@ -477,13 +479,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CurvatureCase{"Q4NM_16Low", "Q4NMArrayPatchConf", splays(16, 7), 'L'},
                       CurvatureCase{"Q4NMD_3Low", "Q4NMDArrayPatchConf", splays(3, 0, {{2, 4}}), 'L'},
                       CurvatureCase{"Q4NMD_6High", "Q4NMDArrayPatchConf", splays(6, 0, {{5, 6}}), 'H'},
-                      // The mixed types judge all their cabinets, down cabinets included.
-                      CurvatureCase{"Q4NDMixed_10Straight", "Q4NDMixedArrayPatchConf", splays(10, 0), 'S'},
-                      CurvatureCase{"Q4NBDMixed_9Curved", "Q4NBDMixedArrayPatchConf", splays(9, 2), 'C'},
-                      CurvatureCase{"Q4NCDMixed_18Unknown", "Q4NCDMixedArrayPatchConf", splays(18, 7), 'U'},
+                      // The mixed stacks' configurations, on the test group until the stacks exist (the
+                      // mixed arrays' are judged on the real arrays below).
                       CurvatureCase{"Q4NCDMixedStack_6High", "Q4NCDMixedStackPatchConf", splays(6, 0, {{5, 6}}),
                                     'H'},
-                      CurvatureCase{"Q4NMDMixed_2High", "Q4NMDMixedArrayPatchConf", splays(2, 0), 'H'},
                       CurvatureCase{"Q4NMDMixedStack_6Low", "Q4NMDMixedStackPatchConf", splays(6, 0, {{5, 5}}),
                                     'L'},
                       // A stack is never long enough to be called straight.
@@ -496,6 +495,65 @@ INSTANTIATE_TEST_SUITE_P(
                       CurvatureCase{"Q4NMStack_4Low", "Q4NMStackPatchConf", splays(4, 0, {{3, 4}}), 'L'},
                       CurvatureCase{"Q4NMDStack_1Low", "Q4NMDStackPatchConf", splays(1, 7), 'L'},
                       CurvatureCase{"Q4NMDStack_3High", "Q4NMDStackPatchConf", splays(3, 0, {{2, 5}}), 'H'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One row per curvature of a real mixed array: its runs, its cabinets' splay rows (top first, the
+// down run last) and the letter.
+struct MixedCurvatureCase {
+    const char* name;
+    const char* arrayClass;
+    int main;
+    int down;
+    std::vector<int> rows;
+    char curvature;
+};
+
+// The mixed array with these runs and rows, in manual design; its own configuration.
+ArrayPatchConf* realMixedArray(const char* arrayClass, int main, int down, const std::vector<int>& rows)
+{
+    auto* a = dynamic_cast<FlownSpeakerArray*>(venue->speakers->add(arrayClass));
+    EXPECT_NE(a, nullptr) << arrayClass;
+    if (a == nullptr)
+        return nullptr;
+    a->setManualDesign(true);
+    a->setCabinetsNo(main);
+    dynamic_cast<MixedGroupRuns&>(*a).setDownCabinetsNo(down);
+    EXPECT_EQ(a->cabinetsSize(), main + down);
+    std::vector<int> copy = rows;
+    a->setAllSplayAng(copy);
+    return a->ownPatchConf;
+}
+
+class MixedCurvatureRule : public FamilyScene, public ::testing::WithParamInterface<MixedCurvatureCase> {};
+
+// The mixed types judge all their cabinets, the down run included: a wrong letter loads the tuning of
+// another array shape.
+TEST_P(MixedCurvatureRule, JudgesBothRuns)
+{
+    const MixedCurvatureCase& c = GetParam();
+    ArrayPatchConf* mixed = realMixedArray(c.arrayClass, c.main, c.down, c.rows);
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_EQ(mixed->findDefCurvature(), c.curvature);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, MixedCurvatureRule,
+    ::testing::Values(
+        MixedCurvatureCase{"Q4NDMixed_9Plus1Straight", "Q4NDMixedSpeakerArray", 9, 1, splays(10, 0, {{9, 1}}), 'S'},
+        // Three straight main cabinets of the nine below the top are too few; with the down run's three
+        // they are enough.
+        MixedCurvatureCase{"Q4NDMixed_7Plus3StraightByTheDownRun", "Q4NDMixedSpeakerArray", 7, 3,
+                           {0, 0, 0, 0, 2, 2, 2, 0, 0, 0}, 'S'},
+        MixedCurvatureCase{"Q4NDMixed_7Plus3Curved", "Q4NDMixedSpeakerArray", 7, 3, {0, 0, 0, 0, 2, 2, 2, 1, 1, 0},
+                           'C'},
+        MixedCurvatureCase{"Q4NBDMixed_8Plus1Curved", "Q4NBDMixedSpeakerArray", 8, 1, splays(9, 2, {{0, 0}, {8, 1}}),
+                           'C'},
+        MixedCurvatureCase{"Q4NCDMixed_15Plus3Unknown", "Q4NCDMixedSpeakerArray", 15, 3,
+                           splays(18, 7, {{0, 0}, {15, 0}, {16, 0}, {17, 0}}), 'U'},
+        MixedCurvatureCase{"Q4NCDMixed_5Plus1High", "Q4NCDMixedSpeakerArray", 5, 1, {0, 0, 0, 0, 0, 6}, 'H'},
+        MixedCurvatureCase{"Q4NCDMixed_5Plus1Low", "Q4NCDMixedSpeakerArray", 5, 1, {0, 0, 0, 0, 0, 5}, 'L'},
+        MixedCurvatureCase{"Q4NMDMixed_1Plus1High", "Q4NMDMixedSpeakerArray", 1, 1, {0, 1}, 'H'},
+        MixedCurvatureCase{"Q4NMDMixed_4Plus1Low", "Q4NMDMixedSpeakerArray", 4, 1, {0, 0, 0, 0, 1}, 'L'}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The small-cabinet rule, by count and last splay index.
@@ -594,12 +652,42 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Q4NCStack", "Q4NCStackPatchConf", 6, 6, 'B', "  6Q4NC HF Boost HC"},
                       NameCase{"Q4NCDStack", "Q4NCDStackPatchConf", 3, 2, 'N', "  4Q4NCD HF Norm LC"},
                       NameCase{"Q4NMStack", "Q4NMStackPatchConf", 6, 6, 'N', "  6Q4NM HICRV"},
-                      NameCase{"Q4NMDStack", "Q4NMDStackPatchConf", 3, 0, 'N', "  4Q4NMD LOCRV"},
-                      // A group that tells no runs is all main run.
-                      NameCase{"Q4NDMixed", "Q4NDMixedArrayPatchConf", 5, 0, 'C', "  6Q4N/Q4ND HF CUT"},
-                      NameCase{"Q4NBDMixed", "Q4NBDMixedArrayPatchConf", 10, 0, 'N', "  0D10Orrowin/Q4ND HF NORMAL"},
-                      NameCase{"Q4NCDMixed", "Q4NCDMixedArrayPatchConf", 7, 7, 'B', "  8Q4NC/4Q4NCD HF Boost HC"},
-                      NameCase{"Q4NMDMixed", "Q4NMDMixedArrayPatchConf", 5, 0, 'N', "  5Q4NM Q4NMD LOCRV"}),
+                      NameCase{"Q4NMDStack", "Q4NMDStackPatchConf", 3, 0, 'N', "  4Q4NMD LOCRV"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One row per shown name of a real mixed array: its runs and rows, the type chosen, the name.
+struct MixedNameCase {
+    const char* name;
+    const char* arrayClass;
+    int main;
+    int down;
+    std::vector<int> rows;
+    char type;
+    const char* shown;
+};
+
+class MixedShownName : public FamilyScene, public ::testing::WithParamInterface<MixedNameCase> {};
+
+// The mixed names tell the main run's length (the Q4NC/Q4NCD's both runs), the type and the shape.
+TEST_P(MixedShownName, NamesTheLoadedConfiguration)
+{
+    const MixedNameCase& c = GetParam();
+    ArrayPatchConf* mixed = realMixedArray(c.arrayClass, c.main, c.down, c.rows);
+    ASSERT_NE(mixed, nullptr);
+    mixed->setDefaultConfType(c.type);
+    EXPECT_EQ(mixed->getPtchConfName(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, MixedShownName,
+    ::testing::Values(MixedNameCase{"Q4NDMixed", "Q4NDMixedSpeakerArray", 5, 1, {0, 0, 0, 0, 0, 1}, 'C',
+                                    "  6Q4N/Q4ND HF CUT"},
+                      MixedNameCase{"Q4NBDMixed", "Q4NBDMixedSpeakerArray", 10, 1, splays(11, 0, {{10, 1}}), 'N',
+                                    "  0D10Orrowin/Q4ND HF NORMAL"},
+                      MixedNameCase{"Q4NCDMixed", "Q4NCDMixedSpeakerArray", 7, 1, splays(8, 7, {{0, 0}}), 'B',
+                                    "  8Q4NC/4Q4NCD HF Boost HC"},
+                      MixedNameCase{"Q4NMDMixed", "Q4NMDMixedSpeakerArray", 5, 1, {0, 0, 0, 0, 0, 1}, 'N',
+                                    "  5Q4NM Q4NMD LOCRV"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each type names its own failure, spelling included; the user sees it as it is.

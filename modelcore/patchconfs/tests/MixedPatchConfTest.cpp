@@ -4,6 +4,7 @@
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
 #include <modelcore/OneRackPatchConf.h>
+#include <modelcore/PairedFlownSpeakerArray.h>
 #include <modelcore/Q4NBCabinet.h>
 #include <modelcore/Q4NBDMixedArrayPatchConf.h>
 #include <modelcore/Q4NCDMixedArrayPatchConf.h>
@@ -18,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -36,8 +39,9 @@ struct ThreeRackCase {
     std::string mainFile;
     std::string ctrl1File;
     double inputLevel;
-    // The largest main and down runs the group can have.
+    // The runs the group can have: the largest main run, the smallest and largest down run.
     int maxMain;
+    int minDown;
     int maxDown;
     std::string curvatures;
     // Shown name of a predefined configuration of 5 + 1 cabinets at splay 0, type 'B'.
@@ -45,14 +49,16 @@ struct ThreeRackCase {
 };
 
 const std::vector<ThreeRackCase> threeRack = {
-    {"Q4NDMixedArrayPatchConf", "Q4NArrayPatchConfPreDef.xml", "Q4NDArrayPatchConfPreDefCtrl1.xml", 15.0, 14, 2,
+    // The arrays: their real runs, 0 to 3 down cabinets.
+    {"Q4NDMixedArrayPatchConf", "Q4NArrayPatchConfPreDef.xml", "Q4NDArrayPatchConfPreDefCtrl1.xml", 15.0, 16, 0, 3,
      "CS", "  6Q4N/Q4ND HF BOOST"},
-    {"Q4NBDMixedArrayPatchConf", "Q4NBArrayPatchConfPreDef.xml", "Q4NDArrayPatchConfPreDefCtrl1.xml", 15.0, 14, 2,
+    {"Q4NBDMixedArrayPatchConf", "Q4NBArrayPatchConfPreDef.xml", "Q4NDArrayPatchConfPreDefCtrl1.xml", 15.0, 16, 0, 3,
      "CS", "  6Orrowin/Q4ND HF BOOST"},
-    {"Q4NCDMixedArrayPatchConf", "Q4NCArrayPatchConfPreDef.xml", "Q4NCDArrayPatchConfPreDefCtrl1.xml", 10.0, 14, 2,
-     "LH", "  6Q4NC/4Q4NCD HF Boost LC"},
+    {"Q4NCDMixedArrayPatchConf", "Q4NCArrayPatchConfPreDef.xml", "Q4NCDArrayPatchConfPreDefCtrl1.xml", 10.0, 15, 0,
+     3, "LH", "  6Q4NC/4Q4NCD HF Boost LC"},
+    // The stack's, on the test group until the stack exists.
     {"Q4NCDMixedStackPatchConf", "Q4NCArrayPatchConfPreDef.xml", "Q4NCDArrayPatchConfPreDefCtrl1.xml", 10.0, 5, 1,
-     "LH", "  6Q4NC/4Q4NCD HF Boost LC"},
+     1, "LH", "  6Q4NC/4Q4NCD HF Boost LC"},
 };
 
 class MixedThreeRack : public MixedScene, public ::testing::WithParamInterface<ThreeRackCase> {
@@ -134,15 +140,19 @@ TEST_P(MixedThreeRack, BothRunsLoadFromTheirFiles)
     EXPECT_EQ(conf->getChannelConnSectType(1, 2), 'h');
 }
 
+// The factory data is made for groups of up to 16 cabinets (the single arrays' longest).
+constexpr int longestFactoryGroup = 16;
+
 // The shipped data must answer every key each mixed type can ask for, at the first question of
-// each run, for every length, splay, type and curvature.
+// each run, for every length up to the data's longest (a longer mixed array's predefined load fails
+// with the type's message), 0 to 3 down cabinets, splay, type and curvature.
 TEST_P(MixedThreeRack, EveryPredefinedKeyIsAnswered)
 {
     const ThreeRackCase& k = GetParam();
-    conf = make(k.name, *mixed);
+    build(k.name, 1, k.minDown);
     ASSERT_NE(conf, nullptr);
-    for (int down = 1; down <= k.maxDown; ++down)
-        for (int main = 1; main <= k.maxMain; ++main)
+    for (int down = k.minDown; down <= k.maxDown; ++down)
+        for (int main = 1; main <= std::min(k.maxMain, longestFactoryGroup - down); ++main)
             for (int splay : {0, 7}) {
                 runs(main, down, splay);
                 for (char type : {'N', 'B', 'C'})
@@ -156,14 +166,14 @@ TEST_P(MixedThreeRack, EveryPredefinedKeyIsAnswered)
             }
 }
 
-// Every channel the automatic connection feeds finds its factory definition; a missing one
-// would leave it with whatever it had.
+// Every channel the automatic connection feeds finds its factory definition, for every length up to
+// the data's longest; a missing one would leave it with whatever it had.
 TEST_P(MixedThreeRack, EveryChannelDefinitionIsAnswered)
 {
     const ThreeRackCase& k = GetParam();
-    conf = make(k.name, *mixed);
+    build(k.name, 1, 1);
     ASSERT_NE(conf, nullptr);
-    for (int main = 1; main <= k.maxMain; ++main)
+    for (int main = 1; main <= std::min(k.maxMain, longestFactoryGroup - 1); ++main)
         for (int splay : {0, 7}) {
             runs(main, 1, splay);
             for (int controller = 0; controller < 2; ++controller)
@@ -197,7 +207,7 @@ TEST_P(MixedThreeRack, ControllerSetRoundTrips)
     EXPECT_NE(saved.find("controllerIndex=\"2\""), std::string::npos);
     EXPECT_NE(saved.find("DelayTracking=\"1\""), std::string::npos) << saved;
 
-    ArrayPatchConf* reread = make(GetParam().name, *mixed);
+    ArrayPatchConf* reread = reader(GetParam().name);
     ASSERT_NE(reread, nullptr);
     reread->crateAndConnectAmps();
     xmlDoc* doc = parse(saved);
@@ -225,7 +235,7 @@ TEST_P(MixedThreeRack, PredefinedReferenceRoundTrips)
     xmlNode* node = conf->createXmlNode();
     const std::string saved = text(node);
     xmlFreeNode(node);
-    ArrayPatchConf* reread = make(k.name, *mixed);
+    ArrayPatchConf* reread = reader(k.name);
     ASSERT_NE(reread, nullptr);
     reread->crateAndConnectAmps();
     xmlDoc* doc = parse(saved);
@@ -284,10 +294,24 @@ TEST_P(MixedThreeRack, UserDefinedConfigurationRoundTrips)
     xmlFreeNode(full);
     EXPECT_NE(saved.find("ControllerNo=\"2\""), std::string::npos);
 
-    auto* other = static_cast<mixedconf_test::TestMixedArray*>(venue->speakers->add("TestMixedArray"));
-    ASSERT_NE(other, nullptr);
-    other->addCabinets(5);
-    ArrayPatchConf* applied = make(k.name, *other);
+    // Another group of the same runs: a second array of the class, or a second test group.
+    ArrayPatchConf* applied = nullptr;
+    std::function<void(int)> setMainRun;
+    if (const std::string arrayClass = mixedconf_test::arrayClassOf(k.name); !arrayClass.empty()) {
+        auto* other = dynamic_cast<FlownSpeakerArray*>(venue->speakers->add(arrayClass));
+        ASSERT_NE(other, nullptr);
+        other->setManualDesign(true);
+        other->setCabinetsNo(4);
+        dynamic_cast<MixedGroupRuns&>(*other).setDownCabinetsNo(1);
+        applied = other->ownPatchConf;
+        setMainRun = [other](int n) { other->setCabinetsNo(n); };
+    } else {
+        auto* other = static_cast<mixedconf_test::TestMixedArray*>(venue->speakers->add("TestMixedArray"));
+        ASSERT_NE(other, nullptr);
+        other->addCabinets(5);
+        applied = make(k.name, *other);
+        setMainRun = [other](int n) { other->addCabinets(n + other->down - other->cabinetsSize()); };
+    }
     ASSERT_NE(applied, nullptr);
     applied->crateAndConnectAmps();
     applied->reloadDefaultConf();
@@ -298,7 +322,7 @@ TEST_P(MixedThreeRack, UserDefinedConfigurationRoundTrips)
     EXPECT_EQ(text(full), saved);
     xmlFreeNode(full);
 
-    other->addCabinets(2);
+    setMainRun(6);
     applied->crateAndConnectAmps();
     applied->reloadDefaultConf();
     const int controllersBefore = applied->getCtrlNo();
@@ -488,7 +512,7 @@ TEST_F(MixedScene, AltConfigSwitchesTheConnection)
     const std::string saved = text(node);
     xmlFreeNode(node);
     EXPECT_NE(saved.find("AltConfig=\"1\""), std::string::npos);
-    ArrayPatchConf* reread = make("Q4NCDMixedArrayPatchConf", *mixed);
+    ArrayPatchConf* reread = reader("Q4NCDMixedArrayPatchConf");
     ASSERT_NE(reread, nullptr);
     reread->crateAndConnectAmps();
     xmlDoc* doc = parse(saved);
@@ -574,7 +598,7 @@ struct OneRackMixedCase {
 };
 
 const std::vector<OneRackMixedCase> oneRack = {
-    {"Q4NMDMixedArrayPatchConf", "Q4NMDMixedArrayPatchConfPreDef.xml", 16, 15},
+    {"Q4NMDMixedArrayPatchConf", "Q4NMDMixedArrayPatchConfPreDef.xml", 16, 16},
     {"Q4NMDMixedStackPatchConf", "Q4NMDMixedStackPatchConfPreDef.xml", 4, 5},
 };
 
@@ -585,7 +609,7 @@ class MixedOneRack : public MixedScene, public ::testing::WithParamInterface<One
 TEST_P(MixedOneRack, EveryPredefinedKeyIsAnswered)
 {
     const OneRackMixedCase& k = GetParam();
-    conf = make(k.name, *mixed);
+    build(k.name, 1, 1, 0, true);
     ASSERT_NE(conf, nullptr);
     EXPECT_EQ(conf->getCtrlNo(), 1);
     EXPECT_EQ(conf->getChannelCount(), 2);
@@ -620,7 +644,7 @@ TEST_P(MixedOneRack, NmdDelayLivesWithTheConfigurationOnly)
     const std::string saved = text(node);
     xmlFreeNode(node);
     EXPECT_EQ(saved.find("Delay"), std::string::npos) << saved;
-    auto* reread = static_cast<Q4NMDMixedPatchConf*>(make(GetParam().name, *mixed));
+    auto* reread = static_cast<Q4NMDMixedPatchConf*>(reader(GetParam().name));
     ASSERT_NE(reread, nullptr);
     xmlDoc* doc = parse(saved);
     reread->loadFromXml(xmlDocGetRootElement(doc));
@@ -678,6 +702,43 @@ INSTANTIATE_TEST_SUITE_P(
         OneRackConnectionCase{"StackFive", "Q4NMDMixedStackPatchConf", 4, false, {{1, 2}, {1, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Two small Q4NM/Q4NMD arrays share one rack, each in a group of its own with its own channels; when
+// the first goes, the second gets the rack alone.
+TEST_F(MixedScene, PairedArraysShareTheRackAndHandItOver)
+{
+    build("Q4NMDMixedArrayPatchConf", 2, 1, 0, true);
+    auto* first = dynamic_cast<PairedFlownSpeakerArray*>(real);
+    ASSERT_NE(first, nullptr);
+    auto* second = first->addPartner();
+    ASSERT_NE(second, nullptr);
+    second->setCabinetsNo(1);
+    ASSERT_EQ(second->cabinetsSize(), 2);
+    auto& c = *static_cast<OneRackPatchConf*>(conf);
+    EXPECT_EQ(c.speakerGroup, first);
+    EXPECT_EQ(c.secondSpeakerGroup, second);
+    c.crateAndConnectAmps();
+    c.makeDefaultCtrlConnection();
+    ASSERT_EQ(c.getAmpsModsGrpsNo(), 2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[i], dynamic_cast<SectionedCabinet*>(first->cabinetAt(i))) << i;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(c.ampsCabinetsGroups[1].cabinets[i], dynamic_cast<SectionedCabinet*>(second->cabinetAt(i))) << i;
+    EXPECT_EQ(feed(0, 0), std::make_pair(0, 1));
+    EXPECT_EQ(feed(0, 1), std::make_pair(0, 2));
+    EXPECT_EQ(feed(1, 0), std::make_pair(0, 4));
+    EXPECT_EQ(feed(1, 1), std::make_pair(0, 5));
+
+    venue->speakers->select(venue->speakers->getIndexOf(first));
+    venue->speakers->remove();
+    real = nullptr;
+    EXPECT_EQ(c.speakerGroup, second);
+    EXPECT_EQ(c.secondSpeakerGroup, nullptr);
+    ASSERT_EQ(c.getAmpsModsGrpsNo(), 1);
+    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[0], dynamic_cast<SectionedCabinet*>(second->cabinetAt(0)));
+    EXPECT_EQ(feed(0, 0), std::make_pair(0, 1));
+    EXPECT_EQ(feed(0, 1), std::make_pair(0, 2));
+}
+
 // The stack links only a cabinet with both sections to its amplifiers; its outputs still show it.
 TEST_F(MixedScene, StackLinksOnlyTwoWayCabinets)
 {
@@ -719,6 +780,25 @@ TEST_F(MixedScene, Q4NMDMixedArraySectionsAndDefinitions)
     EXPECT_FALSE(conf->controllers[0]->channels[3]->lpFilter.enabled);
 }
 
+// A Q4NC/Q4NCD array longer than the factory data (here 15 + 2) judges its curvature unknown, which
+// no factory configuration has: the automatic curvature falls back to the curvature loaded before,
+// so the array keeps a predefined configuration.
+TEST_F(MixedScene, LongestQ4NCDMixedArrayFallsBackToItsCurvature)
+{
+    build("Q4NCDMixedArrayPatchConf", 15, 1);
+    EXPECT_EQ(conf->findDefCurvature(), 'L');
+    dynamic_cast<MixedGroupRuns&>(*real).setDownCabinetsNo(2);
+    EXPECT_EQ(conf->findDefCurvature(), 'U');
+    choose(*conf, 'N', 'A');
+    store->asked.clear();
+    ASSERT_NO_THROW(conf->reloadDefaultConf());
+    ASSERT_GE(store->asked.size(), 2u);
+    EXPECT_EQ(store->asked[0], (Asked{"Q4NCArrayPatchConfPreDef.xml", 16, 'N', 'U'}));
+    EXPECT_EQ(store->asked[1], (Asked{"Q4NCArrayPatchConfPreDef.xml", 16, 'N', 'L'}));
+    EXPECT_EQ(conf->loadedDefConf.curvature, 'L');
+    EXPECT_TRUE(conf->isDefaultConfiguration());
+}
+
 // A channel definition the files lack leaves the channel of a mixed three-rack type as it is.
 TEST_F(MixedScene, MissingDefinitionLeavesTheChannel)
 {
@@ -744,9 +824,12 @@ TEST_F(MixedScene, SavedProjectMatchesTheSchema)
 {
     build("Q4NCDMixedArrayPatchConf", 5, 1);
     static_cast<Q4NCDMixedArrayPatchConf*>(conf)->useAltConfig(true);
-    ArrayPatchConf* other = make("Q4NDMixedArrayPatchConf", *array);
+    auto* otherArray = dynamic_cast<FlownSpeakerArray*>(venue->speakers->add("Q4NDMixedSpeakerArray"));
+    ASSERT_NE(otherArray, nullptr);
+    otherArray->setManualDesign(true);
+    otherArray->setCabinetsNo(3);
+    ArrayPatchConf* other = otherArray->ownPatchConf;
     ASSERT_NE(other, nullptr);
-    array->addCabinets(4);
     other->crateAndConnectAmps();
     other->reloadDefaultConf();
     other->setCtrlNo(3);
@@ -772,15 +855,17 @@ TEST_F(MixedScene, InputLevelLinkCycleEndsAtTheDefault)
 {
     build("Q4NDMixedArrayPatchConf", 3, 1);
     ArrayPatchConf* first = conf;
-    ArrayPatchConf* second = make("Q4NCDMixedArrayPatchConf", *array);
+    SpeakerGroup* firstGroup = real;
+    auto* secondArray = dynamic_cast<FlownSpeakerArray*>(venue->speakers->add("Q4NCDMixedSpeakerArray"));
+    ASSERT_NE(secondArray, nullptr);
+    secondArray->setManualDesign(true);
+    secondArray->setCabinetsNo(2);
+    ArrayPatchConf* second = secondArray->ownPatchConf;
     ASSERT_NE(second, nullptr);
-    array->addCabinets(3);
-    second->crateAndConnectAmps();
-    second->reloadDefaultConf();
     first->inputLevelChoice = 3;
-    first->setInputLevelLink(array);
+    first->setInputLevelLink(secondArray);
     second->inputLevelChoice = 3;
-    second->setInputLevelLink(mixed);
+    second->setInputLevelLink(firstGroup);
     EXPECT_EQ(first->getCtrlInputLevel(), 15.0);
     EXPECT_EQ(second->getCtrlInputLevel(), 10.0);
     EXPECT_EQ(first->getCtrlInputLevelAsChGain(), 35.75);
@@ -794,25 +879,12 @@ namespace {
 // its group's HF amplifier; a Q4ND down cabinet has none to feed.
 TEST_F(MixedScene, OrrowinCabinetsFeedAllTheirHfSections)
 {
-    conf = make("Q4NBDMixedArrayPatchConf", *mixed);
-    ASSERT_NE(conf, nullptr);
+    build("Q4NBDMixedArrayPatchConf", 4, 2);
     std::vector<Q4NBCabinet*> orrowin;
-    for (int i = 0; i < 6; ++i) {
-        FamilyCabinet* c = nullptr;
-        if (i < 4) {
-            orrowin.push_back(new Q4NBCabinet());
-            c = orrowin.back();
-        } else {
-            c = new Q4NDCabinet();
-        }
-        mixed->tiltFrame->appendSub(c);
-        mixed->cabinets.push_back(c);
-        c->setCabinetIndex(i);
-        c->init();
-    }
-    mixed->down = 2;
-    conf->crateAndConnectAmps();
-    conf->reloadDefaultConf();
+    for (int i = 0; i < 4; ++i)
+        orrowin.push_back(dynamic_cast<Q4NBCabinet*>(group().cabinetAt(i)));
+    ASSERT_EQ(std::count(orrowin.begin(), orrowin.end(), nullptr), 0);
+    ASSERT_NE(dynamic_cast<Q4NDCabinet*>(group().cabinetAt(5)), nullptr);
     auto& c = *static_cast<ThreeRackPatchConf*>(conf);
     ASSERT_EQ(c.getAmpsModsGrpsNo(), 3);
     for (int i = 0; i < 4; ++i) {

@@ -210,9 +210,10 @@ TEST_F(ProjectReport, JsonListsTheSameConfiguration)
         "\"patchConfs\": [\n    {\"classType\": \"ProbePatchConfA\"",
         "\"defaultConfiguration\": false, \"modified\": true",
         "\"inputLevelChoice\": 1, \"userDefinedInputLevel\": -6.5",
-        "\"amplifiers\": [{\"controller\": -1, \"channel\": -1, \"groupParity\": 0, \"group\": 0, \"way\": 0}, "
-        "{\"controller\": -1, \"channel\": -1, \"groupParity\": 0, \"group\": 0, \"way\": 1}, {\"controller\": 1, "
-        "\"channel\": 3, \"groupParity\": 0, \"group\": 0, \"way\": 2}",
+        // The cabinet group counts from 1, as the other references do.
+        "\"amplifiers\": [{\"controller\": -1, \"channel\": -1, \"groupParity\": 0, \"group\": 1, \"way\": 0}, "
+        "{\"controller\": -1, \"channel\": -1, \"groupParity\": 0, \"group\": 1, \"way\": 1}, {\"controller\": 1, "
+        "\"channel\": 3, \"groupParity\": 0, \"group\": 1, \"way\": 2}",
         "\"ampRacks\": []",
         "\"selectedController\": 1",
         "{\"channelIndex\": 3, \"enabled\": true, \"gain\": -2.5, \"gainTrim\": 1.5, \"lpFilter\": {\"enabled\": true, "
@@ -249,12 +250,18 @@ TEST_F(ProjectReport, InfoShowsRacksAndConnectionsOfTheSample)
     for (const char* fragment : expected)
         EXPECT_NE(text.find(fragment), std::string::npos) << "missing:\n" << fragment << "\nin:\n" << text;
     EXPECT_EQ(text.find("not fed"), std::string::npos) << text;
+    EXPECT_NE(text.find("speaker groups: 1\n  1. Q4NCSpeakerArray \"Main centre\" at ("), std::string::npos) << text;
+    EXPECT_NE(text.find(" deg, 12 cabinets, patch configuration 1\n"), std::string::npos) << text;
 
     std::ostringstream json;
     printProjectJson(*venue, json);
     EXPECT_TRUE(JsonCheck(json.str()).valid()) << json.str();
     const char* const jsonExpected[] = {
-        "{\"controller\": 0, \"channel\": 3, \"groupParity\": 1, \"group\": 5, \"way\": 2}]",
+        "{\"controller\": 0, \"channel\": 3, \"groupParity\": 1, \"group\": 6, \"way\": 2}]",
+        // The one array, numbered from 1, served by configuration 1, which lists it by that number.
+        "\"speakerGroups\": [\n    {\"index\": 1, \"classType\": \"Q4NCSpeakerArray\", \"name\": \"Main centre\", \"x\": ",
+        "\"cabinetsSize\": 12, \"patchConfIndex\": 1}\n  ],",
+        "\"speakerGroups\": [1], \"inputLevelChoice\"",
         "\"ampRacks\": [{\"slotCount\": 5, \"cells\": [[1, 0, 3, 7, 6], [2, 5, 4, 8, 11]]}, {\"slotCount\": 4, "
         "\"cells\": [[15, 17, 13, 9], [16, 12, 14, 10]]}, {\"slotCount\": 3, \"cells\": [[null, null, null], [null, "
         "null, null]]}]",

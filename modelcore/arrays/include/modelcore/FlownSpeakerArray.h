@@ -41,6 +41,9 @@ struct FlownArrayType {
     bool highlightsOnlyWhenSelected = false;
     // Whether loading applies the shared group attributes before the type's own.
     bool sharedAttributesFirst = false;
+    // The word of the load error for a second configuration link: "all ready", or "already" in
+    // the texts of the types that spell it so.
+    const char* linkedWording = "all ready";
 
     // The rigging of a type hung from a plain grid without lifting bar: the grid element by grid
     // position ('f' front, anything else rear) and the cabinet element.
@@ -158,6 +161,8 @@ protected:
     virtual FamilyCabinet* newCabinet() = 0;
     // Runs last in init; newPatchConf tells whether init created the configuration.
     virtual void initDone(bool newPatchConf) { (void)newPatchConf; }
+    // Init's cabinets: the type's initial count, cabinets removed from and added at the bottom.
+    virtual void makeInitialCabinets();
 
     // Patch configuration. bindPatchConf links a configuration of the venue to this array (group
     // pointer, own pointer, its lists); releasePatchConf removes the own one from the venue (the
@@ -194,6 +199,8 @@ protected:
     // Loading hooks: just before "CabinetsNo" is applied; after "Tilt" and before the shared
     // attributes (when they come last).
     virtual void readBeforeCabinetsNo(xmlNode* node) { (void)node; }
+    // Just after "CabinetsNo" is applied.
+    virtual void readAfterCabinetsNo(xmlNode* node) { (void)node; }
     virtual void readAfterTilt(xmlNode* node) { (void)node; }
     // The loaded configuration `conf` (of the type's class) named by the "PatchConfLinks" element
     // `link`: refused when it serves another array, else bound.

@@ -1,11 +1,9 @@
 #pragma once
-// A venue as the presenter core makes it, emptied to one flat audience area, with the settings
-// store over the shipped data (icons, acoustic files, factory patch configurations) and one flown
-// array of a class named by the test, added through the speaker-group collection.
+// The shared venue (VenueFixture.h) with the shipped data, emptied to one flat audience area, and
+// one flown array of a class named by the test, added through the speaker-group collection.
 
 #include "../../../core/tests/support/VenueFixture.h"
 #include "ArrayIndexes.h"
-#include "ShippedSettings.h"
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
@@ -15,9 +13,6 @@
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
 
-#include <hookrelay/CallBacks.h>
-#include <prefstore/Settings.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,18 +20,9 @@
 
 namespace flown_test {
 
-// Calls of the relay slots since the last reset.
-struct Fired {
-    static inline int splayList = 0;
-    static inline int riggingFrame = 0;
-
-    static void reset() { splayList = riggingFrame = 0; }
-};
-
 class FlownArrayScene : public venue_test::VenueScene {
 public:
     FlownSpeakerArray* array = nullptr;
-    array_test::ShippedSettings shipped;
 
     // The class of the array SetUp adds.
     virtual std::string arrayClass() const = 0;
@@ -46,22 +32,12 @@ public:
         VenueScene::SetUp();
         if (HasFatalFailure())
             return;
-        shipped.install(path("config"));
-        callBacks->venueEntryCallBacks.speakerCallBacks.updateSplayAngleListSlot1 = [] { ++Fired::splayList; };
-        callBacks->riggingInfoCallBacks.updateFrameSlot1 = [] { ++Fired::riggingFrame; };
-        withoutDefaultGroups();
-        areas().clearAll();
-        areas().addSimple(0.0, 0.0, 60.0, 0.0);
-        areas().selected->setEarHightPlaneOffset(0, 0.0);
+        useShippedData();
+        emptyVenue();
+        addFloor(0.0, 0.0, 60.0);
         array = addArray();
         ASSERT_NE(array, nullptr) << arrayClass();
-        Fired::reset();
-    }
-
-    void TearDown() override
-    {
-        VenueScene::TearDown();
-        shipped.restore();
+        venue_test::Relay::reset();
     }
 
     FlownSpeakerArray* addArray() { return dynamic_cast<FlownSpeakerArray*>(venue->speakers->add(arrayClass())); }

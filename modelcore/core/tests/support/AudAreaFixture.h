@@ -1,6 +1,6 @@
 #pragma once
-// A venue made the way the presenter core makes it, with a current GL context, a scene facade and
-// a relay whose audience-area and venue-view slots count their calls.
+// The shared venue (VenueFixture.h) without a project, as the area tests start from it: the ear
+// heights and shown results at their defaults, with helpers for textures and area files.
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
@@ -27,26 +27,6 @@
 
 namespace audarea_test {
 
-// Calls of the relay slots since the last reset.
-struct Fired {
-    static inline int areaSel = 0;
-    static inline int areaList = 0;
-    static inline int pointSel = 0;
-    static inline int needUpdate = 0;
-    static inline int resetViews = 0;
-    static inline int showScale = 0;
-
-    static void reset() { areaSel = areaList = pointSel = needUpdate = resetViews = showScale = 0; }
-    static int areaCallbacks() { return areaSel + areaList + pointSel; }
-};
-
-inline void countAreaSel() { ++Fired::areaSel; }
-inline void countAreaList() { ++Fired::areaList; }
-inline void countPointSel() { ++Fired::pointSel; }
-inline void countNeedUpdate() { ++Fired::needUpdate; }
-inline void countResetViews() { ++Fired::resetViews; }
-inline void countShowScale() { ++Fired::showScale; }
-
 class AudAreaScene : public venue_test::ModelScene {
 protected:
     AudAreaScene() : ModelScene("audarea-") {}
@@ -61,22 +41,9 @@ protected:
         AudienceArea::currentIsVisible = false;
         AudienceArea::visibleMemoryIndex = 0;
         AudienceArea::visibleFreqIndex = 0;
-        Fired::reset();
+        venue_test::Relay::reset();
     }
 
-    void connectSlots(CallBacks& c) override
-    {
-        AudAreaCallBacks& a = c.venueEntryCallBacks.audAreaCallBacks;
-        a.updateAudAreaSelSlot1 = countAreaSel;
-        a.updateAudAreaListSlot = countAreaList;
-        a.updateAudAreaPointSelSlot = countPointSel;
-        VenueViewCallBacks& v = c.venueViewCallBacks;
-        v.setNeedUpdateSlot = countNeedUpdate;
-        v.resetViewsSlot = countResetViews;
-        v.showColorScaleSlot = countShowScale;
-    }
-
-    AudAreas& areas() { return *venue->audAreas; }
     SimpleAudArea* rect(int i) { return dynamic_cast<SimpleAudArea*>(areas().at(i)); }
     ComplexAudArea* poly(int i) { return dynamic_cast<ComplexAudArea*>(areas().at(i)); }
     int sceneTextures() { return orbscene->sceneRoot->textureList.count; }

@@ -1,13 +1,23 @@
 #pragma once
-// A venue with a flown test group of two cabinet runs (a main run and a down run below it), served
-// by a mixed patch configuration created by class name, and the recording settings store.
+// A venue with the recording settings store where a mixed patch configuration serves a group of two
+// cabinet runs (a main run and a down run below it): the real mixed flown array of the
+// configuration's class, created by class name as a user adds it, or, for the classes no real group
+// has yet (the mixed stacks'), a flown test group whose last cabinets are its down run.
 
 #include "Q4NCPatchConfFixture.h"
 
 #include <modelcore/ArrayPatchConf.h>
+#include <modelcore/Cabinet.h>
+#include <modelcore/FamilyCabinet.h>
+#include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/MixedCabinetRuns.h>
+#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/Section.h>
+#include <modelcore/SectionedCabinet.h>
+#include <modelcore/Speakers.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,9 +48,25 @@ public:
     }
 };
 
+// The mixed array whose own configuration is of that class; empty for a class no array has.
+inline std::string arrayClassOf(const std::string& confClass)
+{
+    static const std::map<std::string, std::string> arrays = {
+        {"Q4NMDMixedArrayPatchConf", "Q4NMDMixedSpeakerArray"},
+        {"Q4NDMixedArrayPatchConf", "Q4NDMixedSpeakerArray"},
+        {"Q4NCDMixedArrayPatchConf", "Q4NCDMixedSpeakerArray"},
+        {"Q4NBDMixedArrayPatchConf", "Q4NBDMixedSpeakerArray"},
+    };
+    const auto it = arrays.find(confClass);
+    return it == arrays.end() ? std::string() : it->second;
+}
+
 class MixedScene : public q4ncconf_test::StoreScene {
 public:
+    // The test group of the classes without a real one.
     TestMixedArray* mixed = nullptr;
+    // The real array, when the configuration's class has one.
+    FlownSpeakerArray* real = nullptr;
     ArrayPatchConf* conf = nullptr;
 
     void SetUp() override
@@ -53,17 +79,75 @@ public:
         ASSERT_NE(mixed, nullptr);
     }
 
-    // The mixed group with `main` + `down` cabinets (two-way ones with twoWay), all at splay
-    // `splay`, served by a new configuration of `name`, rebuilt and loaded as the groups do.
+    // The group the configuration serves.
+    SpeakerGroup& group() { return real != nullptr ? static_cast<SpeakerGroup&>(*real) : *mixed; }
+
+    // The group of `main` + `down` cabinets (two-way ones with twoWay, on the test group), the main
+    // run at splay `splay` (the last row its table has at most), served by a new configuration of
+    // `name`: the real array's own, else one made for the test group; rebuilt and loaded.
     void build(const std::string& name, int main, int down, int splay = 0, bool twoWay = false)
     {
-        conf = make(name, *mixed);
+        const std::string arrayClass = arrayClassOf(name);
+        if (!arrayClass.empty()) {
+            real = dynamic_cast<FlownSpeakerArray*>(venue->speakers->add(arrayClass));
+            ASSERT_NE(real, nullptr) << arrayClass;
+            conf = real->ownPatchConf;
+        } else {
+            real = nullptr;
+            conf = make(name, *mixed);
+        }
         ASSERT_NE(conf, nullptr) << name;
+        ASSERT_EQ(conf->getClassType(), name);
         runs(main, down, splay, twoWay);
     }
 
-    // Brings the group to main + down cabinets, then rebuilds and reloads.
+    // Brings the group to main + down cabinets, then rebuilds and reloads as the groups do.
     void runs(int main, int down, int splay = 0, bool twoWay = false)
+    {
+        if (real != nullptr) {
+            real->setManualDesign(true);
+            real->setCabinetsNo(main);
+            dynamic_cast<MixedGroupRuns&>(*real).setDownCabinetsNo(down);
+            ASSERT_EQ(real->cabinetsSize(), main + down) << "the array does not take these runs";
+            std::vector<int> rows;
+            for (int i = 0; i < real->cabinetsSize(); ++i) {
+                Cabinet* c = real->cabinetAt(i);
+                const int last = dynamic_cast<FamilyCabinet&>(*c).cabinetType().flown.length - 1;
+                rows.push_back(i < main ? std::min(splay, last) : c->getSplayAngleIndex());
+            }
+            real->setAllSplayAng(rows);
+        } else {
+            testRuns(main, down, splay, twoWay);
+        }
+        conf->crateAndConnectAmps();
+        conf->reloadDefaultConf();
+    }
+
+    // The controller and channel feeding a group's amplifier of that way.
+    std::pair<int, int> feed(int group, int way)
+    {
+        int c = -1;
+        int ch = -1;
+        conf->getChannel2AmpConnection(c, ch, group, way);
+        return {c, ch};
+    }
+
+    SectionedCabinet* cabinet(int i) { return dynamic_cast<SectionedCabinet*>(group().cabinetAt(i)); }
+
+    // A second configuration of `name` serving the same group, to read back what `conf` saved;
+    // the group keeps its own configuration pointer.
+    ArrayPatchConf* reader(const std::string& name)
+    {
+        if (real == nullptr)
+            return make(name, *mixed);
+        auto* c = dynamic_cast<ArrayPatchConf*>(venue->patchConfs->add(name));
+        if (c != nullptr)
+            c->speakerGroup = real;
+        return c;
+    }
+
+private:
+    void testRuns(int main, int down, int splay, bool twoWay)
     {
         const int n = main + down;
         while (mixed->cabinetsSize() < n) {
@@ -82,20 +166,7 @@ public:
         mixed->down = down;
         for (int i = 0; i < n; ++i)
             mixed->cabinetAt(i)->setSplayAngleIndex(splay);
-        conf->crateAndConnectAmps();
-        conf->reloadDefaultConf();
     }
-
-    // The controller and channel feeding a group's amplifier of that way.
-    std::pair<int, int> feed(int group, int way)
-    {
-        int c = -1;
-        int ch = -1;
-        conf->getChannel2AmpConnection(c, ch, group, way);
-        return {c, ch};
-    }
-
-    SectionedCabinet* cabinet(int i) { return dynamic_cast<SectionedCabinet*>(mixed->cabinetAt(i)); }
 };
 
 } // namespace mixedconf_test

@@ -1,0 +1,19 @@
+#include "../../core/src/FamilyRegistrations.h"
+
+#include <modelcore/Q4NBDMixedSpeakerArray.h>
+#include <modelcore/Q4NCDMixedSpeakerArray.h>
+#include <modelcore/Q4NDMixedSpeakerArray.h>
+#include <modelcore/Q4NMDMixedSpeakerArray.h>
+
+// The speaker-group classes of this folder that Speakers::SpeakersFactory registers after the flown
+// arrays, in registration order: the mixed flown arrays (the ground stacks follow); a new type adds
+// its row.
+std::vector<FamilyRegistration<SpeakerGroup*>> stackFamilyRegistrations()
+{
+    return {
+        {Q4NMDMixedSpeakerArray::getCreateType(), &Q4NMDMixedSpeakerArray::create},
+        {Q4NDMixedSpeakerArray::getCreateType(), &Q4NDMixedSpeakerArray::create},
+        {Q4NCDMixedSpeakerArray::getCreateType(), &Q4NCDMixedSpeakerArray::create},
+        {Q4NBDMixedSpeakerArray::getCreateType(), &Q4NBDMixedSpeakerArray::create},
+    };
+}

@@ -1,0 +1,131 @@
+#include "AddGroupCommand.h"
+#include "CommandArgs.h"
+
+#include "CommandLine.h"
+#include "HostSystem.h"
+#include "ReportText.h"
+
+#include <modelcore/FlownSpeakerArray.h>
+#include <modelcore/MixedGroupRuns.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/Venue.h>
+
+#include <basetools/Rounding.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace {
+
+constexpr double distanceLimit = 100000.0;
+constexpr double angleLimit = 3600.0;
+
+// The angles are read back from the group's frames, whose last bits drift; they are shown as the
+// project file keeps them, to the nanodegree.
+
+// The runs as the report shows them: "12 + 1" for a mixed group, the count for the others.
+std::string cabinetsText(SpeakerGroup& g)
+{
+    if (const auto* runs = dynamic_cast<const MixedCabinetRuns*>(&g))
+        return std::to_string(runs->mainRunCabinets()) + " + " + std::to_string(runs->downRunCabinets());
+    return std::to_string(g.cabinetsSize());
+}
+
+} // namespace
+
+int countOption(const std::string& option, const std::string& text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || p != end || value < 0)
+        throw CommandLineError(option + " takes a whole number of cabinets, not \"" + text + "\"");
+    return value;
+}
+
+namespace {
+
+double numberOption(const std::string& option, const std::string& text, double limit)
+{
+    const double value = args::number(option, text);
+    if (std::fabs(value) > limit)
+        throw CommandLineError(option + " takes a value within " + report::number(limit) + ", not \"" + text + "\"");
+    return value;
+}
+
+} // namespace
+
+double angleOption(const std::string& option, const std::string& text)
+{
+    return numberOption(option, text, angleLimit);
+}
+
+std::array<double, 3> pointOption(const std::string& option, const std::string& text)
+{
+    std::array<double, 3> point{};
+    std::size_t start = 0;
+    for (int k = 0; k < 3; ++k) {
+        const std::size_t comma = text.find(',', start);
+        if ((k < 2) != (comma != std::string::npos))
+            throw CommandLineError(option + " takes X,Y,Z in metres, not \"" + text + "\"");
+        const std::string part = text.substr(start, k < 2 ? comma - start : std::string::npos);
+        point[static_cast<std::size_t>(k)] = numberOption(option, part, distanceLimit);
+        start = comma + 1;
+    }
+    return point;
+}
+
+void addGroup(const AddGroupRequest& request, std::ostream& report)
+{
+    HostSystem system;
+    system.openProject(request.file);
+    SpeakerGroup* g = venue->speakers->add(request.className);
+    if (g == nullptr)
+        throw std::runtime_error("\"" + request.className + "\" is no speaker-group class the system makes");
+    const std::string cls = g->getClassType();
+    if (request.manual)
+        g->setManualDesign(true);
+
+    auto* runs = dynamic_cast<MixedGroupRuns*>(g);
+    if (request.cabinets) {
+        auto* array = dynamic_cast<FlownSpeakerArray*>(g);
+        if (array == nullptr)
+            throw std::runtime_error("a " + cls + " takes no cabinet count");
+        array->setCabinetsNo(*request.cabinets);
+        const int got = runs != nullptr ? runs->mainRunCabinets() : g->cabinetsSize();
+        if (got != *request.cabinets)
+            throw std::runtime_error("a " + cls + " takes no " + (runs != nullptr ? "main run of " : "") +
+                                     std::to_string(*request.cabinets) + " cabinets");
+    }
+    if (request.down) {
+        if (runs == nullptr)
+            throw std::runtime_error("a " + cls + " has no down run");
+        runs->setDownCabinetsNo(*request.down);
+        if (runs->downRunCabinets() != *request.down)
+            throw std::runtime_error("a " + cls + " takes no down run of " + std::to_string(*request.down) +
+                                     " cabinets");
+    }
+    if (request.at) {
+        g->setX((*request.at)[0]);
+        g->setY((*request.at)[1]);
+        g->setZ((*request.at)[2]);
+    }
+    if (request.rotation)
+        g->setRotation(*request.rotation);
+    // Last: the automatic design re-aims the group whenever it moves.
+    if (request.tilt)
+        g->setTilt(*request.tilt);
+
+    system.saveProject(request.out);
+    report << "added group " << venue->speakers->getIndexOf(g) + 1 << ": " << cls << " \"" << g->getName() << "\", "
+           << cabinetsText(*g) << " cabinets at (" << report::number(g->getX()) << ", " << report::number(g->getY())
+           << ", " << report::number(g->getTopZ()) << "), rotation " << report::number(doubleRound(g->getRotation(), 9))
+           << " deg, tilt " << report::number(doubleRound(g->getTilt(), 9)) << " deg, "
+           << (g->getManualDesign() ? "manual" : "automatic") << " design\n";
+    report << "wrote " << request.out << '\n';
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+// What `add-group` is asked to make: the project to open, the group's class, the file to write, and
+// the settings given (absent ones keep what the class's init gives).
+struct AddGroupRequest {
+    AddGroupRequest(std::string file, std::string className, std::string out)
+        : file(std::move(file)), className(std::move(className)), out(std::move(out))
+    {
+    }
+
+    std::string file;
+    std::string className;
+    std::string out;
+    // The cabinets (a mixed class's main run) and a mixed class's down run.
+    std::optional<int> cabinets;
+    std::optional<int> down;
+    std::optional<std::array<double, 3>> at;
+    std::optional<double> rotation;
+    std::optional<double> tilt;
+    bool manual = false;
+};
+
+// The option values as `add-group` reads them; CommandLineError (a wrong command line) for text that is
+// no whole count, no number, or a number beyond what any project holds (coordinates within 100 km,
+// angles within 3600 degrees), naming the option.
+int countOption(const std::string& option, const std::string& text);
+double angleOption(const std::string& option, const std::string& text);
+std::array<double, 3> pointOption(const std::string& option, const std::string& text);
+
+// Opens the project as the presenter core does, adds a group of the class through the speaker
+// collection (its init and its own patch configuration), applies the counts, place and angles
+// through the class's setters and saves the project to `out`. A class the system does not make, or
+// a count the class does not take (read back after its setter), fails with std::runtime_error naming
+// it, and nothing is written. Tells what it made on `report`.
+void addGroup(const AddGroupRequest& request, std::ostream& report);

@@ -18,7 +18,6 @@
 
 #include <acoucalc/DataProc.h>
 #include <basetools/FrequencyTables.h>
-#include <chartgen/SpotFreqResponseGraph.h>
 #include <orbscene/CoordSystem.h>
 #include <prefstore/Locations.h>
 #include <prefstore/Settings.h>
@@ -200,7 +199,7 @@ void BM_SpotSixPoints(benchmark::State& state)
         benchmark::DoNotOptimize(sfr.getAvrSpl(5));
     }
     state.counters["sections"] = sections(sfr.frequencyData.spkArrays.at(0).modules);
-    state.counters["rows"] = static_cast<double>(sfr.sfrGraph->currentCurve(0).values.size());
+    state.counters["rows"] = static_cast<double>(sfr.frequencyData.responseCurve.size());
 }
 BENCHMARK(BM_SpotSixPoints)->Unit(benchmark::kMillisecond);
 

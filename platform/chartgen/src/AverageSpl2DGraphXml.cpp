@@ -23,7 +23,7 @@
 namespace {
 
 constexpr const char* elementName = "AverageSpl2DGraph";
-constexpr const char* resultNames[4] = {"Current", "A", "B", "C"};
+constexpr const auto& resultNames = graph_xml::resultNames;
 
 [[noreturn]] void refuse(const std::string& what) { graph_xml::refuse(elementName, what); }
 [[noreturn]] void unreadable(const std::string& what) { graph_xml::unreadable(elementName, what); }
@@ -46,9 +46,9 @@ AverageSpl2DGraph::AreaLevels levelsOf(const std::string& text)
 
 int resultIndexOf(const std::string& name)
 {
-    for (int i = 0; i < 4; ++i)
-        if (name == resultNames[i])
-            return i;
+    const int i = graph_xml::resultIndex(name);
+    if (i >= 0)
+        return i;
     refuse("there is no result \"" + name.substr(0, 40) + "\"");
 }
 

@@ -13,8 +13,21 @@
 #include <cstddef>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace graph_xml {
+
+// The current result and the three memories, as every graph's element names them.
+inline constexpr const char* resultNames[4] = {"Current", "A", "B", "C"};
+
+// The index of a result name, -1 for none.
+inline int resultIndex(const std::string& name)
+{
+    for (int i = 0; i < 4; ++i)
+        if (name == resultNames[i])
+            return i;
+    return -1;
+}
 
 // Content that is there and readable but cannot be a graph: the project file is damaged.
 [[noreturn]] inline void refuse(const char* element, const std::string& what)
@@ -91,6 +104,21 @@ void parseLevels(const char* element, const std::string& text, std::size_t limit
     }
     if (read > limit)
         tooMany(read);
+}
+
+// A curve's values, NaN where a level is missing.
+inline std::string valuesText(const std::vector<double>& values)
+{
+    return levelsText(values.size(), [&](std::size_t i) { return values[i]; });
+}
+
+inline std::vector<double> parseValues(const char* element, const std::string& text, std::size_t limit,
+                                       const char* holder, const char* unit)
+{
+    std::vector<double> values;
+    parseLevels(element, text, limit, holder, unit,
+                [&](bool has, double v) { values.push_back(has ? v : std::nan("")); });
+    return values;
 }
 
 } // namespace graph_xml

@@ -1,6 +1,6 @@
 #include <chartgen/PolarPatternGraph.h>
 
-#include "CurveText.h"
+#include "GraphXmlText.h"
 
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlGuards.h>
@@ -18,7 +18,7 @@
 namespace {
 
 constexpr const char* elementName = "PolarPatternGraph";
-constexpr const char* setNames[4] = {"Current", "A", "B", "C"};
+constexpr const auto& setNames = graph_xml::resultNames;
 
 [[noreturn]] void refuse(const std::string& what) { throw ProjectLoadE(std::string(elementName) + ": " + what); }
 
@@ -32,17 +32,15 @@ xmlNode* PolarPatternGraph::createXmlNode() const
             const Curve& c = results[r][s];
             if (!c.set)
                 continue;
-            xmlNode* child = xmlNewChild(node.get(), nullptr, reinterpret_cast<const xmlChar*>("Curve"), nullptr);
-            if (child == nullptr)
-                throw XmlPropE(std::string(elementName) + ": a curve cannot be added");
+            xmlNode* child = graph_xml::newChild(elementName, node.get(), "Curve");
             xmlSetStrProp(child, "Set", setNames[r]);
             xmlSetIntProp(child, "Slot", static_cast<int>(s));
             xmlSetFloatProp(child, "Frequency", c.frequency);
             xmlSetStrProp(child, "Label", c.label);
             xmlSetStrProp(child, "Smoothing", c.smoothingLabel);
             xmlSetFloatProp(child, "ReferenceLevel", c.referenceLevel);
-            xmlSetStrProp(child, "Relative", chartgen::curveText(c.relative));
-            xmlSetStrProp(child, "Absolute", chartgen::curveText(c.absolute));
+            xmlSetStrProp(child, "Relative", graph_xml::valuesText(c.relative));
+            xmlSetStrProp(child, "Absolute", graph_xml::valuesText(c.absolute));
         }
     }
     return node.release();
@@ -57,11 +55,10 @@ void PolarPatternGraph::loadFromXml(xmlNode* node)
         if (!xmlIsElement(child, "Curve"))
             refuse("unknown part \"" + std::string(reinterpret_cast<const char*>(child->name)) + "\"");
         const std::string set = xmlGetStrProp(child, "Set");
-        std::size_t r = 0;
-        while (r < 4 && set != setNames[r])
-            ++r;
-        if (r == 4)
+        const int found = graph_xml::resultIndex(set);
+        if (found < 0)
             refuse("a curve belongs to no set \"" + set + "\"");
+        const std::size_t r = static_cast<std::size_t>(found);
         const int slot = xmlGetIntProp(child, "Slot");
         if (slot < 0 || slot >= slotsNo)
             refuse("a curve has slot " + std::to_string(slot) + ", not 0 to 3");
@@ -73,8 +70,8 @@ void PolarPatternGraph::loadFromXml(xmlNode* node)
         c.label = xmlGetStrProp(child, "Label");
         c.smoothingLabel = xmlGetStrProp(child, "Smoothing");
         c.referenceLevel = xmlGetFloatProp(child, "ReferenceLevel");
-        c.relative = chartgen::curveValues(xmlGetStrProp(child, "Relative"), anglesNo, elementName);
-        c.absolute = chartgen::curveValues(xmlGetStrProp(child, "Absolute"), anglesNo, elementName);
+        c.relative = graph_xml::parseValues(elementName, xmlGetStrProp(child, "Relative"), anglesNo, "a curve", "values");
+        c.absolute = graph_xml::parseValues(elementName, xmlGetStrProp(child, "Absolute"), anglesNo, "a curve", "values");
         if (c.relative.size() != anglesNo || c.absolute.size() != anglesNo)
             refuse("a curve must hold " + std::to_string(anglesNo) + " levels");
     }

@@ -23,30 +23,17 @@
 namespace {
 
 constexpr const char* elementName = "Spl2dGraph";
-constexpr const char* setNames[4] = {"Current", "A", "B", "C"};
+constexpr const auto& setNames = graph_xml::resultNames;
 
 [[noreturn]] void refuse(const std::string& what) { graph_xml::refuse(elementName, what); }
 [[noreturn]] void unreadable(const std::string& what) { graph_xml::unreadable(elementName, what); }
 xmlNode* newChild(xmlNode* parent, const char* name) { return graph_xml::newChild(elementName, parent, name); }
 
-std::string levelsText(const std::vector<double>& values)
-{
-    return graph_xml::levelsText(values.size(), [&](std::size_t i) { return values[i]; });
-}
-
-std::vector<double> levelsOf(const std::string& text, std::size_t limit)
-{
-    std::vector<double> values;
-    graph_xml::parseLevels(elementName, text, limit, "a curve", "levels",
-                           [&](bool has, double v) { values.push_back(has ? v : std::nan("")); });
-    return values;
-}
-
 int setIndexOf(const std::string& name)
 {
-    for (int i = 0; i < 4; ++i)
-        if (name == setNames[i])
-            return i;
+    const int i = graph_xml::resultIndex(name);
+    if (i >= 0)
+        return i;
     refuse("there is no curve set \"" + name.substr(0, 40) + "\"");
 }
 
@@ -82,7 +69,7 @@ void Spl2dGraph::writeToXmlNode(xmlNode* parent) const
                 xmlSetFloatProp(curve, "EndDist", std::isfinite(e.endDist) ? e.endDist : 0.0);
                 xmlSetUnsigIntProp(curve, "Color", e.color);
                 xmlSetFloatProp(curve, "Step", std::isfinite(e.step) ? e.step : 0.0);
-                xmlSetStrProp(curve, "Values", levelsText(e.values));
+                xmlSetStrProp(curve, "Values", graph_xml::valuesText(e.values));
             }
         }
     }
@@ -144,7 +131,7 @@ void Spl2dGraph::readFromXmlNode(xmlNode* node)
                 e.step = xmlGetFloatProp(curve, "Step");
                 if (e.step < 0.0)
                     refuse("attribute Step " + xmlGetStrProp(curve, "Step") + " of a curve is negative");
-                e.values = levelsOf(xmlGetStrProp(curve, "Values"), maxValuesPerCurve);
+                e.values = graph_xml::parseValues(elementName, xmlGetStrProp(curve, "Values"), maxValuesPerCurve, "a curve", "levels");
                 curves.push_back(std::move(e));
             }
         }

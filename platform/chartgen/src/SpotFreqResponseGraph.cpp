@@ -1,6 +1,6 @@
 #include <chartgen/SpotFreqResponseGraph.h>
 
-#include "CurveText.h"
+#include "GraphXmlText.h"
 #include "SceneTextures.h"
 
 #include <acoucalc/SpotFrequencyData.h>
@@ -332,9 +332,7 @@ xmlNode* SpotFreqResponseGraph::createXmlNode() const
             const Curve& curve = results[r][i];
             if (!curve.set)
                 continue;
-            xmlNode* child = xmlNewChild(node.get(), nullptr, reinterpret_cast<const xmlChar*>("Curve"), nullptr);
-            if (child == nullptr)
-                throw XmlPropE(std::string(elementName) + ": a curve cannot be added");
+            xmlNode* child = graph_xml::newChild(elementName, node.get(), "Curve");
             std::vector<double> f, l;
             for (const auto& [hz, dB] : curve.values) {
                 f.push_back(hz);
@@ -342,8 +340,8 @@ xmlNode* SpotFreqResponseGraph::createXmlNode() const
             }
             xmlSetStrProp(child, "Set", setNames[r]);
             xmlSetIntProp(child, "Point", static_cast<int>(i));
-            xmlSetStrProp(child, "Frequencies", chartgen::curveText(f));
-            xmlSetStrProp(child, "Levels", chartgen::curveText(l));
+            xmlSetStrProp(child, "Frequencies", graph_xml::valuesText(f));
+            xmlSetStrProp(child, "Levels", graph_xml::valuesText(l));
         }
     }
     return node.release();
@@ -366,19 +364,18 @@ void SpotFreqResponseGraph::loadFromXml(xmlNode* node)
         if (!xmlIsElement(child, "Curve"))
             refuse("unknown part \"" + std::string(reinterpret_cast<const char*>(child->name)) + "\"");
         const std::string set = xmlGetStrProp(child, "Set");
-        std::size_t r = 0;
-        while (r < 4 && set != setNames[r])
-            ++r;
-        if (r == 4)
+        const int found = graph_xml::resultIndex(set);
+        if (found < 0)
             refuse("a curve belongs to no set \"" + set + "\"");
+        const std::size_t r = static_cast<std::size_t>(found);
         const int point = xmlGetIntProp(child, "Point");
         if (point < 0 || point >= pointsNo)
             refuse("a curve has point " + std::to_string(point) + ", not 0 to 5");
         Curve& curve = read[r][static_cast<std::size_t>(point)];
         if (curve.set)
             refuse("point " + std::to_string(point) + " of set " + set + " is given twice");
-        const std::vector<double> f = chartgen::curveValues(xmlGetStrProp(child, "Frequencies"), maxValues, elementName);
-        const std::vector<double> l = chartgen::curveValues(xmlGetStrProp(child, "Levels"), maxValues, elementName);
+        const std::vector<double> f = graph_xml::parseValues(elementName, xmlGetStrProp(child, "Frequencies"), maxValues, "a curve", "values");
+        const std::vector<double> l = graph_xml::parseValues(elementName, xmlGetStrProp(child, "Levels"), maxValues, "a curve", "values");
         if (f.size() != l.size())
             refuse("a curve has " + std::to_string(f.size()) + " frequencies but " + std::to_string(l.size()) + " levels");
         curve.set = true;

@@ -21,7 +21,11 @@
 #include <cstdio>
 #include <filesystem>
 
-using splhost::fitScale;
+using splhost::AreaLine;
+using splhost::ReportTail;
+using splhost::fitScaleToLevels;
+using splhost::writeTailJson;
+using splhost::writeTailText;
 using splhost::joinPath;
 using splhost::saveTexturePng;
 
@@ -61,23 +65,9 @@ int runSplBand(const SplRequest& request, std::ostream& out)
     band.calculate();
     const double projectMinDb = spl.getMinAmplDb(), projectMaxDb = spl.getMaxAmplDb();
     bool fitted = false;
-    if (!request.projectScale) {
-        double quietest = HUGE_VAL, loudest = -HUGE_VAL;
-        for (const SplLevels& l : band.lastLevels)
-            if (l.points > 0) {
-                quietest = std::min(quietest, l.minDb);
-                loudest = std::max(loudest, l.maxDb);
-            }
-        int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
-        if (loudest >= quietest)
-            fitScale(quietest, loudest, minRow, maxRow);
-        if (minRow != spl.getMinAmpl() || maxRow != spl.getMaxAmpl()) {
-            // The textures and the graph take their colour scale when they are made.
-            spl.setMinAmpl(minRow);
-            spl.setMaxAmpl(maxRow);
-            band.calculate();
-            fitted = true;
-        }
+    if (!request.projectScale && fitScaleToLevels(band.lastLevels)) {
+        band.calculate();
+        fitted = true;
     }
     spl.showAverageGraph();
 
@@ -90,12 +80,6 @@ int runSplBand(const SplRequest& request, std::ostream& out)
         bitmap.SaveToPngFile(graphPng);
     }
 
-    struct AreaLine {
-        int index;
-        std::string name;
-        SplLevels levels;
-        std::string png;
-    };
     std::vector<AreaLine> lines;
     for (const SplLevels& l : band.lastLevels) {
         AudienceArea* area = venue->audAreas->at(l.areaIndex);
@@ -112,50 +96,20 @@ int runSplBand(const SplRequest& request, std::ostream& out)
     const std::string weighting = weightingName(band.getWeightingCurve());
     // The band's own grids: 1 m steps along a 2D section, 5 m over a 3D area.
     const double resolution = venue->is2D ? 1.0 : 5.0;
+    const ReportTail tail{spl.getMinAmplDb(), spl.getMaxAmplDb(), fitted, projectMinDb, projectMaxDb, lines, graphPng};
     if (request.json) {
         out << "{\n  \"projectName\": " << report::jsonString(venue->projectName) << ",\n  \"is2D\": "
             << (venue->is2D ? "true" : "false") << ",\n  \"band\": {\"minFreq\": " << report::jsonNumber(low.value)
             << ", \"maxFreq\": " << report::jsonNumber(high.value) << ", \"minLabel\": " << report::jsonString(low.label)
             << ", \"maxLabel\": " << report::jsonString(high.label) << "},\n  \"weightingCurve\": "
             << band.getWeightingCurve() << ", \"weighting\": " << report::jsonString(weighting)
-            << ",\n  \"resolution\": " << report::jsonNumber(resolution) << ",\n  \"colourScale\": {\"minDb\": "
-            << report::jsonNumber(spl.getMinAmplDb()) << ", \"maxDb\": " << report::jsonNumber(spl.getMaxAmplDb())
-            << ", \"fitted\": " << (fitted ? "true" : "false") << "},\n  \"areas\": [";
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const AreaLine& a = lines[i];
-            out << (i > 0 ? ",\n    " : "\n    ") << "{\"index\": " << a.index << ", \"name\": " << report::jsonString(a.name)
-                << ", \"points\": " << a.levels.points << ", \"minDb\": " << report::jsonNumber(a.levels.minDb)
-                << ", \"maxDb\": " << report::jsonNumber(a.levels.maxDb) << ", \"meanDb\": "
-                << report::jsonNumber(a.levels.meanDb);
-            if (!a.png.empty())
-                out << ", \"png\": " << report::jsonString(a.png);
-            out << "}";
-        }
-        out << (lines.empty() ? "]" : "\n  ]");
-        if (!graphPng.empty())
-            out << ",\n  \"graphPng\": " << report::jsonString(graphPng);
-        out << "\n}\n";
+            << ",\n  \"resolution\": " << report::jsonNumber(resolution);
+        writeTailJson(out, tail);
         return 0;
     }
     out << "project: " << venue->projectName << "\nkind: " << (venue->is2D ? "2D" : "3D") << "\nband: " << low.label
         << " .. " << high.label << ", " << (weighting.empty() ? "code " + std::to_string(band.getWeightingCurve()) : weighting)
-        << (weighting == "flat" ? "" : "-weighted") << "\nresolution: " << report::number(resolution)
-        << " m\ncolour scale: " << report::number(spl.getMinAmplDb()) << " .. " << report::number(spl.getMaxAmplDb())
-        << " dB";
-    if (fitted)
-        out << " (fitted to the levels; the project's: " << report::number(projectMinDb) << " .. "
-            << report::number(projectMaxDb) << " dB)";
-    out << "\nareas: " << lines.size() << '\n';
-    char buf[160];
-    for (const AreaLine& a : lines) {
-        std::snprintf(buf, sizeof buf, "min %.1f dB, max %.1f dB, mean %.1f dB (%d points)", a.levels.minDb,
-                      a.levels.maxDb, a.levels.meanDb, a.levels.points);
-        out << "  " << a.index << ". \"" << a.name << "\": " << (a.levels.points > 0 ? buf : "no level (no source reaches it)")
-            << '\n';
-        if (!a.png.empty())
-            out << "     texture: " << a.png << '\n';
-    }
-    if (!graphPng.empty())
-        out << "graph: " << graphPng << '\n';
+        << (weighting == "flat" ? "" : "-weighted") << "\nresolution: " << report::number(resolution) << " m\n";
+    writeTailText(out, tail);
     return 0;
 }

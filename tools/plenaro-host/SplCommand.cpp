@@ -68,6 +68,66 @@ void fitScale(double quietest, double loudest, int& minRow, int& maxRow)
         minRow = tableRow(SPLMinDbTable, SPLMinDbTableLength, -HUGE_VAL, false);
 }
 
+bool fitScaleToLevels(const std::vector<SplLevels>& levels)
+{
+    SplDistributions& spl = *venue->splDistributions;
+    double quietest = HUGE_VAL, loudest = -HUGE_VAL;
+    for (const SplLevels& l : levels)
+        if (l.points > 0) {
+            quietest = std::min(quietest, l.minDb);
+            loudest = std::max(loudest, l.maxDb);
+        }
+    int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
+    if (loudest >= quietest)
+        fitScale(quietest, loudest, minRow, maxRow);
+    if (minRow == spl.getMinAmpl() && maxRow == spl.getMaxAmpl())
+        return false;
+    spl.setMinAmpl(minRow);
+    spl.setMaxAmpl(maxRow);
+    return true;
+}
+
+void writeTailJson(std::ostream& out, const ReportTail& tail)
+{
+    out << ",\n  \"colourScale\": {\"minDb\": " << report::jsonNumber(tail.minDb)
+        << ", \"maxDb\": " << report::jsonNumber(tail.maxDb) << ", \"fitted\": " << (tail.fitted ? "true" : "false")
+        << "},\n  \"areas\": [";
+    for (std::size_t i = 0; i < tail.areas.size(); ++i) {
+        const AreaLine& a = tail.areas[i];
+        out << (i > 0 ? ",\n    " : "\n    ") << "{\"index\": " << a.index << ", \"name\": " << report::jsonString(a.name)
+            << ", \"points\": " << a.levels.points << ", \"minDb\": " << report::jsonNumber(a.levels.minDb)
+            << ", \"maxDb\": " << report::jsonNumber(a.levels.maxDb) << ", \"meanDb\": "
+            << report::jsonNumber(a.levels.meanDb);
+        if (!a.png.empty())
+            out << ", \"png\": " << report::jsonString(a.png);
+        out << "}";
+    }
+    out << (tail.areas.empty() ? "]" : "\n  ]");
+    if (!tail.graphPng.empty())
+        out << ",\n  \"graphPng\": " << report::jsonString(tail.graphPng);
+    out << "\n}\n";
+}
+
+void writeTailText(std::ostream& out, const ReportTail& tail)
+{
+    out << "colour scale: " << report::number(tail.minDb) << " .. " << report::number(tail.maxDb) << " dB";
+    if (tail.fitted)
+        out << " (fitted to the levels; the project's: " << report::number(tail.projectMinDb) << " .. "
+            << report::number(tail.projectMaxDb) << " dB)";
+    out << "\nareas: " << tail.areas.size() << '\n';
+    char buf[160];
+    for (const AreaLine& a : tail.areas) {
+        std::snprintf(buf, sizeof buf, "min %.1f dB, max %.1f dB, mean %.1f dB (%d points)", a.levels.minDb,
+                      a.levels.maxDb, a.levels.meanDb, a.levels.points);
+        out << "  " << a.index << ". \"" << a.name << "\": " << (a.levels.points > 0 ? buf : "no level (no source reaches it)")
+            << '\n';
+        if (!a.png.empty())
+            out << "     texture: " << a.png << '\n';
+    }
+    if (!tail.graphPng.empty())
+        out << "graph: " << tail.graphPng << '\n';
+}
+
 std::string joinPath(const std::string& dir, const std::string& name)
 {
     return (std::filesystem::path(dir) / name).string();
@@ -140,23 +200,11 @@ int runSpl(const SplRequest& request, std::ostream& out)
     normal.calculate();
     const double projectMinDb = spl.getMinAmplDb(), projectMaxDb = spl.getMaxAmplDb();
     bool fitted = false;
-    if (!request.projectScale) {
-        double quietest = HUGE_VAL, loudest = -HUGE_VAL;
-        for (const SplLevels& l : normal.lastLevels)
-            if (l.points > 0) {
-                quietest = std::min(quietest, l.minDb);
-                loudest = std::max(loudest, l.maxDb);
-            }
-        int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
-        if (loudest >= quietest)
-            fitScale(quietest, loudest, minRow, maxRow);
-        if (minRow != spl.getMinAmpl() || maxRow != spl.getMaxAmpl()) {
-            // The textures take their colours when they are made: made again on the new scale.
-            spl.setMinAmpl(minRow);
-            spl.setMaxAmpl(maxRow);
-            normal.recolour();
-            fitted = true;
-        }
+    if (!request.projectScale && fitScaleToLevels(normal.lastLevels)) {
+        // The textures take their colours when they are made: made again on the new scale from the
+        // kept levels.
+        normal.recolour();
+        fitted = true;
     }
     spl.showNormalGraph();
 
@@ -169,12 +217,6 @@ int runSpl(const SplRequest& request, std::ostream& out)
         bitmap.SaveToPngFile(graphPng);
     }
 
-    struct AreaLine {
-        int index;
-        std::string name;
-        SplLevels levels;
-        std::string png;
-    };
     std::vector<AreaLine> lines;
     for (const SplLevels& l : normal.lastLevels) {
         AudienceArea* area = venue->audAreas->at(l.areaIndex);
@@ -188,46 +230,17 @@ int runSpl(const SplRequest& request, std::ostream& out)
     }
 
     const char* label = ISO3CenterFreqTable[row].label;
+    const ReportTail tail{spl.getMinAmplDb(), spl.getMaxAmplDb(), fitted, projectMinDb, projectMaxDb, lines, graphPng};
     if (request.json) {
         out << "{\n  \"projectName\": " << report::jsonString(venue->projectName) << ",\n  \"is2D\": "
             << (venue->is2D ? "true" : "false") << ",\n  \"frequency\": " << report::jsonNumber(ISO3CenterFreqTable[row].value)
             << ", \"label\": " << report::jsonString(label) << ",\n  \"resolution\": "
-            << report::jsonNumber(spl.getResolution()) << ",\n  \"colourScale\": {\"minDb\": "
-            << report::jsonNumber(spl.getMinAmplDb()) << ", \"maxDb\": " << report::jsonNumber(spl.getMaxAmplDb())
-            << ", \"fitted\": " << (fitted ? "true" : "false") << "},\n  \"areas\": [";
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const AreaLine& a = lines[i];
-            out << (i > 0 ? ",\n    " : "\n    ") << "{\"index\": " << a.index << ", \"name\": " << report::jsonString(a.name)
-                << ", \"points\": " << a.levels.points << ", \"minDb\": " << report::jsonNumber(a.levels.minDb)
-                << ", \"maxDb\": " << report::jsonNumber(a.levels.maxDb) << ", \"meanDb\": "
-                << report::jsonNumber(a.levels.meanDb);
-            if (!a.png.empty())
-                out << ", \"png\": " << report::jsonString(a.png);
-            out << "}";
-        }
-        out << (lines.empty() ? "]" : "\n  ]");
-        if (!graphPng.empty())
-            out << ",\n  \"graphPng\": " << report::jsonString(graphPng);
-        out << "\n}\n";
+            << report::jsonNumber(spl.getResolution());
+        writeTailJson(out, tail);
         return 0;
     }
-    char buf[160];
     out << "project: " << venue->projectName << "\nkind: " << (venue->is2D ? "2D" : "3D") << "\nfrequency: " << label
-        << "\nresolution: " << report::number(spl.getResolution()) << " m\ncolour scale: "
-        << report::number(spl.getMinAmplDb()) << " .. " << report::number(spl.getMaxAmplDb()) << " dB";
-    if (fitted)
-        out << " (fitted to the levels; the project's: " << report::number(projectMinDb) << " .. "
-            << report::number(projectMaxDb) << " dB)";
-    out << "\nareas: " << lines.size() << '\n';
-    for (const AreaLine& a : lines) {
-        std::snprintf(buf, sizeof buf, "min %.1f dB, max %.1f dB, mean %.1f dB (%d points)", a.levels.minDb,
-                      a.levels.maxDb, a.levels.meanDb, a.levels.points);
-        out << "  " << a.index << ". \"" << a.name << "\": " << (a.levels.points > 0 ? buf : "no level (no source reaches it)")
-            << '\n';
-        if (!a.png.empty())
-            out << "     texture: " << a.png << '\n';
-    }
-    if (!graphPng.empty())
-        out << "graph: " << graphPng << '\n';
+        << "\nresolution: " << report::number(spl.getResolution()) << " m\n";
+    writeTailText(out, tail);
     return 0;
 }

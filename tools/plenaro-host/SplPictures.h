@@ -1,9 +1,13 @@
 #pragma once
 // What the SPL commands share: their pictures and the colour scale fitted to their levels.
 
+#include <modelcore/SplLevels.h>
+
 #include <basetools/TableRow.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 class Texture;
 
@@ -17,6 +21,28 @@ void saveTexturePng(Texture* texture, const std::string& file);
 int tableRow(const TableRow* table, int rows, double dB, bool fromBelow);
 // The colour-scale rows that frame levels from quietest to loudest.
 void fitScale(double quietest, double loudest, int& minRow, int& maxRow);
+// Sets the project's colour-scale rows to those that frame the levels where they differ; true then (the
+// textures take their colours when they are made, so the caller draws them again).
+bool fitScaleToLevels(const std::vector<SplLevels>& levels);
 std::string joinPath(const std::string& dir, const std::string& name);
+
+// One area of an SPL report: numbered from 1, its levels and the picture written of it, if any.
+struct AreaLine {
+    int index;
+    std::string name;
+    SplLevels levels;
+    std::string png;
+};
+// The end of a report: in JSON the colour scale, the areas and the graph's picture with the closing brace;
+// in text the colour scale line (with the project's own scale when fitted), the areas and the graph.
+struct ReportTail {
+    double minDb, maxDb;
+    bool fitted;
+    double projectMinDb, projectMaxDb;
+    const std::vector<AreaLine>& areas;
+    const std::string& graphPng;
+};
+void writeTailJson(std::ostream& out, const ReportTail& tail);
+void writeTailText(std::ostream& out, const ReportTail& tail);
 
 } // namespace splhost

@@ -19,6 +19,7 @@
 #include "SplAnimationCommand.h"
 #include "SplCommand.h"
 #include "VerticalSplCommand.h"
+#include "AcousticPatternCommands.h"
 #include "VenueViewCommand.h"
 
 #include <basetools/RecoverableException.h>
@@ -69,6 +70,15 @@ constexpr const char* kUsage =
     "                    calculate the animated SPL over the areas (or the group's vertical plane) from one\n"
     "                    frequency to the other, V frames an octave (default 3), print every frame's levels and\n"
     "                    write frame-NNN-AREA.png (3D) or frame-NNN.png (2D and the plane)\n"
+    "  polar FILE [--group N] [--plane h|v|both] [--freq HZ[,HZ...]] [--distance M] [--normalize]\n"
+    "        [--anim FROM TO [--per-octave 12|3|1]] [--out DIR] [--json]\n"
+    "                    calculate the polar patterns of group N (default every group) in its horizontal and\n"
+    "                    vertical plane at up to four frequencies, print each curve's -6 dB beam width and\n"
+    "                    write polar-G-h.png / polar-G-v.png, or one picture a frame with --anim\n"
+    "  sfr FILE [--point X,Y[,Z]]... [--smoothing N] [--out DIR] [--json]\n"
+    "                    calculate the spot frequency response at up to six points (without Z on the ear planes;\n"
+    "                    default the project's default points) with 1/N octave smoothing, print each point's\n"
+    "                    band average and write sfr.png\n"
     "  rigging FILE [--json]\n"
     "                    open a project, recalculate and print the rigging safety of every flown array\n"
     "  entity-tree IN.xml OUT.xml\n"
@@ -337,6 +347,10 @@ int main(int argc, char** argv)
             status = runVspl(parseVsplArgs(rest), std::cout);
         } else if (command == "spl-anim" || command == "vspl-anim") {
             status = runAnimation(parseAnimationArgs(rest), std::cout);
+        } else if (command == "polar") {
+            status = runPolar(parsePolarArgs(rest), std::cout);
+        } else if (command == "sfr") {
+            status = runSfr(parseSfrArgs(rest), std::cout);
         } else if (command == "printer") {
             status = printerCommand(rest, std::cout, std::cerr);
         } else if (command == "print-test") {

@@ -85,19 +85,15 @@ void AnimatedVerticalSplDist::calculate()
                 frameRows.push_back(row);
                 frame.spkArrays.clear();
             }
-        } catch (const DPCUserAbortedE&) {
-            clearCurrent();
-            refresh();
-        } catch (const std::exception& e) {
-            clearCurrent();
-            refresh();
-            refreshSpkGroupsIndexList();
-            throw RethrowableE(e);
         } catch (...) {
-            clearCurrent();
-            refresh();
-            refreshSpkGroupsIndexList();
-            throw;
+            undoCalculation(
+                [&] {
+                    clearCurrent();
+                    refresh();
+                },
+                [&] {
+                    refreshSpkGroupsIndexList();
+                });
         }
     }
     refreshSpkGroupsIndexList();

@@ -150,14 +150,8 @@ void AnimationSplDist::calculate()
             }
             frameRows = frames.rows;
             goToFrame(0);
-        } catch (const DPCUserAbortedE&) {
-            clearCurrent();
-        } catch (const std::exception& e) {
-            clearCurrent();
-            throw RethrowableE(e);
         } catch (...) {
-            clearCurrent();
-            throw;
+            undoCalculation([&] { clearCurrent(); });
         }
     }
     frameCountChanged();
@@ -262,15 +256,9 @@ void AnimationSplDist2D::calculate()
                 if (spl2dGraph.hasData())
                     spl2dGraph.createTextures(frameTextures[k]);
                 frameRows.push_back(row);
-            } catch (const DPCUserAbortedE&) {
-                clearCurrent();
-                break;
-            } catch (const std::exception& e) {
-                clearCurrent();
-                throw RethrowableE(e);
             } catch (...) {
-                clearCurrent();
-                throw;
+                undoCalculation([&] { clearCurrent(); });
+                break;
             }
         }
         goToFrame(0);
@@ -301,11 +289,8 @@ void AnimationSplDist2D::refresh()
                 if (callBacks != nullptr)
                     callBacks->analysisCallBacks.setDivisionProgress(1.0);
             }
-        } catch (const DPCUserAbortedE&) {
-            clearCurrent();
-        } catch (const std::exception& e) {
-            clearCurrent();
-            throw RethrowableE(e);
+        } catch (...) {
+            undoCalculation([&] { clearCurrent(); });
         }
     }
     AnimGraphTexture* shown = visibleFrame >= 0 && static_cast<std::size_t>(visibleFrame) < frameTextures.size()

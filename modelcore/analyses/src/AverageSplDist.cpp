@@ -234,21 +234,13 @@ void AverageSplDist2D::calculate()
             plane.splValues.clear();
             plane.texCoords.clear();
         }
-    } catch (const DPCUserAbortedE&) {
-        lastLevels.clear();
-        clearCurrent();
-        refresh();
-        return;
-    } catch (const std::exception& e) {
-        lastLevels.clear();
-        clearCurrent();
-        refresh();
-        throw RethrowableE(e);
     } catch (...) {
-        lastLevels.clear();
-        clearCurrent();
-        refresh();
-        throw;
+        undoCalculation([&] {
+            lastLevels.clear();
+            clearCurrent();
+            refresh();
+        });
+        return;
     }
     setUpGraph();
     averageGraph.setCurrentAverageSpl(results[0], results[1], results[2], owner->getMinAmpl(), owner->getMaxAmpl());
@@ -415,21 +407,13 @@ void AverageSplDist3D::calculate()
             plane.spkArrays.clear();
             plane.splValues.clear();
             plane.texCoords.clear();
-        } catch (const DPCUserAbortedE&) {
-            lastLevels.clear();
-            clearSelectedAreas();
-            refresh();
-            return;
-        } catch (const std::exception& e) {
-            lastLevels.clear();
-            clearSelectedAreas();
-            refresh();
-            throw RethrowableE(e);
         } catch (...) {
-            lastLevels.clear();
-            clearSelectedAreas();
-            refresh();
-            throw;
+            undoCalculation([&] {
+                lastLevels.clear();
+                clearSelectedAreas();
+                refresh();
+            });
+            return;
         }
     }
 }

@@ -141,25 +141,14 @@ void NormalSplDist::calculate()
             plane.spkArrays.clear();
             plane.splValues.clear();
             plane.texCoords.clear();
-        } catch (const DPCUserAbortedE&) {
-            kept.clear();
-            clearSelectedAreas();
-            lastLevels.clear();
-            refresh();
-            return;
-        } catch (const std::exception& e) {
-            kept.clear();
-            clearSelectedAreas();
-            lastLevels.clear();
-            refresh();
-            throw RethrowableE(e);
         } catch (...) {
-            // Not a standard exception (no message to carry): the same clearing, then on as it is.
-            kept.clear();
-            clearSelectedAreas();
-            lastLevels.clear();
-            refresh();
-            throw;
+            undoCalculation([&] {
+                kept.clear();
+                clearSelectedAreas();
+                lastLevels.clear();
+                refresh();
+            });
+            return;
         }
     }
 }

@@ -97,20 +97,15 @@ void NormalSplDist2D::calculate()
         spl2dGraph.refresh();
         needsRedraw = true;
         refresh();
-    } catch (const DPCUserAbortedE&) {
-        lastLevels.clear();
-        clearCurrent();
-    } catch (const std::exception& e) {
-        lastLevels.clear();
-        clearCurrent();
-        audarea::setNeedUpdate();
-        throw RethrowableE(e);
     } catch (...) {
-        // Not a standard exception (no message to carry): the same clearing, then on as it is.
-        lastLevels.clear();
-        clearCurrent();
-        audarea::setNeedUpdate();
-        throw;
+        undoCalculation(
+            [&] {
+                lastLevels.clear();
+                clearCurrent();
+            },
+            [&] {
+                audarea::setNeedUpdate();
+            });
     }
     audarea::setNeedUpdate();
 }

@@ -135,22 +135,16 @@ void NormalVerticalSplDist::calculate()
                 // The engine's per-source data are of no use once the values exist.
                 plane.spkArrays.clear();
             }
-        } catch (const DPCUserAbortedE&) {
-            lastLevels.clear();
-            clearCurrent();
-            refresh();
-        } catch (const std::exception& e) {
-            lastLevels.clear();
-            clearCurrent();
-            refresh();
-            refreshSpkGroupsIndexList();
-            throw RethrowableE(e);
         } catch (...) {
-            lastLevels.clear();
-            clearCurrent();
-            refresh();
-            refreshSpkGroupsIndexList();
-            throw;
+            undoCalculation(
+                [&] {
+                    lastLevels.clear();
+                    clearCurrent();
+                    refresh();
+                },
+                [&] {
+                    refreshSpkGroupsIndexList();
+                });
         }
     }
     refreshSpkGroupsIndexList();

@@ -1,3 +1,5 @@
+#include "SectionFeeds.h"
+
 #include <modelcore/AcousticalSource.h>
 #include <modelcore/AcousticalSourceInput.h>
 #include <modelcore/AcousticalSourceReference.h>
@@ -41,30 +43,7 @@ DataProc& engine()
     return *dataProc;
 }
 
-// Fed through an amplifier that a controller channel feeds.
-bool connected(const AcousticalSource* source)
-{
-    const AcousticalSourceInput* input = source->sourceInput;
-    return input != nullptr && input->patchElement != nullptr && input->patchElement->channel != nullptr;
-}
-
-// Calls f(module, reference) for every acoustical source reference of the group, cabinets in
-// order, with one module counter across all of them; stops when the modules run out.
-template <typename F>
-void forEachModule(SpeakerGroup* group, SpkArrayData& data, F f)
-{
-    std::size_t m = 0;
-    for (int c = 0; c < group->cabinetsSize(); ++c) {
-        Cabinet* cabinet = group->cabinetAt(c);
-        if (cabinet == nullptr)
-            continue;
-        for (AcousticalSourceReference* ref : cabinet->acousticalSrcRefs) {
-            if (m >= data.modules.size())
-                return;
-            f(data.modules[m++], ref);
-        }
-    }
-}
+using section_feeds::forEachModule;
 
 } // namespace
 
@@ -138,7 +117,7 @@ void SplDistributionBase::calculateAcousticalSrcRefData(PlaneData& plane)
     for (SpkArrayData& data : plane.spkArrays) {
         SpeakerGroup* group = speakers->at(data.groupIndex);
         data.modules.resize(static_cast<std::size_t>(group->getAcousticalSrcRefNo()));
-        forEachModule(group, data, [&](ModuleData& module, AcousticalSourceReference* ref) {
+        forEachModule(group, data.modules, [&](ModuleData& module, AcousticalSourceReference* ref) {
             module.levelFactor = 1.0;
             module.dataFilePath = ref->getDataFilePath();
             sources.push_back({FrameSnapshot(ref->coordSystem), &module.angular});
@@ -183,36 +162,9 @@ void SplDistributionBase::setControllerSysFunction(PlaneData& plane)
     } else {
         dp.getFreqIndexes(plane.bandMinFreq, plane.bandMaxFreq, first, last);
     }
-    const std::size_t count = last >= first ? static_cast<std::size_t>(last - first + 1) : 0;
     Speakers* speakers = venueSpeakers();
-    for (SpkArrayData& data : plane.spkArrays) {
-        SpeakerGroup* group = speakers != nullptr ? speakers->at(data.groupIndex) : nullptr;
-        if (group == nullptr)
-            continue;
-        // A group without configuration has no channel: every section stays silent.
-        PatchConf* conf = group->patchConf;
-        if (conf != nullptr)
-            conf->calcTransFunc(first, last);
-        forEachModule(group, data, [&](ModuleData& module, AcousticalSourceReference* ref) {
-            const std::size_t sections = std::min(module.sections.size(), ref->sources.size());
-            for (std::size_t s = 0; s < sections; ++s) {
-                SectionData& section = module.sections[s];
-                section.magnitude.assign(count, 0.0);
-                section.phase.assign(count, 0.0);
-                AcousticalSource* source = ref->sources[s];
-                if (conf == nullptr || source == nullptr || !connected(source))
-                    continue;
-                const std::vector<std::complex<double>> h = source->getSourceInputFunction();
-                // A channel computed over another range leaves the rows it lacks silent.
-                const std::size_t n = std::min(count, h.size());
-                for (std::size_t j = 0; j < n; ++j) {
-                    const double magnitude = std::abs(h[j]);
-                    section.magnitude[j] = magnitude;
-                    section.phase[j] = magnitude == 0.0 ? 0.0 : std::arg(h[j]) * 180.0 * (1.0 / std::numbers::pi);
-                }
-            }
-        });
-    }
+    for (SpkArrayData& data : plane.spkArrays)
+        section_feeds::fill(speakers != nullptr ? speakers->at(data.groupIndex) : nullptr, data.modules, first, last);
 }
 
 point2d SplDistributionBase::cornerTexCoords(const vertex* corner) const

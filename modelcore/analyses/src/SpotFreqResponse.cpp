@@ -1,4 +1,11 @@
+#include "AnalysisProgress.h"
+#include "SectionFeeds.h"
+#include "TableRows.h"
+
 #include <modelcore/AudAreas.h>
+#include <modelcore/AverageSplDist.h>
+#include <modelcore/RethrowableE.h>
+#include <modelcore/SplDistributions.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/SpotFreqResponse.h>
@@ -10,6 +17,8 @@
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
+
+#include <chartgen/SpotFreqResponseGraph.h>
 
 #include <hookrelay/CallBacks.h>
 #include <orbscene/AdvancedObject.h>
@@ -120,7 +129,7 @@ void SpotFreqResponse::SFRAnalysisPoint::loadFromXml(xmlNode* node)
 
 // The response ---------------------------------------------------------------------------------
 
-SpotFreqResponse::SpotFreqResponse()
+SpotFreqResponse::SpotFreqResponse() : sfrGraph(new SpotFreqResponseGraph())
 {
     setMinAmpl(4);
     setMaxAmpl(0);
@@ -131,6 +140,12 @@ SpotFreqResponse::SpotFreqResponse()
         pointAvrSpl[i] = 0.0;
     }
     init(true);
+}
+
+SpotFreqResponse::~SpotFreqResponse()
+{
+    delete sfrGraph;
+    sfrGraph = nullptr;
 }
 
 SpotFreqResponse::SFRAnalysisPoint* SpotFreqResponse::point(int i) const
@@ -153,8 +168,12 @@ void SpotFreqResponse::clearAllData()
 {
     smoothingIndex = 1;
     amplDistIndex = 1;
+    delete sfrGraph;
+    sfrGraph = nullptr;
+    sfrGraph = new SpotFreqResponseGraph();
     setMinAmpl(minAmplIndex);
     setMaxAmpl(maxAmplIndex);
+    // The markers are not updated: an enabled point's marker stays where it was until the next update.
     for (SFRAnalysisPoint* p : analysisPoints) {
         p->x = 0.0;
         p->y = 0.0;
@@ -312,37 +331,231 @@ void SpotFreqResponse::setSpkArrayList(std::vector<bool>& chosen)
     refreshSpkArraysIndexList();
 }
 
+void SpotFreqResponse::drawGraph()
+{
+    refreshSpkArraysIndexList();
+    if (spkArraysIndexList.empty())
+        return;
+    int enabled = 0;
+    for (SFRAnalysisPoint* p : analysisPoints)
+        enabled += p->enabled ? 1 : 0;
+    AnalysisProgress progress(1, enabled);
+    frequencyData.smoothing = spl_tables::row(SmoothingTable, SmoothingTableLength, smoothingIndex).value;
+    frequencyData.averageRequested = true;
+    // The band and weighting of the venue's band-averaged distribution, not the response's own.
+    const AverageSplDist* average =
+        venue != nullptr && venue->splDistributions != nullptr ? venue->splDistributions->average : nullptr;
+    frequencyData.avrMinFreq =
+        spl_tables::row(ISO3CenterFreqTable, ISO3FreqsTableLength, average != nullptr ? average->getMinFreq() : minAvrFreqIndex).value;
+    frequencyData.avrMaxFreq =
+        spl_tables::row(ISO3CenterFreqTable, ISO3FreqsTableLength, average != nullptr ? average->getMaxFreq() : maxAvrFreqIndex).value;
+    frequencyData.weightingCurve = static_cast<signed char>(average != nullptr ? average->getWeightingCurve() : -1);
+    if (venue != nullptr) {
+        const MeteoData& air = venue->meteoData;
+        frequencyData.meteoEnabled = air.getEnabled();
+        frequencyData.temperature = air.getTemperature();
+        frequencyData.relHumidity = air.getRelHumidity();
+        frequencyData.staticPressure = air.getStaticPres();
+    }
+    try {
+        int k = 0;
+        for (int i = 0; i < pointsNo; ++i) {
+            if (!analysisPoints[i]->enabled) {
+                sfrGraph->clear(i);
+                continue;
+            }
+            progress.setActiveDiv(0, k++);
+            calcAnglesToSpeakers(i);
+            setControllerSysFunction(frequencyData);
+            if (dataProc == nullptr)
+                throw RecoverableException("The acoustic engine has not been started.");
+            dataProc->calculateSpotFreqResponse(&frequencyData);
+            sfrGraph->setCurrentPointData(i, frequencyData);
+            pointAvrSpl[i] = frequencyData.averageRequested ? frequencyData.avrSpl : 0.0;
+        }
+    } catch (...) {
+        undoCalculation([&] {
+            for (int j = 0; j < pointsNo; ++j)
+                sfrGraph->clear(j);
+        });
+    }
+    progress.hide();
+    sfrGraph->dezoom();
+    setAmplDistance(amplDistIndex);
+    frameRefresh();
+    canvasRefresh();
+}
+
+void SpotFreqResponse::calcAnglesToSpeakers(int i)
+{
+    SFRAnalysisPoint* p = point(i);
+    Speakers* speakers = venue != nullptr ? venue->speakers : nullptr;
+    frequencyData.spkArrays.resize(spkArraysIndexList.size());
+    for (std::size_t k = 0; k < spkArraysIndexList.size(); ++k) {
+        SpkArrayData& data = frequencyData.spkArrays[k];
+        data.groupIndex = spkArraysIndexList[k];
+        SpeakerGroup* group = speakers != nullptr ? speakers->at(data.groupIndex) : nullptr;
+        data.modules.resize(group != nullptr ? static_cast<std::size_t>(group->getAcousticalSrcRefNo()) : 0);
+        if (group == nullptr || p == nullptr)
+            continue;
+        section_feeds::forEachModule(group, data.modules, [p](ModuleData& module, AcousticalSourceReference* ref) {
+            module.angular.resize(1);
+            double distance = 0.0, phi = 0.0, theta = 0.0;
+            ref->transPointFromWorldToDPT(p->x, p->y, p->z, &distance, &phi, &theta);
+            module.angular[0] = ModuleAngularData{phi, theta, distance};
+            module.levelFactor = 1.0;
+            module.dataFilePath = ref->getDataFilePath();
+            module.sections.resize(ref->sources.size());
+        });
+    }
+}
+
+void SpotFreqResponse::setControllerSysFunction(SpotFrequencyData& data)
+{
+    if (dataProc == nullptr)
+        throw RecoverableException("The acoustic engine has not been started.");
+    int first = 0, last = 0;
+    dataProc->getFreqIndexes(50.0, 20000.0, first, last);
+    Speakers* speakers = venue != nullptr ? venue->speakers : nullptr;
+    for (SpkArrayData& group : data.spkArrays)
+        section_feeds::fill(speakers != nullptr ? speakers->at(group.groupIndex) : nullptr, group.modules, first, last);
+}
+
+bool SpotFreqResponse::hasData() const { return sfrGraph->hasData(); }
+
 void SpotFreqResponse::clearCurrent()
 {
+    sfrGraph->clearCurrent();
+    sfrGraph->refresh();
     for (double& a : pointAvrSpl)
         a = 0.0;
     frameRefresh();
     canvasRefresh();
 }
 
-void SpotFreqResponse::storeGraphInMem(const int) {}
+void SpotFreqResponse::storeGraphInMem(const int m)
+{
+    if (m == 0)
+        sfrGraph->copyCurrentToMemmory1();
+    else if (m == 1)
+        sfrGraph->copyCurrentToMemmory2();
+    else if (m == 2)
+        sfrGraph->copyCurrentToMemmory3();
+}
 
-void SpotFreqResponse::clearMem(const int) {}
+void SpotFreqResponse::clearMem(const int m)
+{
+    if (m == 0)
+        sfrGraph->clearMemory1();
+    else if (m == 1)
+        sfrGraph->clearMemory2();
+    else if (m == 2)
+        sfrGraph->clearMemory3();
+}
 
-void SpotFreqResponse::refreshFreqRespWin() { canvasRefresh(); }
+void SpotFreqResponse::refreshFreqRespWin()
+{
+    sfrGraph->refresh();
+    canvasRefresh();
+}
+
+void SpotFreqResponse::setSmoothing(int index)
+{
+    if (index >= 0 && index < SmoothingTableLength)
+        smoothingIndex = index;
+}
 
 void SpotFreqResponse::setMinAmpl(int k)
 {
+    if (k < 0 || k >= SFRMinDbTableLength)
+        return;
     minAmplIndex = k;
+    sfrGraph->setMinDefAmpl(SFRMinDbTable[k].value);
     canvasRefresh();
 }
 
 void SpotFreqResponse::setMaxAmpl(int k)
 {
+    if (k < 0 || k >= SFRMaxDbTableLength)
+        return;
     maxAmplIndex = k;
+    sfrGraph->setMaxDefAmpl(SFRMaxDbTable[k].value);
     canvasRefresh();
 }
 
 void SpotFreqResponse::setAmplDistance(int k)
 {
+    if (k < 0 || k >= AmplDistTableLength)
+        return;
     amplDistIndex = k;
+    sfrGraph->setAmplDistance(AmplDistTable[k].value);
     canvasRefresh();
 }
+
+void SpotFreqResponse::setMinAvrFreq(const int index)
+{
+    if (index >= 0 && index < ISO3FreqsTableLength)
+        minAvrFreqIndex = index;
+}
+
+void SpotFreqResponse::setMaxAvrFreq(const int index)
+{
+    if (index >= 0 && index < ISO3FreqsTableLength)
+        maxAvrFreqIndex = index;
+}
+
+double SpotFreqResponse::getMinFreq() const { return sfrGraph->getMinFreq(); }
+double SpotFreqResponse::getMaxFreq() const { return sfrGraph->getMaxFreq(); }
+
+void SpotFreqResponse::setMinFreq(double hz)
+{
+    sfrGraph->setMinFreq(hz);
+    canvasRefresh();
+}
+
+void SpotFreqResponse::setMaxFreq(double hz)
+{
+    sfrGraph->setMaxFreq(hz);
+    canvasRefresh();
+}
+
+void SpotFreqResponse::setGraphEdgesByValues(double minFreq, double maxFreq, double minAmpl, double maxAmpl)
+{
+    sfrGraph->setGraphEdgesByValues(minFreq, maxFreq, minAmpl, maxAmpl);
+    canvasRefresh();
+}
+
+void SpotFreqResponse::setGraphEdgesByPixels(int x1, int y1, int x2, int y2)
+{
+    sfrGraph->setGraphEdgesByPixels(x1, y1, x2, y2);
+    canvasRefresh();
+}
+
+void SpotFreqResponse::zoomIn()
+{
+    sfrGraph->zoomIn();
+    canvasRefresh();
+}
+
+void SpotFreqResponse::zoomOut()
+{
+    sfrGraph->zoomOut();
+    canvasRefresh();
+}
+
+void SpotFreqResponse::dezoom()
+{
+    sfrGraph->dezoom();
+    canvasRefresh();
+}
+
+void SpotFreqResponse::setGraphWinSize(int width, int height)
+{
+    sfrGraph->setCanvasSize(width, height);
+    canvasRefresh();
+}
+
+void SpotFreqResponse::copyGraphToPrnBmp(TBitmap* bitmap) { sfrGraph->drawOnPrnBmp(bitmap); }
 
 xmlNode* SpotFreqResponse::createXmlNode()
 {
@@ -372,6 +585,7 @@ xmlNode* SpotFreqResponse::createXmlNode()
         xmlSetStrProp(node.get(), "PointAvrSpl", averages.str());
         for (SFRAnalysisPoint* p : analysisPoints)
             xmlAddChild(node.get(), p->createXmlNode());
+        xmlAddChild(node.get(), sfrGraph->createXmlNode());
     } catch (const XmlPropE&) {
         return nullptr;
     }
@@ -420,9 +634,15 @@ void SpotFreqResponse::loadFromXml(xmlNode* node)
     }
 
     int i = 0;
+    xmlNode* graphNode = nullptr;
     for (xmlNode* child : XmlElements(node)) {
+        // The graph's element follows the points; older files have none.
+        if (xmlIsElement(child, "SpotFreqResponseGraph")) {
+            graphNode = child;
+            continue;
+        }
         if (i >= pointsNo)
-            break;
+            continue;
         try {
             analysisPoints[i]->loadFromXml(child);
         } catch (const XmlPropE&) {
@@ -430,5 +650,12 @@ void SpotFreqResponse::loadFromXml(xmlNode* node)
         }
         setAnalysePointEnabled(i, analysisPoints[i]->enabled);
         ++i;
+    }
+    if (graphNode != nullptr) {
+        try {
+            sfrGraph->loadFromXml(graphNode);
+        } catch (const XmlPropE&) {
+            // An unreadable graph element leaves the graph empty, as an older file would.
+        }
     }
 }

@@ -104,7 +104,7 @@ TEST_F(GroupScene, UpdateCenterTakesTheCabinetsMean)
     EXPECT_NEAR(p.x, 0.3, eps);
     EXPECT_NEAR(p.y, 0.0, eps);
     EXPECT_NEAR(p.z, -0.7, eps);
-    EXPECT_NEAR(array->polarPattern->theta, -3.0, 1e-6);
+    EXPECT_NEAR(array->polarPattern->getTheta(), -3.0, 1e-6);
 }
 
 // Without cabinets the pattern sits at the group's origin with the group's tilt, wherever the

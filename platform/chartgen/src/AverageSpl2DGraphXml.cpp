@@ -1,5 +1,7 @@
 #include <chartgen/AverageSpl2DGraph.h>
 
+#include "GraphXmlText.h"
+
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
@@ -21,83 +23,32 @@
 namespace {
 
 constexpr const char* elementName = "AverageSpl2DGraph";
-constexpr const char* resultNames[4] = {"Current", "A", "B", "C"};
+constexpr const auto& resultNames = graph_xml::resultNames;
 
-[[noreturn]] void refuse(const std::string& what)
-{
-    throw ProjectLoadE(std::string(elementName) + ": " + what);
-}
+[[noreturn]] void refuse(const std::string& what) { graph_xml::refuse(elementName, what); }
+[[noreturn]] void unreadable(const std::string& what) { graph_xml::unreadable(elementName, what); }
+xmlNode* newChild(xmlNode* parent, const char* name) { return graph_xml::newChild(elementName, parent, name); }
 
-[[noreturn]] void unreadable(const std::string& what)
-{
-    throw XmlPropE(std::string(elementName) + ": " + what);
-}
-
-xmlNode* newChild(xmlNode* parent, const char* name)
-{
-    xmlNode* child = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
-    if (child == nullptr)
-        unreadable(std::string("element ") + name + " cannot be added");
-    return child;
-}
-
-// Levels as the shortest text that reads back to the same double; "nan" where the area has no point.
 std::string levelsText(const AverageSpl2DGraph::AreaLevels& levels)
 {
-    std::string text;
-    char buffer[32];
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (i > 0)
-            text += ',';
-        if (!levels[i].first || !std::isfinite(levels[i].second)) {
-            text += "nan";
-            continue;
-        }
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, levels[i].second);
-        text.append(buffer, result.ptr);
-    }
-    return text;
+    return graph_xml::levelsText(levels.size(), [&](std::size_t i) {
+        return levels[i].first ? levels[i].second : std::nan("");
+    });
 }
 
 AverageSpl2DGraph::AreaLevels levelsOf(const std::string& text)
 {
     AverageSpl2DGraph::AreaLevels levels;
-    const std::size_t count = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
-    if (count > AverageSpl2DGraph::maxStepsPerArea + 1)
-        refuse("an area holds " + std::to_string(count) + " steps, more than " +
-               std::to_string(AverageSpl2DGraph::maxStepsPerArea));
-    levels.reserve(count);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(',', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string token = text.substr(start, end - start);
-        start = end + 1;
-        // An empty piece (an empty list, a trailing comma) is no step.
-        if (token.empty())
-            continue;
-        if (token == "nan") {
-            levels.emplace_back(false, 0.0);
-            continue;
-        }
-        double v = 0.0;
-        const auto result = std::from_chars(token.data(), token.data() + token.size(), v);
-        if (result.ec != std::errc() || result.ptr != token.data() + token.size() || !std::isfinite(v))
-            unreadable("level \"" + token.substr(0, 40) + "\" is not a finite number");
-        levels.emplace_back(true, v);
-    }
-    if (levels.size() > AverageSpl2DGraph::maxStepsPerArea)
-        refuse("an area holds " + std::to_string(levels.size()) + " steps, more than " +
-               std::to_string(AverageSpl2DGraph::maxStepsPerArea));
+    graph_xml::parseLevels(elementName, text, AverageSpl2DGraph::maxStepsPerArea, "an area", "steps",
+                           [&](bool has, double v) { levels.emplace_back(has, v); });
     return levels;
 }
 
 int resultIndexOf(const std::string& name)
 {
-    for (int i = 0; i < 4; ++i)
-        if (name == resultNames[i])
-            return i;
+    const int i = graph_xml::resultIndex(name);
+    if (i >= 0)
+        return i;
     refuse("there is no result \"" + name.substr(0, 40) + "\"");
 }
 

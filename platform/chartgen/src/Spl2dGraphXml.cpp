@@ -1,5 +1,7 @@
 #include <chartgen/Spl2dGraph.h>
 
+#include "GraphXmlText.h"
+
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
@@ -21,83 +23,17 @@
 namespace {
 
 constexpr const char* elementName = "Spl2dGraph";
-constexpr const char* setNames[4] = {"Current", "A", "B", "C"};
+constexpr const auto& setNames = graph_xml::resultNames;
 
-// Content that is there and readable but cannot be a graph: the project file is damaged.
-[[noreturn]] void refuse(const std::string& what)
-{
-    throw ProjectLoadE(std::string(elementName) + ": " + what);
-}
-
-// Content that is missing or unreadable, as the attribute getters report it.
-[[noreturn]] void unreadable(const std::string& what)
-{
-    throw XmlPropE(std::string(elementName) + ": " + what);
-}
-
-xmlNode* newChild(xmlNode* parent, const char* name)
-{
-    xmlNode* child = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
-    if (child == nullptr)
-        unreadable(std::string("element ") + name + " cannot be added");
-    return child;
-}
-
-// Levels as the shortest text that reads back to the same double, a missing level as "nan".
-std::string levelsText(const std::vector<double>& values)
-{
-    std::string text;
-    char buffer[32];
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            text += ',';
-        if (!std::isfinite(values[i])) {
-            text += "nan";
-            continue;
-        }
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, values[i]);
-        text.append(buffer, result.ptr);
-    }
-    return text;
-}
-
-std::vector<double> levelsOf(const std::string& text, std::size_t limit)
-{
-    std::vector<double> values;
-    std::size_t count = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
-    if (count > limit + 1)
-        refuse("a curve holds " + std::to_string(count) + " levels, more than " + std::to_string(limit));
-    values.reserve(count);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(',', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string token = text.substr(start, end - start);
-        start = end + 1;
-        // Empty pieces (a trailing comma, an empty list) hold no level.
-        if (token.empty())
-            continue;
-        if (token == "nan") {
-            values.push_back(std::nan(""));
-            continue;
-        }
-        double v = 0.0;
-        auto result = std::from_chars(token.data(), token.data() + token.size(), v);
-        if (result.ec != std::errc() || result.ptr != token.data() + token.size() || !std::isfinite(v))
-            unreadable("level \"" + token.substr(0, 40) + "\" is not a finite number");
-        values.push_back(v);
-    }
-    if (values.size() > limit)
-        refuse("a curve holds " + std::to_string(values.size()) + " levels, more than " + std::to_string(limit));
-    return values;
-}
+[[noreturn]] void refuse(const std::string& what) { graph_xml::refuse(elementName, what); }
+[[noreturn]] void unreadable(const std::string& what) { graph_xml::unreadable(elementName, what); }
+xmlNode* newChild(xmlNode* parent, const char* name) { return graph_xml::newChild(elementName, parent, name); }
 
 int setIndexOf(const std::string& name)
 {
-    for (int i = 0; i < 4; ++i)
-        if (name == setNames[i])
-            return i;
+    const int i = graph_xml::resultIndex(name);
+    if (i >= 0)
+        return i;
     refuse("there is no curve set \"" + name.substr(0, 40) + "\"");
 }
 
@@ -133,7 +69,7 @@ void Spl2dGraph::writeToXmlNode(xmlNode* parent) const
                 xmlSetFloatProp(curve, "EndDist", std::isfinite(e.endDist) ? e.endDist : 0.0);
                 xmlSetUnsigIntProp(curve, "Color", e.color);
                 xmlSetFloatProp(curve, "Step", std::isfinite(e.step) ? e.step : 0.0);
-                xmlSetStrProp(curve, "Values", levelsText(e.values));
+                xmlSetStrProp(curve, "Values", graph_xml::valuesText(e.values));
             }
         }
     }
@@ -195,7 +131,7 @@ void Spl2dGraph::readFromXmlNode(xmlNode* node)
                 e.step = xmlGetFloatProp(curve, "Step");
                 if (e.step < 0.0)
                     refuse("attribute Step " + xmlGetStrProp(curve, "Step") + " of a curve is negative");
-                e.values = levelsOf(xmlGetStrProp(curve, "Values"), maxValuesPerCurve);
+                e.values = graph_xml::parseValues(elementName, xmlGetStrProp(curve, "Values"), maxValuesPerCurve, "a curve", "levels");
                 curves.push_back(std::move(e));
             }
         }

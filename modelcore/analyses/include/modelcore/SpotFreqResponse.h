@@ -1,5 +1,7 @@
 #pragma once
 
+#include <acoucalc/SpotFrequencyData.h>
+
 #include <orbscene/Entity.h>
 
 #include <libxml/tree.h>
@@ -7,13 +9,15 @@
 #include <vector>
 
 class AdvancedObject;
+class SpotFreqResponseGraph;
+class TBitmap;
 class poly2d;
 class poly3d;
 class vertex;
 
-// The spot frequency response: up to six analysis points placed in the venue, each shown by a
-// marker in the scene, and the settings of their frequency-response graph. The curves themselves
-// come with the acoustic engine and the graph renderer; until then there are none to show.
+// The spot frequency response: the level over frequency (50 Hz to 20 kHz) and the band-averaged
+// level at up to six analysis points placed in the venue, each shown by a marker in the scene, from
+// the speaker groups selected for it; its graph holds the curves and their memories.
 class SpotFreqResponse : public Entity {
 public:
     // One analysis point with its marker: two crossing lines facing the viewer and a drop line.
@@ -48,6 +52,10 @@ public:
 
     static constexpr int pointsNo = 6;
 
+    // The record handed to the engine, reused for every point.
+    SpotFrequencyData frequencyData;
+    // Owned; the frequency-response view reads its bitmap.
+    SpotFreqResponseGraph* sfrGraph = nullptr;
     // Indexes in the venue's Speakers of the groups selected for the response, ascending.
     std::vector<int> spkArraysIndexList;
     // Sub-entities of the response.
@@ -65,7 +73,7 @@ public:
     bool avrCurve = true;
 
     SpotFreqResponse();
-    ~SpotFreqResponse() override = default;
+    ~SpotFreqResponse() override;
 
     // Every point to the origin (y 2.0 in a 2D project), disabled.
     void init(bool is2D);
@@ -92,29 +100,48 @@ public:
     std::vector<bool> getSpkArrayList();
     void setSpkArrayList(std::vector<bool>& chosen);
 
-    // No curves exist yet: there is nothing to calculate, store or clear.
-    bool hasData() const { return false; }
+    // Calculates every enabled point; nothing at all while no group is selected.
+    void drawGraph();
+    void calcAnglesToSpeakers(int i);
+    void setControllerSysFunction(SpotFrequencyData& data);
+    bool hasData() const;
     void clearCurrent();
     void storeGraphInMem(const int m);
     void clearMem(const int m);
+    void setMemShowing(const int, const bool) {}
+    bool getMemShowing(const int) const { return false; }
+    void transform2dPointTo3d() {}
     void refreshFreqRespWin();
 
+    // Setters ignore a row outside their table.
     int getSmoothing() const { return smoothingIndex; }
-    void setSmoothing(int index) { smoothingIndex = index; }
+    void setSmoothing(int index);
     void setMinAmpl(int k);
     void setMaxAmpl(int k);
     void setAmplDistance(int k);
     int getMinAmpl() const { return minAmplIndex; }
     int getMaxAmpl() const { return maxAmplIndex; }
     int getAmplDistance() const { return amplDistIndex; }
-    void setMinAvrFreq(const int index) { minAvrFreqIndex = index; }
+    void setMinAvrFreq(const int index);
     int getMinAvrFreq() const { return minAvrFreqIndex; }
-    void setMaxAvrFreq(const int index) { maxAvrFreqIndex = index; }
+    void setMaxAvrFreq(const int index);
     int getMaxAvrFreq() const { return maxAvrFreqIndex; }
     void setAvrCurve(bool on) { avrCurve = on; }
     bool getAvrCurve() const { return avrCurve; }
+    double getMinFreq() const;
+    double getMaxFreq() const;
+    void setMinFreq(double hz);
+    void setMaxFreq(double hz);
+    void setGraphEdgesByValues(double minFreq, double maxFreq, double minAmpl, double maxAmpl);
+    void setGraphEdgesByPixels(int x1, int y1, int x2, int y2);
+    void zoomIn();
+    void zoomOut();
+    void dezoom();
+    void setGraphWinSize(int width, int height);
+    void copyGraphToPrnBmp(TBitmap* bitmap);
 
-    // "SpotFreqResponse", owned by the caller; null when an attribute can not be written.
+    // "SpotFreqResponse", owned by the caller, with the six points and then the graph's element; null
+    // when an attribute can not be written.
     xmlNode* createXmlNode();
     void loadFromXml(xmlNode* node);
 

@@ -1,0 +1,261 @@
+// The spot-frequency-response graph: curves in the point colours on a logarithmic axis, memories
+// while shown, zoom, printing onto bitmaps of any size, and its project-file element.
+
+#include <chartgen/SpotFreqResponseGraph.h>
+
+#include <acoucalc/SpotFrequencyData.h>
+
+#include <basetools/GraphTables.h>
+#include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
+
+#include <canvas/TBitmap.h>
+
+#include <libxml/tree.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// A response at every third-octave step from 50 Hz to 20 kHz, level(f).
+SpotFrequencyData response(double (*level)(double))
+{
+    SpotFrequencyData d;
+    for (double f = 50.0; f <= 20000.0 * 1.0001; f *= std::pow(2.0, 1.0 / 36.0))
+        d.responseCurve.push_back({f, level(f)});
+    return d;
+}
+
+std::array<int, 3> rgb(TBitmap& b, int x, int y)
+{
+    const auto* p = static_cast<const std::uint8_t*>(b.ScanLine(y)) + 4 * x;
+    return {p[2], p[1], p[0]};
+}
+
+bool near(const std::array<int, 3>& px, unsigned int c, int tolerance)
+{
+    const int want[3] = {static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(px[static_cast<std::size_t>(i)] - want[i]) > tolerance)
+            return false;
+    return true;
+}
+
+// Whether a pixel of colour c lies within 1 pixel of (x, y).
+bool colourNear(TBitmap& b, double x, double y, unsigned int c, int tolerance = 0)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int i = static_cast<int>(std::lround(x)) + dx, j = static_cast<int>(std::lround(y)) + dy;
+            if (i >= 0 && j >= 0 && i < b.Width() && j < b.Height() && near(rgb(b, i, j), c, tolerance))
+                return true;
+        }
+    return false;
+}
+
+class SfrGraph : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+    static void reset()
+    {
+        for (bool& v : SpotFreqResponseGraph::memoryVisible)
+            v = false;
+    }
+    SpotFreqResponseGraph g;
+};
+
+// Each point's curve is drawn in its colour where the axes put its values; a point beyond 0..5 is
+// ignored; guards against one colour for all points or a linear frequency axis.
+TEST_F(SfrGraph, CurvesInPointColoursOnALogAxis)
+{
+    SpotFrequencyData flat = response([](double) { return 100.0; });
+    SpotFrequencyData slope = response([](double f) { return 90.0 + 5.0 * std::log2(f / 50.0); });
+    g.setCurrentPointData(0, flat);
+    g.setCurrentPointData(4, slope);
+    g.setCurrentPointData(6, flat);
+    EXPECT_TRUE(g.currentCurve(0).set);
+    EXPECT_FALSE(g.currentCurve(1).set);
+    g.setCanvasSize(1200, 600);
+    g.refresh();
+    TBitmap& b = g.getBitmap();
+    ASSERT_EQ(b.Width(), 1200);
+    EXPECT_TRUE(colourNear(b, g.xOfFreq(1000.0, 1200, 600), g.yOfLevel(100.0, 1200, 600), GraphsColorTable[0]));
+    const double f = 50.0 * std::pow(2.0, 5.0);
+    EXPECT_TRUE(colourNear(b, g.xOfFreq(f, 1200, 600), g.yOfLevel(115.0, 1200, 600), GraphsColorTable[4]));
+    // One octave is one width step whatever the decade.
+    EXPECT_NEAR(g.xOfFreq(200.0, 1200, 600) - g.xOfFreq(100.0, 1200, 600),
+                g.xOfFreq(8000.0, 1200, 600) - g.xOfFreq(4000.0, 1200, 600), 1e-9);
+}
+
+// A memory's curves are drawn only while its flag is set; clearing a point or all leaves memories.
+TEST_F(SfrGraph, MemoriesDrawnOnlyWhileVisible)
+{
+    SpotFrequencyData flat = response([](double) { return 112.0; });
+    g.setCurrentPointData(2, flat);
+    g.copyCurrentToMemmory1();
+    g.clearCurrent();
+    EXPECT_TRUE(g.hasData());
+    EXPECT_TRUE(g.memoryCurve(0, 2).set);
+    const double x = g.xOfFreq(700.0, 800, 400), y = g.yOfLevel(112.0, 800, 400);
+    g.refresh();
+    EXPECT_TRUE(near(rgb(g.getBitmap(), static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))), 0xFFFFFF, 0));
+    SpotFreqResponseGraph::memoryVisible[0] = true;
+    g.refresh();
+    bool drawn = false;
+    for (double f = 600.0; f < 900.0; f *= 1.01)
+        drawn = drawn || !near(rgb(g.getBitmap(), static_cast<int>(std::lround(g.xOfFreq(f, 800, 400))), static_cast<int>(std::lround(y))), 0xFFFFFF, 5);
+    EXPECT_TRUE(drawn);
+    g.clearMemory1();
+    EXPECT_FALSE(g.hasData());
+}
+
+struct PrintSize {
+    const char* name;
+    int w, h;
+};
+
+class SfrGraphPrint : public SfrGraph, public ::testing::WithParamInterface<PrintSize> {};
+
+const PrintSize printSizes[] = {{"Empty", 0, 0}, {"OnePixel", 1, 1}, {"Narrow", 7, 300}, {"Flat", 900, 3}, {"Page", 1200, 600}};
+
+// Printing draws at the bitmap's own size, whatever it is, without touching the graph's canvas; on a
+// usable size the curve is where the axes put it.
+TEST_P(SfrGraphPrint, DrawsAtTheBitmapsSize)
+{
+    SpotFrequencyData flat = response([](double) { return 100.0; });
+    g.setCurrentPointData(1, flat);
+    TBitmap b;
+    b.SetPixelFormat(pf32bit);
+    b.SetSize(GetParam().w, GetParam().h);
+    g.drawOnPrnBmp(&b);
+    g.drawOnPrnBmp(nullptr);
+    EXPECT_EQ(b.Width(), GetParam().w);
+    EXPECT_EQ(b.Height(), GetParam().h);
+    EXPECT_EQ(g.getWidth(), 800);
+    if (GetParam().w >= 600) {
+        EXPECT_TRUE(colourNear(b, g.xOfFreq(1000.0, b.Width(), b.Height()), g.yOfLevel(100.0, b.Width(), b.Height()),
+                               GraphsColorTable[1]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SfrGraphPrint, ::testing::ValuesIn(printSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Zoom steps stay inside the default region, dezoom returns to it, a pixel rectangle becomes its
+// values and a degenerate one is ignored.
+TEST_F(SfrGraph, ZoomKeepsAUsableRegion)
+{
+    g.setMinDefAmpl(80.0);
+    g.setMaxDefAmpl(140.0);
+    EXPECT_EQ(g.getMinAmpl(), 80.0);
+    EXPECT_EQ(g.getMaxAmpl(), 140.0);
+    g.zoomIn();
+    EXPECT_NEAR(g.getMaxFreq() / g.getMinFreq(), std::sqrt(400.0), 1e-6);
+    EXPECT_NEAR(g.getMaxAmpl() - g.getMinAmpl(), 30.0, 1e-9);
+    g.zoomOut();
+    g.zoomOut();
+    EXPECT_GE(g.getMinFreq(), 50.0 - 1e-9);
+    EXPECT_LE(g.getMaxFreq(), 20000.0 + 1e-6);
+    EXPECT_GE(g.getMinAmpl(), 80.0 - 1e-9);
+    g.dezoom();
+    EXPECT_EQ(g.getMinFreq(), 50.0);
+    EXPECT_EQ(g.getMaxFreq(), 20000.0);
+
+    const int x1 = static_cast<int>(std::lround(g.xOfFreq(100.0, 800, 400)));
+    const int x2 = static_cast<int>(std::lround(g.xOfFreq(1000.0, 800, 400)));
+    const int y1 = static_cast<int>(std::lround(g.yOfLevel(130.0, 800, 400)));
+    const int y2 = static_cast<int>(std::lround(g.yOfLevel(100.0, 800, 400)));
+    g.setGraphEdgesByPixels(x2, y2, x1, y1);
+    EXPECT_NEAR(std::log(g.getMinFreq() / 100.0), 0.0, 0.02);
+    EXPECT_NEAR(std::log(g.getMaxFreq() / 1000.0), 0.0, 0.02);
+    EXPECT_NEAR(g.getMaxAmpl(), 130.0, 0.3);
+    EXPECT_NEAR(g.getMinAmpl(), 100.0, 0.3);
+    const double before = g.getMinFreq();
+    g.setGraphEdgesByPixels(x1, y1, x1 + 1, y2);
+    g.setGraphEdgesByValues(1000.0, 100.0, 0.0, 1.0);
+    g.setMinFreq(-5.0);
+    EXPECT_EQ(g.getMinFreq(), before);
+}
+
+// Project file ---------------------------------------------------------------------------------
+
+// Curves, memories and axes come back, and the reloaded graph writes the same element.
+TEST_F(SfrGraph, CurvesMemoriesAndAxesSurviveTheElement)
+{
+    SpotFrequencyData a = response([](double f) { return 96.0 + std::sin(f / 300.0); });
+    g.setCurrentPointData(0, a);
+    g.copyCurrentToMemmory2();
+    g.setCurrentPointData(5, a);
+    g.setGraphEdgesByValues(100.0, 5000.0, 90.0, 120.0);
+    XmlNodePtr node(g.createXmlNode());
+    SpotFreqResponseGraph copy;
+    copy.loadFromXml(node.get());
+    EXPECT_EQ(copy.currentCurve(0).values, g.currentCurve(0).values);
+    EXPECT_EQ(copy.currentCurve(5).values, g.currentCurve(5).values);
+    EXPECT_EQ(copy.memoryCurve(1, 0).values, g.currentCurve(0).values);
+    EXPECT_FALSE(copy.memoryCurve(1, 5).set);
+    EXPECT_EQ(copy.getMinFreq(), 100.0);
+    EXPECT_EQ(copy.getMaxAmpl(), 120.0);
+    XmlNodePtr again(copy.createXmlNode());
+    XmlDocPtr d1(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"))), d2(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+    xmlDocSetRootElement(d1.get(), node.release());
+    xmlDocSetRootElement(d2.get(), again.release());
+    xmlChar *t1 = nullptr, *t2 = nullptr;
+    int n1 = 0, n2 = 0;
+    xmlDocDumpMemory(d1.get(), &t1, &n1);
+    xmlDocDumpMemory(d2.get(), &t2, &n2);
+    const XmlString o1(t1), o2(t2);
+    EXPECT_EQ(std::string(o1.c_str()), std::string(o2.c_str()));
+}
+
+struct BadSfrContent {
+    const char* name;
+    bool onCurve;
+    const char* attribute;
+    const char* value;
+    bool propError;
+};
+
+const BadSfrContent badSfr[] = {
+    {"PointSix", true, "Point", "6", false},
+    {"MoreLevelsThanFrequencies", true, "Levels", "1,2,3", false},
+    {"LevelNoNumber", true, "Levels", "loud", true},
+    {"ReversedAxis", false, "MinFreq", "30000", false},
+    {"MissingSpacing", false, "AmplDistance", nullptr, true},
+};
+
+class SfrGraphBad : public SfrGraph, public ::testing::WithParamInterface<BadSfrContent> {};
+
+// Damaged content throws and the graph keeps what it had.
+TEST_P(SfrGraphBad, RefusedAndGraphUnchanged)
+{
+    SpotFrequencyData a = response([](double) { return 99.0; });
+    g.setCurrentPointData(3, a);
+    XmlNodePtr node(g.createXmlNode());
+    const BadSfrContent& c = GetParam();
+    xmlNode* target = c.onCurve ? xmlFirstElement(node.get()) : node.get();
+    if (c.value == nullptr)
+        xmlUnsetProp(target, reinterpret_cast<const xmlChar*>(c.attribute));
+    else
+        xmlSetProp(target, reinterpret_cast<const xmlChar*>(c.attribute), reinterpret_cast<const xmlChar*>(c.value));
+    SpotFreqResponseGraph other;
+    other.setCurrentPointData(1, a);
+    if (c.propError)
+        EXPECT_THROW(other.loadFromXml(node.get()), XmlPropE);
+    else
+        EXPECT_THROW(other.loadFromXml(node.get()), ProjectLoadE);
+    EXPECT_TRUE(other.currentCurve(1).set);
+    EXPECT_FALSE(other.currentCurve(3).set);
+    EXPECT_EQ(other.getMinFreq(), 50.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SfrGraphBad, ::testing::ValuesIn(badSfr),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 std::string parsePatchGlyphsArgs(const std::vector<std::string>& a)
 {
@@ -21,9 +22,19 @@ std::string parsePatchGlyphsArgs(const std::vector<std::string>& a)
     return folders[0];
 }
 
+void makePictureFolder(const std::string& dir)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))
+        throw std::runtime_error("\"" + dir + "\" is not a folder");
+    std::filesystem::create_directories(dir, ec);
+    if (ec)
+        throw std::runtime_error("the folder \"" + dir + "\" can not be made: " + ec.message());
+}
+
 int runPatchGlyphs(const std::string& outDir, std::ostream& out)
 {
-    std::filesystem::create_directories(outDir);
+    makePictureFolder(outDir);
     std::string missing;
     for (int i = 0; i < AmplifierGlyphs::count; ++i) {
         const char* name = AmplifierGlyphs::memberNames[i];

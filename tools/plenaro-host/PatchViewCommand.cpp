@@ -1,6 +1,7 @@
 #include "PatchViewCommand.h"
 #include "CommandLine.h"
 #include "HostSystem.h"
+#include "PatchGlyphsCommand.h"
 #include "RenderCommand.h"
 #include "ReportText.h"
 
@@ -238,7 +239,7 @@ int runPatchView(const PatchViewRequest& request, std::ostream& out)
 {
     HostSystem system;
     system.openProject(request.projectFile);
-    std::filesystem::create_directories(request.outDir);
+    makePictureFolder(request.outDir);
     // The host's patch window keeps one factory and asks it for the views of each configuration.
     PatchConnViewFactory factory;
     std::vector<ConfPictures> all;

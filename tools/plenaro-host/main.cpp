@@ -11,6 +11,8 @@
 #include "CommandArgs.h"
 #include "RenderCommand.h"
 #include "HostSystem.h"
+#include "PatchGlyphsCommand.h"
+#include "PatchViewCommand.h"
 #include "PrintTestCommand.h"
 #include "PrinterCommand.h"
 #include "ProjectReport.h"
@@ -102,6 +104,12 @@ constexpr const char* kUsage =
     "                    open a project on a window of WxH (default 800x600), arrange and draw the venue's\n"
     "                    sub-views as the venue view does and write the frame; --pick (window pixels, y up)\n"
     "                    prints the sub-view under the point and the audience point it picks\n"
+    "  patch-view FILE OUTDIR [--size WxH] [--table | --diagram] [--json]\n"
+    "                    open a project and draw each patch configuration as the patch window does: its\n"
+    "                    connection diagram as OUTDIR/N-diagram.png (575x365) and its table as N-table.png\n"
+    "                    (410x210), N from 1; print its class, groups, glyphs drawn and arrowed slots\n"
+    "  patch-glyphs OUTDIR\n"
+    "                    write the ten amplifier and arrow glyphs of the patch diagrams as PNG\n"
     "  help              print this text\n"
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n"
     "exit status: 0 done, 1 the work failed, 2 a wrong command line.\n";
@@ -357,6 +365,10 @@ int main(int argc, char** argv)
             status = runRiggingParts(parseRiggingPartsArgs(rest), std::cout);
         } else if (command == "venue-view") {
             status = runVenueView(parseVenueViewArgs(rest), std::cout);
+        } else if (command == "patch-view") {
+            status = runPatchView(parsePatchViewArgs(rest), std::cout);
+        } else if (command == "patch-glyphs") {
+            status = runPatchGlyphs(parsePatchGlyphsArgs(rest), std::cout);
         } else {
             throw CommandLineError("unknown command \"" + command + "\"");
         }

@@ -27,9 +27,11 @@ enum class BenchSetup { Arrays, NewProject };
 // The presenter core of one benchmark program, torn down in reverse.
 class BenchVenue {
 public:
-    // `program` names the benchmark in the messages and its temporary settings folder.
-    explicit BenchVenue(const std::string& program, BenchSetup setup = BenchSetup::Arrays)
-        : program(program),
+    // `program` names the benchmark in the messages and its temporary settings folder; the host
+    // window has the given size.
+    explicit BenchVenue(const std::string& program, BenchSetup setup = BenchSetup::Arrays, int windowWidth = 64,
+                        int windowHeight = 64)
+        : program(program), window(windowWidth, windowHeight),
           configDir(std::filesystem::temp_directory_path() / (program + "-" + std::to_string(::getpid())))
     {
         callBacks = &relay;
@@ -86,7 +88,7 @@ public:
 
 private:
     std::string program;
-    HostWindow window{64, 64};
+    HostWindow window;
     CallBacks relay;
     std::filesystem::path configDir;
 };

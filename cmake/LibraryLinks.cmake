@@ -20,9 +20,10 @@ plenaro_external(OpenGL TARGETS OpenGL::OpenGL HEADERS GL/gl.h GL/glext.h)
 plenaro_external(GLU TARGETS PkgConfig::GLU HEADERS GL/glu.h)
 plenaro_external(EGL TARGETS OpenGL::EGL HEADERS "EGL/*" "KHR/*")
 plenaro_external(cairo TARGETS PkgConfig::CAIRO HEADERS cairo.h "cairo-*.h")
+plenaro_external(libcups TARGETS Cups::Cups HEADERS "cups/*")
 plenaro_external(fontconfig TARGETS PkgConfig::FONTCONFIG HEADERS "fontconfig/*")
 plenaro_external(GTK3 TARGETS PkgConfig::GTK3
-  HEADERS "gtk/*" "gdk/*" glib.h "glib/*" glib-object.h "gobject/*" "gio/*" "pango/*")
+  HEADERS "gtk/*" "gdk/*" "gdk-pixbuf/*" glib.h "glib/*" glib-object.h "gobject/*" "gio/*" "pango/*")
 plenaro_external(Threads TARGETS Threads::Threads HEADERS pthread.h)
 plenaro_external(GoogleTest TARGETS GTest::gtest GTest::gtest_main GTest::gmock HEADERS "gtest/*" "gmock/*")
 plenaro_external(benchmark TARGETS benchmark::benchmark benchmark::benchmark_main HEADERS "benchmark/*")
@@ -40,8 +41,11 @@ plenaro_links(glcontext FOLDER platform/glcontext PUBLIC OpenGL EGL)
 plenaro_links(acoucalc FOLDER platform/acoucalc PRIVATE basetools Threads)
 plenaro_links(chartgen FOLDER platform/chartgen PUBLIC canvas libxml2 PRIVATE orbscene acoucalc basetools
   TESTS EGL OpenGL)
-# The printer the printing library prints on: its device is derived from the settings store's set-up.
-plenaro_links(printer FOLDER platform/printer PUBLIC prefstore)
+# The printer the printing library prints on: its device is derived from the settings store's set-up;
+# a print job becomes a PDF file (cairo, written by basetools' atomic writer) and may go to a print queue
+# (libcups).
+plenaro_links(printer FOLDER platform/printer PUBLIC prefstore PRIVATE basetools cairo libcups
+  TESTS basetools)
 
 # The system's libraries. On this platform orbscene draws through glcontext's contexts, and the model's
 # text helpers draw with canvas straight into the OpenGL frame.
@@ -52,12 +56,18 @@ plenaro_links(modelcore FOLDER modelcore
   PUBLIC orbscene rigstatics libxml2 basetools acoucalc chartgen
   PRIVATE hookrelay prefstore canvas OpenGL
   TESTS EGL GLU)
-plenaro_links(glyphdraw FOLDER glyphdraw PLANNED PRIVATE modelcore orbscene basetools chartgen canvas OpenGL)
+# glyphdraw: on this platform it draws with canvas (in place of the Windows class library) and OpenGL.
+plenaro_links(glyphdraw FOLDER glyphdraw PUBLIC basetools orbscene PRIVATE canvas modelcore chartgen OpenGL
+  TESTS EGL hookrelay prefstore)
 plenaro_links(entrylogic FOLDER entrylogic PLANNED
   PRIVATE modelcore glyphdraw orbscene hookrelay libxml2 prefstore basetools acoucalc chartgen)
-# hardcopy: glyphdraw joins its links when the print widgets that draw through it are written.
-plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools PRIVATE printer modelcore orbscene prefstore)
-plenaro_links(qbcomponents FOLDER qbcomponents PLANNED PRIVATE GTK3)
+# hardcopy: glyphdraw joins its links when the print widgets that draw through it are written. The printing
+# thread calls one slot of hookrelay, the warning message; the printer and the relay's slot are in its public
+# headers (the loader's device context, the job's copied slot).
+plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools printer hookrelay
+  PRIVATE modelcore orbscene prefstore Threads)
+# qbcomponents: the panel paints frames with cairo, which GTK draws with.
+plenaro_links(qbcomponents FOLDER qbcomponents PRIVATE GTK3 cairo)
 
 # modelcore's folders. The venue owns the SPL distributions, and the memories and speaker groups drive them,
 # while the distributions work on the venue's areas and groups: core and analyses use each other. A flown
@@ -71,12 +81,12 @@ plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays m
 # same cabinets: both build on the arrays folder.
 plenaro_folder(modelcore/stacks USES modelcore/core modelcore/analyses modelcore/arrays modelcore/patchconfs)
 
-# Tools and benchmarks.
+# Tools and benchmarks. A benchmark may build a host's source to time what the host draws.
 plenaro_links(icongen FOLDER tools/icongen PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
 plenaro_links(plenaro-host FOLDER tools/plenaro-host
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext printer hardcopy
-    libxml2
+    qbcomponents glyphdraw GTK3 libxml2
   TESTS cairo)
 plenaro_links(bench FOLDER bench
-  PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext libxml2 OpenGL GLU
-    benchmark)
+  PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw canvas libxml2
+    OpenGL GLU hardcopy printer cairo benchmark plenaro-host)

@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libegl-dev libegl-mesa0 libgl1-mesa-dev libgl1-mesa-dri libglu1-mesa-dev
   libcairo2-dev libfontconfig-dev fonts-dejavu-core
+  libgtk-3-dev xvfb xauth
+  libcups2-dev poppler-utils
 )
 
 ensure_packages() {

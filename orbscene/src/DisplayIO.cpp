@@ -54,6 +54,9 @@ void DisplayIO::draw2d()
     glDepthMask(GL_FALSE);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
+    // Overlays such as the venue's colour bar send pixels whose alpha is not meant as coverage;
+    // a transparent face drawn before must not leave blending on for them.
+    glDisable(GL_BLEND);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
     // A viewport made outside the engine's list has no engine and gets black borders.

@@ -89,6 +89,20 @@ TEST(Viewport, ClearsOnlyItsRectangleToWhite)
     EXPECT_EQ(box[3], 40);
 }
 
+// The 2D pass is where overlays send their pixels as they are: blending left on by a transparent
+// face of the previous frame would draw them see-through.
+TEST(Viewport, TwoDimensionalPassTurnsBlendingOff)
+{
+    WindowEngine we(40, 40);
+    ASSERT_TRUE(we.ok());
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    DisplayIO* d = orbscene_test::viewport(we.eng, 0, 0, 40, 40, 0);
+    d->draw2d();
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+}
+
 // A viewport drawn after its neighbour must leave the neighbour's picture as it was.
 TEST(Viewport, NeighbourKeepsItsPicture)
 {

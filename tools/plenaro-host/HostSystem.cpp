@@ -183,7 +183,13 @@ struct HostSystem::Parts {
 
 HostSystem::HostSystem() : HostSystem(Options{}) {}
 
-HostSystem::HostSystem(Options options) : parts_(std::make_unique<Parts>(std::move(options.observer)))
+HostSystem::HostSystem(int windowWidth, int windowHeight)
+    : HostSystem(Options{.engine = false, .windowWidth = windowWidth, .windowHeight = windowHeight, .observer = {}})
+{
+}
+
+HostSystem::HostSystem(Options options)
+    : window_(options.windowWidth, options.windowHeight), parts_(std::make_unique<Parts>(std::move(options.observer)))
 {
     Parts& p = *parts_;
     p.facade.make(std::make_unique<GInterface>());

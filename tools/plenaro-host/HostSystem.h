@@ -29,6 +29,9 @@ class HostSystem {
 public:
     struct Options {
         bool engine = false;
+        // The host window's size (the venue window's).
+        int windowWidth = 640;
+        int windowHeight = 480;
         // Told of each step once it is done (tests follow the order with it). It may throw during
         // the start-up, which then fails; never during the shut-down.
         std::function<void(SystemStep)> observer;
@@ -36,6 +39,7 @@ public:
 
     HostSystem();
     explicit HostSystem(Options options);
+    HostSystem(int windowWidth, int windowHeight);
     ~HostSystem();
     HostSystem(const HostSystem&) = delete;
     HostSystem& operator=(const HostSystem&) = delete;
@@ -48,9 +52,12 @@ public:
     void openProject(const std::string& path);
     void saveProject(const std::string& path);
 
+    // The window the context draws for; its shown frame is the last one swapped.
+    const HostWindow& window() const { return window_; }
+
 private:
     struct Parts;
     // The host's window outlives the context made on it.
-    HostWindow window_{640, 480};
+    HostWindow window_;
     std::unique_ptr<Parts> parts_;
 };

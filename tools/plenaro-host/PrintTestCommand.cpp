@@ -2,11 +2,15 @@
 
 #include "HostSystem.h"
 #include "PrinterCommand.h"
+#include "ReportText.h"
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/PageGeometry.h>
 #include <hardcopy/PrintPage.h>
+#include <hookrelay/CallBacks.h>
 #include <modelcore/Venue.h>
+#include <prefstore/PrinterSettings.h>
+#include <printer/PrintJobs.h>
 #include <printer/TPrinter.h>
 
 #include <algorithm>
@@ -17,8 +21,9 @@
 namespace {
 
 constexpr const char* printTestUsage =
-    "usage: plenaro-host print-test [FILE] --preview DIR [--pages N] [--paper A3|A4|A5|Letter|Legal]\n"
-    "                               [--landscape|--portrait] [--copies N] [--dpi N] [--grey|--colour]\n";
+    "usage: plenaro-host print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N]\n"
+    "                               [--paper A3|A4|A5|Letter|Legal] [--landscape|--portrait] [--copies N]\n"
+    "                               [--dpi N] [--grey|--colour] [--json]\n";
 
 int parsePages(const std::string& text)
 {
@@ -26,7 +31,7 @@ int parsePages(const std::string& text)
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, pages);
     if (text.empty() || error != std::errc() || stop != end || pages < 1 || pages > PrintTestRequest::maxPages)
-        throw PrintUsageError("--pages takes a whole number from 1 to " + std::to_string(PrintTestRequest::maxPages)
+        throw CommandLineError("--pages takes a whole number from 1 to " + std::to_string(PrintTestRequest::maxPages)
                               + ", not \"" + text + "\"");
     return pages;
 }
@@ -36,28 +41,22 @@ int parsePages(const std::string& text)
 PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& args, const PrinterSettings& stored)
 {
     PrintTestRequest request;
-    request.setUp = stored;
-    bool previewGiven = false;
+    request.options.setUp = stored;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--preview") {
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                throw PrintUsageError("--preview needs a folder");
-            request.previewDir = args[++i];
-            previewGiven = true;
-        } else if (arg == "--pages") {
+        if (arg == "--pages") {
             if (i + 1 >= args.size())
-                throw PrintUsageError("--pages needs a number");
+                throw CommandLineError("--pages needs a number");
             request.pages = parsePages(args[++i]);
-        } else if (takePrinterOption(args, i, request.setUp)) {
+        } else if (takePrintOption(args, i, request.options)) {
         } else if (arg.rfind("--", 0) == 0 || !request.projectFile.empty()) {
-            throw PrintUsageError("print-test does not take \"" + arg + "\"");
+            throw CommandLineError("print-test does not take \"" + arg + "\"");
         } else {
             request.projectFile = arg;
         }
     }
-    if (!previewGiven)
-        throw PrintUsageError("print-test needs --preview DIR");
+    if (request.options.outFile.empty() && request.options.previewDir.empty())
+        throw CommandLineError("print-test needs --out FILE or --preview DIR");
     return request;
 }
 
@@ -106,8 +105,9 @@ PrinterTestPrnOut::PrinterTestPrnOut(const std::string& venueName, int count)
 
 PrinterTestPrnOut::~PrinterTestPrnOut() = default;
 
-int runPrintTest(const PrintTestRequest& request, std::ostream& out)
+int runPrintTest(const PrintTestRequest& request, std::ostream& out, std::ostream& err)
 {
+    const PrintOptions& options = request.options;
     std::string venueName = "Unnamed";
     std::optional<HostSystem> system;
     if (!request.projectFile.empty()) {
@@ -115,21 +115,78 @@ int runPrintTest(const PrintTestRequest& request, std::ostream& out)
         system->openProject(request.projectFile);
         venueName = venue->projectName;
     }
-    const PrinterSetUpOverride forThisCommand(request.setUp);
+    PrinterSettings setUp = options.setUp;
+    // The file is named from where the user stands, not from the working folder.
+    if (!options.outFile.empty())
+        setUp.outputFile = std::filesystem::absolute(options.outFile).string();
+    const PrinterSetUpOverride forThisCommand(setUp);
     setupPageGeometry();
 
     PrinterTestPrnOut printOut(venueName, request.pages);
     printOut.drawPages();
     whitenUndrawnPages(printOut);
 
-    std::filesystem::create_directories(request.previewDir);
-    out << "venue: " << venueName << '\n';
-    out << "pages: " << printOut.pages.size() << " of " << pageWidth << " x " << pageHeight << " at " << pageDpi
-        << " dpi, " << (pageInColour ? "colour" : "grey") << '\n';
-    for (std::size_t i = 0; i < printOut.pages.size(); ++i) {
-        const std::string file = (std::filesystem::path(request.previewDir) / ("page-" + std::to_string(i + 1) + ".png")).string();
-        printOut.pages[i]->pageBitmap->SaveToPngFile(file);
-        out << "  " << i + 1 << ". " << file << '\n';
+    std::vector<std::string> previews;
+    if (!options.previewDir.empty()) {
+        std::filesystem::create_directories(options.previewDir);
+        for (std::size_t i = 0; i < printOut.pages.size(); ++i) {
+            previews.push_back(
+                (std::filesystem::path(options.previewDir) / ("page-" + std::to_string(i + 1) + ".png")).string());
+            printOut.pages[i]->pageBitmap->SaveToPngFile(previews.back());
+        }
+    }
+    std::optional<PrintJobOutcome> job;
+    if (!options.outFile.empty()) {
+        // Whatever was printing before is not this command's job.
+        waitForPrintJobs();
+        printOut.print();
+        std::vector<PrintJobOutcome> ended = waitForPrintJobs();
+        job = ended.empty() ? PrintJobOutcome{} : ended.back();
+        job->outputFile = setUp.outputFile;
+        const bool slotShown = callBacks && callBacks->showWarningMessageSlot;
+        if (!slotShown)
+            for (const std::string& message : job->messages)
+                err << "plenaro-host: " << message << '\n';
+    }
+
+    if (options.json) {
+        using report::jsonString;
+        out << "{\n  \"venue\": " << jsonString(venueName) << ",\n  \"pages\": " << printOut.pages.size()
+            << ",\n  \"pageGeometry\": {\"pageWidth\": " << pageWidth << ", \"pageHeight\": " << pageHeight
+            << ", \"pageDpi\": " << pageDpi << ", \"pageInColour\": " << (pageInColour ? "true" : "false")
+            << "},\n  \"previews\": [";
+        for (std::size_t i = 0; i < previews.size(); ++i)
+            out << (i ? ", " : "") << jsonString(previews[i]);
+        out << "],\n  \"job\": ";
+        if (!job) {
+            out << "null";
+        } else {
+            out << "{\"outputFile\": " << jsonString(job->outputFile) << ", \"destination\": "
+                << jsonString(job->destination) << ", \"pagesPrinted\": " << job->pagesPrinted
+                << ", \"copies\": " << setUp.copies << ", \"written\": " << (job->written ? "true" : "false")
+                << ", \"sent\": " << (job->sent ? "true" : "false") << ", \"messages\": [";
+            for (std::size_t i = 0; i < job->messages.size(); ++i)
+                out << (i ? ", " : "") << jsonString(job->messages[i]);
+            out << "]}";
+        }
+        out << "\n}\n";
+    } else {
+        out << "venue: " << venueName << '\n';
+        out << "pages: " << printOut.pages.size() << " of " << pageWidth << " x " << pageHeight << " at " << pageDpi
+            << " dpi, " << (pageInColour ? "colour" : "grey") << '\n';
+        for (std::size_t i = 0; i < previews.size(); ++i)
+            out << "  " << i + 1 << ". " << previews[i] << '\n';
+        if (job && job->written)
+            out << "printed: " << job->outputFile << " (" << job->pagesPrinted << " pages: " << printOut.pages.size()
+                << " x " << setUp.copies << (setUp.copies == 1 ? " copy" : " copies") << ", "
+                << prefstore::paperName(setUp.paper) << ' ' << (setUp.landscape ? "landscape" : "portrait") << ", "
+                << setUp.dpi << " dpi)\n";
+        if (job && job->sent)
+            out << "sent to: " << job->destination << '\n';
+    }
+    if (job && !job->succeeded()) {
+        err << "plenaro-host: the print job did not succeed\n";
+        return 1;
     }
     return 0;
 }
@@ -139,9 +196,9 @@ int printTestCommand(const std::vector<std::string>& args, std::ostream& out, st
     PrintTestRequest request;
     try {
         request = parsePrintTestArgs(args, Printer()->CurrentSettings());
-    } catch (const PrintUsageError& e) {
+    } catch (const CommandLineError& e) {
         err << "plenaro-host: " << e.what() << '\n' << printTestUsage;
         return 2;
     }
-    return runPrintTest(request, out);
+    return runPrintTest(request, out, err);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrinterCommand.h"
+
 #include <hardcopy/PrintContext.h>
 #include <prefstore/PrinterSettings.h>
 
@@ -14,14 +16,14 @@ struct PrintTestRequest {
 
     // The project whose name heads the pages; none: "Unnamed".
     std::string projectFile;
-    // Where page-<i>.png go.
-    std::string previewDir;
     int pages = 1;
-    PrinterSettings setUp;
+    // The printer options, where the PDF goes (--out), where page-<i>.png go (--preview), --json.
+    PrintOptions options;
 };
 
-// Reads `print-test [FILE] --preview DIR [--pages N] [printer options]` (args[0] is "print-test")
-// over the stored printer set-up. Throws PrintUsageError with the problem.
+// Reads `print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options]
+// [--json]` (args[0] is "print-test") over the stored printer set-up. Throws CommandLineError
+// with the problem.
 PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& args, const PrinterSettings& stored);
 
 // A printer test print-out on the generic page classes: `count` pages, each framed by the page
@@ -38,9 +40,13 @@ private:
 };
 
 // Opens the project when one is given (as `info` does), sets the printer up for this command,
-// takes the page geometry, draws the test print-out and writes each page as DIR/page-<i>.png.
-int runPrintTest(const PrintTestRequest& request, std::ostream& out);
+// takes the page geometry and draws the test print-out; writes each page as DIR/page-<i>.png
+// with --preview, and with --out prints it through the printing library's print job (spool
+// files, printing thread, PDF) into OUT and waits for the job. Returns 0, or 1 when the job
+// failed (its messages are on `err` through the relay's warning slot, or here when there is no
+// slot).
+int runPrintTest(const PrintTestRequest& request, std::ostream& out, std::ostream& err);
 
-// The whole command: 0 done, 2 for a wrong command line (said on `err`); a project or file that
-// fails throws for the host's handler (exit 1).
+// The whole command: 0 done, 1 the print job failed, 2 for a wrong command line (said on `err`);
+// a project or file that fails throws for the host's handler (exit 1).
 int printTestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

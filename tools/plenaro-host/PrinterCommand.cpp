@@ -64,7 +64,7 @@ bool takePrinterOption(const std::vector<std::string>& args, std::size_t& i, Pri
     const std::string& option = args[i];
     auto value = [&]() -> std::string {
         if (i + 1 >= args.size())
-            throw PrintUsageError(option + " needs a value");
+            throw CommandLineError(option + " needs a value");
         return args[++i];
     };
     try {
@@ -85,8 +85,27 @@ bool takePrinterOption(const std::vector<std::string>& args, std::size_t& i, Pri
         else
             return false;
     } catch (const PrefStoreE& e) {
-        throw PrintUsageError(e.what());
+        throw CommandLineError(e.what());
     }
+    return true;
+}
+
+bool takePrintOption(const std::vector<std::string>& args, std::size_t& i, PrintOptions& options)
+{
+    const std::string& option = args[i];
+    auto value = [&](const char* what) -> std::string {
+        if (i + 1 >= args.size() || args[i + 1].empty())
+            throw CommandLineError(option + " needs " + what);
+        return args[++i];
+    };
+    if (option == "--out")
+        options.outFile = value("a file");
+    else if (option == "--preview")
+        options.previewDir = value("a folder");
+    else if (option == "--json")
+        options.json = true;
+    else
+        return takePrinterOption(args, i, options.setUp);
     return true;
 }
 
@@ -113,9 +132,9 @@ int printerCommand(const std::vector<std::string>& args, std::ostream& out, std:
             if (args[i] == "--json")
                 json = true;
             else if (!takePrinterOption(args, i, setUp))
-                throw PrintUsageError("printer does not take \"" + args[i] + "\"");
+                throw CommandLineError("printer does not take \"" + args[i] + "\"");
         }
-    } catch (const PrintUsageError& e) {
+    } catch (const CommandLineError& e) {
         err << "plenaro-host: " << e.what() << '\n' << printerUsage;
         return 2;
     }

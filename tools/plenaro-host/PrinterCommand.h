@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <prefstore/PrinterSettings.h>
 
 #include <ostream>
@@ -7,17 +9,25 @@
 #include <string>
 #include <vector>
 
-// A wrong command line of the printing commands (an unknown option, a missing or refused value):
-// the host says why and exits 2.
-class PrintUsageError : public std::runtime_error {
-public:
-    explicit PrintUsageError(const std::string& text) : std::runtime_error(text) {}
-};
 
 // Reads the printer option at args[i] (--paper NAME, --landscape, --portrait, --copies N, --dpi N,
 // --grey, --colour) into `setUp` and moves i past its value. False when args[i] is none of them;
-// throws PrintUsageError for a missing value or one the setting refuses (the message names it).
+// throws CommandLineError for a missing value or one the setting refuses (the message names it).
 bool takePrinterOption(const std::vector<std::string>& args, std::size_t& i, PrinterSettings& setUp);
+
+// The options the printing commands (print-test, and print when it comes) share: the printer
+// options over the stored set-up, --out FILE (the PDF of the print job), --preview DIR (the pages
+// as page-<i>.png) and --json.
+struct PrintOptions {
+    PrinterSettings setUp;
+    std::string outFile;
+    std::string previewDir;
+    bool json = false;
+};
+
+// Reads the shared option at args[i] into `options` and moves i past its value. False when
+// args[i] is none of them; throws CommandLineError for a missing or refused value.
+bool takePrintOption(const std::vector<std::string>& args, std::size_t& i, PrintOptions& options);
 
 // The settings store's printer set-up with a command's options over it, for that command only:
 // the store takes it in memory, never saves it, and gets its own set-up back when this goes.

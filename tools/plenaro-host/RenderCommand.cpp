@@ -115,7 +115,9 @@ void frame(visual& camera, const Box& box)
     camera.display->farPlane = distance + 4.0 * radius;
 }
 
-void writePng(const HostWindow& window, const std::string& out)
+} // namespace
+
+void writeShownFrame(const HostWindow& window, const std::string& out)
 {
     TBitmap bitmap;
     bitmap.SetPixelFormat(pf32bit);
@@ -134,8 +136,6 @@ void writePng(const HostWindow& window, const std::string& out)
     bitmap.SaveToPngFile(out);
 }
 
-} // namespace
-
 void parseSize(const std::string& text, int& width, int& height)
 {
     const auto x = text.find('x');
@@ -149,35 +149,62 @@ void parseSize(const std::string& text, int& width, int& height)
         throw CommandLineError("the size \"" + text + "\" is not WIDTHxHEIGHT with sides from 1 to 16384");
 }
 
-int runRender(const std::string& in, const std::string& out, int width, int height)
+TreeFrame::TreeFrame(const std::string& in, int width, int height)
+    : facade_(GInterface::createOrbscene()), root_(std::make_unique<Entity>()), window_(width, height)
 {
-    // The facade and the tree live as long as the host's venue would; the window is the host's.
-    std::unique_ptr<GInterface> facade(GInterface::createOrbscene());
-    Entity root;
-    root.setName("root");
-    facade->systemSetRootEntity(&root);
-    HostWindow window(width, height);
-    if (facade->systemInitWGL(&window, 32) != 0)
+    root_->setName("root");
+    facade_->systemSetRootEntity(root_.get());
+    if (facade_->systemInitWGL(&window_, 32) != 0)
         throw std::runtime_error("no OpenGL context could be made for a " + std::to_string(width) + "x" +
                                  std::to_string(height) + " window");
-    const int problems = facade->systemLoadDataFromFile(in.c_str());
-    facade->systemStoreEntityTree();
-    if (facade->sceneRoot->flatList.count == 0 && facade->sceneRoot->objectList.count == 0)
-        throw std::runtime_error("\"" + in + "\" holds nothing to draw (" + std::to_string(problems) + " problems)");
+    problems_ = facade_->systemLoadDataFromFile(in.c_str());
+    facade_->systemStoreEntityTree();
+    if (facade_->sceneRoot->flatList.count == 0 && facade_->sceneRoot->objectList.count == 0) {
+        facade_->systemKillWGL();
+        throw std::runtime_error("\"" + in + "\" holds nothing to draw (" + std::to_string(problems_) + " problems)");
+    }
+    facade_->renderEngine->borderGrey = 0.5f;
+    facade_->displayCreate();
+    facade_->visualCreate();
+    facade_->visualSetDisplay();
+}
 
-    facade->renderEngine->borderGrey = 0.5f;
-    facade->displayCreate();
-    facade->currentDisplay->InitDisplay(0, 0, width, height, static_cast<int>(kFieldOfView), 1000);
-    facade->visualCreate();
-    facade->visualSetDisplay();
-    frame(*facade->currentVisual, boundsOf(*facade->sceneRoot));
+TreeFrame::~TreeFrame()
+{
+    facade_->systemKillWGL();
+}
+
+void TreeFrame::resize(int width, int height)
+{
+    window_.resize(width, height);
+    // The context stays; its surface follows the window now.
+    if (facade_->systemInitWGL(&window_, 32) != 0)
+        throw std::runtime_error("no OpenGL surface could be made for a " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " window");
+}
+
+void TreeFrame::draw()
+{
+    facade_->currentDisplay->InitDisplay(0, 0, window_.width(), window_.height(), static_cast<int>(kFieldOfView), 1000);
+    frame(*facade_->currentVisual, boundsOf(*facade_->sceneRoot));
     // One frame as the venue view runs it: the viewport's passes, then the camera's.
-    facade->currentDisplay->draw2d();
-    facade->currentDisplay->draw3d();
-    facade->visualRenderFrame();
-    facade->systemSwapBuffers();
-    writePng(window, out);
-    facade->systemKillWGL();
-    std::printf("problems: %d\nwrote %s (%dx%d)\n", problems, out.c_str(), window.shownWidth(), window.shownHeight());
+    facade_->currentDisplay->draw2d();
+    facade_->currentDisplay->draw3d();
+    facade_->visualRenderFrame();
+    facade_->systemSwapBuffers();
+}
+
+int TreeFrame::objectCount() const
+{
+    return facade_->sceneRoot->flatList.count;
+}
+
+int runRender(const std::string& in, const std::string& out, int width, int height)
+{
+    TreeFrame tree(in, width, height);
+    tree.draw();
+    writeShownFrame(tree.window(), out);
+    std::printf("problems: %d\nwrote %s (%dx%d)\n", tree.problems(), out.c_str(), tree.window().shownWidth(),
+                tree.window().shownHeight());
     return 0;
 }

@@ -5,15 +5,19 @@
 #include "ChainFile.h"
 #include "CommandLine.h"
 #include "ConsoleCallBacks.h"
+#include "ControlsCommand.h"
 #include "EntityTreeCommand.h"
 #include "HostSettings.h"
+#include "CommandArgs.h"
 #include "RenderCommand.h"
 #include "HostSystem.h"
 #include "PrintTestCommand.h"
 #include "PrinterCommand.h"
 #include "ProjectReport.h"
+#include "RiggingPartsCommand.h"
 #include "RiggingReport.h"
 #include "SplCommand.h"
+#include "VenueViewCommand.h"
 
 #include <basetools/RecoverableException.h>
 #include <basetools/SafeFileRead.h>
@@ -59,8 +63,21 @@ constexpr const char* kUsage =
     "  printer [--paper A3|A4|A5|Letter|Legal] [--landscape] [--copies N] [--dpi N] [--grey] [--json]\n"
     "                    print the printer's device capabilities, device mode and page geometry; the options\n"
     "                    override the stored printer set-up for this command\n"
-    "  print-test [FILE] --preview DIR [--pages N] [printer options]\n"
-    "                    draw a printer test print-out of N pages (1 to 20) and write DIR/page-<i>.png\n"
+    "  print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options] [--json]\n"
+    "                    draw a printer test print-out of N pages (1 to 20); print it through a print job\n"
+    "                    into OUT.pdf and wait for it, and/or write DIR/page-<i>.png\n"
+    "  controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]\n"
+    "                    show the custom controls in a window: a tool box \"View\" over the frame size in a\n"
+    "                    submit edit box, the file, and an OpenGL panel with IN.xml's frame (examples/box.xml);\n"
+    "                    --type types TEXT and Enter, --screenshot writes the screen and ends (needs a display)\n"
+    "  rigging-parts OUT.png [--dpi DPI] [--imperial]\n"
+    "                    draw every cabinet profile, flying grid and lifting bar on a labelled panel with ruler\n"
+    "                    and background grid (feet with --imperial) at DPI (24 to 600, default 96)\n"
+    "  venue-view FILE OUT.png [--size WxH] [--arrangement 0..4] [--color-scale] [--dpi DPI]\n"
+    "             [--rotate DPHI,DTHETA] [--zoom STEP] [--pick X,Y] [--json]\n"
+    "                    open a project on a window of WxH (default 800x600), arrange and draw the venue's\n"
+    "                    sub-views as the venue view does and write the frame; --pick (window pixels, y up)\n"
+    "                    prints the sub-view under the point and the audience point it picks\n"
     "  help              print this text\n"
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n"
     "exit status: 0 done, 1 the work failed, 2 a wrong command line.\n";
@@ -302,6 +319,12 @@ int main(int argc, char** argv)
             if (words.has("--size"))
                 parseSize(words.options.at("--size"), width, height);
             status = runRender(words.values[0], words.values[1], width, height);
+        } else if (command == "controls") {
+            status = runControlsCommand(rest);
+        } else if (command == "rigging-parts") {
+            status = runRiggingParts(parseRiggingPartsArgs(rest), std::cout);
+        } else if (command == "venue-view") {
+            status = runVenueView(parseVenueViewArgs(rest), std::cout);
         } else {
             throw CommandLineError("unknown command \"" + command + "\"");
         }

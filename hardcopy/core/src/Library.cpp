@@ -1,6 +1,6 @@
 // What the library does when it is loaded and unloaded, in the place of the Windows entry's process
 // attach and detach: its logos become bitmap resources and its one Printing object is made; at
-// unload both go again. Nothing may escape from here into the loader.
+// unload print jobs still printing are waited for and both go again. Nothing may escape from here into the loader.
 
 #include <hardcopy/Module.h>
 #include <hardcopy/PrintingInterface.h>
@@ -8,6 +8,7 @@
 #include "Logos.h"
 
 #include <canvas/BitmapResources.h>
+#include <printer/PrintJobs.h>
 
 #include <iterator>
 
@@ -33,6 +34,11 @@ struct LibraryLifetime {
     }
     ~LibraryLifetime()
     {
+        // A print job still printing runs code of this library: it ends first (it needs no input).
+        try {
+            waitForPrintJobs();
+        } catch (...) {
+        }
         try {
             PrintingInterface::destroyPrintingViews();
         } catch (...) {

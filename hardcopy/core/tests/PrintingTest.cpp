@@ -6,6 +6,8 @@
 
 #include "Support.h"
 
+#include <printer/PrintJobs.h>
+
 #include <basetools/RecoverableException.h>
 
 #include <gtest/gtest.h>
@@ -293,9 +295,10 @@ TEST_F(PrintingTest, FailedBuildLeavesNothingCurrent)
     EXPECT_EQ(printing.index(), 0u);
 }
 
-// The real print-outs have no pages yet: they preview nothing, and printing says it cannot, yet
-// still ends with no print-out, as printing always does.
-TEST_F(PrintingTest, RealPrintOutsAreEmptyAndPrintingIsRefused)
+// The real print-outs have no pages yet: they preview nothing, and printing them starts no job
+// (no empty document replaces the last output), yet still ends with no print-out, as printing
+// always does.
+TEST_F(PrintingTest, RealPrintOutsAreEmptyAndPrintNothing)
 {
     Printing printing;
     for (int type : {1, 2, 3}) {
@@ -306,12 +309,8 @@ TEST_F(PrintingTest, RealPrintOutsAreEmptyAndPrintingIsRefused)
         TBitmap* shown = &sentinel;
         printing.getCurrentPage(&shown);
         EXPECT_EQ(shown, &sentinel);
-        try {
-            printing.printPrintOut(type);
-            ADD_FAILURE() << "printed";
-        } catch (const RecoverableException& e) {
-            EXPECT_STREQ(e.what(), "Printing is not available in this build.");
-        }
+        EXPECT_NO_THROW(printing.printPrintOut(type));
+        EXPECT_TRUE(waitForPrintJobs().empty());
         printing.getCurrentPage(&shown);
         EXPECT_EQ(shown, &sentinel);
     }

@@ -40,7 +40,8 @@ public:
     void setOrthoSqureSize(double size);
 
     // First pass of a frame: the rectangle cleared to white, the border in the engine's grey,
-    // one unit per pixel. The scissor test stays on with this rectangle.
+    // one unit per pixel, depth, lighting, texturing and blending off. The scissor test stays on
+    // with this rectangle.
     void draw2d();
     // Second pass: the inner rectangle, the projection and the render state for the scene.
     void draw3d();

@@ -92,6 +92,15 @@ void TBitmap::SaveToFile(const std::string& fileName)
     canvas::writeFile(fileName, canvas::encodeBmp(*image));
 }
 
+void TBitmap::SaveToStream(TStream* stream)
+{
+    if (!stream)
+        throw CanvasE("Cannot save the bitmap: there is no stream");
+    Guard lock(canvas->mutex);
+    const std::vector<unsigned char> bytes = canvas::encodeBmp(*image);
+    stream->WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+}
+
 void TBitmap::SaveToPngFile(const std::string& fileName)
 {
     Guard lock(canvas->mutex);

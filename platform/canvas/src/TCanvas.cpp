@@ -152,6 +152,7 @@ bool TCanvas::TryLock()
 void TCanvas::MoveTo(int x, int y)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex);
+    record(CanvasOp::MoveTo, {TPoint(x, y)});
     PenPos = TPoint(x, y);
 }
 
@@ -159,6 +160,7 @@ void TCanvas::LineTo(int x, int y)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex);
     TPoint from = PenPos;
+    record(CanvasOp::LineTo, {from, TPoint(x, y)});
     PenPos = TPoint(x, y);
     if (pen.Style == psClear)
         return;
@@ -182,6 +184,7 @@ void TCanvas::Rectangle(const TRect& r)
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex);
+    record(CanvasOp::Rectangle, {TPoint(x1, y1), TPoint(x2, y2)});
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
@@ -215,6 +218,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 void TCanvas::FillRect(const TRect& r)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex);
+    record(CanvasOp::FillRect, {TPoint(r.Left, r.Top), TPoint(r.Right, r.Bottom)});
     if (brush.Style == bsClear || r.Right <= r.Left || r.Bottom <= r.Top || !image.beginDrawing())
         return;
     image.flush();
@@ -230,6 +234,7 @@ void TCanvas::Ellipse(const TRect& r)
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex);
+    record(CanvasOp::Ellipse, {TPoint(x1, y1), TPoint(x2, y2)});
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
@@ -283,6 +288,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& points)
 void TCanvas::Polygon(const TPoint* points, int count)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex);
+    record(CanvasOp::Polygon, points, count);
     cairo_surface_t* surface = image.beginDrawing();
     if (!surface || !points || count < 2)
         return;
@@ -361,6 +367,7 @@ bool drawable(int x, int y)
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex);
+    record(CanvasOp::TextOut, {TPoint(x, y)}, text);
     FontInstance f(font);
     std::string utf8 = canvas::toUtf8(text);
     int width = f.textWidth(utf8);

@@ -4,6 +4,9 @@
 
 #include <cairo.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -136,6 +139,52 @@ TEST(Bmp, ToAMissingFolderThrows)
     TempFolder folder;
     auto b = blank(2, 2);
     EXPECT_THROW(b->SaveToFile(folder.file("missing/page.tpg")), CanvasE);
+}
+
+// A spool page is written through a stream onto a file the spooler created itself; the bytes
+// must be those of the file the bitmap saves, wherever the stream stands.
+TEST_P(BmpFiles, StreamGetsTheFileBytes)
+{
+    const BmpCase& c = GetParam();
+    TempFolder folder;
+    auto b = blank(5, 3, c.format);
+    b->Canvas->Brush->Color = clRed;
+    b->Canvas->FillRect(TRect(1, 0, 4, 2));
+    b->SaveToFile(folder.file("page.tpg"));
+    const Bytes file = readAll(folder.file("page.tpg"));
+
+    TMemoryStream memory("head");
+    memory.SetPosition(memory.Size());
+    b->SaveToStream(&memory);
+    EXPECT_EQ(memory.Bytes().substr(0, 4), "head");
+    EXPECT_EQ(Bytes(memory.Bytes().begin() + 4, memory.Bytes().end()), file);
+
+    const int fd = ::open(folder.file("fd.tpg").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    THandleStream handle(fd);
+    b->SaveToStream(&handle);
+    EXPECT_EQ(handle.Position(), static_cast<std::int64_t>(file.size()));
+    ::close(fd);
+    EXPECT_EQ(readAll(folder.file("fd.tpg")), file);
+}
+
+// A full disk while a page is spooled must stop the spooling with the cause, never leave a cut
+// page that looks written; a missing stream is refused the same way.
+TEST(Bmp, StreamThatTakesTooFewBytesThrows)
+{
+    auto b = blank(40, 40);
+    const int full = ::open("/dev/full", O_WRONLY);
+    if (full >= 0) {
+        THandleStream stream(full);
+        try {
+            b->SaveToStream(&stream);
+            ADD_FAILURE() << "a full device took the page";
+        } catch (const CanvasE& e) {
+            EXPECT_NE(std::string(e.what()).find("Stream write error: "), std::string::npos) << e.what();
+        }
+        ::close(full);
+    }
+    EXPECT_THROW(b->SaveToStream(nullptr), CanvasE);
 }
 
 int moduleTag;

@@ -6,11 +6,13 @@
 
 #include "XmlSupport.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstddef>
 #include <stdexcept>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -233,7 +235,10 @@ void Settings::prepareWorkingDir()
     // into workingDir + "/TmpDir" without creating it.
     std::error_code ec;
     const fs::path work(workingDir);
-    fs::create_directories(work / "TmpDir", ec);
+    fs::create_directories(work, ec);
+    // The spool folder holds the user's print pages: only the user may enter or write it.
+    if (!ec && ::mkdir((work / "TmpDir").c_str(), 0700) != 0 && errno != EEXIST)
+        ec = std::error_code(errno, std::generic_category());
     if (ec) {
         lastError_ = "Cannot create the working folder \"" + workingDir + "\": " + ec.message() + ".";
         return;

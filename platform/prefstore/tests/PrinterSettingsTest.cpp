@@ -15,13 +15,8 @@ namespace {
 using namespace prefstore::test;
 namespace fs = std::filesystem;
 
-class PrinterSettingsTest : public ::testing::Test {
+class PrinterSettingsTest : public StoreFoldersTest {
 protected:
-    TestFolder folder;
-    fs::path config = folder.path() / "config";
-    fs::path data = folder.path() / "data";
-
-    void SetUp() override { fs::create_directories(data); }
     void writeSettings(const std::string& printerElement)
     {
         writeBytes(config / "settings.xml", "<PlenaroSettings>" + printerElement + "</PlenaroSettings>");

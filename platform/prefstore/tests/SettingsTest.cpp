@@ -17,13 +17,8 @@ namespace {
 using namespace prefstore::test;
 namespace fs = std::filesystem;
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public StoreFoldersTest {
 protected:
-    TestFolder folder;
-    fs::path config = folder.path() / "config";
-    fs::path data = folder.path() / "data";
-
-    void SetUp() override { fs::create_directories(data); }
     std::string dataText(const std::string& rest) const { return data.string() + rest; }
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <FileFaults.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -13,42 +13,29 @@ namespace prefstore::test {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it; its path as the
+// store's interface takes folders.
 class TestFolder {
 public:
-    TestFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "prefstore-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
-    ~TestFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
     const fs::path& path() const { return path_; }
 
 private:
-    fs::path path_;
+    filefaults::TempFolder folder_;
+    fs::path path_{folder_.path()};
 };
 
-inline void writeBytes(const fs::path& file, const std::string& bytes)
-{
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good()) << file;
-}
+// A store's configuration and data folders, private to one test.
+class StoreFoldersTest : public ::testing::Test {
+protected:
+    TestFolder folder;
+    fs::path config = folder.path() / "config";
+    fs::path data = folder.path() / "data";
 
-inline std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+    void SetUp() override { fs::create_directories(data); }
+};
+
+using filefaults::readBytes;
+using filefaults::writeBytes;
 
 // Sets (or, with nothing, unsets) an environment variable for one scope.
 class EnvironmentGuard {

@@ -1,4 +1,5 @@
 #include <printer/DevMode.h>
+#include <printer/PrinterE.h>
 
 #include <algorithm>
 #include <cstring>
@@ -32,4 +33,35 @@ DEVMODE makeDevMode(const PrinterSettings& printer, const std::string& deviceNam
     mode.dmYResolution = static_cast<std::int16_t>(printer.dpi);
     mode.dmColor = printer.colour ? DMCOLOR_COLOR : DMCOLOR_MONOCHROME;
     return mode;
+}
+
+PrinterSettings settingsFromDevMode(const DEVMODE& mode)
+{
+    auto refuse = [](const std::string& field, int value) {
+        throw PrinterE("the device mode's " + field + " " + std::to_string(value) + " is not one this printer takes");
+    };
+    if (mode.dmSize != sizeof(DEVMODE))
+        refuse("size", mode.dmSize);
+    PrinterSettings printer;
+    bool paperKnown = false;
+    for (PaperSize paper : {PaperSize::A3, PaperSize::A4, PaperSize::A5, PaperSize::Letter, PaperSize::Legal})
+        if (paperCode(paper) == mode.dmPaperSize) {
+            printer.paper = paper;
+            paperKnown = true;
+        }
+    if (!paperKnown)
+        refuse("paper size", mode.dmPaperSize);
+    if (mode.dmOrientation != DMORIENT_PORTRAIT && mode.dmOrientation != DMORIENT_LANDSCAPE)
+        refuse("orientation", mode.dmOrientation);
+    printer.landscape = mode.dmOrientation == DMORIENT_LANDSCAPE;
+    if (mode.dmCopies < PrinterSettings::minCopies || mode.dmCopies > PrinterSettings::maxCopies)
+        refuse("number of copies", mode.dmCopies);
+    printer.copies = mode.dmCopies;
+    if (mode.dmPrintQuality < PrinterSettings::minDpi || mode.dmPrintQuality > PrinterSettings::maxDpi)
+        refuse("print quality", mode.dmPrintQuality);
+    printer.dpi = mode.dmPrintQuality;
+    if (mode.dmColor != DMCOLOR_MONOCHROME && mode.dmColor != DMCOLOR_COLOR)
+        refuse("colour mode", mode.dmColor);
+    printer.colour = mode.dmColor == DMCOLOR_COLOR;
+    return printer;
 }

@@ -17,6 +17,19 @@ PaperPixels paperPixelsAt600Dpi(PaperSize paper)
     return {4960, 7016};
 }
 
+PaperPoints paperPoints(PaperSize paper)
+{
+    constexpr double pointsPerMm = 72.0 / 25.4;
+    switch (paper) {
+    case PaperSize::A3: return {297 * pointsPerMm, 420 * pointsPerMm};
+    case PaperSize::A4: return {210 * pointsPerMm, 297 * pointsPerMm};
+    case PaperSize::A5: return {148 * pointsPerMm, 210 * pointsPerMm};
+    case PaperSize::Letter: return {612, 792};
+    case PaperSize::Legal: return {612, 1008};
+    }
+    return {210 * pointsPerMm, 297 * pointsPerMm};
+}
+
 DeviceCaps deviceCapsFor(const PrinterSettings& printer)
 {
     const PaperPixels sheet = paperPixelsAt600Dpi(printer.paper);

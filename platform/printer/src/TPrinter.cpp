@@ -5,12 +5,27 @@
 
 #include "DeviceContext.h"
 
-TPrinter::TPrinter() : dc_(std::make_unique<DeviceContext>())
+HDC TPrinterCanvas::Handle()
+{
+    return printer.Handle();
+}
+
+TPrinter::TPrinter()
+    : Canvas(&canvas_), dc_(std::make_unique<DeviceContext>()), canvas_(*this)
 {
     dc_->printer = this;
 }
 
-TPrinter::~TPrinter() = default;
+TPrinter::TPrinter(const PrinterSettings& setUp, std::string outputFile) : TPrinter()
+{
+    fixedSetUp_ = setUp;
+    fixedOutputFile_ = std::move(outputFile);
+}
+
+TPrinter::~TPrinter()
+{
+    Abort();
+}
 
 HDC TPrinter::Handle()
 {
@@ -32,14 +47,23 @@ void TPrinter::GetPrinter(std::string& device, std::string& driver, std::string&
 {
     device = DeviceName;
     driver = DriverName;
-    port = settings ? settings->printerOutputFile() : std::string(PrinterSettings::defaultOutputName);
+    port = OutputFile();
     devMode_ = makeDevMode(CurrentSettings(), DeviceName);
     deviceMode = &devMode_;
 }
 
 PrinterSettings TPrinter::CurrentSettings() const
 {
+    if (fixedSetUp_)
+        return *fixedSetUp_;
     return settings ? settings->printer() : PrinterSettings();
+}
+
+std::string TPrinter::OutputFile() const
+{
+    if (fixedSetUp_)
+        return fixedOutputFile_;
+    return settings ? settings->printerOutputFile() : std::string(PrinterSettings::defaultOutputName);
 }
 
 DeviceCaps TPrinter::Caps() const

@@ -2,6 +2,9 @@
 
 #include "../PrintTestCommand.h"
 #include "../PrinterCommand.h"
+#include "../ReportText.h"
+
+#include <PdfTools.h>
 
 #include <prefstore/Settings.h>
 
@@ -164,7 +167,8 @@ TEST_F(PrintCommands, BadOptionValuesExitTwoNamingTheSetting)
         EXPECT_NE(t.err.find(row.said), std::string::npos) << t.err;
     }
     const std::vector<std::pair<std::vector<std::string>, std::string>> testOnly = {
-        {{"--pages", "3"}, "print-test needs --preview DIR"},
+        {{"--pages", "3"}, "print-test needs --out FILE or --preview DIR"},
+        {{"--out"}, "--out needs a file"},
         {{"--preview"}, "--preview needs a folder"},
         {{"--preview", "out", "--pages", "0"}, "--pages takes a whole number from 1 to 20, not \"0\""},
         {{"--preview", "out", "--pages", "21"}, "--pages takes a whole number from 1 to 20"},
@@ -247,6 +251,66 @@ TEST_F(PrintCommands, PrintTestHeadsThePagesWithTheProjectsName)
     const Png plain = readPng((dir / "unnamed" / "page-1.png").string());
     ASSERT_EQ(named.width, plain.width);
     EXPECT_NE(named.pixels, plain.pixels);
+}
+
+// print-test --out goes the whole way of a print job (spool files, printing thread, PDF) and
+// waits for it: the PDF must hold pages x copies pages of the set-up's paper and orientation,
+// each the page image at its own size and at the resolution the options give, and a grey job no
+// colour. A job that fails is exit 1 with its message, the old file kept.
+TEST_F(PrintCommands, PrintTestOutPrintsThePdfOfTheOptions)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> options;
+        int pages;
+        double width, height;      // points
+        int imageWidth, imageHeight;
+        int dpi, rectWidth;        // device pixels the image spans across
+        bool grey;
+    };
+    const std::vector<Row> rows = {
+        {"A5 landscape at 300 dpi, two pages", {"--pages", "2", "--paper", "A5", "--landscape", "--dpi", "300"},
+         2, 595.276, 419.528, 1079, 747, 300, 2261, false},
+        {"grey letter, three pages, two copies",
+         {"--pages", "3", "--copies", "2", "--paper", "Letter", "--grey", "--dpi", "150"}, 6, 612, 792, 555, 725,
+         150, 1163, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string pdf = (dir / "job.pdf").string();
+        std::vector<std::string> options{"--out", pdf};
+        options.insert(options.end(), row.options.begin(), row.options.end());
+        const Result r = printTest(options);
+        ASSERT_EQ(r.status, 0) << r.err;
+        expectContains(r.out, {"printed: " + pdf + " (" + std::to_string(row.pages) + " pages: "});
+        const pdftools::Info info = pdftools::info(pdf);
+        EXPECT_EQ(info.pages, row.pages);
+        EXPECT_EQ(info.title, "Plenaro print job");
+        for (const pdftools::PageSize& size : info.sizes) {
+            EXPECT_NEAR(size.width, row.width, 0.01);
+            EXPECT_NEAR(size.height, row.height, 0.01);
+        }
+        const std::vector<pdftools::Image> images = pdftools::images(pdf);
+        ASSERT_EQ(images.size(), static_cast<std::size_t>(row.pages));
+        for (const pdftools::Image& image : images) {
+            EXPECT_EQ(image.width, row.imageWidth);
+            EXPECT_EQ(image.height, row.imageHeight);
+            EXPECT_NEAR(image.xPpi, double(row.imageWidth) * row.dpi / row.rectWidth, 1.0);
+        }
+        if (row.grey) {
+            const pdftools::Raster page = pdftools::render(pdf, 1, 30, (dir / "render").string());
+            for (std::uint32_t p : page.pixels)
+                ASSERT_TRUE(pdftools::isGrey(p)) << std::hex << p;
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "config" / "work" / "TmpDir"));
+    }
+
+    const std::string blocked = (dir / "no-folder" / "job.pdf").string();
+    const Result failed = printTest({"--out", blocked, "--json"});
+    EXPECT_EQ(failed.status, 1);
+    expectContains(failed.err, {"The print job could not be written to \"" + blocked + "\": "});
+    expectContains(failed.out, {"\"job\": {\"outputFile\": " + report::jsonString(blocked), "\"written\": false"});
+    EXPECT_FALSE(std::filesystem::exists(blocked));
 }
 
 } // namespace

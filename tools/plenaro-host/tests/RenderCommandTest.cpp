@@ -1,4 +1,5 @@
 #include "../RenderCommand.h"
+#include "support/PngFile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,7 @@
 
 namespace {
 
-struct Png {
-    cairo_surface_t* surface;
-    explicit Png(const std::string& path) : surface(cairo_image_surface_create_from_png(path.c_str())) {}
-    ~Png() { cairo_surface_destroy(surface); }
-    bool ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
-    int width() const { return cairo_image_surface_get_width(surface); }
-    int height() const { return cairo_image_surface_get_height(surface); }
-    // 0x00RRGGBB of the pixel at (x, y), y from the top.
-    std::uint32_t at(int x, int y) const
-    {
-        const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0x00FFFFFFu;
-    }
-};
+using Png = PngFile;
 
 // The framing must put the whole tree in the picture: the box covers the centre and stays off the borders.
 TEST(RenderCommand, FramesTheWholeTreeInTheShownPicture)

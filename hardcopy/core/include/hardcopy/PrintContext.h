@@ -30,8 +30,13 @@ public:
     PrintContextGeneric();
     // Draws every page of the list in order.
     void drawPages() override;
-    // Printing is not built yet: throws RecoverableException "Printing is not available in this
-    // build."
+    // Spools the pages and starts their print job, then returns at once: the page bitmaps and
+    // the printer's device mode go into private spool files in the working folder's "TmpDir"
+    // (see PrintingThread), and a PrintingThread prints them into the settings store's output
+    // file and hands that to its destination. A print-out without pages prints nothing.
+    // Throws RecoverableException when a page has no picture, the folder is not a private one
+    // of the user, a spool file cannot be written (none of the job's files is then left) or no
+    // thread can be started.
     void print() override;
     // Frees the list, not the pages.
     virtual ~PrintContextGeneric();

@@ -61,14 +61,17 @@ private:
     std::string path_;
 };
 
-inline void writeBytes(const std::string& path, const std::string& bytes)
+// Writes `bytes` as the whole file, making its folders first.
+inline void writeBytes(const std::filesystem::path& path, const std::string& bytes)
 {
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
     ASSERT_TRUE(out.good()) << path;
 }
 
-inline std::string readBytes(const std::string& path)
+inline std::string readBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

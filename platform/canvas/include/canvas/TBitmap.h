@@ -2,6 +2,7 @@
 
 #include <canvas/BitmapResources.h>
 #include <canvas/TCanvas.h>
+#include <canvas/TStream.h>
 
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ public:
     // Writes a Windows BMP file: bottom-up rows padded to 4 bytes; pf8bit with its 256-grey
     // table, pf24bit and pf32bit without one. Throws CanvasE when the file cannot be written.
     void SaveToFile(const std::string& fileName);
+    // Writes the same BMP bytes as SaveToFile at the stream's position. Throws CanvasE for a null
+    // stream or when the stream takes fewer bytes.
+    void SaveToStream(TStream* stream);
     // Writes a PNG file (RGB, 8 bits a channel). Throws CanvasE when it cannot be written.
     void SaveToPngFile(const std::string& fileName);
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <canvas/CanvasOp.h>
 #include <canvas/TBrush.h>
 #include <canvas/TFont.h>
 #include <canvas/TPen.h>
 #include <canvas/TRect.h>
 
+#include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -79,9 +82,23 @@ public:
     void Unlock();
     bool TryLock();
 
+    // Recording: from StartRecording on, every MoveTo, LineTo, Polygon, Ellipse, Rectangle, TextOut
+    // and FillRect is logged with its pixels and the pen, brush and font colours in force, and still
+    // drawn. Starting again discards what was logged.
+    void StartRecording();
+    // Ends the recording and hands over the log (empty when none was running).
+    std::vector<CanvasOp> StopRecording();
+    bool Recording() const;
+    // What has been logged so far.
+    std::vector<CanvasOp> Recorded() const;
+
 private:
     friend class TBitmap;
     explicit TCanvas(canvas::Image& image);
+
+    void record(CanvasOp::Kind kind, std::initializer_list<TPoint> points, const std::string& text = {});
+    void record(CanvasOp::Kind kind, const TPoint* points, int count);
+    std::unique_ptr<std::vector<CanvasOp>> recording;
 
     void stretchFrom(canvas::Image& source, const TRect& sourceRect, const TRect& dest);
 

@@ -81,3 +81,10 @@ std::int16_t paperCode(PaperSize paper);
 // orientation, copies, print quality and Y resolution (both the dpi) and colour, flagged in
 // dmFields; dmSize 156, no driver bytes.
 DEVMODE makeDevMode(const PrinterSettings& printer, const std::string& deviceName);
+
+// The set-up a device-mode record asks for (paper, orientation, copies, resolution from the print
+// quality, colour), as a print job prints by its settings file. Throws PrinterE naming the field
+// when the record is not one this printer wrote or asks for what the printer does not offer
+// (dmSize other than 156, an unknown paper or orientation, copies or resolution out of range, a
+// colour mode neither grey nor colour).
+PrinterSettings settingsFromDevMode(const DEVMODE& mode);

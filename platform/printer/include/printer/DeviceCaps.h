@@ -4,8 +4,8 @@
 
 #include <prefstore/PrinterSettings.h>
 
-// A device context of the printer: what GetDeviceCaps (and, later, the page calls) take. Only the
-// printer object hands them out.
+// A device context of the printer: what GetDeviceCaps and the page calls take. Only a printer
+// object hands them out.
 struct DeviceContext;
 using HDC = DeviceContext*;
 
@@ -42,6 +42,15 @@ struct PaperPixels {
     int height;
 };
 PaperPixels paperPixelsAt600Dpi(PaperSize paper);
+
+// The sheet's exact sides in portrait, in PostScript points (1/72 inch): A3 841.89 x 1190.55,
+// A4 595.28 x 841.89, A5 419.53 x 595.28, Letter 612 x 792, Legal 612 x 1008. A printed page has
+// this size, the sides swapped in landscape.
+struct PaperPoints {
+    double width;
+    double height;
+};
+PaperPoints paperPoints(PaperSize paper);
 
 // Numbers of colours the printer reports.
 constexpr int greyColours = 2;

@@ -2,6 +2,7 @@
 
 #include <printer/DevMode.h>
 #include <printer/DeviceCaps.h>
+#include <printer/GlobalMemory.h>
 
 #include <prefstore/PrinterSettings.h>
 
@@ -9,27 +10,48 @@
 #include <optional>
 #include <string>
 
-// A handle to a block of memory that the printer object owns.
-using HGLOBAL = void*;
+class TPrinter;
 
-// The printer: the one device print-outs are laid out for and, later, printed on. There is no
-// real printer; a print job becomes a PDF file (the settings store's output file), and the
-// device's answers follow the settings store's printer set-up. GUI thread only.
+// The printer's canvas as a print job sees it: its device context.
+class TPrinterCanvas {
+public:
+    explicit TPrinterCanvas(TPrinter& printer) : printer(printer) {}
+    HDC Handle();
+    // Forgets drawing objects chosen on the context; this printer caches none.
+    void Refresh() {}
+
+private:
+    TPrinter& printer;
+};
+
+// A printer: the device print-outs are laid out for and printed on. There is no real printer; a
+// print job becomes one PDF file, and the device's answers follow a printer set-up.
+//
+// Printer() is the one printer of the GUI thread: it follows the settings store's set-up and
+// prints to the store's output file. A print job's thread opens a connection of its own (the
+// constructor with a set-up), which answers for that set-up and file only and never reads the
+// store, so no printer object is shared between threads.
 class TPrinter {
 public:
     static constexpr const char* DeviceName = "Plenaro PDF printer";
     static constexpr const char* DriverName = "Plenaro";
 
+    // The settings store's printer.
     TPrinter();
+    // A connection set up once and for all, printing to `outputFile`.
+    TPrinter(const PrinterSettings& setUp, std::string outputFile);
+    // Drops a document still open: its output file stays as it was.
     ~TPrinter();
     TPrinter(const TPrinter&) = delete;
     TPrinter& operator=(const TPrinter&) = delete;
 
-    // The document title of the next print job.
+    // The document title of the next print job: the PDF's title.
     std::string Title;
 
-    // The printer's device context, for GetDeviceCaps; the same for the printer's lifetime.
+    // The printer's device context, for GetDeviceCaps and the page calls; the same for the
+    // printer's lifetime.
     HDC Handle();
+    TPrinterCanvas* const Canvas;
 
     // There is one printer, index 0; -1 (the default printer) selects it too. Any other index
     // throws PrinterE "Printer selected is not valid".
@@ -40,10 +62,26 @@ public:
     // device-mode record (a DEVMODE), which the printer owns and rebuilds at the next call.
     void GetPrinter(std::string& device, std::string& driver, std::string& port, HGLOBAL& deviceMode);
 
-    // The set-up of the settings store's global `settings`; the defaults while there is none.
+    // The set-up: a connection's own, else the one of the settings store's global `settings`, the
+    // defaults while there is none.
     PrinterSettings CurrentSettings() const;
+    // Where a document goes: a connection's file, else the store's output file.
+    std::string OutputFile() const;
     // What GetDeviceCaps answers: the test caps when set, else deviceCapsFor(CurrentSettings()).
     DeviceCaps Caps() const;
+
+    // Begins a document: a PDF titled Title, written through the shared atomic writer so that the
+    // output file is replaced only when EndDoc succeeds. Pages come from StartPage and EndPage on
+    // Handle(), each of the paper's exact size in points, in its orientation. Throws PrinterE
+    // with the reason when the file cannot be begun or a document is already open.
+    void BeginDoc();
+    // Ends the open page, finishes the PDF and puts it in place of the output file. Throws
+    // PrinterE with the reason (the output file then stays as it was).
+    void EndDoc();
+    // Drops the document; the output file stays as it was.
+    void Abort();
+    // True from BeginDoc to EndDoc or Abort.
+    bool Printing() const;
 
     // Test seam: the device answers `caps` (the set-up and device mode stay as they are) until
     // the caps are cleared with nothing.
@@ -51,9 +89,12 @@ public:
 
 private:
     std::unique_ptr<DeviceContext> dc_;
+    TPrinterCanvas canvas_;
     DEVMODE devMode_{};
     std::optional<DeviceCaps> testCaps_;
+    std::optional<PrinterSettings> fixedSetUp_;
+    std::string fixedOutputFile_;
 };
 
-// The one printer object.
+// The one printer object of the GUI thread.
 TPrinter* Printer();

@@ -1,0 +1,231 @@
+// The drawing library's two pictures against what they are made of, in one run:
+// - the rigging parts sheet (23 panels of parts, rulers and grids) drawn through the shape tree and
+//   its context (layout, matrices, mapping and rounding of every point) against the same canvas
+//   calls replayed bare from their precomputed pixels;
+// - a 1600 x 1200 venue frame as the venue view draws it (four camera views and the colour-scale
+//   strip, each with its viewport passes, overlays and label visibility) over 200 audience areas,
+//   against one RenderFrame of the same scene in one viewport of the whole window.
+// Prints the ratios at the end.
+
+#include "BenchVenue.h"
+#include "RatioReporter.h"
+
+#include "../tools/plenaro-host/RiggingPartsSheet.h"
+
+#include <glyphdraw/ShapeBaseContext.h>
+#include <glyphdraw/VenueMainView.h>
+#include <glyphdraw/VenueSubView.h>
+
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
+
+#include <canvas/Graphics.h>
+#include <orbscene/DisplayIO.h>
+#include <orbscene/engine.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The parts sheet ------------------------------------------------------------------------------
+
+struct Sheet {
+    RiggingPartsSheet sheet{96};
+    ShapeBase::Context context;
+    // What drawing the sheet sends to the canvas, pixels and colours included.
+    std::vector<CanvasOp> calls;
+
+    Sheet()
+    {
+        context.init();
+        context.bitmap->Canvas->StartRecording();
+        sheet.draw(context);
+        calls = context.bitmap->Canvas->StopRecording();
+    }
+};
+
+Sheet& sheet()
+{
+    static Sheet s;
+    return s;
+}
+
+// The recorded calls again, each with its colours and pen, straight onto the canvas.
+void replay(TCanvas& c, const std::vector<CanvasOp>& calls)
+{
+    for (const CanvasOp& op : calls) {
+        c.Pen->Color = op.penColor;
+        c.Pen->Width = op.penWidth;
+        c.Brush->Color = op.brushColor;
+        c.Font->Color = op.fontColor;
+        const std::vector<TPoint>& p = op.points;
+        switch (op.kind) {
+        case CanvasOp::MoveTo: c.MoveTo(p[0].X, p[0].Y); break;
+        case CanvasOp::LineTo: c.LineTo(p[1].X, p[1].Y); break;
+        case CanvasOp::Polygon: c.Polygon(p); break;
+        case CanvasOp::Ellipse: c.Ellipse(p[0].X, p[0].Y, p[1].X, p[1].Y); break;
+        case CanvasOp::Rectangle: c.Rectangle(p[0].X, p[0].Y, p[1].X, p[1].Y); break;
+        case CanvasOp::TextOut: c.TextOut(p[0].X, p[0].Y, op.text); break;
+        case CanvasOp::FillRect: c.FillRect(TRect(p[0].X, p[0].Y, p[1].X, p[1].Y)); break;
+        }
+    }
+}
+
+std::vector<std::uint32_t> pixelsOf(TBitmap& b)
+{
+    std::vector<std::uint32_t> px;
+    for (int y = 0; y < b.Height(); ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(b.ScanLine(y));
+        for (int x = 0; x < b.Width(); ++x)
+            px.push_back(row[x] & 0xFFFFFFu);
+    }
+    return px;
+}
+
+void BM_PartsSheetThroughTheTree(benchmark::State& state)
+{
+    Sheet& s = sheet();
+    for (auto _ : state) {
+        s.sheet.draw(s.context);
+        benchmark::ClobberMemory();
+    }
+    state.counters["calls"] = static_cast<double>(s.calls.size());
+}
+BENCHMARK(BM_PartsSheetThroughTheTree)->Unit(benchmark::kMillisecond);
+
+void BM_PartsSheetByBareCanvasCalls(benchmark::State& state)
+{
+    Sheet& s = sheet();
+    for (auto _ : state) {
+        replay(*s.context.bitmap->Canvas, s.calls);
+        benchmark::ClobberMemory();
+    }
+    state.counters["calls"] = static_cast<double>(s.calls.size());
+}
+BENCHMARK(BM_PartsSheetByBareCanvasCalls)->Unit(benchmark::kMillisecond);
+
+// The venue frame ------------------------------------------------------------------------------
+
+constexpr int kWidth = 1600;
+constexpr int kHeight = 1200;
+constexpr int kAreas = 200;
+
+struct VenueFrame : BenchVenue {
+    VenueMainView main;
+    visual* single = nullptr;
+
+    VenueFrame() : BenchVenue("bench_glyphdraw", BenchSetup::Arrays, kWidth, kHeight)
+    {
+        // 20 rows of 10 floors of 5 x 4 m, each rising half a metre.
+        AudAreas& areas = *venue->audAreas;
+        areas.clearAll();
+        for (int i = 0; i < kAreas; ++i) {
+            areas.addSimple(5.0 + 6.0 * (i % 10), 0.0, 5.0, 0.5);
+            areas.selected->setY(-50.0 + 5.0 * (i / 10));
+            areas.selected->setWidth(4.0);
+        }
+        orbscene->systemStoreEntityTree();
+        orbscene->renderEngine->borderGrey = 0.5f;
+        VenueSubView** slots[5] = {&VenueMainView::isometricView, &VenueMainView::sideView, &VenueMainView::stageView,
+                                   &VenueMainView::topView, &VenueMainView::colorScaleView};
+        for (int type = 0; type < 5; ++type) {
+            auto* v = new VenueSubView();
+            orbscene->renderEngine->visualList.appendUnit(v);
+            v->setup();
+            v->init(type);
+            *slots[type] = v;
+        }
+        VenueMainView::viewArrangement = VenueMainView::fourViews;
+        VenueMainView::colorScaleShowing = true;
+        main.resizeViews(kWidth, kHeight, 0, 0);
+
+        // The same scene through one camera where the isometric view stands, in one viewport.
+        DisplayIO* d = orbscene->renderEngine->displayIOList.createDisplayIO();
+        d->InitDisplay(0, 0, kWidth, kHeight, 45, 10000);
+        d->setBorders(1, 1, 1, 1);
+        single = orbscene->renderEngine->visualList.createVisual();
+        single->setup();
+        single->setDisplay(d);
+        single->loadOther(VenueMainView::isometricView);
+    }
+    ~VenueFrame()
+    {
+        VenueMainView::isometricView = VenueMainView::sideView = VenueMainView::stageView = VenueMainView::topView =
+            VenueMainView::colorScaleView = nullptr;
+    }
+};
+
+VenueFrame& frame()
+{
+    static VenueFrame f;
+    return f;
+}
+
+void BM_VenueFrameOfFourViewsAndTheStrip(benchmark::State& state)
+{
+    VenueFrame& f = frame();
+    for (auto _ : state) {
+        for (int i = 0; i < f.main.size(); ++i) {
+            VenueSubView* v = f.main.at(i);
+            if (v != nullptr && v->visible) {
+                v->resolution = 96;
+                v->drawFrame();
+            }
+        }
+        orbscene->systemSwapBuffers();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_VenueFrameOfFourViewsAndTheStrip)->Unit(benchmark::kMillisecond);
+
+void BM_OneRenderFrameInOneViewport(benchmark::State& state)
+{
+    VenueFrame& f = frame();
+    for (auto _ : state) {
+        f.single->display->draw2d();
+        f.single->display->draw3d();
+        f.single->RenderFrame();
+        orbscene->systemSwapBuffers();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OneRenderFrameInOneViewport)->Unit(benchmark::kMillisecond);
+
+// Before the timings: the replay must give the very pixels of the tree's drawing, or the two
+// sides would not draw the same picture. The number of pixels that differ.
+double differingPixels()
+{
+    Sheet& s = sheet();
+    s.sheet.draw(s.context);
+    const std::vector<std::uint32_t> drawn = pixelsOf(*s.context.bitmap);
+    s.context.bitmap->Canvas->Brush->Color = clBlack;
+    s.context.bitmap->Canvas->FillRect(TRect(0, 0, s.context.bitmap->Width(), s.context.bitmap->Height()));
+    replay(*s.context.bitmap->Canvas, s.calls);
+    const std::vector<std::uint32_t> replayed = pixelsOf(*s.context.bitmap);
+    double differing = 0;
+    for (std::size_t i = 0; i < drawn.size() && i < replayed.size(); ++i)
+        differing += drawn[i] != replayed[i];
+    return drawn.size() == replayed.size() ? differing : static_cast<double>(drawn.size());
+}
+
+void printSummary(const RatioReporter& reporter, double differing)
+{
+    std::printf("\nparts sheet: %zu canvas calls, %d x %d pixels; replayed pixels that differ from the tree's: %.0f\n",
+                sheet().calls.size(), sheet().sheet.width(), sheet().sheet.height(), differing);
+    reporter.printRatio("parts sheet", "through the tree", "BM_PartsSheetThroughTheTree", "bare canvas calls",
+                        "BM_PartsSheetByBareCanvasCalls");
+    std::printf("venue frame: %d x %d window, %d audience areas\n", kWidth, kHeight, kAreas);
+    reporter.printRatio("venue frame", "four views and the strip", "BM_VenueFrameOfFourViewsAndTheStrip",
+                        "one RenderFrame", "BM_OneRenderFrameInOneViewport");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runComparison(argc, argv, differingPixels, printSummary);
+}

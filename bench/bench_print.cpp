@@ -1,0 +1,169 @@
+// A 3-page A4 print job at 600 dpi without pauses, the whole way (spool files, printing thread,
+// PDF), beside cairo writing the same three page images straight into a PDF at the same place.
+
+#include "RatioReporter.h"
+
+#include <canvas/TBitmap.h>
+#include <hardcopy/PageGeometry.h>
+#include <hardcopy/PrintContext.h>
+#include <hardcopy/PrintPage.h>
+#include <prefstore/Settings.h>
+#include <printer/PrintJobs.h>
+
+#include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A drawn page: white, a frame and three colour patches, as the test print-out has.
+class BenchPage : public PrintPageGeneric {
+public:
+    void drawPage() override
+    {
+        PrintPageGeneric::drawPage();
+        TCanvas* canvas = pageBitmap->Canvas;
+        const TColor patches[] = {clRed, clLime, clBlue};
+        const int side = pageWidth / 6;
+        for (int i = 0; i < 3; ++i) {
+            canvas->Brush->Color = patches[i];
+            canvas->FillRect(TRect(side * (1 + 2 * i), pageHeight / 2, side * (2 + 2 * i), pageHeight / 2 + side));
+        }
+        border.draw();
+    }
+};
+
+class BenchPrnOut : public PrintContextGeneric {
+public:
+    BenchPrnOut()
+    {
+        for (int i = 0; i < 3; ++i) {
+            owned.push_back(std::make_unique<BenchPage>());
+            pages.push_back(owned.back().get());
+        }
+    }
+
+    std::vector<std::unique_ptr<BenchPage>> owned;
+};
+
+// The settings store on a private folder, set up for A4 at 600 dpi in colour.
+struct Scene {
+    fs::path folder;
+    std::unique_ptr<Settings> store;
+    std::unique_ptr<BenchPrnOut> printOut;
+    std::string output;
+
+    Scene()
+    {
+        std::string pattern = (fs::temp_directory_path() / "bench-print-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        folder = pattern;
+        fs::create_directories(folder / "data");
+        store = std::make_unique<Settings>(true, folder / "config", folder / "data");
+        settings = store.get();
+        PrinterSettings setUp;
+        output = (folder / "job.pdf").string();
+        setUp.outputFile = output;
+        store->setPrinter(setUp);
+        setupPageGeometry();
+        printOut = std::make_unique<BenchPrnOut>();
+        printOut->drawPages();
+    }
+    ~Scene()
+    {
+        waitForPrintJobs();
+        printOut.reset();
+        settings = nullptr;
+        store.reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
+Scene& scene()
+{
+    static Scene s;
+    return s;
+}
+
+void BM_PrintJob(benchmark::State& state)
+{
+    Scene& s = scene();
+    for (auto _ : state) {
+        s.printOut->print();
+        const std::vector<PrintJobOutcome> ended = waitForPrintJobs();
+        if (ended.size() != 1 || !ended[0].succeeded())
+            state.SkipWithError("the print job failed");
+    }
+}
+BENCHMARK(BM_PrintJob)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same images into the same rectangles of an A4 PDF: the page at 600 dpi is 4960 x 7016 with
+// 100 unprintable, the image 4522 x 6475 at 219, 270.
+void BM_CairoStraight(benchmark::State& state)
+{
+    Scene& s = scene();
+    std::vector<cairo_surface_t*> images;
+    for (PrintPageInterface* page : s.printOut->pages) {
+        TBitmap& b = *page->pageBitmap;
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, b.Width(), b.Height());
+        unsigned char* data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        for (int y = 0; y < b.Height(); ++y) {
+            const auto* row = static_cast<const unsigned char*>(b.ScanLine(y));
+            auto* to = reinterpret_cast<std::uint32_t*>(data + y * stride);
+            for (int x = 0; x < b.Width(); ++x)
+                to[x] = (std::uint32_t(row[3 * x + 2]) << 16) | (std::uint32_t(row[3 * x + 1]) << 8) | row[3 * x];
+        }
+        cairo_surface_mark_dirty(image);
+        images.push_back(image);
+    }
+    const std::string file = (s.folder / "straight.pdf").string();
+    for (auto _ : state) {
+        cairo_surface_t* pdf = cairo_pdf_surface_create(file.c_str(), 595.2756, 841.8898);
+        cairo_t* cr = cairo_create(pdf);
+        for (cairo_surface_t* image : images) {
+            cairo_save(cr);
+            cairo_scale(cr, 72.0 / 600, 72.0 / 600);
+            cairo_translate(cr, 219, 270);
+            cairo_scale(cr, 4522.0 / cairo_image_surface_get_width(image), 6475.0 / cairo_image_surface_get_height(image));
+            cairo_set_source_surface(cr, image, 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            cairo_show_page(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_finish(pdf);
+        if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS)
+            state.SkipWithError("cairo failed");
+        cairo_surface_destroy(pdf);
+    }
+    for (cairo_surface_t* image : images)
+        cairo_surface_destroy(image);
+}
+BENCHMARK(BM_CairoStraight)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("\n3-page A4 print job at 600 dpi", "spool, thread, PDF", "BM_PrintJob", "cairo straight",
+                        "BM_CairoStraight");
+    benchmark::Shutdown();
+    return 0;
+}

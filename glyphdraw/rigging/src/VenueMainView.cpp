@@ -1,0 +1,114 @@
+#include <glyphdraw/VenueMainView.h>
+#include <glyphdraw/VenueSubView.h>
+
+#include <orbscene/GInterface.h>
+#include <orbscene/engine.h>
+
+#include <algorithm>
+#include <cmath>
+
+VenueSubView* VenueMainView::isometricView = nullptr;
+VenueSubView* VenueMainView::sideView = nullptr;
+VenueSubView* VenueMainView::stageView = nullptr;
+VenueSubView* VenueMainView::topView = nullptr;
+VenueSubView* VenueMainView::colorScaleView = nullptr;
+// Constant-initialised: empty before any other static of the system can make an instance.
+constinit std::vector<VenueMainView*> VenueMainView::venueViewList;
+bool VenueMainView::colorScaleShowing = false;
+VenueMainView::ViewArrangements VenueMainView::viewArrangement = VenueMainView::fourViews;
+bool VenueMainView::needUpdate = false;
+bool VenueMainView::needExtUpdate = false;
+int VenueMainView::extUpdateCounter = 0;
+bool VenueMainView::needResizeAndArrange = false;
+
+namespace {
+
+int truncated(double v)
+{
+    return static_cast<int>(std::trunc(v));
+}
+
+void arrange(VenueSubView* view, int x, int y, int width, int height)
+{
+    if (view == nullptr)
+        return;
+    view->setSize(x, y, width, height);
+    view->visible = true;
+}
+
+void hide(VenueSubView* view)
+{
+    if (view != nullptr)
+        view->visible = false;
+}
+
+}  // namespace
+
+VenueMainView::VenueMainView() { venueViewList.push_back(this); }
+
+VenueMainView::~VenueMainView() { std::erase(venueViewList, this); }
+
+void VenueMainView::resizeViews(int w, int h, int px, int py)
+{
+    width = w;
+    height = h;
+    x = px;
+    y = py;
+    // A copy: an instance that arranges may not add or remove instances, but must not be able to
+    // invalidate the walk if it does.
+    const std::vector<VenueMainView*> instances = venueViewList;
+    for (VenueMainView* v : instances)
+        v->resizeAndArrange();
+}
+
+void VenueMainView::resizeAndArrange()
+{
+    int w = width, px = x;
+    const int h = height, py = y;
+    const int c = colorScaleWidth;
+    if (colorScaleShowing) {
+        arrange(colorScaleView, px, py, c, h);
+        w -= c;
+        px += c;
+    } else {
+        hide(colorScaleView);
+    }
+    VenueSubView* const cameras[5] = {nullptr, isometricView, sideView, stageView, topView};
+    if (viewArrangement == fourViews) {
+        const int hw = truncated(w * 0.5), hh = truncated(h * 0.5);
+        const int mx = truncated(px + w * 0.5), my = truncated(py + h * 0.5);
+        arrange(sideView, px, my, hw, hh);
+        arrange(stageView, mx, my, hw, hh);
+        arrange(topView, px, py, hw, hh);
+        arrange(isometricView, mx, py, hw, hh);
+    } else if (viewArrangement <= topViewOnly) {
+        // One view alone; the others keep their rectangles but are not shown.
+        for (int i = 1; i <= 4; ++i)
+            if (i != viewArrangement)
+                hide(cameras[i]);
+        arrange(cameras[viewArrangement], px, py, w, h);
+    }
+    setNeedUpdate();
+}
+
+void VenueMainView::setNeedUpdate() { needUpdate = true; }
+
+void VenueMainView::setNeedExtUpdate()
+{
+    extUpdateCounter = 0;
+    needExtUpdate = true;
+}
+
+VenueSubView* VenueMainView::at(int i)
+{
+    if (i < 0 || i >= size())
+        return nullptr;
+    return dynamic_cast<VenueSubView*>(orbscene->renderEngine->visualList.getUnitAt(i));
+}
+
+int VenueMainView::size()
+{
+    if (orbscene == nullptr || orbscene->renderEngine == nullptr)
+        return 0;
+    return orbscene->renderEngine->visualList.count;
+}

@@ -1,0 +1,320 @@
+#include "support/RecordedScene.h"
+
+#include <glyphdraw/RiggingViewBase.h>
+#include <glyphdraw/RiggingViewStatics.h>
+
+#include <basetools/NumVal2Str.h>
+#include <basetools/SiToImperialConst.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using glyph_test::PrintTo;
+
+using glyph_test::Holder;
+
+// Puts the unit setting back whatever a test did with it.
+class UnitsKept {
+public:
+    explicit UnitsKept(bool metric) : kept(SiToImperialConst::siUnits) { SiToImperialConst::siUnits = metric; }
+    ~UnitsKept() { SiToImperialConst::siUnits = kept; }
+
+private:
+    bool kept;
+};
+
+constexpr double pixelsPerMetre = 100.0;
+constexpr double rulerX = 400.0;
+
+// A ruler as a side view places it: at x 400 px, metres along x at 100 px a metre, pixels down y.
+struct RulerScene {
+    ShapeBase::Context context;
+    Holder root;
+    RiggingArrayViewBase::TopRuler ruler;
+
+    RulerScene(double left, double right)
+    {
+        context.init();
+        context.bitmap->SetSize(1000, 60);
+        context.clear();
+        root.children.attach(&ruler);
+        ruler.setX(rulerX);
+        ruler.setScaling(pixelsPerMetre, 1.0);
+        ruler.setBounds({.minX = left, .maxX = right});
+        root.setContext(&context);
+    }
+
+    std::vector<CanvasOp> labels()
+    {
+        context.bitmap->Canvas->StartRecording();
+        root.draw();
+        std::vector<CanvasOp> texts;
+        for (const CanvasOp& op : context.bitmap->Canvas->StopRecording())
+            if (op.kind == CanvasOp::TextOut)
+                texts.push_back(op);
+        return texts;
+    }
+
+    // Where the rule puts a label for the tick at `metres`: centred, or against the nearer end.
+    int expectedLeft(const std::string& text, double metres, double left, double right)
+    {
+        const double w = context.bitmap->Canvas->TextWidth(text) / pixelsPerMetre;
+        double at = metres - w / 2;
+        if (metres - w / 2 < left)
+            at = left;
+        else if (metres + w / 2 > right)
+            at = right - w;
+        return doubleToInt(rulerX + pixelsPerMetre * at);
+    }
+};
+
+struct RulerCase {
+    const char* name;
+    bool metric;
+    double left, right;
+    // Tick values in the shown unit and their places in metres.
+    std::vector<double> ticks;
+    std::vector<double> metres;
+};
+
+class Ruler : public ::testing::TestWithParam<RulerCase> {};
+
+// The ruler labels every metre, or every second foot; the first value is lowered when odd, so a
+// label can stand for a tick outside the ruler: such labels (and those too wide for their place)
+// are pushed against the ruler's ends, where they may overlap their neighbours. Kept as designed.
+TEST_P(Ruler, LabelsTicksAndPushesOverhangingLabelsAgainstTheEnds)
+{
+    const RulerCase& c = GetParam();
+    UnitsKept units(c.metric);
+    RulerScene scene(c.left, c.right);
+    const auto labels = scene.labels();
+    ASSERT_EQ(labels.size(), c.ticks.size());
+    const int textHeight = scene.context.bitmap->Canvas->TextHeight("0");
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        std::string text;
+        {
+            UnitsKept metricText(true);
+            text = NumVal2Str::convDist2Str(c.ticks[i]);
+        }
+        EXPECT_EQ(labels[i].text, text);
+        EXPECT_EQ(labels[i].points[0].X, scene.expectedLeft(text, c.metres[i], c.left, c.right)) << text;
+        EXPECT_EQ(labels[i].points[0].Y, doubleToInt(textHeight / 2.0)) << text;
+        EXPECT_EQ(labels[i].fontColor, 0x7F7F7Fu);
+        EXPECT_EQ(labels[i].brushColor, 0xFFFFFFu);
+    }
+}
+
+const double ft = 1.0 / SiToImperialConst::distance;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Ruler,
+    ::testing::Values(
+        RulerCase{"MetricFromAnOddStart", true, -3.4, 5.0, {-4, -3, -2, -1, 0, 1, 2, 3, 4, 5},
+                  {-4, -3, -2, -1, 0, 1, 2, 3, 4, 5}},
+        RulerCase{"ImperialEverySecondFoot", false, 0.3, 3.0, {0, 2, 4, 6, 8}, {0, 2 * ft, 4 * ft, 6 * ft, 8 * ft}},
+        RulerCase{"ZeroWidthAtMostOneLabelAtTheLeftEdge", true, 0.3, 0.3, {0}, {0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The edge cases named: -4 drawn from -3.4, 5 ending at 5.0, 2 ft centred on 0.6096 m.
+TEST(Ruler, ClampsTheOverhangingEndLabels)
+{
+    {
+        UnitsKept units(true);
+        RulerScene scene(-3.4, 5.0);
+        const auto labels = scene.labels();
+        ASSERT_EQ(labels.size(), 10u);
+        EXPECT_EQ(labels.front().points[0].X, doubleToInt(rulerX + pixelsPerMetre * -3.4));
+        const int w = scene.context.bitmap->Canvas->TextWidth(labels.back().text);
+        EXPECT_NEAR(labels.back().points[0].X + w, rulerX + pixelsPerMetre * 5.0, 1.0);
+    }
+    {
+        UnitsKept units(false);
+        RulerScene scene(0.3, 3.0);
+        const auto labels = scene.labels();
+        ASSERT_EQ(labels.size(), 5u);
+        EXPECT_EQ(labels[0].points[0].X, doubleToInt(rulerX + pixelsPerMetre * 0.3));
+        const int w = scene.context.bitmap->Canvas->TextWidth(labels[1].text);
+        EXPECT_NEAR(labels[1].points[0].X + w / 2.0, rulerX + pixelsPerMetre * 0.6096, 1.0);
+    }
+}
+
+// The ruler switches the process-wide units to metric only while it draws; the rest of the
+// picture (the grid) and the user's forms must find the setting as it was, imperial included.
+TEST(Ruler, RestoresTheUnitSettingAfterDrawing)
+{
+    for (bool metric : {false, true}) {
+        UnitsKept units(metric);
+        RulerScene scene(0.0, 2.0);
+        EXPECT_FALSE(scene.labels().empty());
+        EXPECT_EQ(SiToImperialConst::siUnits, metric);
+    }
+}
+
+// The side views keep a strip of this height at the top of the bitmap for the ruler.
+TEST(Ruler, MinimumHeightIsOneAndThreeQuartersOfTheTextHeight)
+{
+    RulerScene scene(0.0, 1.0);
+    scene.root.draw();
+    const double h = scene.context.bitmap->Canvas->TextHeight("1234567890");
+    EXPECT_DOUBLE_EQ(scene.ruler.getMinConstraints().y, 1.75 * h);
+    EXPECT_DOUBLE_EQ(scene.ruler.getMinConstraints().x, 0.0);
+}
+
+// A grid under content scaled 100 px a metre, y up.
+struct GridScene {
+    glyph_test::RecordedScene scene{100.0, 400, 300, 200.0, 150.0};
+    RiggingArrayViewBase::BackgroundGrid grid;
+
+    explicit GridScene(ShapeBase::RectD bounds, double cog = 0.0)
+    {
+        scene.content.children.attach(&grid);
+        grid.setBounds(bounds);
+        grid.cogX = cog;
+    }
+
+    std::vector<CanvasOp> lines()
+    {
+        std::vector<CanvasOp> out;
+        for (const CanvasOp& op : scene.draw())
+            if (op.kind == CanvasOp::LineTo)
+                out.push_back(op);
+        return out;
+    }
+};
+
+constexpr TColor major = 0xB2B2B2, minor = 0xD8D8D8, red = 0x0000FF;
+
+// Whole metres are dark, the rest light, also where repeated additions give 0.6000000000000001 or
+// miss 0.0 by a hair; the top edge comes first and the red line over everything else.
+TEST(BackgroundGrid, ShadesWholeUnitsDarkAndDrawsTheCentreOfGravityLast)
+{
+    UnitsKept units(true);
+    GridScene g({.minX = -1.05, .maxX = 1.05, .minY = 0.0, .maxY = 0.45}, 0.37);
+    const auto lines = g.lines();
+    // Top edge, 11 verticals, 3 horizontals, the red line.
+    ASSERT_EQ(lines.size(), 16u) << glyph_test::describeAll(lines);
+    EXPECT_EQ(lines[0].penColor, major);
+    EXPECT_EQ(lines[0].points[0], g.scene.pixel(-1.05, 0.45));
+    EXPECT_EQ(lines[0].points[1], g.scene.pixel(1.05, 0.45));
+    for (int i = 0; i <= 10; ++i) {
+        const double x = -1.0 + 0.2 * i;
+        const CanvasOp& line = lines[1 + i];
+        EXPECT_TRUE(glyph_test::near(line.points[0], g.scene.pixel(x, 0.0))) << describe(line);
+        EXPECT_TRUE(glyph_test::near(line.points[1], g.scene.pixel(x, 0.45))) << describe(line);
+        EXPECT_EQ(line.penColor, i % 5 == 0 ? major : minor) << "x " << x;
+    }
+    const TColor horizontal[3] = {major, minor, minor};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lines[12 + i].penColor, horizontal[i]);
+    EXPECT_EQ(lines[15].penColor, red);
+    EXPECT_EQ(lines[15].points[0], g.scene.pixel(0.37, 0.0));
+    EXPECT_EQ(lines[15].points[1], g.scene.pixel(0.37, 0.45));
+    EXPECT_EQ(g.scene.context.bitmap->Canvas->Pen->Color, red);
+}
+
+// Imperial drawings get a line every quarter foot and a dark one every foot.
+TEST(BackgroundGrid, ImperialSpacingIsAQuarterFoot)
+{
+    UnitsKept units(false);
+    GridScene g({.minX = 0.0, .maxX = 0.62, .minY = 0.0, .maxY = 0.01});
+    const auto lines = g.lines();
+    std::vector<TColor> verticals;
+    for (std::size_t i = 1; i + 2 < lines.size(); ++i)
+        verticals.push_back(lines[i].penColor);
+    // 0 to 2 ft: nine lines, dark at 0, 1 and 2 ft.
+    const std::vector<TColor> expected = {major, minor, minor, minor, major, minor, minor, minor, major};
+    EXPECT_EQ(verticals, expected);
+    EXPECT_TRUE(glyph_test::near(lines[5].points[0], g.scene.pixel(1 * ft, 0.0)));
+}
+
+struct DegenerateBounds {
+    const char* name;
+    ShapeBase::RectD bounds;
+};
+
+class DegenerateRulerAndGrid : public ::testing::TestWithParam<DegenerateBounds> {};
+
+// Bounds from a view with nothing to show (NaN, infinite, kilometres wide) must not loop for ever
+// or fill the bitmap with millions of lines: ruler and grid then draw nothing.
+TEST_P(DegenerateRulerAndGrid, DrawNothing)
+{
+    UnitsKept units(true);
+    const ShapeBase::RectD b = GetParam().bounds;
+    RulerScene ruler(b.minX, b.maxX);
+    EXPECT_TRUE(ruler.labels().empty());
+    GridScene grid(b);
+    EXPECT_TRUE(grid.lines().empty());
+}
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DegenerateRulerAndGrid,
+    ::testing::Values(DegenerateBounds{"NaN", {nan, nan, nan, nan}},
+                      DegenerateBounds{"Infinite", {-inf, inf, -inf, inf}},
+                      DegenerateBounds{"ThousandsOfKilometres", {-1e9, 1e9, -1e9, 1e9}},
+                      DegenerateBounds{"BeyondEveryStep", {1e17, 1e17 + 1e6, 1e17, 1e17 + 1e6}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A concrete side view as the family's views are written, with the statics the factory reads.
+class SampleArrayView : public RiggingArrayViewBase,
+                        public RiggingViewStatics<SampleArrayView, RiggingArrayViewBase> {
+public:
+    static std::string classType;
+    static std::string viewTarget;
+    Holder widget;
+    SpeakerGroup* bound = nullptr;
+    SampleArrayView() { children.attach(&widget); }
+    const std::string& getViewTarget() override { return viewTarget; }
+    void setBoSpeakerGroup(SpeakerGroup* group) override { bound = group; }
+    virtual const std::string& getClassType() { return classType; }
+};
+std::string SampleArrayView::classType = "SampleRiggingArrayView";
+std::string SampleArrayView::viewTarget = "SampleSpeakerArray";
+
+// The widget paints over the grid and the grid over nothing but the ruler's strip: the order of
+// the view's children is ruler, grid, widget.
+TEST(RiggingViews, SideViewHoldsRulerGridThenWidget)
+{
+    SampleArrayView view;
+    ASSERT_EQ(view.children.size(), 3u);
+    EXPECT_EQ(view.children[0], &view.topRuler);
+    EXPECT_EQ(view.children[1], &view.backgroundGrid);
+    EXPECT_EQ(view.children[2], &view.widget);
+    EXPECT_EQ(view.topRuler.getParent(), &view);
+}
+
+// The factory registers a view's creator under its target and the presenter compares targets:
+// the statics must name the view's own strings and create independent views.
+TEST(RiggingViews, StaticsCreateViewsAndNameTheirStrings)
+{
+    EXPECT_EQ(&SampleArrayView::getCreateType(), &SampleArrayView::classType);
+    EXPECT_EQ(SampleArrayView::getCreateViewTarget(), "SampleSpeakerArray");
+    std::unique_ptr<RiggingArrayViewBase> a(SampleArrayView::create());
+    std::unique_ptr<RiggingArrayViewBase> b(SampleArrayView::create());
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_EQ(a->getViewTarget(), "SampleSpeakerArray");
+    EXPECT_EQ(dynamic_cast<SampleArrayView&>(*a).getClassType(), "SampleRiggingArrayView");
+}
+
+// A grid view starts with an empty child list that its concrete view fills.
+TEST(RiggingViews, GridViewStartsEmpty)
+{
+    struct SampleGridView : RiggingGridViewBase {
+        std::string target = "SampleSpeakerArray";
+        const std::string& getViewTarget() override { return target; }
+        void setBoSpeakerGroup(SpeakerGroup*) override {}
+    } view;
+    EXPECT_TRUE(view.children.empty());
+    EXPECT_EQ(view.children.owner, &view);
+}
+
+} // namespace

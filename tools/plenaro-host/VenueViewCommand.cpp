@@ -1,0 +1,205 @@
+#include "VenueViewCommand.h"
+#include "CommandArgs.h"
+#include "HostSystem.h"
+#include "RenderCommand.h"
+#include "ReportText.h"
+
+#include <glyphdraw/VenueMainView.h>
+#include <glyphdraw/VenueSubView.h>
+
+#include <orbscene/DisplayIO.h>
+#include <orbscene/GInterface.h>
+#include <orbscene/engine.h>
+
+#include <cmath>
+#include <stdexcept>
+
+VenueViewRequest parseVenueViewArgs(const std::vector<std::string>& a)
+{
+    VenueViewRequest r;
+    std::vector<std::string> files;
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        const std::string& option = a[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= a.size())
+                throw CommandLineError(option + " needs a value");
+            return a[++i];
+        };
+        if (option == "--size") {
+            try {
+                parseSize(value(), r.width, r.height);
+            } catch (const std::runtime_error& e) {
+                throw CommandLineError(e.what());
+            }
+        } else if (option == "--arrangement") {
+            r.arrangement = args::integer(option, value(), 0, 4);
+        } else if (option == "--color-scale") {
+            r.colorScale = true;
+        } else if (option == "--dpi") {
+            r.dpi = args::integer(option, value(), 24, 600);
+            r.dpiGiven = true;
+        } else if (option == "--rotate") {
+            r.rotate = args::numberPair(option, value());
+        } else if (option == "--zoom") {
+            r.zoom = args::number(option, value());
+        } else if (option == "--pick") {
+            r.pick = args::integerPair(option, value());
+        } else if (option == "--json") {
+            r.json = true;
+        } else if (option.rfind("--", 0) == 0) {
+            throw CommandLineError("venue-view does not take \"" + option + "\"");
+        } else {
+            files.push_back(option);
+        }
+    }
+    if (files.size() != 2)
+        throw CommandLineError("venue-view takes a project file and the PNG file to write");
+    r.projectFile = files[0];
+    r.out = files[1];
+    return r;
+}
+
+namespace {
+
+const char* const viewNames[5] = {"isometric", "side", "stage", "top", "colour scale"};
+
+// The presenter's five sub-views, made into the scene engine's camera list (which deletes them
+// with the engine) and forgotten by VenueMainView's statics before the engine goes.
+class ScreenSubViews {
+public:
+    ScreenSubViews()
+    {
+        VenueSubView** slots[5] = {&VenueMainView::isometricView, &VenueMainView::sideView, &VenueMainView::stageView,
+                                   &VenueMainView::topView, &VenueMainView::colorScaleView};
+        for (int type = 0; type < 5; ++type) {
+            auto* view = new VenueSubView();
+            if (orbscene->renderEngine->visualList.appendUnit(view) != 0) {
+                delete view;
+                throw std::runtime_error("the scene engine takes no more cameras");
+            }
+            view->setup();
+            view->init(type);
+            *slots[type] = view;
+        }
+    }
+    ~ScreenSubViews()
+    {
+        VenueMainView::isometricView = VenueMainView::sideView = VenueMainView::stageView = VenueMainView::topView =
+            VenueMainView::colorScaleView = nullptr;
+    }
+    ScreenSubViews(const ScreenSubViews&) = delete;
+    ScreenSubViews& operator=(const ScreenSubViews&) = delete;
+};
+
+struct Pick {
+    int view = -1;
+    int result = 1;
+    double x = 0, y = 0, z = 0;
+};
+
+} // namespace
+
+int runVenueView(const VenueViewRequest& request, std::ostream& out)
+{
+    HostSystem system(request.width, request.height);
+    system.openProject(request.projectFile);
+    // The venue view's viewports have mid-grey borders.
+    orbscene->renderEngine->borderGrey = 0.5f;
+    ScreenSubViews subViews;
+    VenueMainView::viewArrangement = static_cast<VenueMainView::ViewArrangements>(request.arrangement);
+    VenueMainView::colorScaleShowing = request.colorScale;
+    VenueMainView main;
+    // At a resolution of its own the strip is as wide as on the printed page.
+    if (request.dpiGiven)
+        main.colorScaleWidth = static_cast<int>(request.dpi / 96.0 * 53);
+    main.resizeViews(request.width, request.height, 0, 0);
+
+    for (int i = 0; i < main.size(); ++i) {
+        VenueSubView* v = main.at(i);
+        if (v == nullptr || v->getType() > 3)
+            continue;
+        if (request.rotate)
+            v->rotate(request.rotate->first, request.rotate->second);
+        if (request.zoom)
+            v->zoom(*request.zoom);
+    }
+    for (int i = 0; i < main.size(); ++i) {
+        VenueSubView* v = main.at(i);
+        if (v == nullptr || !v->visible)
+            continue;
+        v->resolution = request.dpi;
+        v->drawFrame();
+    }
+    orbscene->systemSwapBuffers();
+    writeShownFrame(system.window(), request.out);
+
+    Pick pick;
+    if (request.pick) {
+        const auto [px, py] = *request.pick;
+        for (int i = 0; i < main.size(); ++i) {
+            VenueSubView* v = main.at(i);
+            if (v != nullptr && v->isItInArea(px, py)) {
+                pick.view = v->getType();
+                pick.result = v->getIntersectionWithPlanAtXY(px, py, &pick.x, &pick.y, &pick.z);
+                break;
+            }
+        }
+    }
+
+    using report::jsonNumber;
+    using report::number;
+    if (request.json) {
+        out << "{\n  \"views\": [";
+        const char* separator = "\n";
+        for (int i = 0; i < main.size(); ++i) {
+            VenueSubView* v = main.at(i);
+            if (v == nullptr || v->display == nullptr)
+                continue;
+            const DisplayIO& d = *v->display;
+            out << separator << "    {\"type\": " << v->getType() << ", \"x\": " << d.x << ", \"y\": " << d.y
+                << ", \"width\": " << d.width << ", \"height\": " << d.height
+                << ", \"visible\": " << (v->visible ? "true" : "false") << "}";
+            separator = ",\n";
+        }
+        out << "\n  ],\n  \"pick\": ";
+        if (!request.pick) {
+            out << "null";
+        } else {
+            out << "{\"x\": " << request.pick->first << ", \"y\": " << request.pick->second << ", \"view\": ";
+            if (pick.view < 0)
+                out << "null";
+            else
+                out << pick.view;
+            out << ", \"result\": " << pick.result << ", \"point\": ";
+            if (pick.view >= 0 && pick.result == 0)
+                out << "[" << jsonNumber(pick.x) << ", " << jsonNumber(pick.y) << ", " << jsonNumber(pick.z) << "]";
+            else
+                out << "null";
+            out << "}";
+        }
+        out << ",\n  \"image\": " << report::jsonString(request.out) << "\n}\n";
+        return 0;
+    }
+    out << "views:\n";
+    for (int i = 0; i < main.size(); ++i) {
+        VenueSubView* v = main.at(i);
+        if (v == nullptr || v->display == nullptr)
+            continue;
+        const DisplayIO& d = *v->display;
+        out << "  " << v->getType() << ". " << viewNames[v->getType()] << ": " << d.x << "," << d.y << " " << d.width
+            << "x" << d.height << (v->visible ? ", shown" : ", hidden") << "\n";
+    }
+    if (request.pick) {
+        out << "pick " << request.pick->first << "," << request.pick->second << ": ";
+        if (pick.view < 0)
+            out << "no view\n";
+        else if (pick.result != 0)
+            out << viewNames[pick.view] << " view, result 1 (no audience face under the point)\n";
+        else
+            out << viewNames[pick.view] << " view, result 0, point " << number(pick.x) << ", " << number(pick.y) << ", "
+                << number(pick.z) << "\n";
+    }
+    out << "wrote " << request.out << " (" << system.window().shownWidth() << "x" << system.window().shownHeight()
+        << ")\n";
+    return 0;
+}

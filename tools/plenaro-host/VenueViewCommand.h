@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What `plenaro-host venue-view` is asked for.
+struct VenueViewRequest {
+    std::string projectFile;
+    std::string out;
+    int width = 800;
+    int height = 600;
+    // VenueMainView::ViewArrangements, 0 to 4.
+    int arrangement = 0;
+    bool colorScale = false;
+    int dpi = 96;
+    bool dpiGiven = false;
+    // Degrees added to phi and theta of the four camera views.
+    std::optional<std::pair<double, double>> rotate;
+    // Metres taken off the orthographic square sizes and the perspective distance.
+    std::optional<double> zoom;
+    // A window pixel, x from the left and y from the bottom.
+    std::optional<std::pair<int, int>> pick;
+    bool json = false;
+};
+
+// Reads `venue-view FILE OUT.png [--size WxH] [--arrangement 0..4] [--color-scale] [--dpi DPI]
+// [--rotate DPHI,DTHETA] [--zoom STEP] [--pick X,Y] [--json]` (args[0] is the command); CommandLineError
+// otherwise.
+VenueViewRequest parseVenueViewArgs(const std::vector<std::string>& args);
+
+// Opens the project on a host window of the size asked and does what the presenter's venue view
+// does at start-up: the five sub-views in type order in the scene engine's camera list, a
+// VenueMainView arranging them (with the colour-scale strip when asked). Then turns and zooms the
+// camera views, draws every visible sub-view at the resolution asked, swaps, writes the frame as
+// PNG, and prints the views' rectangles and, when asked, what lies under the picked pixel.
+int runVenueView(const VenueViewRequest& request, std::ostream& out);

@@ -1,0 +1,147 @@
+#include "support/HostScene.h"
+#include "support/PngFile.h"
+
+#include "../CommandArgs.h"
+#include "../VenueViewCommand.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Png = PngFile;
+
+class VenueViewCommand : public HostScene {
+protected:
+    VenueViewCommand() : HostScene("plenaro-venue-view-") {}
+
+    const std::string sample = std::string(PLENARO_EXAMPLES_DIR) + "/q4nc-array.prj";
+
+    std::string run(const std::vector<std::string>& args)
+    {
+        std::ostringstream out;
+        EXPECT_EQ(runVenueView(parseVenueViewArgs(args), out), 0);
+        return out.str();
+    }
+};
+
+// The start-up arrangement: four quadrants of the 800 x 600 window and the strip when asked; the
+// frame shows the views' borders and the strip's bar.
+TEST_F(VenueViewCommand, DrawsTheFourViewsAndTheStrip)
+{
+    const std::string png = (dir / "venue.png").string();
+    const std::string text = run({"venue-view", sample, png, "--color-scale"});
+    EXPECT_NE(text.find("  0. isometric: 430,0 370x300, shown\n"
+                        "  1. side: 60,300 370x300, shown\n"
+                        "  2. stage: 430,300 370x300, shown\n"
+                        "  3. top: 60,0 370x300, shown\n"
+                        "  4. colour scale: 0,0 60x600, shown\n"),
+              std::string::npos)
+        << text;
+    Png frame(png);
+    ASSERT_TRUE(frame.ok());
+    EXPECT_EQ(frame.width(), 800);
+    EXPECT_EQ(frame.height(), 600);
+    // The strip's bar (x 5 … 24, y 10 … 589 from the bottom) is coloured; right of it, white.
+    EXPECT_NE(frame.at(14, 300), 0xFFFFFFu);
+    EXPECT_EQ(frame.at(27, 300), 0xFFFFFFu);
+    // Each view's border is the venue view's mid grey.
+    EXPECT_EQ(frame.at(60, 450), 0x808080u);
+    EXPECT_EQ(frame.at(430, 150), 0x808080u);
+}
+
+// Picking in the top view over the sample's area finds the ear plane; outside every view there
+// is nothing to pick, and over empty space the answer is 1.
+TEST_F(VenueViewCommand, PicksThePointOnTheAreaUnderTheTopView)
+{
+    const std::string png = (dir / "top.png").string();
+    const std::string json = run({"venue-view", sample, png, "--arrangement", "4", "--pick", "400,100", "--json"});
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(json, m,
+                                  std::regex(R"("pick": \{"x": 400, "y": 100, "view": 3, "result": 0, "point": \[([-0-9.e]+), ([-0-9.e]+), ([-0-9.e]+)\]\})")))
+        << json;
+    const double x = std::stod(m[1]), y = std::stod(m[2]), z = std::stod(m[3]);
+    EXPECT_GE(x, 5.0);
+    EXPECT_LE(x, 65.0);
+    EXPECT_GE(y, -20.0);
+    EXPECT_LE(y, 20.0);
+    EXPECT_GT(z, 0.0);
+    EXPECT_NE(json.find("{\"type\": 3, \"x\": 0, \"y\": 0, \"width\": 800, \"height\": 600, \"visible\": true}"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"type\": 1, \"x\": 0, \"y\": 0, \"width\": 100, \"height\": 100, \"visible\": false"),
+              std::string::npos)
+        << json;
+    const std::string none = run({"venue-view", sample, png, "--pick", "900,300"});
+    EXPECT_NE(none.find("pick 900,300: no view\n"), std::string::npos) << none;
+    const std::string empty = run({"venue-view", sample, png, "--arrangement", "4", "--pick", "5,5"});
+    EXPECT_NE(empty.find("pick 5,5: top view, result 1"), std::string::npos) << empty;
+}
+
+// Turning and zooming reach the camera views and change what they show.
+TEST_F(VenueViewCommand, RotationAndZoomChangeThePicture)
+{
+    const std::string plain = (dir / "plain.png").string(), turned = (dir / "turned.png").string();
+    run({"venue-view", sample, plain, "--arrangement", "1", "--size", "320x240"});
+    run({"venue-view", sample, turned, "--arrangement", "1", "--size", "320x240", "--rotate", "30,-10", "--zoom", "20"});
+    Png a(plain), b(turned);
+    ASSERT_TRUE(a.ok() && b.ok());
+    EXPECT_EQ(a.width(), 320);
+    int differing = 0;
+    for (int y = 0; y < 240; y += 4)
+        for (int x = 0; x < 320; x += 4)
+            differing += a.at(x, y) != b.at(x, y);
+    EXPECT_GT(differing, 20);
+}
+
+struct BadArgs {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class VenueViewArgs : public ::testing::TestWithParam<BadArgs> {};
+
+// Wrong command lines are the user's mistake (exit 2), refused before the project is opened.
+TEST_P(VenueViewArgs, AreRefusedAsUsageErrors)
+{
+    EXPECT_THROW(parseVenueViewArgs(GetParam().args), CommandLineError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VenueViewArgs,
+    ::testing::Values(BadArgs{"NoFiles", {"venue-view"}}, BadArgs{"OneFile", {"venue-view", "a.prj"}},
+                      BadArgs{"ArrangementFive", {"venue-view", "a.prj", "o.png", "--arrangement", "5"}},
+                      BadArgs{"BadSize", {"venue-view", "a.prj", "o.png", "--size", "800"}},
+                      BadArgs{"BadRotate", {"venue-view", "a.prj", "o.png", "--rotate", "10"}},
+                      BadArgs{"RotateNaN", {"venue-view", "a.prj", "o.png", "--rotate", "nan,1"}},
+                      BadArgs{"BadPick", {"venue-view", "a.prj", "o.png", "--pick", "1.5,2"}},
+                      BadArgs{"ZoomMissing", {"venue-view", "a.prj", "o.png", "--zoom"}},
+                      BadArgs{"UnknownOption", {"venue-view", "a.prj", "o.png", "--fast"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The defaults: an 800 x 600 window, the four views, 96 dpi, nothing turned or picked.
+TEST(VenueViewArgsDefaults, AreTheStartUpOnes)
+{
+    const VenueViewRequest r = parseVenueViewArgs({"venue-view", "a.prj", "o.png"});
+    EXPECT_EQ(r.width, 800);
+    EXPECT_EQ(r.height, 600);
+    EXPECT_EQ(r.arrangement, 0);
+    EXPECT_FALSE(r.colorScale);
+    EXPECT_EQ(r.dpi, 96);
+    EXPECT_FALSE(r.rotate || r.zoom || r.pick || r.json);
+    const VenueViewRequest s =
+        parseVenueViewArgs({"venue-view", "a.prj", "o.png", "--rotate", "-5,2.5", "--pick", "10,-3", "--zoom", "-4"});
+    EXPECT_EQ(s.rotate->first, -5);
+    EXPECT_EQ(s.rotate->second, 2.5);
+    EXPECT_EQ(s.pick->second, -3);
+    EXPECT_EQ(*s.zoom, -4);
+}
+
+} // namespace

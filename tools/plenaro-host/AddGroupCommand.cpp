@@ -1,4 +1,5 @@
 #include "AddGroupCommand.h"
+#include "CommandArgs.h"
 
 #include "CommandLine.h"
 #include "HostSystem.h"
@@ -54,11 +55,7 @@ namespace {
 
 double numberOption(const std::string& option, const std::string& text, double limit)
 {
-    // strtod reads the C locale's numbers here: the host never sets another one.
-    char* end = nullptr;
-    const double value = text.empty() ? 0.0 : std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
-        throw CommandLineError(option + " takes a number, not \"" + text + "\"");
+    const double value = args::number(option, text);
     if (std::fabs(value) > limit)
         throw CommandLineError(option + " takes a value within " + report::number(limit) + ", not \"" + text + "\"");
     return value;

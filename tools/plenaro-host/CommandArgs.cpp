@@ -1,5 +1,9 @@
 #include "CommandArgs.h"
 
+#include "ReportText.h"
+
+#include <basetools/FrequencyTables.h>
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -56,6 +60,45 @@ std::pair<double, double> numberPair(const std::string& option, const std::strin
 {
     const auto [a, b] = split(option, text, "two numbers A,B");
     return {number(option, a), number(option, b)};
+}
+
+double frequency(const std::string& option, const std::string& text)
+{
+    double hz = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), hz);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(hz) || hz <= 0.0)
+        throw CommandLineError(option + " takes a frequency in Hz, not \"" + text + "\"");
+    return hz;
+}
+
+int thirdOctaveRow(double hz)
+{
+    auto octaves = [hz](int row) { return std::abs(std::log2(ISO3CenterFreqTable[row].value / hz)); };
+    int best = 1;
+    for (int row = 1; row < ISO3FreqsTableLength; ++row)
+        if (octaves(row) < octaves(best))
+            best = row;
+    if (octaves(best) > 1.0 / 6.0)
+        throw CommandLineError("no third-octave centre frequency near " + report::number(hz) + " Hz (" +
+                               ISO3CenterFreqTable[1].label + " to " +
+                               ISO3CenterFreqTable[ISO3FreqsTableLength - 1].label + ")");
+    return best;
+}
+
+int thirdOctaveRow(const std::string& option, const std::string& text)
+{
+    return thirdOctaveRow(frequency(option, text));
+}
+
+std::vector<std::string> values(const std::vector<std::string>& args, std::size_t& i, std::size_t count)
+{
+    const std::string option = args[i];
+    if (args.size() - i - 1 < count)
+        throw CommandLineError(option + (count == 1 ? " needs a value" : " needs " + std::to_string(count) + " values"));
+    std::vector<std::string> taken(args.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                   args.begin() + static_cast<std::ptrdiff_t>(i + 1 + count));
+    i += count;
+    return taken;
 }
 
 } // namespace args

@@ -1,5 +1,7 @@
 #include "SplCommand.h"
+#include "SplPictures.h"
 
+#include "CommandArgs.h"
 #include "CommandLine.h"
 #include "HostSystem.h"
 #include "ReportText.h"
@@ -22,31 +24,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace {
-
-double parseFrequency(const std::string& text)
-{
-    double hz = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), hz);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(hz) || hz <= 0.0)
-        throw CommandLineError("--freq takes a frequency in Hz, not \"" + text + "\"");
-    return hz;
-}
-
-// The third-octave row nearest to hz; the request must lie within a sixth of an octave of it.
-int thirdOctaveRow(double hz)
-{
-    int best = 1;
-    for (int row = 1; row < ISO3FreqsTableLength; ++row)
-        if (std::abs(std::log2(ISO3CenterFreqTable[row].value / hz)) <
-            std::abs(std::log2(ISO3CenterFreqTable[best].value / hz)))
-            best = row;
-    if (std::abs(std::log2(ISO3CenterFreqTable[best].value / hz)) > 1.0 / 6.0)
-        throw CommandLineError("no third-octave centre frequency near " + report::number(hz) + " Hz (" +
-                                 ISO3CenterFreqTable[1].label + " to " +
-                                 ISO3CenterFreqTable[ISO3FreqsTableLength - 1].label + ")");
-    return best;
-}
+// What the SPL commands share (SplPictures.h).
+namespace splhost {
 
 // A result texture as a picture, each texel enlarged to a block so that the picture is about 512
 // pixels along its longer side.
@@ -94,22 +73,32 @@ std::string joinPath(const std::string& dir, const std::string& name)
     return (std::filesystem::path(dir) / name).string();
 }
 
-} // namespace
+} // namespace splhost
+
+using namespace splhost;
 
 SplRequest parseSplArgs(const std::vector<std::string>& args)
 {
-    const char* usage = "spl takes a project file, optionally --freq HZ, --out DIR, --scale fit|project and --json";
+    const char* usage = "spl takes a project file, optionally --freq HZ or --band LOW HIGH [--weighting flat|A|C], "
+                        "--out DIR, --scale fit|project and --json";
     SplRequest r;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--json") {
             r.json = true;
+        } else if (a == "--band") {
+            const std::vector<std::string> edges = args::values(args, i, 2);
+            r.bandLowRow = args::thirdOctaveRow(a, edges[0]);
+            r.bandHighRow = args::thirdOctaveRow(a, edges[1]);
+        } else if (a == "--weighting") {
+            r.weightingCode = weightingCodeOf(args::values(args, i, 1)[0]);
+            r.weightingGiven = true;
         } else if (a == "--freq" || a == "--out" || a == "--scale") {
             if (i + 1 >= args.size())
                 throw CommandLineError(a + " needs a value");
             const std::string& value = args[++i];
             if (a == "--freq")
-                r.frequency = parseFrequency(value);
+                r.frequency = args::frequency(a, value);
             else if (a == "--out")
                 r.outDir = value;
             else if (value == "fit" || value == "project")
@@ -124,14 +113,20 @@ SplRequest parseSplArgs(const std::vector<std::string>& args)
     }
     if (r.projectFile.empty())
         throw CommandLineError(usage);
+    if (r.bandLowRow > 0 && std::find(args.begin(), args.end(), "--freq") != args.end())
+        throw CommandLineError("spl takes --freq or --band, not both");
+    if (r.weightingGiven && r.bandLowRow == 0)
+        throw CommandLineError("--weighting weights a band: give --band LOW HIGH with it");
     // Refused with the rest of the command line, before any project is opened.
-    thirdOctaveRow(r.frequency);
+    args::thirdOctaveRow(r.frequency);
     return r;
 }
 
 int runSpl(const SplRequest& request, std::ostream& out)
 {
-    const int row = thirdOctaveRow(request.frequency);
+    if (request.bandLowRow > 0)
+        return runSplBand(request, out);
+    const int row = args::thirdOctaveRow(request.frequency);
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
     if (!request.outDir.empty())

@@ -15,11 +15,17 @@ struct SplRequest {
     // Keep the project's colour scale even when the levels lie outside it (--scale project);
     // otherwise the scale is fitted to the levels (--scale fit, the default).
     bool projectScale = false;
+    // --band LOW HIGH: the band average between these rows of ISO3CenterFreqTable (0: no band).
+    int bandLowRow = 0;
+    int bandHighRow = 0;
+    // --weighting flat|A|C: the engine's code of the band's weighting curve.
+    int weightingCode = -3;
+    bool weightingGiven = false;
 };
 
-// Reads `spl FILE [--freq HZ] [--out DIR] [--scale fit|project] [--json]` (args[0] is "spl").
-// Throws CommandLineError with the usage problem, also for a frequency beyond a sixth of an octave
-// from every third-octave row (no project has a result there).
+// Reads `spl FILE [--freq HZ | --band LOW HIGH [--weighting flat|A|C]] [--out DIR] [--scale fit|project]
+// [--json]` (args[0] is "spl"). Throws CommandLineError with the usage problem, also for a frequency
+// beyond a sixth of an octave from every third-octave row (no project has a result there).
 SplRequest parseSplArgs(const std::vector<std::string>& args);
 
 // Opens the project as the presenter core does, with the acoustic engine made after the venue,
@@ -30,3 +36,13 @@ SplRequest parseSplArgs(const std::vector<std::string>& args);
 // levels (a picture all in one colour shows nothing); the project file is not changed. The engine
 // goes with the rest of the system at the end.
 int runSpl(const SplRequest& request, std::ostream& out);
+
+// The band-averaged SPL of a request with a band, as runSpl does the single frequency: each area's
+// levels, its texture as area-N.png (3D) or the band-average graph as spl-2d-average.png (2D); the
+// JSON adds the band and its weighting.
+int runSplBand(const SplRequest& request, std::ostream& out);
+
+// DataProc's code of a weighting curve named "flat", "A" or "C"; CommandLineError otherwise.
+int weightingCodeOf(const std::string& name);
+// "flat", "A" or "C" for a code; "" for another.
+std::string weightingName(int code);

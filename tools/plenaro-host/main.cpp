@@ -16,7 +16,9 @@
 #include "ProjectReport.h"
 #include "RiggingPartsCommand.h"
 #include "RiggingReport.h"
+#include "SplAnimationCommand.h"
 #include "SplCommand.h"
+#include "VerticalSplCommand.h"
 #include "VenueViewCommand.h"
 
 #include <basetools/RecoverableException.h>
@@ -57,6 +59,18 @@ constexpr const char* kUsage =
     "                    third-octave frequency nearest HZ (default 1000), print each area's levels, write the\n"
     "                    areas' textures (3D) or the 2D graph as PNG into DIR; the colour scale is fitted to\n"
     "                    the levels unless --scale project keeps the project's\n"
+    "  spl FILE --band LOW HIGH [--weighting flat|A|C] [--out DIR] [--scale fit|project] [--json]\n"
+    "                    the same averaged over the band between the third-octave frequencies nearest LOW and\n"
+    "                    HIGH, weighted (default flat); writes area-N.png (3D) or spl-2d-average.png (2D)\n"
+    "  vspl FILE [--group N] [--freq HZ[,HZ...]] [--out DIR] [--json]\n"
+    "                    calculate the SPL on the vertical plane through group N (default the selected one) at up\n"
+    "                    to four frequencies (default 500,1000,2000,4000), print each slot's plane and levels,\n"
+    "                    write vspl-S.png per slot and vspl-scene.png, the venue from the side\n"
+    "  spl-anim FILE --from HZ --to HZ [--per-octave 12|3|1] [--out DIR] [--json]\n"
+    "  vspl-anim FILE [--group N] --from HZ --to HZ [--per-octave 12|3|1] [--out DIR] [--json]\n"
+    "                    calculate the animated SPL over the areas (or the group's vertical plane) from one\n"
+    "                    frequency to the other, V frames an octave (default 3), print every frame's levels and\n"
+    "                    write frame-NNN-AREA.png (3D) or frame-NNN.png (2D and the plane)\n"
     "  rigging FILE [--force N] [--json]\n"
     "                    open a project, recalculate and print the rigging safety of every flown array and\n"
     "                    ground stack; --force sets every stack's horizontal force (newtons) first\n"
@@ -311,6 +325,10 @@ int main(int argc, char** argv)
                 printRigging(*venue, std::cout);
         } else if (command == "spl") {
             status = runSpl(parseSplArgs(rest), std::cout);
+        } else if (command == "vspl") {
+            status = runVspl(parseVsplArgs(rest), std::cout);
+        } else if (command == "spl-anim" || command == "vspl-anim") {
+            status = runAnimation(parseAnimationArgs(rest), std::cout);
         } else if (command == "printer") {
             status = printerCommand(rest, std::cout, std::cerr);
         } else if (command == "print-test") {

@@ -1,9 +1,14 @@
 #pragma once
 // The progress window of one analysis calculation, shown through the relay.
 
+#include <modelcore/RethrowableE.h>
+
+#include <acoucalc/DPCUserAbortedE.h>
 #include <acoucalc/DataProc.h>
 
 #include <hookrelay/CallBacks.h>
+
+#include <exception>
 
 // Sets the divisions, clears the engine's abort flag and shows the progress window; hides it again
 // when it goes out of scope, so that a cancel or a failure never leaves the window open.
@@ -43,3 +48,30 @@ public:
 private:
     bool open = false;
 };
+
+// Called in a calculation's catch (...): `undo` takes back what the calculation left half made. The
+// user's stop then returns; a failure runs `beforeRethrow` (what the caller does after the calculation in
+// any case) and goes on to the caller, a standard exception carried as RethrowableE with its message.
+template <class Undo, class BeforeRethrow>
+void undoCalculation(Undo&& undo, BeforeRethrow&& beforeRethrow)
+{
+    undo();
+    try {
+        throw;
+    } catch (const DPCUserAbortedE&) {
+        return;
+    } catch (const std::exception& e) {
+        beforeRethrow();
+        throw RethrowableE(e);
+    } catch (...) {
+        // Not a standard exception (no message to carry): on as it is.
+        beforeRethrow();
+        throw;
+    }
+}
+
+template <class Undo>
+void undoCalculation(Undo&& undo)
+{
+    undoCalculation(undo, [] {});
+}

@@ -86,22 +86,7 @@ bool NormalSplDist::startPlanes()
 
 void NormalSplDist::recordLevels(const PlaneData& plane, int slot)
 {
-    SplLevels levels;
-    levels.areaIndex = plane.areaIndex;
-    levels.slot = slot;
-    double sum = 0.0;
-    for (double v : plane.splValues) {
-        if (!DataProc::hasLevel(v))
-            continue;
-        if (levels.points == 0 || v < levels.minDb)
-            levels.minDb = v;
-        if (levels.points == 0 || v > levels.maxDb)
-            levels.maxDb = v;
-        sum += v;
-        ++levels.points;
-    }
-    levels.meanDb = levels.points > 0 ? sum / levels.points : 0.0;
-    lastLevels.push_back(levels);
+    lastLevels.push_back(SplLevels::of(plane.splValues, plane.areaIndex, slot));
 }
 
 void NormalSplDist::calculateSlots(PlaneData& plane, int i, AnalysisProgress& progress,
@@ -148,22 +133,13 @@ void NormalSplDist::calculate()
             plane.spkArrays.clear();
             plane.splValues.clear();
             plane.texCoords.clear();
-        } catch (const DPCUserAbortedE&) {
-            clearSelectedAreas();
-            lastLevels.clear();
-            refresh();
-            return;
-        } catch (const std::exception& e) {
-            clearSelectedAreas();
-            lastLevels.clear();
-            refresh();
-            throw RethrowableE(e);
         } catch (...) {
-            // Not a standard exception (no message to carry): the same clearing, then on as it is.
-            clearSelectedAreas();
-            lastLevels.clear();
-            refresh();
-            throw;
+            undoCalculation([&] {
+                clearSelectedAreas();
+                lastLevels.clear();
+                refresh();
+            });
+            return;
         }
     }
 }

@@ -26,19 +26,6 @@
 
 namespace {
 
-// Where the area's curve starts and ends on the distance axis: a rectangle's own x and length, any
-// other area's x extent.
-void lineEnds(AudienceArea* area, double& start, double& end)
-{
-    if (area->whichType() == 0) {
-        start = area->getX();
-        end = area->getX() + area->getLength();
-        return;
-    }
-    double y0 = 0.0, y1 = 0.0, z0 = 0.0, z1 = 0.0;
-    area->getPlaneBoudaries(start, end, y0, y1, z0, z1);
-}
-
 // A memory's curve shown or hidden on the graph, drawn again at once; no other memory exists.
 void showMemory(NormalSplDist2D& dist, int memory, bool shown)
 {
@@ -100,20 +87,15 @@ void NormalSplDist2D::calculate()
         spl2dGraph.refresh();
         needsRedraw = true;
         refresh();
-    } catch (const DPCUserAbortedE&) {
-        lastLevels.clear();
-        clearCurrent();
-    } catch (const std::exception& e) {
-        lastLevels.clear();
-        clearCurrent();
-        audarea::setNeedUpdate();
-        throw RethrowableE(e);
     } catch (...) {
-        // Not a standard exception (no message to carry): the same clearing, then on as it is.
-        lastLevels.clear();
-        clearCurrent();
-        audarea::setNeedUpdate();
-        throw;
+        undoCalculation(
+            [&] {
+                lastLevels.clear();
+                clearCurrent();
+            },
+            [&] {
+                audarea::setNeedUpdate();
+            });
     }
     audarea::setNeedUpdate();
 }

@@ -70,6 +70,17 @@ void SplDistribution2DBase::findCalculationPoints(PlaneData& plane)
     }
 }
 
+void SplDistribution2DBase::lineEnds(AudienceArea* area, double& start, double& end)
+{
+    if (area->whichType() == 0) {
+        start = area->getX();
+        end = area->getX() + area->getLength();
+        return;
+    }
+    double y0 = 0.0, y1 = 0.0, z0 = 0.0, z1 = 0.0;
+    area->getPlaneBoudaries(start, end, y0, y1, z0, z1);
+}
+
 void SplDistribution2DBase::storeGraphInMemory(int) {}
 
 void SplDistribution2DBase::clearMemory(int) {}

@@ -195,12 +195,17 @@ point2d SplDistributionBase::cornerTexCoords(const vertex* corner) const
     return point2d{y, z};
 }
 
+double SplDistributionBase::planeResolution() const
+{
+    return owner != nullptr ? owner->getResolution() : 0.0;
+}
+
 void SplDistributionBase::preparePlane(PlaneData& plane, AudienceArea* area)
 {
     currentArea = area;
     const int row = smoothingIndex >= 0 && smoothingIndex < SmoothingTableLength ? smoothingIndex : 1;
     plane.smoothing = SmoothingTable[row].value;
-    plane.resolution = owner != nullptr ? owner->getResolution() : 0.0;
+    plane.resolution = planeResolution();
     const MeteoData& air = venue->meteoData;
     plane.meteoEnabled = air.getEnabled();
     plane.temperature = air.getTemperature();

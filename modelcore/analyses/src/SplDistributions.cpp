@@ -143,10 +143,19 @@ int SplDistributions::shownAmpl(bool minimum)
         }
         return -1;
     }
-    // The animated and band-averaged 2D graphs keep no colour scale of their own yet.
+    // The graphs' dB values for the single-frequency and animated graphs, the band-average graph's rows.
+    const Spl2dGraph* graph = nullptr;
     if (visibleGraph == 1)
         if (auto* twoD = dynamic_cast<NormalSplDist2D*>(normal))
-            return static_cast<int>(minimum ? twoD->spl2dGraph.getMinAmpl() : twoD->spl2dGraph.getMaxAmpl());
+            graph = &twoD->spl2dGraph;
+    if (visibleGraph == 2)
+        if (auto* twoD = dynamic_cast<AnimationSplDist2D*>(animation))
+            graph = &twoD->spl2dGraph;
+    if (graph != nullptr)
+        return static_cast<int>(minimum ? graph->getMinAmpl() : graph->getMaxAmpl());
+    if (visibleGraph == 3)
+        if (auto* twoD = dynamic_cast<AverageSplDist2D*>(average))
+            return minimum ? twoD->averageGraph.getShownGraphMinAmp() : twoD->averageGraph.getShownGraphMaxAmp();
     return minimum ? minAmplIndex : maxAmplIndex;
 }
 

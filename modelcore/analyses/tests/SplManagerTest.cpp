@@ -3,6 +3,8 @@
 
 #include "support/SplFixture.h"
 
+#include <modelcore/AnimationSplDist.h>
+#include <modelcore/AverageSplDist.h>
 #include <modelcore/NormalSplDist.h>
 
 #include <basetools/GraphTables.h>
@@ -225,7 +227,8 @@ TEST_F(SplManager, SlotsWithoutAttributeKeepTheDefaults)
 }
 
 // The shown colour scale: in 3D the first area that shows a result, -1 with none; in 2D the
-// single-frequency graph's dB value.
+// single-frequency graph's dB value, and for the band average the rows of its shown result (-1
+// while it has none).
 TEST_F(SplManager, ShownAmplitudeByKind)
 {
     auto* twoD = dynamic_cast<NormalSplDist2D*>(manager().normal);
@@ -236,11 +239,43 @@ TEST_F(SplManager, ShownAmplitudeByKind)
     EXPECT_EQ(manager().getShownGraphMinAmpl(), 57);
     EXPECT_EQ(manager().getShownGraphMaxAmpl(), 121);
     manager().showAverageGraph();
-    EXPECT_EQ(manager().getShownGraphMinAmpl(), manager().getMinAmpl());
+    EXPECT_EQ(manager().getShownGraphMinAmpl(), -1);
     venue->changeTo3DProject();
     manager().showNormalGraph();
     EXPECT_EQ(manager().getShownGraphMinAmpl(), -1);
     EXPECT_EQ(manager().getShownGraphMaxAmpl(), -1);
+}
+
+// In 2D each shown graph gives its own colour scale: the single-frequency and the animated graph
+// their dB values (truncated), the band average the rows its shown result was made with. Before,
+// graphs 2 and 3 gave the manager's rows whatever they showed.
+TEST_F(SplManager, ShownAmplitudeOfEveryTwoDGraph)
+{
+    auto* normal = dynamic_cast<NormalSplDist2D*>(manager().normal);
+    auto* animation = dynamic_cast<AnimationSplDist2D*>(manager().animation);
+    auto* average = dynamic_cast<AverageSplDist2D*>(manager().average);
+    ASSERT_TRUE(normal != nullptr && animation != nullptr && average != nullptr);
+    normal->spl2dGraph.setMinAmpl(57.8);
+    normal->spl2dGraph.setMaxAmpl(121.4);
+    animation->spl2dGraph.setMinAmpl(63.9);
+    animation->spl2dGraph.setMaxAmpl(99.2);
+    average->averageGraph.setCurrentAverageSpl({{true, 80.0}}, {}, {}, 6, 2);
+    struct Case {
+        void (SplDistributions::*show)();
+        int min, max;
+    };
+    const Case cases[] = {{&SplDistributions::showNormalGraph, 57, 121},
+                          {&SplDistributions::showAnimationGraph, 63, 99},
+                          {&SplDistributions::showAverageGraph, 6, 2}};
+    for (const Case& c : cases) {
+        (manager().*c.show)();
+        EXPECT_EQ(manager().getShownGraphMinAmpl(), c.min);
+        EXPECT_EQ(manager().getShownGraphMaxAmpl(), c.max);
+    }
+    average->averageGraph.showMem(0);
+    EXPECT_EQ(manager().getShownGraphMinAmpl(), -1);
+    manager().visibleGraph = 0;
+    EXPECT_EQ(manager().getShownGraphMinAmpl(), manager().getMinAmpl());
 }
 
 // Every init replaces the three distributions with fresh ones of the kind; the 2D graph quad goes

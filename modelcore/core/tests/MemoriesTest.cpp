@@ -148,7 +148,9 @@ TEST_F(MemoriesTest, StoreFillsMemoryInEveryAnalysis)
     EXPECT_FALSE(memories.hasData(0));
     EXPECT_TRUE(memories.hasData(1));
     EXPECT_FALSE(memories.hasData(2));
-    EXPECT_EQ(calls, (std::vector<std::string>{"normal store 1", "average store 1", "group refresh 0"}));
+    // A group's vertical SPL empties the memory before it copies the current result into it.
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"normal store 1", "average store 1", "group clear 1", "group refresh 0"}));
     EXPECT_EQ(colourScaleHides, 1);
     EXPECT_EQ(spotCanvasRefreshes, 1);
 }
@@ -204,15 +206,16 @@ TEST_F(MemoriesTest, ShowIn3DLeavesSplDistributionsAlone)
     EXPECT_EQ(colourScaleHides, 0);
 }
 
-// A memory is shown in whichever SPL graph is visible; the animation shows none.
+// A memory is shown in whichever SPL graph is visible; the animation shows none. Every group's
+// vertical SPL shows the memory too and redraws.
 TEST_F(MemoriesTest, ShowSplFollowsVisibleGraph)
 {
     struct Case { const char* name; int visibleGraph; std::vector<std::string> expected; };
     const Case cases[] = {
-        {"single frequency", 1, {"normal show 1"}},
-        {"animation", 2, {}},
-        {"average", 3, {"average show 1"}},
-        {"none shown", 0, {}},
+        {"single frequency", 1, {"normal show 1", "group refresh 0"}},
+        {"animation", 2, {"group refresh 0"}},
+        {"average", 3, {"average show 1", "group refresh 0"}},
+        {"none shown", 0, {"group refresh 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

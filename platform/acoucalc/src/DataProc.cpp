@@ -29,8 +29,9 @@ DataProc* dataProc = nullptr;
 // with H_s the section's feed (SectionData), R_s its on-axis pressure at 1 m for a unit input, D_s its
 // directivity at the point's angles seen from the section's centre, r_s the distance from it (at least
 // 0.1 m), k = 2·pi·f/c with c from the record's temperature, and alpha the ISO 9613-1 absorption when
-// meteoEnabled. The result is the power mean over the band's rows, weighted for a weighting-curve code:
-// L = 10·log10(sum of w(f)·|p(f)|^2 / n / (20 µPa)^2); where nothing sounds, DataProc::silentLevel.
+// meteoEnabled. The result is the power mean over the band, each row weighted by the share of the band it
+// stands for (bandRowWeights) and by the weighting curve of a code: L = 10·log10(sum of s(f)·w(f)·|p(f)|^2 /
+// (20 µPa)^2); where nothing sounds, DataProc::silentLevel.
 // Each point is computed by the same code whatever thread takes it, so results do not depend on the
 // thread count; the abort flag is read before every point, and the call throws DPCUserAbortedE only
 // after the threads have ended, leaving the record's results as they were.
@@ -71,7 +72,7 @@ double weightingPower(int code, double f)
     }
     default:
         throw std::invalid_argument("Weighting-curve code " + std::to_string(code) +
-                                    " is not known (-1 flat, -2 A, -3 C).");
+                                    " is not known (-3 flat, -2 A, -1 C).");
     }
 }
 
@@ -79,7 +80,7 @@ int weightingCode(double value)
 {
     if (!std::isfinite(value) || value != std::floor(value) || value < -128.0 || value > 127.0)
         throw std::invalid_argument("Weighting-curve code " + numberText(value) +
-                                    " is not known (-1 flat, -2 A, -3 C).");
+                                    " is not known (-3 flat, -2 A, -1 C).");
     const int code = static_cast<int>(value);
     weightingPower(code, 1000.0);
     return code;
@@ -169,13 +170,73 @@ private:
     std::vector<std::shared_ptr<const CabinetAcoustics>> held;
 };
 
-// A calculation's result over its rows at one point: the weighted power mean as a level.
+// A calculation's result over its rows at one point: the power mean as a level, the weights summing
+// to the mean's divisor already (bandRowWeights).
 double bandLevel(const cplx* p, const std::vector<double>& weights)
 {
     double sum = 0.0;
     for (std::size_t j = 0; j < weights.size(); ++j)
         sum += weights[j] * std::norm(p[j]);
-    return levelOf(weights.empty() ? 0.0 : sum / static_cast<double>(weights.size()));
+    return levelOf(sum);
+}
+
+// The weight of each grid row first .. last in the mean power over the band loHz .. hiHz (edges in
+// either order); they sum to 1. The mean is the band's integral over log frequency divided by its
+// width: each row stands for the 1/36 octave around it, and between rows the power follows the
+// parabola through the row and its two neighbours. So a row inside the band counts one share, an
+// edge row the part of its 1/36 octave inside the band, and a dip between rows (two sources at a
+// null) is integrated instead of being read at the rows alone. An edge weight the parabola would
+// make negative is dropped, so a result never leaves the range of its rows' powers. A band without
+// width is the power at its frequency, between the two rows around it.
+std::vector<double> bandRowWeights(int first, int last, double loHz, double hiHz)
+{
+    const int n = last - first + 1;
+    std::vector<double> w(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+    if (n <= 0)
+        return w;
+    if (loHz > hiHz)
+        std::swap(loHz, hiHz);
+    // Positions in rows from `first`.
+    const double lo = 36.0 * std::log2(loHz / gridHz(first)), hi = 36.0 * std::log2(hiHz / gridHz(first));
+    if (n == 1) {
+        w[0] = 1.0;
+        return w;
+    }
+    if (!(hi - lo > 1e-9)) {
+        const double x = std::clamp(lo, 0.0, static_cast<double>(n - 1));
+        const int j = std::min(static_cast<int>(std::floor(x)), n - 2);
+        w[static_cast<std::size_t>(j)] = 1.0 - (x - j);
+        w[static_cast<std::size_t>(j + 1)] = x - j;
+        return w;
+    }
+    for (int c = 0; c < n; ++c) {
+        const double a = std::max(lo, c - 0.5), b = std::min(hi, c + 0.5);
+        if (!(b > a))
+            continue;
+        if (n == 2) {
+            // Two rows: the power runs straight from one to the other.
+            const double a2 = a * a, b2 = b * b;
+            w[0] += (b - a) - (b2 - a2) / 2.0;
+            w[1] += (b2 - a2) / 2.0;
+            continue;
+        }
+        // The parabola through rows m - 1, m, m + 1, with m the row itself or, at the ends of the run,
+        // its neighbour; z is the position relative to m.
+        const int m = std::clamp(c, 1, n - 2);
+        const double za = a - m, zb = b - m;
+        auto integral = [&](double (*f)(double)) { return f(zb) - f(za); };
+        w[static_cast<std::size_t>(m - 1)] += integral([](double z) { return z * z * z / 6.0 - z * z / 4.0; });
+        w[static_cast<std::size_t>(m)] += integral([](double z) { return z - z * z * z / 3.0; });
+        w[static_cast<std::size_t>(m + 1)] += integral([](double z) { return z * z * z / 6.0 + z * z / 4.0; });
+    }
+    double sum = 0.0;
+    for (double& v : w) {
+        v = std::max(v, 0.0);
+        sum += v;
+    }
+    for (double& v : w)
+        v = sum > 0.0 ? v / sum : 1.0 / n;
+    return w;
 }
 
 // Runs work(i) for every point, spread over the threads, checking the abort flag before each.
@@ -385,12 +446,13 @@ Band bandFor(DataProc& dp, double centreHz, double smoothing, double minHz, doub
         double lo = 0.0, hi = 0.0;
         dp.getMinMaxFreqs(centreHz, smoothing, lo, hi);
         dp.getFreqIndexes(lo, hi, b.first, b.last);
-        b.weights.assign(static_cast<std::size_t>(b.last - b.first + 1), 1.0);
+        b.weights = bandRowWeights(b.first, b.last, lo, hi);
     } else {
         const int code = weightingCode(centreHz);
         dp.getFreqIndexes(minHz, maxHz, b.first, b.last);
+        b.weights = bandRowWeights(b.first, b.last, minHz, maxHz);
         for (int row = b.first; row <= b.last; ++row)
-            b.weights.push_back(weightingPower(code, gridHz(row)));
+            b.weights[static_cast<std::size_t>(row - b.first)] *= weightingPower(code, gridHz(row));
     }
     return b;
 }
@@ -533,10 +595,12 @@ void DataProc::calculateSpotFreqResponse(SpotFrequencyData* data)
         b = std::min(b, last);
         if (a > b)
             return false;
+        const std::vector<double> w = bandRowWeights(a, b, loHz, hiHz);
         double sum = 0.0;
         for (int row = a; row <= b; ++row)
-            sum += weightingPower(code, gridHz(row)) * std::norm(p[static_cast<std::size_t>(row - first)]);
-        level = levelOf(sum / (b - a + 1));
+            sum += w[static_cast<std::size_t>(row - a)] * weightingPower(code, gridHz(row)) *
+                   std::norm(p[static_cast<std::size_t>(row - first)]);
+        level = levelOf(sum);
         return true;
     };
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <complex>
 #include <thread>
 
 namespace {
@@ -149,9 +150,12 @@ TEST_P(FreqIndexes, CoverTheBand)
 INSTANTIATE_TEST_SUITE_P(Bands, FreqIndexes, ::testing::ValuesIn(rowsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Guards against a band result that averages levels (dB) or pressures instead of power: a
-// third-octave result is the mean of |p|^2 over the grid rows of the band.
-TEST_F(DataProcTest, BandIsPowerMeanOverGridRows)
+// Guards against a band result that averages levels (dB) or pressures instead of power, or that
+// counts the rows at or beyond the band's edges whole: a third-octave result is the mean power over
+// exactly 1000 * 2^(-/+1/6) Hz. With a feed whose power grows as a parabola over the grid rows, that
+// is the parabola's mean over the band: 0.61 here, where the thirteen covering rows counted alike
+// gave 0.63.
+TEST_F(DataProcTest, BandIsPowerMeanOverTheBand)
 {
     PlaneData p = planeAt(1000.0);
     p.smoothing = 3.0;
@@ -162,15 +166,67 @@ TEST_F(DataProcTest, BandIsPowerMeanOverGridRows)
     EXPECT_EQ(first, row1k - 6);
     EXPECT_EQ(last, row1k + 6);
     ModuleData m = unitModule(omni, {1.0}, last - first + 1);
-    double meanSquare = 0.0;
-    for (int j = 0; j <= last - first; ++j) {
+    for (int j = 0; j <= last - first; ++j)
         m.sections[0].magnitude[static_cast<std::size_t>(j)] = 0.1 * (j + 1);
-        meanSquare += std::pow(0.1 * (j + 1), 2) / (last - first + 1);
-    }
+    // The mean of 0.01 (x + 1)^2 over x = 0 .. 12 rows.
+    const double meanSquare = 0.01 * (std::pow(13.0, 3) - 1.0) / 3.0 / 12.0;
     p.spkArrays.push_back({0, {m}});
     dp.calculateSPLDistrib(&p);
     EXPECT_NEAR(p.splValues[0], onePascalDb + 10.0 * std::log10(meanSquare), 1e-9);
 }
+
+struct NullBandCase {
+    const char* name;
+    // N of the 1/N-octave band.
+    double smoothing;
+};
+
+const NullBandCase nullBands[] = {{"TwelfthOctave", 12.0}, {"TwentyFourthOctave", 24.0}};
+
+class NullBand : public ::testing::TestWithParam<NullBandCase> {
+protected:
+    TempFolder folder;
+    std::string omni = folder.write("omni.dat", acoutest::omniText());
+    DataProc dp;
+};
+
+// Guards against the rows at and beyond a band's edges counting whole: two in-phase sources whose
+// paths differ by half a wavelength at 1 kHz cancel there, and a 1/N-octave result at 1 kHz must
+// be the mean power over exactly 1000 * 2^(-/+1/(2N)) Hz. With every covering row counted alike the
+// 1/12-octave result read -21.4 dB against one source where the band holds -25.6 dB, and the
+// 1/24-octave one -26.1 dB where it holds -31.6 dB.
+TEST_P(NullBand, IsTheIntegralOverTheBand)
+{
+    const double c = airacoustics::speedOfSound(20.0);
+    const double lambda = c / 1000.0;
+    const double r = 50.0, half = lambda / 4.0;
+    PlaneData pair = planeAt(1000.0);
+    pair.smoothing = GetParam().smoothing;
+    const int rows = rowsFor(dp, pair);
+    pair.spkArrays.push_back({0, {unitModule(omni, {r - half}, rows), unitModule(omni, {r + half}, rows)}});
+    dp.calculateSPLDistrib(&pair);
+    PlaneData single = pair;
+    single.spkArrays = {{0, {unitModule(omni, {r}, rows)}}};
+    dp.calculateSPLDistrib(&single);
+
+    // The band's mean of |p|^2 against one source at r, over log frequency (the grid's measure).
+    const double lnLo = std::log(1000.0) - std::log(2.0) / (2.0 * GetParam().smoothing);
+    const double lnHi = std::log(1000.0) + std::log(2.0) / (2.0 * GetParam().smoothing);
+    const int steps = 20000;
+    double sum = 0.0;
+    for (int i = 0; i < steps; ++i) {
+        const double k = 2.0 * std::acos(-1.0) * std::exp(lnLo + (lnHi - lnLo) * (i + 0.5) / steps) / c;
+        const std::complex<double> p = std::polar(1.0 / (r - half), -k * (r - half)) +
+                                       std::polar(1.0 / (r + half), -k * (r + half));
+        sum += std::norm(p) * r * r;
+    }
+    const double expected = 10.0 * std::log10(sum / steps);
+    EXPECT_NEAR(pair.splValues.at(0) - single.splValues.at(0), expected, 0.05);
+    EXPECT_LT(expected, -25.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, NullBand, ::testing::ValuesIn(nullBands),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Guards against results that depend on how the points are shared among the threads.
 TEST_F(DataProcTest, ThreadCountDoesNotChangeResults)
@@ -363,6 +419,50 @@ TEST_F(DataProcTest, WeightingCurvesShapeTheBand)
     EXPECT_NEAR(level[1] - level[0], -19.1, 0.2);
     EXPECT_NEAR(level[2] - level[0], -0.3, 0.1);
 }
+
+struct WeightingCase {
+    const char* name;
+    int code;
+    // Level at 100 Hz against the flat band, dB; NaN for a code the engine must refuse.
+    double relativeDb;
+};
+
+// The codes as the band-averaged distribution stores them (a new one starts at -3) and its print-out
+// names them: -3 flat, -2 A, -1 C. With the old order a default band average came out C-weighted.
+const WeightingCase weightingCases[] = {
+    {"MinusThreeIsFlat", -3, 0.0},
+    {"MinusTwoIsA", -2, -19.1},
+    {"MinusOneIsC", -1, -0.3},
+    {"MinusFourIsRefused", -4, std::nan("")},
+};
+
+class WeightingCodes : public ::testing::TestWithParam<WeightingCase> {
+protected:
+    TempFolder folder;
+    std::string omni = folder.write("omni.dat", acoutest::omniText());
+    DataProc dp;
+};
+
+// Guards against the engine reading the codes in another order than the model writes them.
+TEST_P(WeightingCodes, NameTheCurveTheModelStores)
+{
+    PlaneData p = planeAt(0.0);
+    p.bandMinFreq = 100.0;
+    p.bandMaxFreq = 100.0;
+    int first = 0, last = 0;
+    dp.getFreqIndexes(100.0, 100.0, first, last);
+    p.spkArrays.push_back({0, {unitModule(omni, {1.0}, last - first + 1)}});
+    p.centreFreq = GetParam().code;
+    if (std::isnan(GetParam().relativeDb)) {
+        EXPECT_THROW(dp.calculateSPLDistrib(&p), std::invalid_argument);
+        return;
+    }
+    dp.calculateSPLDistrib(&p);
+    EXPECT_NEAR(p.splValues.at(0) - onePascalDb, GetParam().relativeDb, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, WeightingCodes, ::testing::ValuesIn(weightingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Guards against the polar results missing their reference: the loudest point is the reference
 // (0 dB relative) and a kept reference is used as given.

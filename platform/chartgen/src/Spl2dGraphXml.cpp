@@ -1,5 +1,7 @@
 #include <chartgen/Spl2dGraph.h>
 
+#include "GraphXmlText.h"
+
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
@@ -23,73 +25,20 @@ namespace {
 constexpr const char* elementName = "Spl2dGraph";
 constexpr const char* setNames[4] = {"Current", "A", "B", "C"};
 
-// Content that is there and readable but cannot be a graph: the project file is damaged.
-[[noreturn]] void refuse(const std::string& what)
-{
-    throw ProjectLoadE(std::string(elementName) + ": " + what);
-}
+[[noreturn]] void refuse(const std::string& what) { graph_xml::refuse(elementName, what); }
+[[noreturn]] void unreadable(const std::string& what) { graph_xml::unreadable(elementName, what); }
+xmlNode* newChild(xmlNode* parent, const char* name) { return graph_xml::newChild(elementName, parent, name); }
 
-// Content that is missing or unreadable, as the attribute getters report it.
-[[noreturn]] void unreadable(const std::string& what)
-{
-    throw XmlPropE(std::string(elementName) + ": " + what);
-}
-
-xmlNode* newChild(xmlNode* parent, const char* name)
-{
-    xmlNode* child = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
-    if (child == nullptr)
-        unreadable(std::string("element ") + name + " cannot be added");
-    return child;
-}
-
-// Levels as the shortest text that reads back to the same double, a missing level as "nan".
 std::string levelsText(const std::vector<double>& values)
 {
-    std::string text;
-    char buffer[32];
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            text += ',';
-        if (!std::isfinite(values[i])) {
-            text += "nan";
-            continue;
-        }
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, values[i]);
-        text.append(buffer, result.ptr);
-    }
-    return text;
+    return graph_xml::levelsText(values.size(), [&](std::size_t i) { return values[i]; });
 }
 
 std::vector<double> levelsOf(const std::string& text, std::size_t limit)
 {
     std::vector<double> values;
-    std::size_t count = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
-    if (count > limit + 1)
-        refuse("a curve holds " + std::to_string(count) + " levels, more than " + std::to_string(limit));
-    values.reserve(count);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(',', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string token = text.substr(start, end - start);
-        start = end + 1;
-        // Empty pieces (a trailing comma, an empty list) hold no level.
-        if (token.empty())
-            continue;
-        if (token == "nan") {
-            values.push_back(std::nan(""));
-            continue;
-        }
-        double v = 0.0;
-        auto result = std::from_chars(token.data(), token.data() + token.size(), v);
-        if (result.ec != std::errc() || result.ptr != token.data() + token.size() || !std::isfinite(v))
-            unreadable("level \"" + token.substr(0, 40) + "\" is not a finite number");
-        values.push_back(v);
-    }
-    if (values.size() > limit)
-        refuse("a curve holds " + std::to_string(values.size()) + " levels, more than " + std::to_string(limit));
+    graph_xml::parseLevels(elementName, text, limit, "a curve", "levels",
+                           [&](bool has, double v) { values.push_back(has ? v : std::nan("")); });
     return values;
 }
 

@@ -3,6 +3,7 @@
 #include <modelcore/SplDistribution2DBase.h>
 #include <modelcore/SplDistribution3DBase.h>
 #include <modelcore/SplDistributionBase.h>
+#include <modelcore/SplLevels.h>
 
 #include <chartgen/Spl2dGraph.h>
 
@@ -12,18 +13,6 @@
 class AnalysisProgress;
 class AudienceArea;
 class SplDistributions;
-
-// The lowest, highest and mean level of one area at one frequency slot of the last calculation.
-struct SplLevels {
-    int areaIndex = 0;
-    int slot = 0;
-    double minDb = 0.0;
-    double maxDb = 0.0;
-    // Arithmetic mean of the points' levels.
-    double meanDb = 0.0;
-    // Points with a level; points that no source reaches are left out.
-    int points = 0;
-};
 
 // The SPL over the audience areas at up to four third-octave centre frequencies at once.
 class NormalSplDist : public virtual SplDistributionBase {

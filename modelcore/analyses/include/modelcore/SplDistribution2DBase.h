@@ -50,4 +50,8 @@ public:
     void displayTexture(GraphTexture* texture);
     // Removes the quad and the picture.
     void clearTexture();
+
+    // Where the area's curve starts and ends on the distance axis: a rectangle's own x and length, any
+    // other area's x extent.
+    static void lineEnds(AudienceArea* area, double& start, double& end);
 };

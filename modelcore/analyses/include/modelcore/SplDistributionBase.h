@@ -67,7 +67,9 @@ protected:
     // A corner of the current ear-height plane in texture coordinates: (y, z) of the corner in
     // planeCoordSystem, which must be set.
     point2d cornerTexCoords(const vertex* corner) const;
-    // Lays out plane i for `area`: air data, smoothing, the owner's resolution, the geometry of the
-    // kind of plane and the sources' angles; the points are emptied afterwards.
+    // Lays out plane i for `area`: air data, smoothing, planeResolution(), the geometry of the kind of
+    // plane and the sources' angles; the points are emptied afterwards.
     void preparePlane(PlaneData& plane, AudienceArea* area);
+    // The spacing of a plane's points: the owner's resolution, unless the kind of plane has its own.
+    virtual double planeResolution() const;
 };

@@ -57,8 +57,9 @@ public:
     int getVisibleGraph() const { return visibleGraph; }
 
     // The colour-scale ends of what is shown: in 3D the first area's that shows a result (-1 when
-    // none does); in 2D the graph's dB value for the single-frequency graph, else minAmplIndex or
-    // maxAmplIndex.
+    // none does); in 2D the shown graph's dB value (truncated) for the single-frequency and the animated
+    // graph, the rows the band-average graph's shown result was made with (-1 for none), else
+    // minAmplIndex or maxAmplIndex.
     int getShownGraphMinAmpl();
     int getShownGraphMaxAmpl();
 

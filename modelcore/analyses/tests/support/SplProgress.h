@@ -6,6 +6,8 @@
 #include <hookrelay/CallBacks.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace spl_test {
 
@@ -15,12 +17,21 @@ struct Progress {
     static inline int hidden = 0;
     static inline int refreshFrame = 0;
     static inline int colorScale = 0;
+    // The SPL and the vertical SPL graph frames told of a new frame count and of the visible frame.
+    static inline int frameCount = 0;
+    static inline int trackBar = 0;
+    static inline int verticalFrameCount = 0;
+    static inline int verticalTrackBar = 0;
+    // (major, minor) of every division started, in order.
+    static inline std::vector<std::pair<int, int>> divisions;
     // Called from the progress slot; a test may cancel from there as the host would.
     static inline std::function<void()> onProgress;
 
     static void reset()
     {
         shown = hidden = refreshFrame = colorScale = 0;
+        frameCount = trackBar = verticalFrameCount = verticalTrackBar = 0;
+        divisions.clear();
         onProgress = nullptr;
     }
     static bool open() { return shown > hidden; }
@@ -32,10 +43,16 @@ struct Progress {
         a.showAnalysisProgressWinSlot = [] { ++shown; };
         a.hideAnalysisProgressWinSlot = [] { ++hidden; };
         a.progressSlot = [](int) {
+            const AnalysisCallBacks& now = callBacks->analysisCallBacks;
+            divisions.emplace_back(now.activeMajorDiv, now.activeMinorDiv);
             if (onProgress)
                 onProgress();
         };
         a.splGraphCallBacks.refreshFrameSlot1 = [] { ++refreshFrame; };
+        a.splGraphCallBacks.updateFrameCountSlot1 = [] { ++frameCount; };
+        a.splGraphCallBacks.updateTrackBarPosSlot1 = [] { ++trackBar; };
+        a.vsplGraphCallBacks.updateFrameCountSlot1 = [] { ++verticalFrameCount; };
+        a.vsplGraphCallBacks.updateTrackBarPosSlot1 = [] { ++verticalTrackBar; };
         callBacks->venueViewCallBacks.showColorScaleSlot = [] { ++colorScale; };
         reset();
     }

@@ -18,10 +18,11 @@ class AcousticDataCache;
 // it is given. Called from one thread at a time; a call spreads its points over worker threads.
 class DataProc {
 public:
-    // Weighting-curve codes of a band (negative PlaneData::centreFreq, SpotFrequencyData::weightingCurve).
-    static constexpr int weightingFlat = -1;
+    // Weighting-curve codes of a band (negative PlaneData::centreFreq, SpotFrequencyData::weightingCurve),
+    // as the band-averaged distribution stores them and its print-out names them.
+    static constexpr int weightingFlat = -3;
     static constexpr int weightingA = -2;
-    static constexpr int weightingC = -3;
+    static constexpr int weightingC = -1;
     // The level written where no source contributes any pressure (dB).
     static constexpr double silentLevel = -200.0;
     // Whether a result is a level: finite and above silentLevel. Reports and pictures leave the

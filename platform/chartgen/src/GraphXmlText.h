@@ -1,0 +1,96 @@
+#pragma once
+// What the graphs' project-file elements share: their two kinds of refusal, adding a child, and the
+// comma-separated level lists ("nan" where there is no level).
+
+#include <basetools/RecoverableException.h>
+#include <basetools/XmlProp.h>
+
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <system_error>
+
+namespace graph_xml {
+
+// Content that is there and readable but cannot be a graph: the project file is damaged.
+[[noreturn]] inline void refuse(const char* element, const std::string& what)
+{
+    throw ProjectLoadE(std::string(element) + ": " + what);
+}
+
+// Content that is missing or unreadable, as the attribute getters report it.
+[[noreturn]] inline void unreadable(const char* element, const std::string& what)
+{
+    throw XmlPropE(std::string(element) + ": " + what);
+}
+
+inline xmlNode* newChild(const char* element, xmlNode* parent, const char* name)
+{
+    xmlNode* child = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
+    if (child == nullptr)
+        unreadable(element, std::string("element ") + name + " cannot be added");
+    return child;
+}
+
+// Levels as the shortest text that reads back to the same double; levelAt(i) gives NaN where there is none.
+template <class LevelAt>
+std::string levelsText(std::size_t count, LevelAt levelAt)
+{
+    std::string text;
+    char buffer[32];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ',';
+        const double v = levelAt(i);
+        if (!std::isfinite(v)) {
+            text += "nan";
+            continue;
+        }
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+        text.append(buffer, result.ptr);
+    }
+    return text;
+}
+
+// Reads a level list of at most `limit` levels, handing each to add(has, level); an empty piece (an empty
+// list, a trailing comma) is no level. `holder` and `unit` name what holds the levels in the refusal.
+template <class Add>
+void parseLevels(const char* element, const std::string& text, std::size_t limit, const char* holder,
+                 const char* unit, Add add)
+{
+    const auto tooMany = [&](std::size_t n) {
+        refuse(element, std::string(holder) + " holds " + std::to_string(n) + " " + unit + ", more than " +
+                            std::to_string(limit));
+    };
+    const std::size_t count = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
+    if (count > limit + 1)
+        tooMany(count);
+    std::size_t start = 0, read = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string token = text.substr(start, end - start);
+        start = end + 1;
+        if (token.empty())
+            continue;
+        ++read;
+        if (token == "nan") {
+            add(false, 0.0);
+            continue;
+        }
+        double v = 0.0;
+        const auto result = std::from_chars(token.data(), token.data() + token.size(), v);
+        if (result.ec != std::errc() || result.ptr != token.data() + token.size() || !std::isfinite(v))
+            unreadable(element, "level \"" + token.substr(0, 40) + "\" is not a finite number");
+        add(true, v);
+    }
+    if (read > limit)
+        tooMany(read);
+}
+
+} // namespace graph_xml

@@ -1,0 +1,236 @@
+#include "SplAnimationCommand.h"
+
+#include "CommandArgs.h"
+#include "CommandLine.h"
+#include "HostSystem.h"
+#include "ReportText.h"
+#include "SplPictures.h"
+#include "VerticalSplCommand.h"
+
+#include <basetools/FrequencyTables.h>
+#include <modelcore/AnimatedVerticalSplDist.h>
+#include <modelcore/AnimationSplDist.h>
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/SplDistributions.h>
+#include <modelcore/Venue.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+using splhost::fitScale;
+using splhost::joinPath;
+using splhost::saveTexturePng;
+
+namespace {
+
+// The row of FreqDistTable with the value v; CommandLineError listing the values otherwise.
+int freqDistRow(const std::string& option, const std::string& text)
+{
+    const double v = args::number(option, text);
+    std::string values;
+    for (int row = 0; row < FreqDistTableLength; ++row) {
+        if (FreqDistTable[row].value == v)
+            return row;
+        values += (row == 0 ? "" : row + 1 == FreqDistTableLength ? " or " : ", ") + report::number(FreqDistTable[row].value);
+    }
+    throw CommandLineError(option + " takes " + values + " frames an octave, not \"" + text + "\"");
+}
+
+struct FrameArea {
+    int index;
+    SplLevels levels;
+    std::string png;
+};
+
+struct FrameLine {
+    int frame;
+    int gridRow;
+    std::vector<FrameArea> areas;
+};
+
+std::string frameFile(int frame, int area)
+{
+    char name[48];
+    if (area > 0)
+        std::snprintf(name, sizeof name, "frame-%03d-%d.png", frame, area);
+    else
+        std::snprintf(name, sizeof name, "frame-%03d.png", frame);
+    return name;
+}
+
+// The rows that frame every frame's levels, set when they differ from the manager's; true then.
+bool fitToFrames(const std::vector<SplLevels>& levels)
+{
+    SplDistributions& spl = *venue->splDistributions;
+    double quietest = HUGE_VAL, loudest = -HUGE_VAL;
+    for (const SplLevels& l : levels)
+        if (l.points > 0) {
+            quietest = std::min(quietest, l.minDb);
+            loudest = std::max(loudest, l.maxDb);
+        }
+    int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
+    if (loudest >= quietest)
+        fitScale(quietest, loudest, minRow, maxRow);
+    if (minRow == spl.getMinAmpl() && maxRow == spl.getMaxAmpl())
+        return false;
+    spl.setMinAmpl(minRow);
+    spl.setMaxAmpl(maxRow);
+    return true;
+}
+
+} // namespace
+
+AnimationRequest parseAnimationArgs(const std::vector<std::string>& args)
+{
+    AnimationRequest r;
+    r.vertical = !args.empty() && args[0] == "vspl-anim";
+    const std::string usage = r.vertical ? "vspl-anim takes a project file, --from HZ and --to HZ, optionally --group N, "
+                                           "--per-octave V, --out DIR and --json"
+                                         : "spl-anim takes a project file, --from HZ and --to HZ, optionally "
+                                           "--per-octave V, --out DIR and --json";
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--json") {
+            r.json = true;
+        } else if (a == "--from" || a == "--to") {
+            const int row = args::thirdOctaveRow(a, args::values(args, i, 1)[0]);
+            (a == "--from" ? r.fromRow : r.toRow) = row;
+        } else if (a == "--per-octave") {
+            r.freqDist = freqDistRow(a, args::values(args, i, 1)[0]);
+        } else if (a == "--out") {
+            r.outDir = args::values(args, i, 1)[0];
+        } else if (a == "--group" && r.vertical) {
+            r.group = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
+        } else if (r.projectFile.empty() && !a.empty() && a[0] != '-') {
+            r.projectFile = a;
+        } else {
+            throw CommandLineError(usage);
+        }
+    }
+    if (r.projectFile.empty() || r.fromRow == 0 || r.toRow == 0)
+        throw CommandLineError(usage);
+    return r;
+}
+
+int runAnimation(const AnimationRequest& request, std::ostream& out)
+{
+    HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
+    system.openProject(request.projectFile);
+    if (!request.outDir.empty())
+        std::filesystem::create_directories(request.outDir);
+    SplDistributions& spl = *venue->splDistributions;
+
+    AnimationSplDist* anim = spl.animation;
+    SpeakerGroup* group = nullptr;
+    if (request.vertical) {
+        group = &chooseGroup(request.group);
+        AnimatedVerticalSplDist* plane = group->animatedVerticalSplDist;
+        anim = plane;
+        double xA, yA, xB, yB;
+        if (plane == nullptr || !plane->sectionEnds(xA, yA, xB, yB))
+            throw std::runtime_error("the aiming line of group " + std::to_string(venue->speakers->getSelectedIndex() + 1) +
+                                     " does not cross the audience areas: there is no plane to calculate on");
+    }
+    anim->setMinFreq(request.fromRow);
+    anim->setMaxFreq(request.toRow);
+    anim->setFreqDist(request.freqDist);
+    anim->calculate();
+    // The frames take their colours when they are made.
+    if (fitToFrames(anim->frameLevels))
+        anim->calculate();
+    if (!request.vertical)
+        spl.showAnimationGraph();
+
+    std::vector<FrameLine> lines;
+    const int groupNumber = venue->speakers->getSelectedIndex() + 1;
+    for (std::size_t k = 0; k < anim->frameRows.size(); ++k) {
+        const int frame = static_cast<int>(k);
+        anim->goToFrame(frame);
+        FrameLine line{frame + 1, anim->frameRows[k], {}};
+        // 2D and on the plane one picture shows the frame; in 3D each area has its own.
+        Texture* shared = nullptr;
+        if (auto* plane = dynamic_cast<AnimatedVerticalSplDist*>(anim))
+            shared = k < plane->frames.size() ? plane->frames[k].texture : nullptr;
+        else if (auto* twoD = dynamic_cast<AnimationSplDist2D*>(anim))
+            shared = k < twoD->frameTextures.size() && twoD->frameTextures[k] != nullptr ? twoD->frameTextures[k]->texture
+                                                                                          : nullptr;
+        std::string sharedPng;
+        if (shared != nullptr && !request.outDir.empty()) {
+            sharedPng = joinPath(request.outDir, frameFile(line.frame, 0));
+            saveTexturePng(shared, sharedPng);
+        }
+        for (const SplLevels& l : anim->frameLevels) {
+            if (l.slot != frame)
+                continue;
+            FrameArea a{request.vertical ? groupNumber : l.areaIndex + 1, l, sharedPng};
+            AudienceArea* area = venue->is2D || request.vertical ? nullptr : venue->audAreas->at(l.areaIndex);
+            if (area != nullptr && !request.outDir.empty() && k < area->animFrames.size() &&
+                area->animFrames[k] != nullptr && area->animFrames[k]->isSet()) {
+                a.png = joinPath(request.outDir, frameFile(line.frame, a.index));
+                saveTexturePng(area->animFrames[k]->texture, a.png);
+            }
+            line.areas.push_back(std::move(a));
+        }
+        lines.push_back(std::move(line));
+    }
+
+    const TableRow& from = ISO3CenterFreqTable[anim->getMinFreq()];
+    const TableRow& to = ISO3CenterFreqTable[anim->getMaxFreq()];
+    const double perOctave = FreqDistTable[anim->getFreqDist()].value;
+    if (request.json) {
+        out << "{\n  \"projectName\": " << report::jsonString(venue->projectName) << ",\n  \"is2D\": "
+            << (venue->is2D ? "true" : "false");
+        if (group != nullptr)
+            out << ",\n  \"group\": {\"index\": " << groupNumber << ", \"classType\": "
+                << report::jsonString(group->getClassType()) << ", \"name\": " << report::jsonString(group->getName())
+                << "}";
+        out << ",\n  \"from\": " << report::jsonString(from.label) << ", \"to\": " << report::jsonString(to.label)
+            << ", \"perOctave\": " << report::jsonNumber(perOctave) << ",\n  \"colourScale\": {\"minDb\": "
+            << report::jsonNumber(spl.getMinAmplDb()) << ", \"maxDb\": " << report::jsonNumber(spl.getMaxAmplDb())
+            << "},\n  \"frameCount\": " << lines.size() << ",\n  \"frames\": [";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const FrameLine& f = lines[i];
+            out << (i > 0 ? ",\n    " : "\n    ") << "{\"frame\": " << f.frame << ", \"gridRow\": " << f.gridRow
+                << ", \"label\": " << report::jsonString(Plenaro36CenterFreqTable[f.gridRow].label) << ", \"areas\": [";
+            for (std::size_t j = 0; j < f.areas.size(); ++j) {
+                const FrameArea& a = f.areas[j];
+                out << (j > 0 ? ", " : "") << "{\"index\": " << a.index << ", \"minDb\": "
+                    << report::jsonNumber(a.levels.minDb) << ", \"maxDb\": " << report::jsonNumber(a.levels.maxDb)
+                    << ", \"meanDb\": " << report::jsonNumber(a.levels.meanDb);
+                if (!a.png.empty())
+                    out << ", \"png\": " << report::jsonString(a.png);
+                out << "}";
+            }
+            out << "]}";
+        }
+        out << (lines.empty() ? "]" : "\n  ]") << "\n}\n";
+        return 0;
+    }
+    out << "project: " << venue->projectName << "\nkind: " << (venue->is2D ? "2D" : "3D") << '\n';
+    if (group != nullptr)
+        out << "group: " << groupNumber << ". " << group->getClassType() << " \"" << group->getName() << "\"\n";
+    out << "frames: " << lines.size() << ", " << from.label << " .. " << to.label << ", " << report::number(perOctave)
+        << " per octave\ncolour scale: " << report::number(spl.getMinAmplDb()) << " .. "
+        << report::number(spl.getMaxAmplDb()) << " dB\n";
+    char buf[160];
+    for (const FrameLine& f : lines) {
+        out << "  frame " << f.frame << ": " << Plenaro36CenterFreqTable[f.gridRow].label << " (grid row " << f.gridRow
+            << ")\n";
+        for (const FrameArea& a : f.areas) {
+            std::snprintf(buf, sizeof buf, "min %.1f dB, max %.1f dB, mean %.1f dB (%d points)", a.levels.minDb,
+                          a.levels.maxDb, a.levels.meanDb, a.levels.points);
+            out << "    " << (request.vertical ? "plane of group " : "area ") << a.index << ": "
+                << (a.levels.points > 0 ? buf : "no level (no source reaches it)") << '\n';
+            if (!a.png.empty())
+                out << "      picture: " << a.png << '\n';
+        }
+    }
+    return 0;
+}

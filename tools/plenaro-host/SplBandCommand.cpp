@@ -1,0 +1,161 @@
+// `plenaro-host spl FILE --band LOW HIGH [--weighting flat|A|C]`: the band-averaged SPL distribution.
+
+#include "CommandLine.h"
+#include "HostSystem.h"
+#include "ReportText.h"
+#include "SplCommand.h"
+#include "SplPictures.h"
+
+#include <acoucalc/DataProc.h>
+#include <basetools/FrequencyTables.h>
+#include <basetools/GraphTables.h>
+#include <canvas/TBitmap.h>
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
+#include <modelcore/AverageSplDist.h>
+#include <modelcore/SplDistributions.h>
+#include <modelcore/Venue.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+using splhost::fitScale;
+using splhost::joinPath;
+using splhost::saveTexturePng;
+
+int weightingCodeOf(const std::string& name)
+{
+    if (name == "flat")
+        return DataProc::weightingFlat;
+    if (name == "A")
+        return DataProc::weightingA;
+    if (name == "C")
+        return DataProc::weightingC;
+    throw CommandLineError("--weighting takes flat, A or C, not \"" + name + "\"");
+}
+
+std::string weightingName(int code)
+{
+    switch (code) {
+    case DataProc::weightingFlat: return "flat";
+    case DataProc::weightingA: return "A";
+    case DataProc::weightingC: return "C";
+    default: return "";
+    }
+}
+
+int runSplBand(const SplRequest& request, std::ostream& out)
+{
+    HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
+    system.openProject(request.projectFile);
+    if (!request.outDir.empty())
+        std::filesystem::create_directories(request.outDir);
+
+    SplDistributions& spl = *venue->splDistributions;
+    AverageSplDist& band = *spl.average;
+    band.setMinFreq(request.bandLowRow);
+    band.setMaxFreq(request.bandHighRow);
+    band.setWeightingCurve(request.weightingCode);
+    band.calculate();
+    const double projectMinDb = spl.getMinAmplDb(), projectMaxDb = spl.getMaxAmplDb();
+    bool fitted = false;
+    if (!request.projectScale) {
+        double quietest = HUGE_VAL, loudest = -HUGE_VAL;
+        for (const SplLevels& l : band.lastLevels)
+            if (l.points > 0) {
+                quietest = std::min(quietest, l.minDb);
+                loudest = std::max(loudest, l.maxDb);
+            }
+        int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
+        if (loudest >= quietest)
+            fitScale(quietest, loudest, minRow, maxRow);
+        if (minRow != spl.getMinAmpl() || maxRow != spl.getMaxAmpl()) {
+            // The textures and the graph take their colour scale when they are made.
+            spl.setMinAmpl(minRow);
+            spl.setMaxAmpl(maxRow);
+            band.calculate();
+            fitted = true;
+        }
+    }
+    spl.showAverageGraph();
+
+    std::string graphPng;
+    auto* twoD = dynamic_cast<AverageSplDist2D*>(&band);
+    if (twoD != nullptr && !request.outDir.empty() && twoD->averageGraph.hasPicture()) {
+        graphPng = joinPath(request.outDir, "spl-2d-average.png");
+        TBitmap bitmap;
+        twoD->averageGraph.draw(&bitmap);
+        bitmap.SaveToPngFile(graphPng);
+    }
+
+    struct AreaLine {
+        int index;
+        std::string name;
+        SplLevels levels;
+        std::string png;
+    };
+    std::vector<AreaLine> lines;
+    for (const SplLevels& l : band.lastLevels) {
+        AudienceArea* area = venue->audAreas->at(l.areaIndex);
+        AreaLine line{l.areaIndex + 1, area->getName(), l, {}};
+        if (!venue->is2D && !request.outDir.empty() && area->currentAvrSPL.isSet()) {
+            line.png = joinPath(request.outDir, "area-" + std::to_string(line.index) + ".png");
+            saveTexturePng(area->currentAvrSPL.texture, line.png);
+        }
+        lines.push_back(std::move(line));
+    }
+
+    const TableRow& low = ISO3CenterFreqTable[band.getMinFreq()];
+    const TableRow& high = ISO3CenterFreqTable[band.getMaxFreq()];
+    const std::string weighting = weightingName(band.getWeightingCurve());
+    // The band's own grids: 1 m steps along a 2D section, 5 m over a 3D area.
+    const double resolution = venue->is2D ? 1.0 : 5.0;
+    if (request.json) {
+        out << "{\n  \"projectName\": " << report::jsonString(venue->projectName) << ",\n  \"is2D\": "
+            << (venue->is2D ? "true" : "false") << ",\n  \"band\": {\"minFreq\": " << report::jsonNumber(low.value)
+            << ", \"maxFreq\": " << report::jsonNumber(high.value) << ", \"minLabel\": " << report::jsonString(low.label)
+            << ", \"maxLabel\": " << report::jsonString(high.label) << "},\n  \"weightingCurve\": "
+            << band.getWeightingCurve() << ", \"weighting\": " << report::jsonString(weighting)
+            << ",\n  \"resolution\": " << report::jsonNumber(resolution) << ",\n  \"colourScale\": {\"minDb\": "
+            << report::jsonNumber(spl.getMinAmplDb()) << ", \"maxDb\": " << report::jsonNumber(spl.getMaxAmplDb())
+            << ", \"fitted\": " << (fitted ? "true" : "false") << "},\n  \"areas\": [";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const AreaLine& a = lines[i];
+            out << (i > 0 ? ",\n    " : "\n    ") << "{\"index\": " << a.index << ", \"name\": " << report::jsonString(a.name)
+                << ", \"points\": " << a.levels.points << ", \"minDb\": " << report::jsonNumber(a.levels.minDb)
+                << ", \"maxDb\": " << report::jsonNumber(a.levels.maxDb) << ", \"meanDb\": "
+                << report::jsonNumber(a.levels.meanDb);
+            if (!a.png.empty())
+                out << ", \"png\": " << report::jsonString(a.png);
+            out << "}";
+        }
+        out << (lines.empty() ? "]" : "\n  ]");
+        if (!graphPng.empty())
+            out << ",\n  \"graphPng\": " << report::jsonString(graphPng);
+        out << "\n}\n";
+        return 0;
+    }
+    out << "project: " << venue->projectName << "\nkind: " << (venue->is2D ? "2D" : "3D") << "\nband: " << low.label
+        << " .. " << high.label << ", " << (weighting.empty() ? "code " + std::to_string(band.getWeightingCurve()) : weighting)
+        << (weighting == "flat" ? "" : "-weighted") << "\nresolution: " << report::number(resolution)
+        << " m\ncolour scale: " << report::number(spl.getMinAmplDb()) << " .. " << report::number(spl.getMaxAmplDb())
+        << " dB";
+    if (fitted)
+        out << " (fitted to the levels; the project's: " << report::number(projectMinDb) << " .. "
+            << report::number(projectMaxDb) << " dB)";
+    out << "\nareas: " << lines.size() << '\n';
+    char buf[160];
+    for (const AreaLine& a : lines) {
+        std::snprintf(buf, sizeof buf, "min %.1f dB, max %.1f dB, mean %.1f dB (%d points)", a.levels.minDb,
+                      a.levels.maxDb, a.levels.meanDb, a.levels.points);
+        out << "  " << a.index << ". \"" << a.name << "\": " << (a.levels.points > 0 ? buf : "no level (no source reaches it)")
+            << '\n';
+        if (!a.png.empty())
+            out << "     texture: " << a.png << '\n';
+    }
+    if (!graphPng.empty())
+        out << "graph: " << graphPng << '\n';
+    return 0;
+}

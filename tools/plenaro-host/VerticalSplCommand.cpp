@@ -1,0 +1,223 @@
+#include "VerticalSplCommand.h"
+
+#include "CommandArgs.h"
+#include "CommandLine.h"
+#include "HostSystem.h"
+#include "ReportText.h"
+#include "ScenePicture.h"
+#include "SplPictures.h"
+
+#include <basetools/FrequencyTables.h>
+#include <modelcore/AudAreas.h>
+#include <modelcore/NormalVerticalSplDist.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/SplDistributions.h>
+#include <modelcore/Venue.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+using splhost::fitScale;
+using splhost::joinPath;
+using splhost::saveTexturePng;
+
+VsplRequest parseVsplArgs(const std::vector<std::string>& args)
+{
+    const char* usage = "vspl takes a project file, optionally --group N, --freq HZ[,HZ...] (up to four), --out DIR "
+                        "and --json";
+    VsplRequest r;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--json") {
+            r.json = true;
+        } else if (a == "--group") {
+            r.group = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
+        } else if (a == "--out") {
+            r.outDir = args::values(args, i, 1)[0];
+        } else if (a == "--freq") {
+            const std::string list = args::values(args, i, 1)[0];
+            r.rows.clear();
+            std::size_t start = 0;
+            for (;;) {
+                const std::size_t comma = list.find(',', start);
+                r.rows.push_back(args::thirdOctaveRow(a, list.substr(start, comma - start)));
+                if (comma == std::string::npos)
+                    break;
+                start = comma + 1;
+            }
+            if (r.rows.size() > 4)
+                throw CommandLineError("--freq takes up to four frequencies, not " + std::to_string(r.rows.size()));
+        } else if (r.projectFile.empty() && !a.empty() && a[0] != '-') {
+            r.projectFile = a;
+        } else {
+            throw CommandLineError(usage);
+        }
+    }
+    if (r.projectFile.empty())
+        throw CommandLineError(usage);
+    return r;
+}
+
+SpeakerGroup& chooseGroup(int number)
+{
+    if (venue->audAreas == nullptr || venue->audAreas->size() == 0)
+        throw std::runtime_error("the project has no audience area to lay a plane over");
+    Speakers& speakers = *venue->speakers;
+    if (speakers.size() == 0)
+        throw std::runtime_error("the project has no speaker group");
+    int index = number - 1;
+    if (number == 0)
+        index = std::max(0, speakers.getSelectedIndex());
+    if (index >= speakers.size())
+        throw std::runtime_error("there is no speaker group " + std::to_string(number) + " (the project has " +
+                                 std::to_string(speakers.size()) + ")");
+    speakers.select(index);
+    return *speakers.at(index);
+}
+
+namespace {
+
+// Where a plane point lies: metres along the section from end B, and its height.
+struct PlanePoint {
+    double u = 0.0;
+    double v = 0.0;
+};
+
+PlanePoint pointOf(NormalVerticalSplDist& vertical, const PlaneData& plane, int index)
+{
+    double xMin, xMax, yMin, yMax, zMin, zMax;
+    vertical.getExtendedBoundaries(xMin, xMax, yMin, yMax, zMin, zMax);
+    const double r = plane.resolution;
+    const int nx = static_cast<int>(std::lround(plane.spanU / r)) + 1;
+    // The grid starts half a step behind B and half a step below the floor.
+    return {(index % nx) * r - r / 2.0, zMin - r / 2.0 + (index / nx) * r};
+}
+
+} // namespace
+
+int runVspl(const VsplRequest& request, std::ostream& out)
+{
+    HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
+    system.openProject(request.projectFile);
+    SpeakerGroup& group = chooseGroup(request.group);
+    NormalVerticalSplDist* vertical = group.normalVerticalSplDist;
+    double xA = 0.0, yA = 0.0, xB = 0.0, yB = 0.0;
+    if (vertical == nullptr || !vertical->sectionEnds(xA, yA, xB, yB))
+        throw std::runtime_error("the aiming line of group " + std::to_string(venue->speakers->getSelectedIndex() + 1) +
+                                 " does not cross the audience areas: there is no plane to calculate on");
+    if (!request.outDir.empty())
+        std::filesystem::create_directories(request.outDir);
+
+    SplDistributions& spl = *venue->splDistributions;
+    std::vector<int> slots = request.rows;
+    slots.resize(4, 0);
+    vertical->centreFreqIndexes = slots;
+    vertical->calculate();
+    double quietest = HUGE_VAL, loudest = -HUGE_VAL;
+    for (const SplLevels& l : vertical->lastLevels)
+        if (l.points > 0) {
+            quietest = std::min(quietest, l.minDb);
+            loudest = std::max(loudest, l.maxDb);
+        }
+    int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
+    if (loudest >= quietest)
+        fitScale(quietest, loudest, minRow, maxRow);
+    if (minRow != spl.getMinAmpl() || maxRow != spl.getMaxAmpl()) {
+        // The textures take their colours when they are made.
+        spl.setMinAmpl(minRow);
+        spl.setMaxAmpl(maxRow);
+        vertical->calculate();
+    }
+    vertical->showFreq(0);
+    vertical->showCurrent();
+
+    struct SlotLine {
+        int slot;
+        const PlaneData* plane;
+        const SplLevels* levels;
+        std::string png;
+    };
+    std::vector<SlotLine> lines;
+    for (const SplLevels& l : vertical->lastLevels) {
+        const PlaneData& plane = vertical->currentPlanes[static_cast<std::size_t>(l.slot)];
+        SlotLine line{l.slot + 1, &plane, &l, {}};
+        if (!request.outDir.empty() && plane.texture != nullptr) {
+            line.png = joinPath(request.outDir, "vspl-" + std::to_string(line.slot) + ".png");
+            saveTexturePng(plane.texture, line.png);
+        }
+        lines.push_back(line);
+    }
+    std::string scenePng;
+    if (!request.outDir.empty()) {
+        scenePng = joinPath(request.outDir, "vspl-scene.png");
+        writeSideView(system.window(), scenePng);
+    }
+
+    const int number = venue->speakers->getSelectedIndex() + 1;
+    if (request.json) {
+        out << "{\n  \"group\": {\"index\": " << number << ", \"classType\": " << report::jsonString(group.getClassType())
+            << ", \"name\": " << report::jsonString(group.getName()) << ", \"x\": " << report::jsonNumber(group.getX())
+            << ", \"y\": " << report::jsonNumber(group.getY()) << ", \"z\": " << report::jsonNumber(group.getZ())
+            << "},\n  \"colourScale\": {\"minDb\": " << report::jsonNumber(spl.getMinAmplDb())
+            << ", \"maxDb\": " << report::jsonNumber(spl.getMaxAmplDb()) << "},\n  \"slots\": [";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const SlotLine& s = lines[i];
+            const PlaneData& p = *s.plane;
+            const TableRow& row = ISO3CenterFreqTable[p.areaIndex];
+            const PlanePoint at = pointOf(*vertical, p, s.levels->maxIndex);
+            out << (i > 0 ? ",\n    " : "\n    ") << "{\"slot\": " << s.slot << ", \"frequency\": "
+                << report::jsonNumber(row.value) << ", \"label\": " << report::jsonString(row.label)
+                << ", \"nx\": " << std::lround(p.spanU / p.resolution) + 1 << ", \"ny\": "
+                << std::lround(p.spanV / p.resolution) + 1 << ", \"resolution\": " << report::jsonNumber(p.resolution)
+                << ", \"spanU\": " << report::jsonNumber(p.spanU) << ", \"spanV\": " << report::jsonNumber(p.spanV)
+                << ", \"endA\": {\"x\": " << report::jsonNumber(xA) << ", \"y\": " << report::jsonNumber(yA)
+                << "}, \"endB\": {\"x\": " << report::jsonNumber(xB) << ", \"y\": " << report::jsonNumber(yB)
+                << "}, \"minDb\": " << report::jsonNumber(s.levels->minDb) << ", \"maxDb\": "
+                << report::jsonNumber(s.levels->maxDb) << ", \"meanDb\": " << report::jsonNumber(s.levels->meanDb)
+                << ", \"maxAt\": ";
+            if (s.levels->maxIndex >= 0)
+                out << "{\"u\": " << report::jsonNumber(at.u) << ", \"v\": " << report::jsonNumber(at.v) << "}";
+            else
+                out << "null";
+            if (!s.png.empty())
+                out << ", \"png\": " << report::jsonString(s.png);
+            out << "}";
+        }
+        out << (lines.empty() ? "]" : "\n  ]");
+        if (!scenePng.empty())
+            out << ",\n  \"scenePng\": " << report::jsonString(scenePng);
+        out << "\n}\n";
+        return 0;
+    }
+    out << "project: " << venue->projectName << "\ngroup: " << number << ". " << group.getClassType() << " \""
+        << group.getName() << "\" at " << report::number(group.getX()) << ", " << report::number(group.getY()) << ", "
+        << report::number(group.getZ()) << " m\nplane: from " << report::number(xB) << ", " << report::number(yB)
+        << " to " << report::number(xA) << ", " << report::number(yA) << "\ncolour scale: "
+        << report::number(spl.getMinAmplDb()) << " .. " << report::number(spl.getMaxAmplDb()) << " dB\nslots: "
+        << lines.size() << '\n';
+    char buf[200];
+    for (const SlotLine& s : lines) {
+        const PlaneData& p = *s.plane;
+        out << "  " << s.slot << ". " << ISO3CenterFreqTable[p.areaIndex].label << ": "
+            << std::lround(p.spanU / p.resolution) + 1 << " x " << std::lround(p.spanV / p.resolution) + 1
+            << " points at " << report::number(p.resolution) << " m: ";
+        if (s.levels->points > 0) {
+            const PlanePoint at = pointOf(*vertical, p, s.levels->maxIndex);
+            std::snprintf(buf, sizeof buf, "min %.1f dB, max %.1f dB at %.1f m along, %.1f m high, mean %.1f dB",
+                          s.levels->minDb, s.levels->maxDb, at.u, at.v, s.levels->meanDb);
+            out << buf << '\n';
+        } else {
+            out << "no level (no source reaches it)\n";
+        }
+        if (!s.png.empty())
+            out << "     texture: " << s.png << '\n';
+    }
+    if (!scenePng.empty())
+        out << "scene: " << scenePng << '\n';
+    return 0;
+}

@@ -24,7 +24,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-using splhost::fitScale;
+using splhost::fitScaleToLevels;
 using splhost::joinPath;
 using splhost::saveTexturePng;
 
@@ -63,26 +63,6 @@ std::string frameFile(int frame, int area)
     else
         std::snprintf(name, sizeof name, "frame-%03d.png", frame);
     return name;
-}
-
-// The rows that frame every frame's levels, set when they differ from the manager's; true then.
-bool fitToFrames(const std::vector<SplLevels>& levels)
-{
-    SplDistributions& spl = *venue->splDistributions;
-    double quietest = HUGE_VAL, loudest = -HUGE_VAL;
-    for (const SplLevels& l : levels)
-        if (l.points > 0) {
-            quietest = std::min(quietest, l.minDb);
-            loudest = std::max(loudest, l.maxDb);
-        }
-    int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
-    if (loudest >= quietest)
-        fitScale(quietest, loudest, minRow, maxRow);
-    if (minRow == spl.getMinAmpl() && maxRow == spl.getMaxAmpl())
-        return false;
-    spl.setMinAmpl(minRow);
-    spl.setMaxAmpl(maxRow);
-    return true;
 }
 
 } // namespace
@@ -143,7 +123,7 @@ int runAnimation(const AnimationRequest& request, std::ostream& out)
     anim->setFreqDist(request.freqDist);
     anim->calculate();
     // The frames take their colours when they are made.
-    if (fitToFrames(anim->frameLevels))
+    if (fitScaleToLevels(anim->frameLevels))
         anim->calculate();
     if (!request.vertical)
         spl.showAnimationGraph();

@@ -21,7 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 
-using splhost::fitScale;
+using splhost::fitScaleToLevels;
 using splhost::joinPath;
 using splhost::saveTexturePng;
 
@@ -61,23 +61,9 @@ int runSplBand(const SplRequest& request, std::ostream& out)
     band.calculate();
     const double projectMinDb = spl.getMinAmplDb(), projectMaxDb = spl.getMaxAmplDb();
     bool fitted = false;
-    if (!request.projectScale) {
-        double quietest = HUGE_VAL, loudest = -HUGE_VAL;
-        for (const SplLevels& l : band.lastLevels)
-            if (l.points > 0) {
-                quietest = std::min(quietest, l.minDb);
-                loudest = std::max(loudest, l.maxDb);
-            }
-        int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
-        if (loudest >= quietest)
-            fitScale(quietest, loudest, minRow, maxRow);
-        if (minRow != spl.getMinAmpl() || maxRow != spl.getMaxAmpl()) {
-            // The textures and the graph take their colour scale when they are made.
-            spl.setMinAmpl(minRow);
-            spl.setMaxAmpl(maxRow);
-            band.calculate();
-            fitted = true;
-        }
+    if (!request.projectScale && fitScaleToLevels(band.lastLevels)) {
+        band.calculate();
+        fitted = true;
     }
     spl.showAverageGraph();
 

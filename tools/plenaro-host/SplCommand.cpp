@@ -68,6 +68,25 @@ void fitScale(double quietest, double loudest, int& minRow, int& maxRow)
         minRow = tableRow(SPLMinDbTable, SPLMinDbTableLength, -HUGE_VAL, false);
 }
 
+bool fitScaleToLevels(const std::vector<SplLevels>& levels)
+{
+    SplDistributions& spl = *venue->splDistributions;
+    double quietest = HUGE_VAL, loudest = -HUGE_VAL;
+    for (const SplLevels& l : levels)
+        if (l.points > 0) {
+            quietest = std::min(quietest, l.minDb);
+            loudest = std::max(loudest, l.maxDb);
+        }
+    int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
+    if (loudest >= quietest)
+        fitScale(quietest, loudest, minRow, maxRow);
+    if (minRow == spl.getMinAmpl() && maxRow == spl.getMaxAmpl())
+        return false;
+    spl.setMinAmpl(minRow);
+    spl.setMaxAmpl(maxRow);
+    return true;
+}
+
 std::string joinPath(const std::string& dir, const std::string& name)
 {
     return (std::filesystem::path(dir) / name).string();
@@ -138,23 +157,9 @@ int runSpl(const SplRequest& request, std::ostream& out)
     normal.calculate();
     const double projectMinDb = spl.getMinAmplDb(), projectMaxDb = spl.getMaxAmplDb();
     bool fitted = false;
-    if (!request.projectScale) {
-        double quietest = HUGE_VAL, loudest = -HUGE_VAL;
-        for (const SplLevels& l : normal.lastLevels)
-            if (l.points > 0) {
-                quietest = std::min(quietest, l.minDb);
-                loudest = std::max(loudest, l.maxDb);
-            }
-        int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
-        if (loudest >= quietest)
-            fitScale(quietest, loudest, minRow, maxRow);
-        if (minRow != spl.getMinAmpl() || maxRow != spl.getMaxAmpl()) {
-            // The textures take their colours when they are made: calculate again on the new scale.
-            spl.setMinAmpl(minRow);
-            spl.setMaxAmpl(maxRow);
-            normal.calculate();
-            fitted = true;
-        }
+    if (!request.projectScale && fitScaleToLevels(normal.lastLevels)) {
+        normal.calculate();
+        fitted = true;
     }
     spl.showNormalGraph();
 

@@ -4,8 +4,10 @@
 #include <basetools/TableRow.h>
 
 #include <string>
+#include <vector>
 
 class Texture;
+struct SplLevels;
 
 namespace splhost {
 
@@ -17,6 +19,9 @@ void saveTexturePng(Texture* texture, const std::string& file);
 int tableRow(const TableRow* table, int rows, double dB, bool fromBelow);
 // The colour-scale rows that frame levels from quietest to loudest.
 void fitScale(double quietest, double loudest, int& minRow, int& maxRow);
+// Sets the project's colour-scale rows to those that frame the levels where they differ; true then (the
+// textures take their colours when they are made, so the caller draws them again).
+bool fitScaleToLevels(const std::vector<SplLevels>& levels);
 std::string joinPath(const std::string& dir, const std::string& name);
 
 } // namespace splhost

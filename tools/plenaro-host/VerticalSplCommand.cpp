@@ -22,7 +22,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-using splhost::fitScale;
+using splhost::fitScaleToLevels;
 using splhost::joinPath;
 using splhost::saveTexturePng;
 
@@ -118,21 +118,8 @@ int runVspl(const VsplRequest& request, std::ostream& out)
     slots.resize(4, 0);
     vertical->centreFreqIndexes = slots;
     vertical->calculate();
-    double quietest = HUGE_VAL, loudest = -HUGE_VAL;
-    for (const SplLevels& l : vertical->lastLevels)
-        if (l.points > 0) {
-            quietest = std::min(quietest, l.minDb);
-            loudest = std::max(loudest, l.maxDb);
-        }
-    int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
-    if (loudest >= quietest)
-        fitScale(quietest, loudest, minRow, maxRow);
-    if (minRow != spl.getMinAmpl() || maxRow != spl.getMaxAmpl()) {
-        // The textures take their colours when they are made.
-        spl.setMinAmpl(minRow);
-        spl.setMaxAmpl(maxRow);
+    if (fitScaleToLevels(vertical->lastLevels))
         vertical->calculate();
-    }
     vertical->showFreq(0);
     vertical->showCurrent();
 

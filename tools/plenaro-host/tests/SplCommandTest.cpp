@@ -1,4 +1,5 @@
 #include "support/HostScene.h"
+#include "support/PngFile.h"
 
 #include "../CommandLine.h"
 #include "../SplCommand.h"
@@ -17,32 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    // Distinct colours of the picture.
-    std::size_t colours = 0;
-};
-
-Picture readPng(const std::string& file)
-{
-    Picture p;
-    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-        p.width = cairo_image_surface_get_width(s);
-        p.height = cairo_image_surface_get_height(s);
-        std::set<std::uint32_t> seen;
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        for (int y = 0; y < p.height; ++y)
-            for (int x = 0; x < p.width; ++x)
-                seen.insert(reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(s))[x] &
-                            0xFFFFFFu);
-        p.colours = seen.size();
-    }
-    cairo_surface_destroy(s);
-    return p;
-}
 
 // `spl` as the user runs it, with the settings store on the shipped data.
 class SplCommand : public HostScene {

@@ -3,6 +3,7 @@
 // 2D project, their pictures and reports, and their wrong command lines.
 
 #include "support/HostScene.h"
+#include "support/PngFile.h"
 
 #include "../CommandLine.h"
 #include "../SplAnimationCommand.h"
@@ -25,32 +26,6 @@
 #include <string>
 
 namespace {
-
-// Width, height and the number of distinct colours of a PNG file; 0 x 0 when it can not be read.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::size_t colours = 0;
-};
-
-Picture readPng(const std::string& file)
-{
-    Picture p;
-    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-        p.width = cairo_image_surface_get_width(s);
-        p.height = cairo_image_surface_get_height(s);
-        std::set<std::uint32_t> seen;
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        for (int y = 0; y < p.height; ++y)
-            for (int x = 0; x < p.width; ++x)
-                seen.insert(reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(s))[x] &
-                            0xFFFFFFu);
-        p.colours = seen.size();
-    }
-    cairo_surface_destroy(s);
-    return p;
-}
 
 const std::string sample = std::string(PLENARO_EXAMPLES_DIR) + "/q4nc-array.prj";
 

@@ -3,7 +3,9 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 
 struct PngFile {
@@ -22,3 +24,26 @@ struct PngFile {
         return reinterpret_cast<const std::uint32_t*>(row)[x] & 0x00FFFFFFu;
     }
 };
+
+// Width, height and the number of distinct colours of a PNG file; 0 x 0 when it can not be read.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::size_t colours = 0;
+};
+
+inline Picture readPng(const std::string& path)
+{
+    const PngFile png(path);
+    Picture p;
+    if (!png.ok())
+        return p;
+    p.width = png.width();
+    p.height = png.height();
+    std::set<std::uint32_t> seen;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            seen.insert(png.at(x, y));
+    p.colours = seen.size();
+    return p;
+}

@@ -6,6 +6,7 @@
 
 #include <modelcore/FamilyCabinet.h>
 #include <modelcore/OneRackPatchConf.h>
+#include <modelcore/PolarPattern.h>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +299,77 @@ TEST_P(StackTypeVenue, DuplicateMirrorsItsSource)
     EXPECT_EQ(links.patchConfLinks.findGroup(copy), nullptr);
 }
 
+// Where the stack's polar pattern stands, in the tilt frame: the mean place and angle of its cabinets.
+struct PatternPlace {
+    double x, z, theta;
+};
+
+PatternPlace cabinetsMean(SpeakerGroup& g)
+{
+    PatternPlace m{0.0, 0.0, 0.0};
+    for (Cabinet* c : g.cabinets) {
+        m.x += c->getX();
+        m.z += c->getZ();
+        m.theta += c->getTheta();
+    }
+    const double n = static_cast<double>(g.cabinets.size());
+    return {m.x / n, m.z / n, m.theta / n};
+}
+
+PatternPlace patternPlace(SpeakerArray& g)
+{
+    const vertex* c = g.polarPattern->coordSystem.center;
+    double x = c->x, y = c->y, z = c->z;
+    g.tiltFrame->coordSystem.transPointFromWorld(&x, &y, &z);
+    return {x, z, g.polarPattern->theta};
+}
+
+// While it holds no results the polar pattern measures the stack from the mean place and angle of its
+// cabinets, after init and after every new aim, count or height; a pattern left where the stack stood
+// measures cabinets that are no longer there.
+TEST_P(StackTypeVenue, PolarPatternFollowsTheCabinetsMean)
+{
+    ASSERT_NE(s->polarPattern, nullptr);
+    ASSERT_FALSE(s->polarPattern->hasData());
+    auto expectCentred = [&](const char* when) {
+        const PatternPlace want = cabinetsMean(*s);
+        const PatternPlace got = patternPlace(*s);
+        EXPECT_NEAR(got.x, want.x, 1e-9) << when;
+        EXPECT_NEAR(got.z, want.z, 1e-9) << when;
+        EXPECT_NEAR(got.theta, want.theta, 1e-9) << when;
+    };
+    expectCentred("new");
+    const PatternPlace before = patternPlace(*s);
+    std::vector<int> idx = stack_test::indexes(*s);
+    idx.back() = idx.back() == 3 ? 5 : 3;
+    if (idx.size() > 2)
+        idx[idx.size() - 2] = 2;
+    StackVenue::setIndexes(*s, idx);
+    expectCentred("re-aimed");
+    EXPECT_GT(std::abs(patternPlace(*s).theta - before.theta), 0.1) << "the new aim turns the pattern";
+    s->setCabinetsNo(1);
+    expectCentred("one main cabinet");
+    s->setSubHeight(0.5);
+    expectCentred("raised");
+}
+
+// Every placement ends in one refresh of what depends on the geometry (the safety for the new column,
+// the rigging views, the group list): the Q4N stack after each cabinet, the others once after all of
+// them; a placement without it leaves the safety and the rigging views of the column before.
+TEST_P(StackTypeVenue, PlacementRefreshesTheSafetyAndTheRiggingViews)
+{
+    const bool each = !GetParam().row->stacking.placesOnce;
+    const int refreshes = each ? s->cabinetsSize() : 1;
+    s->arrayMass = 0.0f;
+    venue_test::Relay::reset();
+    s->positionCabinets();
+    EXPECT_EQ(venue_test::Relay::listSel, refreshes);
+    EXPECT_GE(venue_test::Relay::riggingFrame, refreshes);
+    EXPECT_GE(venue_test::Relay::riggingDrawing, refreshes);
+    EXPECT_GT(s->getStackMass(), 0.0f) << "the safety ran again";
+    EXPECT_GE(venue_test::Relay::needUpdate, refreshes + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, StackTypeVenue, ::testing::ValuesIn(stack_test::stackRows()), stack_test::rowName);
 
 // The one-rack stacks share a configuration between a first and a second stack; the one left
@@ -329,6 +401,39 @@ TEST_F(StackVenue, SharedConfigurationPassesToTheStackThatStays)
     GroundStack* q4n = add("Q4NStack");
     ASSERT_NE(q4n, nullptr);
     EXPECT_EQ(q4n->addPartner(), nullptr);
+}
+
+// The Q4NC stack selected as such makes its own configuration the venue's selected one, as the
+// flown arrays on the same grid do, without the group's patch-view refreshes; the views would show
+// another stack's configuration otherwise.
+TEST_F(StackVenue, SelectedQ4NCStackSelectsItsConfiguration)
+{
+    auto* first = dynamic_cast<Q4NCStack*>(add("Q4NCStack"));
+    auto* second = dynamic_cast<Q4NCStack*>(add("Q4NCStack"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(venue->patchConfs->selected, second->stackPatchConf);
+    static int patchViewRefreshes;
+    patchViewRefreshes = 0;
+    const auto keptSel = callBacks->patchConfCallBacks.updatePatchConfSelSlot1;
+    const auto keptCanvas = callBacks->patchDiagramCallBacks.cnavasRefreshSlot;
+    callBacks->patchConfCallBacks.updatePatchConfSelSlot1 = [] { ++patchViewRefreshes; };
+    callBacks->patchDiagramCallBacks.cnavasRefreshSlot = [] { ++patchViewRefreshes; };
+    venue->speakers->setHighlighting(true);
+    first->selectThis();
+    EXPECT_EQ(venue->patchConfs->selected, first->stackPatchConf);
+    EXPECT_EQ(patchViewRefreshes, 0);
+    // Through the group, the group's selection refreshes the patch views.
+    static_cast<SpeakerGroup*>(second)->selectThis();
+    EXPECT_EQ(venue->patchConfs->selected, second->stackPatchConf);
+    EXPECT_EQ(patchViewRefreshes, 2);
+    second->unselectThis();
+    first->selectThis();
+    first->unselectThis();
+    EXPECT_EQ(venue->patchConfs->selected, first->stackPatchConf) << "unselecting keeps the configuration";
+    venue->speakers->setHighlighting(false);
+    callBacks->patchConfCallBacks.updatePatchConfSelSlot1 = keptSel;
+    callBacks->patchDiagramCallBacks.cnavasRefreshSlot = keptCanvas;
 }
 
 } // namespace

@@ -33,6 +33,11 @@ public:
 
     Q4NCStack();
 
+    // Not virtual, hiding the group's: the selected cabinet, highlighting, and the stack's
+    // configuration selected in the venue's list, without the group's patch-view refreshes.
+    void selectThis();
+    void unselectThis();
+
 protected:
     FamilyCabinet* newCabinet() override;
 };

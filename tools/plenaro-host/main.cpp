@@ -37,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,11 @@ constexpr const char* kUsage =
     "  new [--3d] OUT    make a new project (2D, or turned into 3D) and save it to OUT\n"
     "  resave IN OUT     open a project and save it again\n"
     "  add-group FILE CLASS OUT [--cabinets N] [--down N] [--at X,Y,Z] [--rotation DEG] [--tilt DEG] [--manual]\n"
+    "                    [--sub-height H]\n"
     "                    open a project, add a speaker group of the class (its cabinets, the down run of a mixed\n"
     "                    class, its place and angles as given; --manual keeps its splay angles from the automatic\n"
-    "                    design) and save the project to OUT\n"
+    "                    design; --sub-height raises a ground stack H metres above its base) and save the project\n"
+    "                    to OUT\n"
     "  mech CHAINFILE    compute the rigging mechanics of a chain described in a text file\n"
     "  spl FILE [--freq HZ] [--out DIR] [--scale fit|project] [--json]\n"
     "                    open a project, calculate the SPL of its selected groups over its audience areas at the\n"
@@ -80,8 +83,9 @@ constexpr const char* kUsage =
     "                    calculate the spot frequency response at up to six points (without Z on the ear planes;\n"
     "                    default the project's default points) with 1/N octave smoothing, print each point's\n"
     "                    band average and write sfr.png\n"
-    "  rigging FILE [--json]\n"
-    "                    open a project, recalculate and print the rigging safety of every flown array\n"
+    "  rigging FILE [--force N] [--json]\n"
+    "                    open a project, recalculate and print the rigging safety of every flown array and\n"
+    "                    ground stack; --force sets every stack's horizontal force (newtons) first\n"
     "  entity-tree IN.xml OUT.xml\n"
     "                    load an entity-tree file, print the problems met, write it again\n"
     "  render IN.xml OUT.png [--size WxH]\n"
@@ -304,10 +308,10 @@ int main(int argc, char** argv)
         } else if (command == "add-group") {
             const std::string usage = "add-group takes a project file, a speaker-group class and the file to "
                                       "write, and optionally --cabinets N, --down N, --at X,Y,Z, --rotation DEG, "
-                                      "--tilt DEG, --manual";
+                                      "--tilt DEG, --manual, --sub-height H";
             const Words words = readWords(rest,
                                           {{"--cabinets", true}, {"--down", true}, {"--at", true}, {"--rotation", true},
-                                           {"--tilt", true}, {"--manual", false}},
+                                           {"--tilt", true}, {"--manual", false}, {"--sub-height", true}},
                                           3, 3, usage);
             AddGroupRequest request{words.values[0], words.values[1], words.values[2]};
             if (words.has("--cabinets"))
@@ -321,13 +325,18 @@ int main(int argc, char** argv)
             if (words.has("--tilt"))
                 request.tilt = angleOption("--tilt", words.options.at("--tilt"));
             request.manual = words.has("--manual");
+            if (words.has("--sub-height"))
+                request.subHeight = heightOption("--sub-height", words.options.at("--sub-height"));
             addGroup(request, std::cout);
         } else if (command == "rigging") {
-            const Words words = readWords(rest, {{"--json", false}}, 1, 1,
-                                          "rigging takes a project file and optionally --json");
+            const Words words = readWords(rest, {{"--json", false}, {"--force", true}}, 1, 1,
+                                          "rigging takes a project file and optionally --force N and --json");
+            std::optional<int> force;
+            if (words.has("--force"))
+                force = forceOption("--force", words.options.at("--force"));
             HostSystem system;
             system.openProject(words.values[0]);
-            recalculateRigging(*venue);
+            recalculateRigging(*venue, force);
             if (words.has("--json"))
                 printRiggingJson(*venue, std::cout);
             else

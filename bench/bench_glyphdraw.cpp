@@ -4,7 +4,10 @@
 //   calls replayed bare from their precomputed pixels;
 // - a 1600 x 1200 venue frame as the venue view draws it (four camera views and the colour-scale
 //   strip, each with its viewport passes, overlays and label visibility) over 200 audience areas,
-//   against one RenderFrame of the same scene in one viewport of the whole window.
+//   against one RenderFrame of the same scene in one viewport of the whole window;
+// - a 16-cabinet Q4NC array's patch diagram (three racks, 24 amplifier glyphs with their texts, arrows
+//   and labels) drawn by its view against the 24 glyph copies alone at the same places, and the same
+//   array's 16-row single-patch table drawn by its view against its lines and texts replayed bare.
 // Prints the ratios at the end.
 
 #include "BenchVenue.h"
@@ -12,12 +15,17 @@
 
 #include "../tools/plenaro-host/RiggingPartsSheet.h"
 
+#include <glyphdraw/AmplifierGlyphs.h>
+#include <glyphdraw/PatchConnViewFactory.h>
 #include <glyphdraw/ShapeBaseContext.h>
 #include <glyphdraw/VenueMainView.h>
 #include <glyphdraw/VenueSubView.h>
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
+#include <modelcore/ArrayPatchConf.h>
+#include <modelcore/PatchConf.h>
+#include <modelcore/Q4NCSpeakerArray.h>
 
 #include <canvas/Graphics.h>
 #include <orbscene/DisplayIO.h>
@@ -71,6 +79,8 @@ void replay(TCanvas& c, const std::vector<CanvasOp>& calls)
         case CanvasOp::Rectangle: c.Rectangle(p[0].X, p[0].Y, p[1].X, p[1].Y); break;
         case CanvasOp::TextOut: c.TextOut(p[0].X, p[0].Y, op.text); break;
         case CanvasOp::FillRect: c.FillRect(TRect(p[0].X, p[0].Y, p[1].X, p[1].Y)); break;
+        case CanvasOp::Draw: c.Draw(p[0].X, p[0].Y, const_cast<TBitmap*>(op.bitmap)); break;
+        case CanvasOp::TextRect: c.TextRect(TRect(p[0].X, p[0].Y, p[1].X, p[1].Y), p[2].X, p[2].Y, op.text); break;
         }
     }
 }
@@ -195,6 +205,153 @@ void BM_OneRenderFrameInOneViewport(benchmark::State& state)
 }
 BENCHMARK(BM_OneRenderFrameInOneViewport)->Unit(benchmark::kMillisecond);
 
+// The patch views ------------------------------------------------------------------------------
+
+constexpr int kPatchCabinets = 16;
+// The table's 17 rows of the font's height, with room: the patch window's 410 x 210 would cut it.
+constexpr int kTableWidth = 640;
+constexpr int kTableHeight = 420;
+
+bool isAmplifierGlyph(const TBitmap* b)
+{
+    for (int i = 0; amplifierGlyphs != nullptr && i < 6; ++i)
+        if (amplifierGlyphs->member(i) == b)
+            return true;
+    return false;
+}
+
+// A 16-cabinet Q4NC array's configuration, as a user sets it up: paired for the diagram (8 groups
+// over three racks), single patch for the table (16 rows); each drawn once by the host's views,
+// recorded.
+struct PatchViews {
+    PatchConnViewFactory factory;
+    std::unique_ptr<PatchConnViewBase> diagram;
+    std::unique_ptr<PatchConnViewBase> table;
+    // The diagram's amplifier-glyph copies, and the table's every call.
+    std::vector<CanvasOp> glyphCopies;
+    std::vector<CanvasOp> tableCalls;
+    int tableRows = 0;
+
+    static PatchConf* q4ncConfiguration(bool single)
+    {
+        auto* a = dynamic_cast<Q4NCSpeakerArray*>(venue->speakers->add("Q4NCSpeakerArray"));
+        if (a == nullptr) {
+            std::fprintf(stderr, "bench_glyphdraw: no Q4NC array\n");
+            std::exit(1);
+        }
+        a->setCabinetsNo(kPatchCabinets);
+        PatchConf* conf = a->ownPatchConf;
+        conf->singlePatchMode = single;
+        conf->crateAndConnectAmps();
+        conf->makeDefaultCtrlConnection();
+        return conf;
+    }
+
+    static std::unique_ptr<PatchConnViewBase> view(ObjFactoryTemplate<PatchConnViewBase*>& kind, PatchConf* conf,
+                                                   int w, int h)
+    {
+        std::unique_ptr<PatchConnViewBase> v(kind.create(conf->getClassType()));
+        v->setDEWidth(w);
+        v->setDEHeight(h);
+        v->setBOPatchConf(conf);
+        return v;
+    }
+
+    PatchViews()
+    {
+        // The venue frame's system; the arrays join its venue only now, after the frame's timings.
+        frame();
+        PatchConf* paired = q4ncConfiguration(false);
+        PatchConf* single = q4ncConfiguration(true);
+        tableRows = single->getAmpsModsGrpsNo();
+        diagram = view(factory.patchConnDiaView, paired, 575, 365);
+        table = view(factory.patchConnTableView, single, kTableWidth, kTableHeight);
+
+        diagram->deBitmap->Canvas->StartRecording();
+        diagram->draw();
+        for (const CanvasOp& op : diagram->deBitmap->Canvas->StopRecording())
+            if (op.kind == CanvasOp::Draw && isAmplifierGlyph(op.bitmap))
+                glyphCopies.push_back(op);
+        table->deBitmap->Canvas->StartRecording();
+        table->draw();
+        tableCalls = table->deBitmap->Canvas->StopRecording();
+    }
+};
+
+PatchViews& patchViews()
+{
+    static PatchViews v;
+    return v;
+}
+
+void BM_PatchDiagramByItsView(benchmark::State& state)
+{
+    PatchViews& v = patchViews();
+    for (auto _ : state) {
+        v.diagram->dirty = true;
+        v.diagram->draw();
+        benchmark::ClobberMemory();
+    }
+    state.counters["glyphs"] = static_cast<double>(v.glyphCopies.size());
+}
+BENCHMARK(BM_PatchDiagramByItsView)->Unit(benchmark::kMicrosecond);
+
+void BM_PatchDiagramGlyphCopiesAlone(benchmark::State& state)
+{
+    PatchViews& v = patchViews();
+    TCanvas& c = *v.diagram->deBitmap->Canvas;
+    for (auto _ : state) {
+        for (const CanvasOp& op : v.glyphCopies)
+            c.Draw(op.points[0].X, op.points[0].Y, const_cast<TBitmap*>(op.bitmap));
+        benchmark::ClobberMemory();
+    }
+    state.counters["glyphs"] = static_cast<double>(v.glyphCopies.size());
+}
+BENCHMARK(BM_PatchDiagramGlyphCopiesAlone)->Unit(benchmark::kMicrosecond);
+
+void BM_PatchTableByItsView(benchmark::State& state)
+{
+    PatchViews& v = patchViews();
+    for (auto _ : state) {
+        v.table->dirty = true;
+        v.table->draw();
+        benchmark::ClobberMemory();
+    }
+    state.counters["rows"] = v.tableRows;
+}
+BENCHMARK(BM_PatchTableByItsView)->Unit(benchmark::kMicrosecond);
+
+void BM_PatchTableByBareCanvasCalls(benchmark::State& state)
+{
+    PatchViews& v = patchViews();
+    TCanvas& c = *v.table->deBitmap->Canvas;
+    for (auto _ : state) {
+        replay(c, v.tableCalls);
+        benchmark::ClobberMemory();
+    }
+    state.counters["calls"] = static_cast<double>(v.tableCalls.size());
+}
+BENCHMARK(BM_PatchTableByBareCanvasCalls)->Unit(benchmark::kMicrosecond);
+
+// The table replayed on its own bitmap (whose font the view left at the table's) must give the
+// view's very pixels; the number that differ.
+double differingTablePixels()
+{
+    PatchViews& v = patchViews();
+    TBitmap& b = *v.table->deBitmap;
+    v.table->dirty = true;
+    v.table->draw();
+    const std::vector<std::uint32_t> drawn = pixelsOf(b);
+    b.Canvas->Brush->Color = clBlack;
+    b.Canvas->FillRect(TRect(0, 0, b.Width(), b.Height()));
+    replay(*b.Canvas, v.tableCalls);
+    const std::vector<std::uint32_t> replayed = pixelsOf(b);
+    double differing = 0;
+    for (std::size_t i = 0; i < drawn.size() && i < replayed.size(); ++i)
+        differing += drawn[i] != replayed[i];
+    return differing;
+}
+
 // Before the timings: the replay must give the very pixels of the tree's drawing, or the two
 // sides would not draw the same picture. The number of pixels that differ.
 double differingPixels()
@@ -221,6 +378,18 @@ void printSummary(const RatioReporter& reporter, double differing)
     std::printf("venue frame: %d x %d window, %d audience areas\n", kWidth, kHeight, kAreas);
     reporter.printRatio("venue frame", "four views and the strip", "BM_VenueFrameOfFourViewsAndTheStrip",
                         "one RenderFrame", "BM_OneRenderFrameInOneViewport");
+    if (!reporter.time("BM_PatchDiagramByItsView") && !reporter.time("BM_PatchTableByItsView"))
+        return;
+    PatchViews& v = patchViews();
+    std::printf("patch diagram: %d Q4NC cabinets paired, %zu amplifier glyphs\n", kPatchCabinets,
+                v.glyphCopies.size());
+    reporter.printRatio("patch diagram", "its view", "BM_PatchDiagramByItsView", "the glyph copies alone",
+                        "BM_PatchDiagramGlyphCopiesAlone", "us");
+    std::printf("patch table: %d rows in single patch, %zu canvas calls; replayed pixels that differ from the "
+                "view's: %.0f\n",
+                v.tableRows, v.tableCalls.size(), differingTablePixels());
+    reporter.printRatio("patch table", "its view", "BM_PatchTableByItsView", "bare canvas calls",
+                        "BM_PatchTableByBareCanvasCalls", "us");
 }
 
 } // namespace

@@ -56,9 +56,10 @@ plenaro_links(modelcore FOLDER modelcore
   PUBLIC orbscene rigstatics libxml2 basetools acoucalc chartgen
   PRIVATE hookrelay prefstore canvas OpenGL
   TESTS EGL GLU)
-# glyphdraw: on this platform it draws with canvas (in place of the Windows class library) and OpenGL.
-plenaro_links(glyphdraw FOLDER glyphdraw PUBLIC basetools orbscene PRIVATE canvas modelcore chartgen OpenGL
-  TESTS EGL hookrelay prefstore)
+# glyphdraw: on this platform it draws with canvas (in place of the Windows class library) and OpenGL. The
+# patch views' factory registries are the model's class-name factory (public).
+plenaro_links(glyphdraw FOLDER glyphdraw PUBLIC basetools orbscene modelcore PRIVATE canvas chartgen OpenGL
+  TESTS EGL GLU hookrelay prefstore libxml2)
 plenaro_links(entrylogic FOLDER entrylogic PLANNED
   PRIVATE modelcore glyphdraw orbscene hookrelay libxml2 prefstore basetools acoucalc chartgen)
 # hardcopy: glyphdraw joins its links when the print widgets that draw through it are written. The printing

@@ -6,6 +6,7 @@
 #include "ReportText.h"
 
 #include <modelcore/FlownSpeakerArray.h>
+#include <modelcore/GroundStack.h>
 #include <modelcore/MixedGroupRuns.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
@@ -31,7 +32,9 @@ constexpr double angleLimit = 3600.0;
 // The runs as the report shows them: "12 + 1" for a mixed group, the count for the others.
 std::string cabinetsText(SpeakerGroup& g)
 {
-    if (const auto* runs = dynamic_cast<const MixedCabinetRuns*>(&g))
+    const auto* stack = dynamic_cast<const GroundStack*>(&g);
+    const bool oneType = stack != nullptr && stack->stackType().downCabinet == nullptr;
+    if (const auto* runs = dynamic_cast<const MixedCabinetRuns*>(&g); runs != nullptr && !oneType)
         return std::to_string(runs->mainRunCabinets()) + " + " + std::to_string(runs->downRunCabinets());
     return std::to_string(g.cabinetsSize());
 }
@@ -59,6 +62,21 @@ double numberOption(const std::string& option, const std::string& text, double l
 }
 
 } // namespace
+
+double heightOption(const std::string& option, const std::string& text)
+{
+    return numberOption(option, text, distanceLimit);
+}
+
+int forceOption(const std::string& option, const std::string& text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || p != end || value > 1000000000 || value < -1000000000)
+        throw CommandLineError(option + " takes a whole number of newtons, not \"" + text + "\"");
+    return value;
+}
 
 double angleOption(const std::string& option, const std::string& text)
 {
@@ -94,9 +112,13 @@ void addGroup(const AddGroupRequest& request, std::ostream& report)
     auto* runs = dynamic_cast<MixedGroupRuns*>(g);
     if (request.cabinets) {
         auto* array = dynamic_cast<FlownSpeakerArray*>(g);
-        if (array == nullptr)
+        auto* stack = dynamic_cast<GroundStack*>(g);
+        if (array != nullptr)
+            array->setCabinetsNo(*request.cabinets);
+        else if (stack != nullptr)
+            stack->setCabinetsNo(*request.cabinets);
+        else
             throw std::runtime_error("a " + cls + " takes no cabinet count");
-        array->setCabinetsNo(*request.cabinets);
         const int got = runs != nullptr ? runs->mainRunCabinets() : g->cabinetsSize();
         if (got != *request.cabinets)
             throw std::runtime_error("a " + cls + " takes no " + (runs != nullptr ? "main run of " : "") +
@@ -115,6 +137,12 @@ void addGroup(const AddGroupRequest& request, std::ostream& report)
         g->setY((*request.at)[1]);
         g->setZ((*request.at)[2]);
     }
+    auto* stack = dynamic_cast<GroundStack*>(g);
+    if (request.subHeight) {
+        if (stack == nullptr)
+            throw std::runtime_error("a " + cls + " is no ground stack and takes no sub height");
+        stack->setSubHeight(*request.subHeight);
+    }
     if (request.rotation)
         g->setRotation(*request.rotation);
     // Last: the automatic design re-aims the group whenever it moves.
@@ -126,6 +154,9 @@ void addGroup(const AddGroupRequest& request, std::ostream& report)
            << cabinetsText(*g) << " cabinets at (" << report::number(g->getX()) << ", " << report::number(g->getY())
            << ", " << report::number(g->getTopZ()) << "), rotation " << report::number(doubleRound(g->getRotation(), 9))
            << " deg, tilt " << report::number(doubleRound(g->getTilt(), 9)) << " deg, "
-           << (g->getManualDesign() ? "manual" : "automatic") << " design\n";
+           << (g->getManualDesign() ? "manual" : "automatic") << " design";
+    if (stack != nullptr)
+        report << ", sub height " << report::number(stack->getSubHeight()) << " m";
+    report << '\n';
     report << "wrote " << request.out << '\n';
 }

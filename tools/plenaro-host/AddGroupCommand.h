@@ -24,6 +24,8 @@ struct AddGroupRequest {
     std::optional<double> rotation;
     std::optional<double> tilt;
     bool manual = false;
+    // A ground stack's rise above its base level, metres.
+    std::optional<double> subHeight;
 };
 
 // The option values as `add-group` reads them; CommandLineError (a wrong command line) for text that is
@@ -32,6 +34,10 @@ struct AddGroupRequest {
 int countOption(const std::string& option, const std::string& text);
 double angleOption(const std::string& option, const std::string& text);
 std::array<double, 3> pointOption(const std::string& option, const std::string& text);
+// A height in metres within 100 km.
+double heightOption(const std::string& option, const std::string& text);
+// A horizontal force: a whole number of newtons, within a billion either way.
+int forceOption(const std::string& option, const std::string& text);
 
 // Opens the project as the presenter core does, adds a group of the class through the speaker
 // collection (its init and its own patch configuration), applies the counts, place and angles

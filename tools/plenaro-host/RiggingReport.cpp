@@ -2,6 +2,7 @@
 #include "ReportText.h"
 
 #include <modelcore/Cabinet.h>
+#include <modelcore/GroundStack.h>
 #include <modelcore/MixedCabinetRuns.h>
 #include <modelcore/SpeakerArray.h>
 #include <modelcore/Speakers.h>
@@ -10,6 +11,7 @@
 #include <basetools/UnrecoverableException.h>
 
 #include <charconv>
+#include <optional>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -28,8 +30,19 @@ std::vector<SpeakerArray*> flownArrays(Venue& venue)
     if (venue.speakers == nullptr)
         return out;
     for (int i = 0; i < venue.speakers->size(); ++i)
-        if (auto* a = dynamic_cast<SpeakerArray*>(venue.speakers->at(i)); a != nullptr)
+        if (auto* a = dynamic_cast<SpeakerArray*>(venue.speakers->at(i)); a != nullptr && !dynamic_cast<SpeakerStack*>(a))
             out.push_back(a);
+    return out;
+}
+
+std::vector<GroundStack*> groundStacks(Venue& venue)
+{
+    std::vector<GroundStack*> out;
+    if (venue.speakers == nullptr)
+        return out;
+    for (int i = 0; i < venue.speakers->size(); ++i)
+        if (auto* s = dynamic_cast<GroundStack*>(venue.speakers->at(i)); s != nullptr)
+            out.push_back(s);
     return out;
 }
 
@@ -59,7 +72,8 @@ const MixedCabinetRuns* runsOf(SpeakerArray& a) { return dynamic_cast<const Mixe
 // "12 cabinets", or a mixed array's two runs "12 + 2 cabinets".
 std::string cabinetsText(SpeakerArray& a)
 {
-    if (const MixedCabinetRuns* runs = runsOf(a))
+    const auto* stack = dynamic_cast<const GroundStack*>(&a);
+    if (const MixedCabinetRuns* runs = runsOf(a); runs != nullptr && !(stack && !stack->stackType().downCabinet))
         return std::to_string(runs->mainRunCabinets()) + " + " + std::to_string(runs->downRunCabinets()) +
                " cabinets";
     return std::to_string(a.cabinetsSize()) + " cabinets";
@@ -78,8 +92,15 @@ std::string splayAngles(SpeakerArray& a, const char* separator)
 
 } // namespace
 
-void recalculateRigging(Venue& venue)
+void recalculateRigging(Venue& venue, std::optional<int> horizontalForce)
 {
+    // A stack's calculation reads its force: the chosen one first, as the rigging window sets it.
+    for (GroundStack* s : groundStacks(venue)) {
+        if (horizontalForce)
+            s->setHorizontalForce(*horizontalForce);
+        else
+            s->calculateSaftyLavel();
+    }
     for (SpeakerArray* a : flownArrays(venue)) {
         try {
             a->calculateSaftyLavel();
@@ -120,6 +141,27 @@ void printRigging(Venue& venue, std::ostream& out)
             << (a->getCOGPositionOK() ? "yes" : "no") << '\n';
         out << "     safety level: " << a->getSafetyLavel() << " (" << levelName(a->getSafetyLavel()) << ")\n";
         out << "     lifting-bar hole: " << a->nearestHole << ", angle " << number(a->getActualAngle()) << " deg\n";
+    }
+    const std::vector<GroundStack*> stacks = groundStacks(venue);
+    out << "ground stacks: " << stacks.size() << '\n';
+    for (GroundStack* s : stacks) {
+        out << "  " << groupNumber(venue, s) << ". " << s->getClassType() << " \"" << s->getName() << "\", "
+            << cabinetsText(*s) << ", tilt " << number(s->getTilt()) << " deg, base " << number(s->getZ() - s->getSubHeight())
+            << " m, sub height " << number(s->getSubHeight()) << " m\n";
+        out << "     splay angles (deg): " << splayAngles(*s, " ") << '\n';
+        out << "     grid " << code(s->gridType) << " at " << code(s->gridPosition) << '\n';
+        double front = 0.0, rear = 0.0;
+        s->getHorizontalSafetyRegion(front, rear);
+        out << "     horizontal force: " << s->getHorizontalForce() << " N, safety region: front " << number(front)
+            << " m, rear " << number(rear) << " m\n";
+        out << "     mass: " << number(s->getArrayMass()) << " kg\n";
+        out << "     grid pick points: front " << number(s->getGridFrontPickPointVal()) << " kgf (SF "
+            << number(s->getGridFrontPickPointSF()) << "), rear " << number(s->getGridRearPickPointVal())
+            << " kgf (SF " << number(s->getGridRearPickPointSF()) << ")\n";
+        out << "     centre of gravity: x " << number(s->getCOGXCoord()) << " m\n";
+        out << "     safety level: " << s->getSafetyLavel() << " (" << levelName(s->getSafetyLavel()) << ")\n";
+        // A stack's calculation asks nothing of the cabinet links or a lifting bar.
+        out << "     cabinet links, lifting-bar hole and angle: not calculated for a stack\n";
     }
 }
 
@@ -163,5 +205,42 @@ void printRiggingJson(Venue& venue, std::ostream& out)
             << ", \"safetyLavel\": " << a->getSafetyLavel() << ", \"nearestHole\": " << a->nearestHole
             << ", \"actualAngle\": " << jsonNumber(a->getActualAngle()) << "}";
     }
-    out << (arrays.empty() ? "]\n}\n" : "\n  ]\n}\n");
+    out << (arrays.empty() ? "]" : "\n  ]") << ",\n  \"speakerStacks\": [";
+    const std::vector<GroundStack*> stacks = groundStacks(venue);
+    first = true;
+    for (GroundStack* s : stacks) {
+        out << (first ? "\n" : ",\n");
+        first = false;
+        out << "    {\"index\": " << groupNumber(venue, s) << ", \"classType\": " << jsonString(s->getClassType())
+            << ", \"name\": " << jsonString(s->getName()) << ", \"cabinetsNo\": " << s->mainRunCabinets();
+        if (s->stackType().downCabinet != nullptr)
+            out << ", \"downCabinetsNo\": " << s->downRunCabinets();
+        out << ", \"cabinetsSize\": " << s->cabinetsSize() << ",\n     \"cabinets\": [";
+        for (int i = 0; i < s->cabinetsSize(); ++i) {
+            Cabinet* c = s->cabinetAt(i);
+            out << (i > 0 ? ", " : "") << "{\"splayAngleIndex\": " << c->getSplayAngleIndex()
+                << ", \"realSplayAngle\": " << jsonNumber(c->getRealSplayAngle()) << "}";
+        }
+        double front = 0.0, rear = 0.0;
+        s->getHorizontalSafetyRegion(front, rear);
+        out << "],\n     \"tilt\": " << jsonNumber(s->getTilt()) << ", \"z\": " << jsonNumber(s->getZ())
+            << ", \"subHeight\": " << jsonNumber(s->getSubHeight())
+            << ", \"gridType\": " << jsonString(code(s->gridType))
+            << ", \"gridPosition\": " << jsonString(code(s->gridPosition))
+            << ", \"horizontalForce\": " << s->getHorizontalForce()
+            << ",\n     \"horizontalSafetyRegion\": {\"front\": " << jsonNumber(front) << ", \"rear\": " << jsonNumber(rear)
+            << "}, \"arrayMass\": " << jsonNumber(s->getArrayMass())
+            << ",\n     \"gridFrontPickPointVal\": " << jsonNumber(s->getGridFrontPickPointVal())
+            << ", \"gridFrontPickPointSF\": " << jsonNumber(s->getGridFrontPickPointSF())
+            << ", \"gridRearPickPointVal\": " << jsonNumber(s->getGridRearPickPointVal())
+            << ", \"gridRearPickPointSF\": " << jsonNumber(s->getGridRearPickPointSF())
+            << ",\n     \"cabFrontLinksVal\": " << jsonNumber(s->getCabFrontLinksVal())
+            << ", \"cabFrontLinksSF\": " << jsonNumber(s->getCabFrontLinksSF())
+            << ", \"cabRearLinksVal\": " << jsonNumber(s->getCabRearLinksVal())
+            << ", \"cabRearLinksSF\": " << jsonNumber(s->getCabRearLinksSF())
+            << ", \"nearestHole\": " << s->getNearestHole() << ", \"actualAngle\": " << jsonNumber(s->getActualAngle())
+            << ",\n     \"cogXCoord\": " << jsonNumber(s->getCOGXCoord())
+            << ", \"safetyLavel\": " << s->getSafetyLavel() << "}";
+    }
+    out << (stacks.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }

@@ -11,6 +11,8 @@
 #include "CommandArgs.h"
 #include "RenderCommand.h"
 #include "HostSystem.h"
+#include "PatchGlyphsCommand.h"
+#include "PatchViewCommand.h"
 #include "PrintTestCommand.h"
 #include "PrinterCommand.h"
 #include "ProjectReport.h"
@@ -36,6 +38,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +52,11 @@ constexpr const char* kUsage =
     "  new [--3d] OUT    make a new project (2D, or turned into 3D) and save it to OUT\n"
     "  resave IN OUT     open a project and save it again\n"
     "  add-group FILE CLASS OUT [--cabinets N] [--down N] [--at X,Y,Z] [--rotation DEG] [--tilt DEG] [--manual]\n"
+    "                    [--sub-height H]\n"
     "                    open a project, add a speaker group of the class (its cabinets, the down run of a mixed\n"
     "                    class, its place and angles as given; --manual keeps its splay angles from the automatic\n"
-    "                    design) and save the project to OUT\n"
+    "                    design; --sub-height raises a ground stack H metres above its base) and save the project\n"
+    "                    to OUT\n"
     "  mech CHAINFILE    compute the rigging mechanics of a chain described in a text file\n"
     "  spl FILE [--freq HZ] [--out DIR] [--scale fit|project] [--json]\n"
     "                    open a project, calculate the SPL of its selected groups over its audience areas at the\n"
@@ -79,8 +84,9 @@ constexpr const char* kUsage =
     "                    calculate the spot frequency response at up to six points (without Z on the ear planes;\n"
     "                    default the project's default points) with 1/N octave smoothing, print each point's\n"
     "                    band average and write sfr.png\n"
-    "  rigging FILE [--json]\n"
-    "                    open a project, recalculate and print the rigging safety of every flown array\n"
+    "  rigging FILE [--force N] [--json]\n"
+    "                    open a project, recalculate and print the rigging safety of every flown array and\n"
+    "                    ground stack; --force sets every stack's horizontal force (newtons) first\n"
     "  entity-tree IN.xml OUT.xml\n"
     "                    load an entity-tree file, print the problems met, write it again\n"
     "  render IN.xml OUT.png [--size WxH]\n"
@@ -103,6 +109,12 @@ constexpr const char* kUsage =
     "                    open a project on a window of WxH (default 800x600), arrange and draw the venue's\n"
     "                    sub-views as the venue view does and write the frame; --pick (window pixels, y up)\n"
     "                    prints the sub-view under the point and the audience point it picks\n"
+    "  patch-view FILE OUTDIR [--size WxH] [--table | --diagram] [--json]\n"
+    "                    open a project and draw each patch configuration as the patch window does: its\n"
+    "                    connection diagram as OUTDIR/N-diagram.png (575x365) and its table as N-table.png\n"
+    "                    (410x210), N from 1; print its class, groups, glyphs drawn and arrowed slots\n"
+    "  patch-glyphs OUTDIR\n"
+    "                    write the ten amplifier and arrow glyphs of the patch diagrams as PNG\n"
     "  help              print this text\n"
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n"
     "--threads N calculates on N threads (1 to 1024; default every CPU the process may use).\n"
@@ -313,10 +325,10 @@ int main(int argc, char** argv)
         } else if (command == "add-group") {
             const std::string usage = "add-group takes a project file, a speaker-group class and the file to "
                                       "write, and optionally --cabinets N, --down N, --at X,Y,Z, --rotation DEG, "
-                                      "--tilt DEG, --manual";
+                                      "--tilt DEG, --manual, --sub-height H";
             const Words words = readWords(rest,
                                           {{"--cabinets", true}, {"--down", true}, {"--at", true}, {"--rotation", true},
-                                           {"--tilt", true}, {"--manual", false}},
+                                           {"--tilt", true}, {"--manual", false}, {"--sub-height", true}},
                                           3, 3, usage);
             AddGroupRequest request{words.values[0], words.values[1], words.values[2]};
             if (words.has("--cabinets"))
@@ -330,13 +342,18 @@ int main(int argc, char** argv)
             if (words.has("--tilt"))
                 request.tilt = angleOption("--tilt", words.options.at("--tilt"));
             request.manual = words.has("--manual");
+            if (words.has("--sub-height"))
+                request.subHeight = heightOption("--sub-height", words.options.at("--sub-height"));
             addGroup(request, std::cout);
         } else if (command == "rigging") {
-            const Words words = readWords(rest, {{"--json", false}}, 1, 1,
-                                          "rigging takes a project file and optionally --json");
+            const Words words = readWords(rest, {{"--json", false}, {"--force", true}}, 1, 1,
+                                          "rigging takes a project file and optionally --force N and --json");
+            std::optional<int> force;
+            if (words.has("--force"))
+                force = forceOption("--force", words.options.at("--force"));
             HostSystem system;
             system.openProject(words.values[0]);
-            recalculateRigging(*venue);
+            recalculateRigging(*venue, force);
             if (words.has("--json"))
                 printRiggingJson(*venue, std::cout);
             else
@@ -374,6 +391,10 @@ int main(int argc, char** argv)
             status = runRiggingParts(parseRiggingPartsArgs(rest), std::cout);
         } else if (command == "venue-view") {
             status = runVenueView(parseVenueViewArgs(rest), std::cout);
+        } else if (command == "patch-view") {
+            status = runPatchView(parsePatchViewArgs(rest), std::cout);
+        } else if (command == "patch-glyphs") {
+            status = runPatchGlyphs(parsePatchGlyphsArgs(rest), std::cout);
         } else {
             throw CommandLineError("unknown command \"" + command + "\"");
         }

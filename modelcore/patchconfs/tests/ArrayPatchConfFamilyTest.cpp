@@ -5,6 +5,7 @@
 #include <modelcore/Controller.h>
 #include <modelcore/OneRackPatchConf.h>
 #include <modelcore/FlownSpeakerArray.h>
+#include <modelcore/GroundStack.h>
 #include <modelcore/MixedGroupRuns.h>
 #include <modelcore/PairedFlownSpeakerArray.h>
 #include <modelcore/PatchConfRules.h>
@@ -103,26 +104,81 @@ std::set<int> fedChannels(PatchConf& c)
     return fed;
 }
 
-// A test array served by a configuration created by class name through the venue's factory.
+// The single-type ground stack whose own configuration is of that class; empty for a class no stack
+// has yet (the Q4NCD and Q4NB stacks', whose stacks come later, and every array's).
+std::string stackClassOf(const std::string& confClass)
+{
+    for (const char* stack : {"Q4NStack", "Q4NMStack", "Q4NCStack", "Q4NMDStack"})
+        if (confClass == std::string(stack) + "PatchConf")
+            return stack;
+    return {};
+}
+
+// A group served by a configuration created by class name: the real stack of the class, added as a
+// user adds it and kept in manual design, or the test array with a configuration of the class.
 class FamilyScene : public q4ncconf_test::StoreScene {
 public:
     ArrayPatchConf* conf = nullptr;
+    // The real stack, when the class has one.
+    GroundStack* stack = nullptr;
 
     void bindNew(const std::string& name)
     {
-        conf = make(name, *array);
+        stack = addStack(name);
+        conf = stack != nullptr ? stack->stackPatchConf : make(name, *array);
         ASSERT_NE(conf, nullptr) << name;
+        ASSERT_EQ(conf->getClassType(), name);
+    }
+
+    // The group the configuration serves.
+    SpeakerGroup& group() { return stack != nullptr ? static_cast<SpeakerGroup&>(*stack) : *array; }
+
+    // A new stack of the configuration's class in manual design; null for a class no stack has.
+    GroundStack* addStack(const std::string& confClass)
+    {
+        const std::string cls = stackClassOf(confClass);
+        if (cls.empty())
+            return nullptr;
+        auto* s = dynamic_cast<GroundStack*>(venue->speakers->add(cls));
+        EXPECT_NE(s, nullptr) << cls;
+        if (s != nullptr)
+            s->setManualDesign(true);
+        return s;
+    }
+
+    // The group at n cabinets: the stack's count (which rebuilds its configuration), or n test cabinets.
+    void grow(int n)
+    {
+        if (stack != nullptr) {
+            stack->setCabinetsNo(n);
+            ASSERT_EQ(stack->cabinetsSize(), n) << "the stack takes no such count";
+        } else {
+            array->addCabinets(n - array->cabinetsSize());
+        }
+    }
+
+    // The splay indexes, top cabinet first: set as one design on the stack, cabinet by cabinet on the
+    // test array.
+    void splayRows(const std::vector<int>& rows)
+    {
+        if (stack != nullptr) {
+            std::vector<int> copy = rows;
+            stack->setAllSplayAng(copy);
+            return;
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            array->cabinetAt(static_cast<int>(i))->setSplayAngleIndex(rows[i]);
     }
 
     // n cabinets, all at splay index `splay` (the last at `lastSplay`, when given), amplifiers
     // rebuilt and the factory configuration loaded, as an array does after every change.
     void cabinets(int n, int splay = 0, int lastSplay = -1)
     {
-        array->addCabinets(n - array->cabinetsSize());
-        for (int i = 0; i < n; ++i)
-            array->cabinetAt(i)->setSplayAngleIndex(splay);
+        grow(n);
+        std::vector<int> rows(static_cast<std::size_t>(n), splay);
         if (lastSplay >= 0)
-            array->cabinetAt(n - 1)->setSplayAngleIndex(lastSplay);
+            rows.back() = lastSplay;
+        splayRows(rows);
         conf->crateAndConnectAmps();
         conf->reloadDefaultConf();
     }
@@ -159,11 +215,10 @@ TEST_P(ArrayPatchConfFamily, EveryPredefinedKeyIsAnswered)
     bindNew(f.name);
     std::set<char> curvaturesSeen;
     for (int n = 1; n <= f.maxCabinets; ++n) {
-        array->addCabinets(1);
+        grow(n);
         conf->crateAndConnectAmps();
         for (int splay = 0; splay < 8; ++splay) {
-            for (int i = 0; i < n; ++i)
-                array->cabinetAt(i)->setSplayAngleIndex(splay);
+            splayRows(std::vector<int>(static_cast<std::size_t>(n), splay));
             for (char type : {'N', 'B', 'C'})
                 for (char curvature : "A" + f.curvatures) {
                     choose(*conf, type, curvature);
@@ -268,7 +323,7 @@ TEST_P(ArrayPatchConfFamily, ProjectElementRoundTrips)
         EXPECT_NE(reread, nullptr);
         if (reread == nullptr)
             return std::make_tuple(before, std::string(), reread);
-        reread->speakerGroup = array;
+        reread->speakerGroup = &group();
         xmlDoc* doc = parse(before);
         reread->loadFromXml(xmlDocGetRootElement(doc));
         xmlFreeDoc(doc);
@@ -317,11 +372,23 @@ TEST_P(ArrayPatchConfFamily, UserDefinedConfigurationRoundTrips)
     const std::string saved = text(full);
     xmlFreeNode(full);
 
-    auto* other = static_cast<group_test::TestArray*>(venue->speakers->add("TestArray"));
-    ASSERT_NE(other, nullptr);
-    other->addCabinets(n);
-    ArrayPatchConf* applied = make(f.name, *other);
+    // Another group of the class: a second stack with its own configuration, or a second test array.
+    SpeakerGroup* other = nullptr;
+    ArrayPatchConf* applied = nullptr;
+    if (GroundStack* otherStack = addStack(f.name)) {
+        otherStack->setCabinetsNo(n);
+        other = otherStack;
+        applied = otherStack->stackPatchConf;
+        EXPECT_NE(applied, conf);
+    } else {
+        auto* otherArray = static_cast<group_test::TestArray*>(venue->speakers->add("TestArray"));
+        ASSERT_NE(otherArray, nullptr);
+        otherArray->addCabinets(n);
+        other = otherArray;
+        applied = make(f.name, *otherArray);
+    }
     ASSERT_NE(applied, nullptr);
+    ASSERT_EQ(other->cabinetsSize(), n);
     applied->crateAndConnectAmps();
     applied->reloadDefaultConf();
     applied->setUserDefinedConf("Mine");
@@ -338,8 +405,9 @@ TEST_P(ArrayPatchConfFamily, UserDefinedConfigurationRoundTrips)
     xmlNode* element = applied->createXmlNode();
     const std::string written = text(element);
     xmlFreeNode(element);
-    ArrayPatchConf* reread = make(f.name, *other);
+    auto* reread = dynamic_cast<ArrayPatchConf*>(venue->patchConfs->add(f.name));
     ASSERT_NE(reread, nullptr);
+    reread->speakerGroup = other;
     xmlDoc* doc = parse(written);
     reread->loadFromXml(xmlDocGetRootElement(doc));
     xmlFreeDoc(doc);
@@ -443,9 +511,8 @@ TEST_P(CurvatureRule, FollowsTheSplayAngles)
 {
     const CurvatureCase& c = GetParam();
     bindNew(c.cls);
-    array->addCabinets(static_cast<int>(c.splays.size()) - array->cabinetsSize());
-    for (std::size_t i = 0; i < c.splays.size(); ++i)
-        array->cabinetAt(static_cast<int>(i))->setSplayAngleIndex(c.splays[i]);
+    grow(static_cast<int>(c.splays.size()));
+    splayRows(c.splays);
     EXPECT_EQ(conf->findDefCurvature(), c.curvature);
 }
 
@@ -707,7 +774,8 @@ TEST_F(FamilyScene, FailedLoadGivesTheTypesMessage)
         {"Q4NBDMixedArrayPatchConf", text1}, {"Q4NCDMixedStackPatchConf", text1}};
     for (const auto& [name, message] : rows) {
         bindNew(name);
-        cabinets(4);
+        // The Q4NMD stack stands three cabinets at most.
+        cabinets(std::string(name) == "Q4NMDStackPatchConf" ? 3 : 4);
         store->lacks = [](const Asked&) { return true; };
         try {
             conf->reloadDefaultConf();
@@ -768,8 +836,9 @@ TEST_F(FamilyScene, ChannelDefinitionKeys)
     EXPECT_EQ(store->defs[1].section, '0');
 }
 
-// A Q4NM or Q4NMD configuration of a real array of its class, optionally shared with a second
-// array of that class as its pair (the test array only where a test wires the configuration by hand).
+// A Q4NM or Q4NMD configuration of a real array or stack of its class, optionally shared with a
+// second group of that class as its pair (the test array only where a test wires the configuration
+// by hand).
 class OneRackScene : public FamilyScene {
 public:
     SpeakerGroup* first = nullptr;
@@ -794,8 +863,21 @@ public:
                 b->setCabinetsNo(s);
                 second = b;
             }
+        } else if (GroundStack* a = addStack(cls)) {
+            a->setCabinetsNo(n);
+            ASSERT_EQ(a->cabinetsSize(), n);
+            stack = a;
+            first = a;
+            conf = a->stackPatchConf;
+            if (s > 0) {
+                GroundStack* b = a->addPartner();
+                ASSERT_NE(b, nullptr) << cls;
+                b->setCabinetsNo(s);
+                ASSERT_EQ(b->cabinetsSize(), s);
+                second = b;
+            }
         } else {
-            // The stack classes' groups are not built yet: test arrays in their place.
+            // A class no real group has yet: test arrays in its place.
             buildOnTestArray(name, n);
             if (s > 0) {
                 auto* b = static_cast<group_test::TestArray*>(venue->speakers->add("TestArray"));
@@ -817,7 +899,13 @@ public:
         conf->crateAndConnectAmps();
     }
 
-    static void resize(SpeakerGroup* g, int n) { dynamic_cast<FlownSpeakerArray*>(g)->setCabinetsNo(n); }
+    static void resize(SpeakerGroup* g, int n)
+    {
+        if (auto* s = dynamic_cast<GroundStack*>(g))
+            s->setCabinetsNo(n);
+        else
+            dynamic_cast<FlownSpeakerArray*>(g)->setCabinetsNo(n);
+    }
 
     SectionedCabinet* cabinet(SpeakerGroup* a, int i) { return dynamic_cast<SectionedCabinet*>(a->cabinetAt(i)); }
 
@@ -996,12 +1084,12 @@ TEST_F(FamilyScene, LostUserConfigurationWarningNamesTheGroupKind)
         return 1;
     };
     venue->is2D = false;
-    array->setName("Left");
     const std::vector<std::pair<const char*, const char*>> rows = {
         {"Q4NStackPatchConf", "Stack"}, {"Q4NBStackPatchConf", "Stack"},  {"Q4NCStackPatchConf", "array"},
         {"Q4NMStackPatchConf", "array"}, {"Q4NMDStackPatchConf", "array"}, {"Q4NCDStackPatchConf", "array"}};
     for (const auto& [name, word] : rows) {
         bindNew(name);
+        group().setName("Left");
         cabinets(2);
         store->userFails = true;
         lastWarning.clear();

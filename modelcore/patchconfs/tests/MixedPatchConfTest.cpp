@@ -739,9 +739,47 @@ TEST_F(MixedScene, PairedArraysShareTheRackAndHandItOver)
     EXPECT_EQ(feed(0, 1), std::make_pair(0, 2));
 }
 
-// The stack links only a cabinet with both sections to its amplifiers; its outputs still show it.
+// Two small Q4NM/Q4NMD stacks share one rack, each in a group of its own with its own channels; when
+// the first goes, the second gets the rack alone (a rack left to a deleted stack feeds nothing).
+TEST_F(MixedScene, PairedStacksShareTheRackAndHandItOver)
+{
+    build("Q4NMDMixedStackPatchConf", 2, 1, 0, true);
+    GroundStack* first = realStack;
+    ASSERT_NE(first, nullptr);
+    GroundStack* second = first->addPartner();
+    ASSERT_NE(second, nullptr);
+    second->setCabinetsNo(1);
+    ASSERT_EQ(second->cabinetsSize(), 2);
+    auto& c = *static_cast<OneRackPatchConf*>(conf);
+    EXPECT_EQ(c.speakerGroup, first);
+    EXPECT_EQ(c.secondSpeakerGroup, second);
+    c.crateAndConnectAmps();
+    c.makeDefaultCtrlConnection();
+    ASSERT_EQ(c.getAmpsModsGrpsNo(), 2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[i], dynamic_cast<SectionedCabinet*>(first->cabinetAt(i))) << i;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(c.ampsCabinetsGroups[1].cabinets[i], dynamic_cast<SectionedCabinet*>(second->cabinetAt(i))) << i;
+    const auto firstFeed = std::make_pair(feed(0, 0), feed(0, 1));
+    const auto secondFeed = std::make_pair(feed(1, 0), feed(1, 1));
+    EXPECT_NE(firstFeed, secondFeed) << "each stack on channels of its own";
+
+    venue->speakers->select(venue->speakers->getIndexOf(first));
+    venue->speakers->remove();
+    realStack = nullptr;
+    EXPECT_EQ(c.speakerGroup, second);
+    EXPECT_EQ(c.secondSpeakerGroup, nullptr);
+    ASSERT_EQ(c.getAmpsModsGrpsNo(), 1);
+    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[0], dynamic_cast<SectionedCabinet*>(second->cabinetAt(0)));
+    EXPECT_EQ(c.ampsCabinetsGroups[0].cabinets[1], dynamic_cast<SectionedCabinet*>(second->cabinetAt(1)));
+    EXPECT_EQ(std::make_pair(feed(0, 0), feed(0, 1)), firstFeed) << "alone, the stack takes the first channels";
+}
+
+// The stack links only a cabinet with both sections to its amplifiers; its outputs still show it. No
+// real stack has a cabinet of one section: the test group stands in.
 TEST_F(MixedScene, StackLinksOnlyTwoWayCabinets)
 {
+    onTestGroup = true;
     build("Q4NMDMixedStackPatchConf", 2, 1, 0, true);
     auto* hfOnly = new mixedconf_test::TwoWayCabinet(false);
     mixed->tiltFrame->appendSub(hfOnly);

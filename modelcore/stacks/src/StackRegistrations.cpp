@@ -4,10 +4,15 @@
 #include <modelcore/Q4NCDMixedSpeakerArray.h>
 #include <modelcore/Q4NDMixedSpeakerArray.h>
 #include <modelcore/Q4NMDMixedSpeakerArray.h>
+#include <modelcore/Q4NMDMixedStack.h>
+#include <modelcore/Q4NMDStack.h>
+#include <modelcore/Q4NCStack.h>
+#include <modelcore/Q4NMStack.h>
+#include <modelcore/Q4NStack.h>
 
 // The speaker-group classes of this folder that Speakers::SpeakersFactory registers after the flown
-// arrays, in registration order: the mixed flown arrays (the ground stacks follow); a new type adds
-// its row.
+// arrays, in registration order: the mixed flown arrays, then the ground stacks; a new type adds its
+// row.
 std::vector<FamilyRegistration<SpeakerGroup*>> stackFamilyRegistrations()
 {
     return {
@@ -15,5 +20,10 @@ std::vector<FamilyRegistration<SpeakerGroup*>> stackFamilyRegistrations()
         {Q4NDMixedSpeakerArray::getCreateType(), &Q4NDMixedSpeakerArray::create},
         {Q4NCDMixedSpeakerArray::getCreateType(), &Q4NCDMixedSpeakerArray::create},
         {Q4NBDMixedSpeakerArray::getCreateType(), &Q4NBDMixedSpeakerArray::create},
+        {Q4NStack::getCreateType(), &Q4NStack::create},
+        {Q4NMStack::getCreateType(), &Q4NMStack::create},
+        {Q4NCStack::getCreateType(), &Q4NCStack::create},
+        {Q4NMDStack::getCreateType(), &Q4NMDStack::create},
+        {Q4NMDMixedStack::getCreateType(), &Q4NMDMixedStack::create},
     };
 }

@@ -22,6 +22,8 @@ const char* kindName(CanvasOp::Kind kind)
     case CanvasOp::Rectangle: return "Rectangle";
     case CanvasOp::TextOut: return "TextOut";
     case CanvasOp::FillRect: return "FillRect";
+    case CanvasOp::Draw: return "Draw";
+    case CanvasOp::TextRect: return "TextRect";
     }
     return "?";
 }
@@ -33,7 +35,7 @@ std::string describe(const CanvasOp& op)
     std::string s = kindName(op.kind);
     for (std::size_t i = 0; i < op.points.size(); ++i)
         s += (i == 0 ? " (" : "-(") + std::to_string(op.points[i].X) + "," + std::to_string(op.points[i].Y) + ")";
-    if (op.kind == CanvasOp::TextOut)
+    if (op.kind == CanvasOp::TextOut || op.kind == CanvasOp::TextRect)
         s += " \"" + op.text + "\"";
     s += " pen " + hex(op.penColor) + "/" + std::to_string(op.penWidth) + " brush " + hex(op.brushColor) + " font " +
          hex(op.fontColor);
@@ -71,7 +73,7 @@ std::vector<CanvasOp> TCanvas::Recorded() const
 void TCanvas::record(CanvasOp::Kind kind, std::initializer_list<TPoint> points, const std::string& text)
 {
     record(kind, points.begin(), static_cast<int>(points.size()));
-    if (recording && kind == CanvasOp::TextOut)
+    if (recording && (kind == CanvasOp::TextOut || kind == CanvasOp::TextRect))
         recording->back().text = text;
 }
 

@@ -393,6 +393,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
 void TCanvas::TextRect(const TRect& clip, int x, int y, const std::string& text)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex);
+    record(CanvasOp::TextRect, {TPoint(clip.Left, clip.Top), TPoint(clip.Right, clip.Bottom), TPoint(x, y)}, text);
     cairo_surface_t* surface = image.beginDrawing();
     if (!surface || clip.Right <= clip.Left || clip.Bottom <= clip.Top)
         return;
@@ -420,6 +421,11 @@ void TCanvas::Draw(int x, int y, TBitmap* bitmap)
         return;
     BothLocked lock(mutex, bitmap->Canvas->mutex);
     int w = bitmap->Width(), h = bitmap->Height();
+    if (recording) {
+        record(CanvasOp::Draw, {TPoint(x, y), TPoint(static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(x) + w)),
+                                                     static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(y) + h)))});
+        recording->back().bitmap = bitmap;
+    }
     stretchFrom(*bitmap->image, TRect(0, 0, w, h),
                 TRect(x, y, static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(x) + w)),
                       static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(y) + h))));

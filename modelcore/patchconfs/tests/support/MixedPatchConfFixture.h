@@ -1,8 +1,9 @@
 #pragma once
 // A venue with the recording settings store where a mixed patch configuration serves a group of two
 // cabinet runs (a main run and a down run below it): the real mixed flown array of the
-// configuration's class, created by class name as a user adds it, or, for the classes no real group
-// has yet (the mixed stacks'), a flown test group whose last cabinets are its down run.
+// configuration's class or the real mixed stack, created by class name as a user adds it, or, for the
+// classes no real group has yet (the Q4NC/Q4NCD stack's) and for groups no real one can be, a flown
+// test group whose last cabinets are its down run.
 
 #include "Q4NCPatchConfFixture.h"
 
@@ -10,6 +11,7 @@
 #include <modelcore/Cabinet.h>
 #include <modelcore/FamilyCabinet.h>
 #include <modelcore/FlownSpeakerArray.h>
+#include <modelcore/GroundStack.h>
 #include <modelcore/MixedCabinetRuns.h>
 #include <modelcore/MixedGroupRuns.h>
 #include <modelcore/Section.h>
@@ -61,13 +63,22 @@ inline std::string arrayClassOf(const std::string& confClass)
     return it == arrays.end() ? std::string() : it->second;
 }
 
+// The mixed stack whose own configuration is of that class; empty for a class no stack has yet.
+inline std::string stackClassOf(const std::string& confClass)
+{
+    return confClass == "Q4NMDMixedStackPatchConf" ? "Q4NMDMixedStack" : std::string();
+}
+
 class MixedScene : public q4ncconf_test::StoreScene {
 public:
     // The test group of the classes without a real one.
     TestMixedArray* mixed = nullptr;
-    // The real array, when the configuration's class has one.
+    // The real array or stack, when the configuration's class has one (and the test asks no test group).
     FlownSpeakerArray* real = nullptr;
+    GroundStack* realStack = nullptr;
     ArrayPatchConf* conf = nullptr;
+    // Set before build for a group no real one can be (cabinets of one section).
+    bool onTestGroup = false;
 
     void SetUp() override
     {
@@ -80,20 +91,33 @@ public:
     }
 
     // The group the configuration serves.
-    SpeakerGroup& group() { return real != nullptr ? static_cast<SpeakerGroup&>(*real) : *mixed; }
+    SpeakerGroup& group()
+    {
+        if (real != nullptr)
+            return *real;
+        if (realStack != nullptr)
+            return *realStack;
+        return *mixed;
+    }
 
     // The group of `main` + `down` cabinets (two-way ones with twoWay, on the test group), the main
     // run at splay `splay` (the last row its table has at most), served by a new configuration of
     // `name`: the real array's own, else one made for the test group; rebuilt and loaded.
     void build(const std::string& name, int main, int down, int splay = 0, bool twoWay = false)
     {
-        const std::string arrayClass = arrayClassOf(name);
+        const std::string arrayClass = onTestGroup ? std::string() : arrayClassOf(name);
+        const std::string stackClass = onTestGroup ? std::string() : stackClassOf(name);
+        real = nullptr;
+        realStack = nullptr;
         if (!arrayClass.empty()) {
             real = dynamic_cast<FlownSpeakerArray*>(venue->speakers->add(arrayClass));
             ASSERT_NE(real, nullptr) << arrayClass;
             conf = real->ownPatchConf;
+        } else if (!stackClass.empty()) {
+            realStack = dynamic_cast<GroundStack*>(venue->speakers->add(stackClass));
+            ASSERT_NE(realStack, nullptr) << stackClass;
+            conf = realStack->stackPatchConf;
         } else {
-            real = nullptr;
             conf = make(name, *mixed);
         }
         ASSERT_NE(conf, nullptr) << name;
@@ -116,6 +140,15 @@ public:
                 rows.push_back(i < main ? std::min(splay, last) : c->getSplayAngleIndex());
             }
             real->setAllSplayAng(rows);
+        } else if (realStack != nullptr) {
+            realStack->setManualDesign(true);
+            realStack->setCabinetsNo(main);
+            realStack->setDownCabinetsNo(down);
+            ASSERT_EQ(realStack->cabinetsSize(), main + down) << "the stack does not take these runs";
+            std::vector<int> rows;
+            for (int i = 0; i < realStack->cabinetsSize(); ++i)
+                rows.push_back(i < main ? splay : realStack->cabinetAt(i)->getSplayAngleIndex());
+            realStack->setAllSplayAng(rows);
         } else {
             testRuns(main, down, splay, twoWay);
         }
@@ -138,11 +171,11 @@ public:
     // the group keeps its own configuration pointer.
     ArrayPatchConf* reader(const std::string& name)
     {
-        if (real == nullptr)
+        if (real == nullptr && realStack == nullptr)
             return make(name, *mixed);
         auto* c = dynamic_cast<ArrayPatchConf*>(venue->patchConfs->add(name));
         if (c != nullptr)
-            c->speakerGroup = real;
+            c->speakerGroup = &group();
         return c;
     }
 

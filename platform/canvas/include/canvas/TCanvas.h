@@ -82,8 +82,8 @@ public:
     void Unlock();
     bool TryLock();
 
-    // Recording: from StartRecording on, every MoveTo, LineTo, Polygon, Ellipse, Rectangle, TextOut
-    // and FillRect is logged with its pixels and the pen, brush and font colours in force, and still
+    // Recording: from StartRecording on, every MoveTo, LineTo, Polygon, Ellipse, Rectangle, TextOut,
+    // FillRect, Draw and TextRect is logged with its pixels and the pen, brush and font colours in force, and still
     // drawn. Starting again discards what was logged.
     void StartRecording();
     // Ends the recording and hands over the log (empty when none was running).

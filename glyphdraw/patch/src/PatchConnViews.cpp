@@ -1,0 +1,214 @@
+#include <glyphdraw/PatchConnViews.h>
+
+#include <canvas/TBitmap.h>
+#include <canvas/TCanvas.h>
+
+#include <modelcore/Amplifier.h>
+#include <modelcore/Channel.h>
+#include <modelcore/Controller.h>
+#include <modelcore/OneRackPatchConf.h>
+#include <modelcore/SectionedCabinet.h>
+#include <modelcore/ThreeRackPatchConf.h>
+
+#include <initializer_list>
+
+namespace {
+
+// One column of a rack in a diagram: which rack and row, how many slots from where, the arrowed ones.
+struct SlotRun {
+    int rack;
+    int row;
+    int slots;
+    int x;
+    int y;
+    std::initializer_list<int> arrows;
+};
+
+constexpr int slotHeight = 37;
+
+// The third rack's runs are drawn only with more than six groups.
+const SlotRun threeWayRuns[] = {
+    {0, 0, 5, 67, 0, {0, 2, 4}}, {0, 1, 5, 168, 0, {}},   {1, 0, 4, 274, 37, {}},
+    {1, 1, 4, 375, 37, {0, 1, 3}}, {2, 0, 3, 67, 225, {}}, {2, 1, 3, 168, 225, {0, 2}},
+};
+const SlotRun twoWayRuns[] = {
+    {0, 0, 4, 134, 0, {0, 1, 2, 3}},
+    {0, 1, 4, 235, 0, {}},
+};
+
+bool listed(std::initializer_list<int> list, int i)
+{
+    for (int v : list)
+        if (v == i)
+            return true;
+    return false;
+}
+
+template <class Rack>
+void appendRun(std::vector<DiagramSlot>& out, const SlotRun& run, Rack& rack)
+{
+    for (int i = 0; i < run.slots; ++i)
+        out.push_back({run.rack, run.row, i, run.x, run.y + i * slotHeight, listed(run.arrows, i), rack[run.row][i]});
+}
+
+// Band cells of a group, then the cabinet cell's text, by the table form.
+struct TableRow {
+    std::string cabinets;
+    std::vector<const Amplifier*> amps;
+};
+
+int cabinetNo(const SectionedCabinet* c) { return c->getCabinetIndex() + 1; }
+
+std::vector<TableRow> threeWayRows(ThreeRackPatchConf& conf)
+{
+    std::vector<TableRow> rows;
+    const int n = std::min(conf.getAmpsModsGrpsNo(), ThreeRackPatchConf::groupCount);
+    for (int g = 0; g < n; ++g) {
+        const auto& group = conf.ampsCabinetsGroups[g];
+        TableRow row;
+        if (group.cabinets[0] != nullptr && group.cabinets[1] != nullptr)
+            row.cabinets = " Cabs " + std::to_string(cabinetNo(group.cabinets[0])) + " & " +
+                           std::to_string(cabinetNo(group.cabinets[1]));
+        else if (group.cabinets[0] != nullptr)
+            row.cabinets = " Cab " + std::to_string(cabinetNo(group.cabinets[0]));
+        row.amps = {group.amps[0], group.amps[1], group.amps[2]};
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<TableRow> twoWayRows(OneRackPatchConf& conf)
+{
+    std::vector<TableRow> rows;
+    const int n = std::min(conf.getAmpsModsGrpsNo(), OneRackPatchConf::maxGroupCount);
+    for (int g = 0; g < n; ++g) {
+        const auto& group = conf.ampsCabinetsGroups[g];
+        TableRow row;
+        if (group.cabinets[0] != nullptr) {
+            const SectionedCabinet* last = nullptr;
+            for (int i = 3; i >= 1 && last == nullptr; --i)
+                last = group.cabinets[i];
+            row.cabinets = last == nullptr ? " Cab " + std::to_string(cabinetNo(group.cabinets[0]))
+                                           : " Cabs " + std::to_string(cabinetNo(group.cabinets[0])) + " to " +
+                                                 std::to_string(cabinetNo(last));
+        }
+        row.amps = {group.amps[0], group.amps[1]};
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct Band {
+    const char* header;
+    TColor colour;
+};
+const Band threeBands[] = {{"        LF       ", clBlue}, {"        MF       ", clGreen}, {"        HF       ", clRed}};
+const Band twoBands[] = {{"        LF       ", clBlue}, {"        HF       ", clRed}};
+
+} // namespace
+
+std::vector<DiagramSlot> diagramSlots(PatchConf* conf)
+{
+    std::vector<DiagramSlot> slots;
+    if (auto* three = dynamic_cast<ThreeRackPatchConf*>(conf)) {
+        const bool thirdRack = three->getAmpsModsGrpsNo() > 6;
+        for (const SlotRun& run : threeWayRuns)
+            if (run.rack < 2 || thirdRack)
+                appendRun(slots, run, three->ampRacks[run.rack]);
+    } else if (auto* one = dynamic_cast<OneRackPatchConf*>(conf)) {
+        for (const SlotRun& run : twoWayRuns)
+            appendRun(slots, run, one->ampRacks[0]);
+    }
+    return slots;
+}
+
+void drawPatchDiagram(PatchConnViewBase& view, AmplifierWdg& widget)
+{
+    view.setDELeft(10);
+    view.setDETop(20);
+    TBitmap* bitmap = view.deBitmap;
+    TCanvas* canvas = bitmap->Canvas;
+    canvas->Brush->Color = clWhite;
+    canvas->Font->SetSize(8);
+    canvas->Font->Style.Clear();
+    canvas->FillRect(TRect(0, 0, bitmap->Width(), bitmap->Height()));
+    widget.deBitmap = bitmap;
+    for (const DiagramSlot& s : diagramSlots(view.boPatchConf)) {
+        widget.setProps(s.amplifier, s.row, s.arrow);
+        widget.setDELeft(view.xDE2Canv(s.x));
+        widget.setDETop(view.yDE2Canv(s.y));
+        widget.drawDE();
+    }
+}
+
+std::string patchtable::bandCell(const Amplifier* amplifier)
+{
+    const Channel* ch = amplifier != nullptr ? amplifier->channel : nullptr;
+    if (ch == nullptr || ch->controller == nullptr)
+        return std::string(" Ctrl.: ") + "-" + " Ch.: " + "-" + " ";
+    return " Ctrl.: " + std::to_string(ch->controller->index + 1) + " Ch.: " + std::to_string(ch->channelIndex + 1) +
+           " ";
+}
+
+void drawPatchTable(PatchConnViewBase& view)
+{
+    view.setDELeft(10);
+    view.setDETop(20);
+    TBitmap* bitmap = view.deBitmap;
+    TCanvas* canvas = bitmap->Canvas;
+    canvas->Brush->Color = clWhite;
+    canvas->Font->SetSize(11);
+    canvas->Font->Style.Clear();
+    canvas->Font->Style << fsBold;
+    canvas->FillRect(TRect(0, 0, bitmap->Width(), bitmap->Height()));
+
+    std::vector<TableRow> rows;
+    const Band* bands = threeBands;
+    int bandCount = 3;
+    if (auto* three = dynamic_cast<ThreeRackPatchConf*>(view.boPatchConf)) {
+        rows = threeWayRows(*three);
+    } else if (auto* one = dynamic_cast<OneRackPatchConf*>(view.boPatchConf)) {
+        rows = twoWayRows(*one);
+        bands = twoBands;
+        bandCount = 2;
+    } else {
+        return;
+    }
+
+    const int h = canvas->TextHeight(patchtable::rowText) + 3;
+    std::vector<int> edges{0, canvas->TextWidth(patchtable::cabinetColumnText) + 3};
+    for (int b = 0; b < bandCount; ++b)
+        edges.push_back(edges.back() + canvas->TextWidth(patchtable::bandColumnText) + 3);
+    const int n = static_cast<int>(rows.size());
+    const int width = edges.back();
+    const int height = (n + 1) * h;
+
+    auto x = [&](int v) { return view.xDE2Canv(v); };
+    auto y = [&](int v) { return view.yDE2Canv(v); };
+    canvas->Pen->Color = clNavy;
+    for (int e : edges) {
+        canvas->MoveTo(x(e), y(0));
+        canvas->LineTo(x(e), y(height + 1));
+    }
+    for (int r = 0; r <= n + 1; ++r) {
+        canvas->MoveTo(x(0), y(r * h));
+        canvas->LineTo(x(width + 1), y(r * h));
+    }
+    canvas->Pen->Color = clBlack;
+
+    for (int b = 0; b < bandCount; ++b) {
+        canvas->Font->Color = bands[b].colour;
+        canvas->TextOut(x(edges[b + 1] + 1), y(2), bands[b].header);
+    }
+    canvas->Font->Color = clBlack;
+    for (int r = 1; r <= n; ++r)
+        if (!rows[r - 1].cabinets.empty())
+            canvas->TextOut(x(1), y(r * h + 2), rows[r - 1].cabinets);
+    for (int r = 1; r <= n; ++r) {
+        for (int b = 0; b < bandCount; ++b) {
+            canvas->Font->Color = bands[b].colour;
+            canvas->TextOut(x(edges[b + 1] + 1), y(r * h + 2), patchtable::bandCell(rows[r - 1].amps[b]));
+        }
+        canvas->Font->Color = clBlack;
+    }
+}

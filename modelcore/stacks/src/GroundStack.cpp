@@ -1,0 +1,959 @@
+#include <modelcore/GroundStack.h>
+
+#include "../../core/src/SceneProbe.h"
+#include "../../core/src/SceneStore.h"
+
+#include <modelcore/ArrayPatchConf.h>
+#include <modelcore/Cabinet.h>
+#include <modelcore/Channel.h>
+#include <modelcore/Controller.h>
+#include <modelcore/FamilyCabinet.h>
+#include <modelcore/OneRackPatchConf.h>
+#include <modelcore/PatchConfs.h>
+#include <modelcore/Rigdll5.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/StackDesign.h>
+#include <modelcore/Venue.h>
+
+#include <basetools/RecoverableException.h>
+#include <basetools/Rounding.h>
+#include <hookrelay/CallBacks.h>
+
+#include <orbscene/CoordSystem.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr double degToRad = std::numbers::pi / 180.0;
+
+bool highlighting() { return venue != nullptr && venue->speakers != nullptr && venue->speakers->getHighlighting(); }
+
+SpeakerCallBacks& speakerRelay() { return callBacks->venueEntryCallBacks.speakerCallBacks; }
+
+// A growing world-aligned box.
+struct Box {
+    double lo[3];
+    double hi[3];
+
+    Box(double x, double y, double z) : lo{x, y, z}, hi{x, y, z} {}
+    void add(double x, double y, double z)
+    {
+        const double p[3] = {x, y, z};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], p[k]);
+            hi[k] = std::max(hi[k], p[k]);
+        }
+    }
+    void write(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin, double& zMax) const
+    {
+        xMin = lo[0], xMax = hi[0], yMin = lo[1], yMax = hi[1], zMin = lo[2], zMax = hi[2];
+    }
+};
+
+// A rigging code as the user reads it: the letter, or its number when it is no printable letter.
+std::string codeText(char c)
+{
+    const auto v = static_cast<unsigned char>(c);
+    return v > 0x20 && v < 0x7F ? "\"" + std::string(1, c) + "\"" : std::to_string(v);
+}
+
+std::string codeList(const char* codes)
+{
+    std::string s;
+    for (const char* p = codes; *p != '\0'; ++p)
+        s += (s.empty() ? "" : ", ") + std::string(1, *p);
+    return s;
+}
+
+} // namespace
+
+GroundStack::GroundStack(const StackType& stackType) : type(stackType)
+{
+    covStart = type.initialCovStart;
+    covStop = type.initialCovStop;
+    covStartBk[0] = covStartBk[1] = covStartBk[2] = type.initialCovStart;
+    manualDesign = type.startsInManualDesign;
+    topCoord = true;
+    maxHeight = 20.0;
+    minHeight = 2.0;
+    gridType = 'n';
+    gridPosition = 'f';
+    usingLiftingBar = false;
+    liftingBarPosition = 'r';
+    liftingBarPickPointsNo = 1;
+    nearestHole = 0;
+    actualAngle = 0.0;
+    arrayMass = 0.0f;
+    cabFrontLinksVal = cabRearLinksVal = gridFrontPickPointVal = gridRearPickPointVal = 10000.0f;
+    cabFrontLinksSF = cabRearLinksSF = gridFrontPickPointSF = gridRearPickPointSF = 0.0f;
+    cogPositionOK = false;
+    cogXCoord = 0.0;
+}
+
+GroundStack::~GroundStack() { releasePatchConf(); }
+
+// Patch configuration -----------------------------------------------------------------------
+
+ArrayPatchConf* GroundStack::ownTypeOf(PatchConf* conf) const
+{
+    if (conf == nullptr || conf->getClassType() != type.patchConfClass)
+        return nullptr;
+    return dynamic_cast<ArrayPatchConf*>(conf);
+}
+
+GroundStack* GroundStack::sameClass(SpeakerGroup* group) const
+{
+    auto* other = dynamic_cast<GroundStack*>(group);
+    if (other == nullptr || other == this || std::string(other->type.className) != type.className)
+        return nullptr;
+    return other;
+}
+
+OneRackPatchConf* GroundStack::oneRackPatchConf() const
+{
+    return type.sharesPatchConf ? dynamic_cast<OneRackPatchConf*>(stackPatchConf) : nullptr;
+}
+
+GroundStack::PairRole GroundStack::pairRole() const
+{
+    if (stackPatchConf == nullptr)
+        return PairRole::neither;
+    if (stackPatchConf->speakerGroup == this)
+        return PairRole::first;
+    const OneRackPatchConf* one = oneRackPatchConf();
+    return one != nullptr && one->secondSpeakerGroup == this ? PairRole::second : PairRole::neither;
+}
+
+GroundStack* GroundStack::partner() const
+{
+    const OneRackPatchConf* one = oneRackPatchConf();
+    if (one == nullptr)
+        return nullptr;
+    switch (pairRole()) {
+    case PairRole::first: return dynamic_cast<GroundStack*>(one->secondSpeakerGroup);
+    case PairRole::second: return dynamic_cast<GroundStack*>(one->speakerGroup);
+    case PairRole::neither: break;
+    }
+    return nullptr;
+}
+
+void GroundStack::bindPatchConf(ArrayPatchConf* conf)
+{
+    patchConf = conf;
+    stackPatchConf = conf;
+    if (std::find(conf->speakerGroups.begin(), conf->speakerGroups.end(), this) == conf->speakerGroups.end())
+        conf->speakerGroups.push_back(this);
+    if (joiningAs == PairRole::first)
+        conf->speakerGroup = this;
+    else if (joiningAs == PairRole::second)
+        if (OneRackPatchConf* one = oneRackPatchConf())
+            one->secondSpeakerGroup = this;
+    joiningAs = PairRole::first;
+}
+
+// Nothing may refer to a destroyed stack: it leaves the list whatever its role, a partner takes
+// the configuration over, and the configuration goes only with its last stack.
+void GroundStack::releasePatchConf()
+{
+    ArrayPatchConf* conf = stackPatchConf;
+    OneRackPatchConf* one = oneRackPatchConf();
+    const PairRole role = pairRole();
+    patchConf = nullptr;
+    stackPatchConf = nullptr;
+    if (conf == nullptr || venue == nullptr || venue->patchConfs == nullptr)
+        return;
+    std::vector<SpeakerGroup*>& groups = conf->speakerGroups;
+    groups.erase(std::remove(groups.begin(), groups.end(), static_cast<SpeakerGroup*>(this)), groups.end());
+    if (role == PairRole::second) {
+        one->secondSpeakerGroup = nullptr;
+    } else if (role == PairRole::first) {
+        conf->speakerGroup = one != nullptr ? one->secondSpeakerGroup : nullptr;
+        if (one != nullptr)
+            one->secondSpeakerGroup = nullptr;
+    }
+    if (groups.empty() || conf->speakerGroup == nullptr) {
+        if (groups.empty())
+            venue->patchConfs->remove(conf);
+        return;
+    }
+    if (role == PairRole::neither)
+        return;
+    // Runs in a destructor: a configuration that can not reload keeps what it has.
+    try {
+        conf->crateAndConnectAmps();
+        conf->reloadDefaultConf();
+    } catch (const std::exception&) {
+    }
+}
+
+void GroundStack::rebuildPatchConf()
+{
+    if (stackPatchConf == nullptr)
+        return;
+    stackPatchConf->crateAndConnectAmps();
+    stackPatchConf->reloadDefaultConf();
+}
+
+GroundStack* GroundStack::addPartner()
+{
+    OneRackPatchConf* one = oneRackPatchConf();
+    if (one == nullptr || pairRole() != PairRole::first || one->secondSpeakerGroup != nullptr || venue == nullptr ||
+        venue->speakers == nullptr)
+        return nullptr;
+    SpeakerGroup* made = venue->speakers->create(getClassType());
+    auto* second = dynamic_cast<GroundStack*>(made);
+    if (second == nullptr) {
+        delete made;
+        return nullptr;
+    }
+    second->joiningAs = PairRole::second;
+    second->bindPatchConf(stackPatchConf);
+    if (venue->speakers->attach(second) == nullptr) {
+        delete second;
+        return nullptr;
+    }
+    // The amplifiers now feed both stacks.
+    rebuildPatchConf();
+    return second;
+}
+
+// Lifecycle ----------------------------------------------------------------------------------
+
+void GroundStack::init()
+{
+    // Directly: setName would refresh the group list for a group that is not listed yet.
+    name = type.initialName;
+    createTiltFrameParts();
+
+    bool newPatchConf = false;
+    if (stackPatchConf == nullptr && venue != nullptr && venue->patchConfs != nullptr) {
+        PatchConf* conf = venue->patchConfs->add(type.patchConfClass);
+        if (ArrayPatchConf* typed = ownTypeOf(conf)) {
+            bindPatchConf(typed);
+            newPatchConf = true;
+        } else if (conf != nullptr) {
+            venue->patchConfs->remove(conf);
+        }
+    }
+
+    // Without a frame no cabinet can stand, and the counts would never be reached.
+    if (tiltFrame != nullptr) {
+        while (cabinetsNo > type.initialCabinetsNo)
+            removeCabinet();
+        while (cabinetsNo < type.initialCabinetsNo)
+            addCabinet();
+        if (type.downCabinet != nullptr) {
+            while (downCabinetsNo > type.downRunCabinetsNo)
+                removeDownCabinet();
+            while (downCabinetsNo < type.downRunCabinetsNo)
+                addDownCabinet();
+        }
+    }
+    positionCabinets();
+    renumberCabinets();
+    if (newPatchConf)
+        rebuildPatchConf();
+
+    selCabinet = cabinetsSize() >= 2 ? cabinets[1] : (cabinets.empty() ? nullptr : cabinets[0]);
+    geometryChanged();
+    recalcCovStartPoint();
+    recalcCovStopPoint();
+    setX(0.0);
+    setY(2.0);
+    setZ(type.initialZ);
+    if (type.levelsTiltOnInit)
+        setTilt(0.0);
+    if (newPatchConf)
+        setManualDesign(false);
+    if (type.downCabinet != nullptr)
+        setAutoAttenuation(autoAttenuation);
+    if (type.resetsTopCabinetRow && !cabinets.empty())
+        cabinets.front()->splayAngleIndex = 0;
+    callBacks->venueViewCallBacks.setNeedUpdate();
+}
+
+// Cabinet lists -----------------------------------------------------------------------------
+
+bool GroundStack::isMainCabinet(const Cabinet* c) const
+{
+    const auto* family = dynamic_cast<const FamilyCabinet*>(c);
+    return family != nullptr && std::strcmp(family->cabinetType().className, type.cabinet->className) == 0;
+}
+
+void GroundStack::insertCabinet(int at, FamilyCabinet* cabinet)
+{
+    cabinets.insert(cabinets.begin() + at, cabinet);
+    sectionedCabinets.insert(sectionedCabinets.begin() + at, cabinet);
+}
+
+void GroundStack::eraseCabinet(int at)
+{
+    cabinets.erase(cabinets.begin() + at);
+    sectionedCabinets.erase(sectionedCabinets.begin() + at);
+}
+
+void GroundStack::selectInPlaceOf(int i)
+{
+    if (i >= 0 && i < cabinetsSize()) {
+        selectCabinet(i);
+        return;
+    }
+    if (selCabinet != nullptr)
+        selCabinet->unselectThis();
+    selCabinet = nullptr;
+}
+
+void GroundStack::addCabinet()
+{
+    if (tiltFrame == nullptr)
+        return;
+    FamilyCabinet* cabinet = newCabinet();
+    tiltFrame->appendSub(cabinet);
+    insertCabinet(cabinetsNo, cabinet);
+    scene_store::storeSceneTree();
+    cabinet->init();
+    ++cabinetsNo;
+}
+
+void GroundStack::removeCabinet()
+{
+    if (cabinetsNo < 1)
+        return;
+    const int at = cabinetsNo - 1;
+    Cabinet* cabinet = cabinets[static_cast<std::size_t>(at)];
+    if (cabinet == selCabinet)
+        selectInPlaceOf(at - 1);
+    eraseCabinet(at);
+    if (tiltFrame != nullptr)
+        tiltFrame->deleteSub(cabinet);
+    scene_store::storeSceneTree();
+    --cabinetsNo;
+}
+
+void GroundStack::addDownCabinet()
+{
+    if (tiltFrame == nullptr)
+        return;
+    FamilyCabinet* cabinet = newDownCabinet();
+    if (cabinet == nullptr)
+        return;
+    tiltFrame->appendSub(cabinet);
+    insertCabinet(cabinetsSize(), cabinet);
+    scene_store::storeSceneTree();
+    cabinet->init();
+    if (downCabinetsNo == 0)
+        cabinet->splayAngleIndex = type.firstDownSplayIndex;
+    ++downCabinetsNo;
+}
+
+void GroundStack::removeDownCabinet()
+{
+    if (downCabinetsNo < 1)
+        return;
+    const int at = cabinetsSize() - 1;
+    Cabinet* cabinet = cabinets[static_cast<std::size_t>(at)];
+    if (cabinet == selCabinet)
+        selectInPlaceOf(at - 1);
+    eraseCabinet(at);
+    if (tiltFrame != nullptr)
+        tiltFrame->deleteSub(cabinet);
+    scene_store::storeSceneTree();
+    --downCabinetsNo;
+}
+
+void GroundStack::renumberCabinets()
+{
+    const int n = cabinetsSize();
+    for (int i = 0; i < n; ++i) {
+        Cabinet* c = cabinets[static_cast<std::size_t>(i)];
+        c->setCabinetIndex(i);
+        c->setPlacementMode(i == n - 1 ? Cabinet::STACKGRID : Cabinet::STACKED);
+    }
+}
+
+void GroundStack::highlightAfterCount()
+{
+    const bool selected = venue != nullptr && venue->speakers != nullptr && venue->speakers->selected == this;
+    if (highlighting() && (selected || !type.highlightsOnlyWhenSelected))
+        highlight();
+}
+
+void GroundStack::setCabinetsNo(int n)
+{
+    if (n < type.minCabinetsNo || n > type.maxCabinetsNo) {
+        if (!type.clampsCabinetsNo)
+            return;
+        n = std::clamp(n, type.minCabinetsNo, type.maxCabinetsNo);
+    }
+    if (tiltFrame == nullptr)
+        return;
+    while (cabinetsNo < n)
+        addCabinet();
+    while (cabinetsNo > n)
+        removeCabinet();
+    scene_store::storeSceneTree();
+    positionCabinets();
+    renumberCabinets();
+    rebuildPatchConf();
+    autoCalcualteSplayAnglesIfNecessary();
+    speakerRelay().updateSplayAngleList();
+    highlightAfterCount();
+}
+
+void GroundStack::setDownCabinetsNo(int n)
+{
+    // The down run has its one count, and a stack of one type none.
+    if (type.downCabinet == nullptr || n != type.downRunCabinetsNo || tiltFrame == nullptr)
+        return;
+    while (downCabinetsNo < n)
+        addDownCabinet();
+    while (downCabinetsNo > n)
+        removeDownCabinet();
+    renumberCabinets();
+    setAutoAttenuation(autoAttenuation);
+    positionCabinets();
+    rebuildPatchConf();
+    autoCalcualteSplayAnglesIfNecessary();
+    speakerRelay().updateSplayAngleList();
+    highlightAfterCount();
+}
+
+void GroundStack::setAutoAttenuation(bool on)
+{
+    autoAttenuation = on;
+    const int n = cabinetsSize();
+    for (int i = cabinetsNo; i < n; ++i)
+        cabinets[static_cast<std::size_t>(i)]->setMode('u');
+    if (on && downCabinetsNo > 1 && cabinetsNo + 1 < n)
+        cabinets[static_cast<std::size_t>(cabinetsNo + 1)]->setMode('l');
+}
+
+// Placement ----------------------------------------------------------------------------------
+
+double GroundStack::modAngle(int i)
+{
+    double sum = 0.0;
+    for (int k = std::max(i, 0); k < cabinetsSize(); ++k)
+        sum += cabinets[static_cast<std::size_t>(k)]->getRealSplayAngle();
+    return -sum;
+}
+
+// Each vector is built from the angle of its cabinet, the splay of it and every cabinet below it.
+// Each vector turns with the angle of its cabinet: the splay of it and of every cabinet below it.
+void GroundStack::tmxVect()
+{
+    const std::size_t n = cabinets.size();
+    tmxVectors.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        double depth = cabinets[i]->refDepth;
+        if (type.stacking.addsUpperFourthDim && i > 0)
+            depth += cabinets[i - 1]->fourthDim;
+        tmxVectors[i] = std::polar(depth, -modAngle(static_cast<int>(i)) * degToRad);
+    }
+}
+
+void GroundStack::tmyVect()
+{
+    const std::size_t n = cabinets.size();
+    tmyVectors.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double offset = isMainCabinet(cabinets[i]) ? type.stacking.mainOffset : type.stacking.downOffset;
+        tmyVectors[i] = std::polar(offset, (-modAngle(static_cast<int>(i)) - 90.0) * degToRad);
+    }
+}
+
+void GroundStack::modVect()
+{
+    const std::size_t n = cabinets.size();
+    modVectors.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        modVectors[i] = std::polar(cabinets[i]->frontStep, (-modAngle(static_cast<int>(i)) - 90.0) * degToRad);
+}
+
+std::complex<double> GroundStack::mcVect(int i)
+{
+    const auto n = static_cast<int>(std::min({modVectors.size(), tmyVectors.size(), tmxVectors.size()}));
+    if (i < 0 || i >= n)
+        return {0.0, 0.0};
+    std::complex<double> p{0.0, 0.0};
+    for (int k = i + 1; k < n; ++k)
+        p -= modVectors[static_cast<std::size_t>(k)];
+    return p - tmyVectors[static_cast<std::size_t>(i)] - tmxVectors[static_cast<std::size_t>(i)];
+}
+
+void GroundStack::placeCabinet(int i)
+{
+    Cabinet* c = cabinets[static_cast<std::size_t>(i)];
+    const std::complex<double> p = mcVect(i);
+    c->setX(p.real() + type.stacking.xShift);
+    c->setZ(p.imag() + type.stacking.zShift);
+    c->setTheta(-modAngle(i));
+}
+
+void GroundStack::positionCabinets()
+{
+    tmxVect();
+    tmyVect();
+    modVect();
+    for (int i = 0; i < cabinetsSize(); ++i) {
+        placeCabinet(i);
+        if (!type.stacking.placesOnce)
+            geometryChanged();
+    }
+    if (type.stacking.placesOnce)
+        geometryChanged();
+    callBacks->venueViewCallBacks.setNeedUpdate();
+}
+
+void GroundStack::setTopZ(double z) { SpeakerGroup::setTopZ(z + subHeight); }
+
+void GroundStack::setSubHeight(double metres)
+{
+    const double old = subHeight;
+    subHeight = metres;
+    setTopZ(getZ() - old);
+}
+
+void GroundStack::offsetBy(double dx, double dy, double dz)
+{
+    setX(getX() + dx);
+    setY(getY() + dy);
+    setTopZ(getZ() - subHeight + dz);
+}
+
+double GroundStack::getBottomZ()
+{
+    if (cabinets.empty())
+        return doubleRound(getTopZ(), 3);
+    Cabinet* bottom = cabinets.back();
+    double x = bottom->refDepth, y = 0.0, z = bottom->refDrop - bottom->frontStep;
+    bottom->coordSystem.transPointToWorld(&x, &y, &z);
+    return doubleRound(z, 3);
+}
+
+double GroundStack::getLowerCabBottomFaceAngle()
+{
+    if (cabinets.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    double a = 0.0, b = 0.0, c = 0.0;
+    cabinets.back()->coordSystem.getAnglesToOtherZ(&coordSystem, &a, &b, &c);
+    const double angle = c * 180.0 / std::numbers::pi;
+    return (a > std::numbers::pi / 2.0 ? -angle : angle) - type.bottomFaceOffset;
+}
+
+// Highlighting -------------------------------------------------------------------------------
+
+void GroundStack::highlight()
+{
+    for (Cabinet* c : cabinets)
+        c->highlightArray();
+    if (selCabinet != nullptr)
+        selCabinet->highlight();
+}
+
+void GroundStack::unhighlight()
+{
+    for (Cabinet* c : cabinets)
+        c->unhighlightArray();
+    if (selCabinet != nullptr)
+        selCabinet->unhighlight();
+}
+
+// Aiming and design --------------------------------------------------------------------------
+
+void GroundStack::aimBottomCab()
+{
+    // Without a coverage start on the audience there is nothing to aim at: the grid row stays.
+    if (cabinets.empty() || !covStartValid)
+        return;
+    Cabinet* bottom = cabinets.back();
+    double x = bottom->refDepth, y = 0.0, z = bottom->refDrop - bottom->frontStep;
+    bottom->coordSystem.transPointToWorld(&x, &y, &z);
+    const double alpha = stack_design::aimAngle(bottom->frontStep, z - covStartZ, covStartX - x);
+    bottom->splayAngleIndex = stack_design::aimIndex(type.aiming.thresholds, alpha);
+}
+
+bool GroundStack::stopTarget(double& x, double& z)
+{
+    if (tiltFrame == nullptr)
+        return false;
+    const scene_probe::Hit hit = scene_probe::verticalProbe(coordSystem, covStop);
+    if (hit.result != 0 && hit.result != 1)
+        return false;
+    double hx = hit.x, hy = hit.y, hz = hit.z;
+    tiltFrame->coordSystem.transPointFromWorld(&hx, &hy, &hz);
+    if (!std::isfinite(hx) || !std::isfinite(hz))
+        return false;
+    x = hx;
+    z = hz;
+    return true;
+}
+
+void GroundStack::autocalculateSplayAngles()
+{
+    const int n = cabinetsSize();
+    if (!type.aiming.searchesSplay) {
+        setTilt(0.0);
+        aimBottomCab();
+        recalcCovStartPoint();
+        recalcCovStopPoint();
+        std::vector<int> idx(static_cast<std::size_t>(n), 0);
+        if (n > 0)
+            idx.back() = cabinets.back()->getSplayAngleIndex();
+        setAllSplayAng(idx);
+        return;
+    }
+
+    recalcCovStartPoint();
+    recalcCovStopPoint();
+    double sx = 0.0, sz = 0.0;
+    const bool hasTarget = stopTarget(sx, sz);
+    aimBottomCab();
+    std::vector<int> idx;
+    for (Cabinet* c : cabinets)
+        idx.push_back(c->getSplayAngleIndex());
+    // One cabinet: the aim alone, placed with its new angle.
+    if (n <= 1) {
+        setAllSplayAng(idx);
+        return;
+    }
+    // Without audience under the coverage stop there is no fan to reach: the rows above the
+    // bottom stay, and only the new aim is applied.
+    if (!hasTarget) {
+        setAllSplayAng(idx);
+        return;
+    }
+    std::fill(idx.begin(), idx.end() - 1, 0);
+    const int m = cabinetsNo;
+    if (type.aiming.restingIndex >= 0 && downCabinetsNo > 0 && m >= 1)
+        idx[static_cast<std::size_t>(m - 1)] = type.aiming.restingIndex;
+    idx = stack_design::zoneSearch(idx, m - 2, n, type.aiming.topCap, [&](const std::vector<int>& w) {
+        std::vector<int> copy = w;
+        int unused = 0;
+        return coversWholeArea(copy, unused, sx, sz);
+    });
+    stack_design::raiseLowIndexes(idx);
+    setAllSplayAng(idx);
+}
+
+bool GroundStack::coversWholeArea(std::vector<int>& idx, int& unused, double& x, double& z)
+{
+    (void)unused;
+    if (cabinets.empty())
+        return false;
+    double fan = 0.0;
+    const std::size_t n = std::min(idx.size(), cabinets.size());
+    for (std::size_t i = 0; i < n; ++i)
+        fan += cabinets[i]->getSplayAngleVal(idx[i]);
+    Cabinet* top = cabinets.front();
+    return stack_design::fanReaches(fan, top->getZ() - z, top->getX() - x);
+}
+
+// Safety -------------------------------------------------------------------------------------
+
+void GroundStack::calculateSaftyLavel()
+{
+    const int n = cabinetsSize();
+    if (n < 1)
+        return;
+    const StackType::Safety& s = type.safety;
+    TArraySpec spec{};
+    constexpr int capacity = static_cast<int>(sizeof(spec.elems) / sizeof(spec.elems[0]));
+    const int count = std::min(n, capacity);
+    for (int k = 0; k < count; ++k) {
+        Cabinet* c = cabinets[static_cast<std::size_t>(k)];
+        spec.elems[k].kind = isMainCabinet(c) ? s.mainElement : s.downElement;
+        // Each cabinet stands at the splay of the one above it on the column.
+        spec.elems[k].angle = k == 0 ? 0.0 : -cabinets[static_cast<std::size_t>(k - 1)]->getRealSplayAngle();
+    }
+    Cabinet* bottom = cabinets.back();
+    const double arrayAngle = -(s.angleFromSplay ? bottom->getRealSplayAngle() : bottom->getTheta());
+
+    const Rigdll5& mech = Rigdll5::current();
+    mech.mechInit();
+    mech.mechSetArrayElems(&spec, count, arrayAngle, s.support);
+    mech.mechCalculate();
+    double mass = s.asksCalculatorMass ? mech.mechMass() : 0.0;
+    mass += s.massPerCabinet * n + s.massAdded;
+    arrayMass = static_cast<float>(mass);
+
+    TVLoad a{};
+    mech.mechPickLoad(&a);
+    gridFrontPickPointVal = static_cast<float>(a.front);
+    TSafetyFactor sa{};
+    mech.mechSafetyFactor(&sa, 1);
+    gridFrontPickPointSF = static_cast<float>(sa.front);
+    TVLoad b{};
+    mech.mechPickLoad(&b);
+    gridRearPickPointVal = static_cast<float>(b.rear);
+    TSafetyFactor sb{};
+    mech.mechSafetyFactor(&sb, 1);
+    gridRearPickPointSF = static_cast<float>(sb.rear);
+    if (s.asksWeakElements) {
+        TWeakPoints w{};
+        mech.mechWeakElem(&w);
+        mech.mechWeakElem(&w);
+    }
+    T2DPoint g{};
+    mech.mechCOG(&g);
+    cogXCoord = g.x;
+    cogPositionOK = false;
+
+    double front = 0.0, rear = 0.0;
+    getJudgedSafetyRegion(front, rear);
+    // A centre of gravity that is no number is never over the frame.
+    safetyLavel = (cogXCoord <= front && cogXCoord >= rear) ? 1 : 3;
+}
+
+void GroundStack::getHorizontalSafetyRegion(double& front, double& rear)
+{
+    double height = 0.0;
+    if (cabinetsSize() >= 2)
+        height = cabinets.front()->getZ() - cabinets.back()->getZ();
+    const stack_rules::SafetyRegion r =
+        stack_rules::region(type.safety.limits, cabinetsSize(), horizontalForce, height, arrayMass);
+    front = r.front;
+    rear = r.rear;
+}
+
+void GroundStack::getJudgedSafetyRegion(double& front, double& rear)
+{
+    getHorizontalSafetyRegion(front, rear);
+    if (gridPosition == 'r') {
+        front += type.safety.rearShift;
+        rear += type.safety.rearShift;
+    }
+}
+
+void GroundStack::setHorizontalForce(int newtons)
+{
+    horizontalForce = newtons;
+    calculateSaftyLavel();
+    callBacks->riggingInfoCallBacks.updateFrame();
+    callBacks->riggingInfoCallBacks.updateRiggingInfoDrawing();
+}
+
+// Rigging codes ------------------------------------------------------------------------------
+
+void GroundStack::riggingChanged()
+{
+    geometryChanged();
+    callBacks->riggingInfoCallBacks.updateFrame();
+    callBacks->riggingInfoCallBacks.updateRiggingInfoDrawing();
+}
+
+void GroundStack::refuseCode(const char* accepted, char c, const char* what) const
+{
+    if (c != '\0' && std::strchr(accepted, c) != nullptr)
+        return;
+    throw UserInputE(std::string("A ") + type.className + " takes the " + what + " " + codeList(accepted) + ", not " +
+                     codeText(c) + ".");
+}
+
+void GroundStack::setGridType(char c)
+{
+    refuseCode(type.gridTypes, c, "grid types");
+    gridType = c;
+    riggingChanged();
+}
+
+void GroundStack::setGridPosition(char c)
+{
+    refuseCode("fr", c, "grid positions");
+    gridPosition = c;
+    riggingChanged();
+}
+
+void GroundStack::setUsingLiftingBar(bool b)
+{
+    usingLiftingBar = b;
+    riggingChanged();
+}
+
+void GroundStack::setLiftingBarPosition(char c)
+{
+    refuseCode("fr", c, "lifting-bar positions");
+    liftingBarPosition = c;
+    riggingChanged();
+}
+
+void GroundStack::setLiftingBarPickPointsNo(int n)
+{
+    if (n < 1 || n > 2)
+        throw UserInputE(std::string("A ") + type.className + " takes 1 to 2 lifting-bar pick points, not " +
+                         std::to_string(n) + ".");
+    liftingBarPickPointsNo = n;
+    riggingChanged();
+}
+
+// Bounding boxes -----------------------------------------------------------------------------
+
+void GroundStack::getSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
+                                   double& zMax)
+{
+    xMin = xMax = yMin = yMax = zMin = zMax = 0.0;
+    if (cabinets.empty() || tiltFrame == nullptr)
+        return;
+    double ox = 0.0, oy = 0.0, oz = 0.0;
+    tiltFrame->coordSystem.transPointToWorld(&ox, &oy, &oz);
+    Box box(ox, oy, oz);
+    for (Cabinet* c : cabinets) {
+        double cx[8], cy[8], cz[8];
+        if (c->getCornersWorldCoord(cx, cy, cz) == 0)
+            for (int k = 0; k < 8; ++k)
+                box.add(cx[k], cy[k], cz[k]);
+    }
+    double hx[4], hy[4], hz[4];
+    if (type.frameCorners != nullptr && type.frameCorners(*this, hx, hy, hz))
+        for (int k = 0; k < 4; ++k) {
+            tiltFrame->coordSystem.transPointToWorld(&hx[k], &hy[k], &hz[k]);
+            box.add(hx[k], hy[k], hz[k]);
+        }
+    box.write(xMin, xMax, yMin, yMax, zMin, zMax);
+}
+
+void GroundStack::getLocalSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
+                                        double& zMax)
+{
+    xMin = xMax = yMin = yMax = zMin = zMax = 0.0;
+    if (cabinets.empty() || tiltFrame == nullptr)
+        return;
+    Box box(0.0, 0.0, 0.0);
+    for (Cabinet* c : cabinets) {
+        double cx[8], cy[8], cz[8];
+        if (c->getCornersWorldCoord(cx, cy, cz) == 0)
+            for (int k = 0; k < 8; ++k) {
+                coordSystem.transPointFromWorld(&cx[k], &cy[k], &cz[k]);
+                box.add(cx[k], cy[k], cz[k]);
+            }
+    }
+    auto corners = type.localFrameCorners != nullptr ? type.localFrameCorners : type.frameCorners;
+    double hx[4], hy[4], hz[4];
+    if (corners != nullptr && corners(*this, hx, hy, hz))
+        for (int k = 0; k < 4; ++k) {
+            tiltFrame->coordSystem.transPointToWorld(&hx[k], &hy[k], &hz[k]);
+            coordSystem.transPointFromWorld(&hx[k], &hy[k], &hz[k]);
+            box.add(hx[k], hy[k], hz[k]);
+        }
+    box.write(xMin, xMax, yMin, yMax, zMin, zMax);
+}
+
+// Copies -------------------------------------------------------------------------------------
+
+void GroundStack::makeDuplicate(GroundStack* copy, bool linkInputLevel, bool linkGeometry, bool linkPatchConf)
+{
+    if (sameClass(copy) == nullptr)
+        return;
+    copy->copyInputLevelFrom(this);
+    copy->copyGeometryFrom(this);
+    copy->copyPatchConfFrom(this);
+    if (venue != nullptr && venue->speakers != nullptr) {
+        Speakers::LinkGrps& links = venue->speakers->linkGrps;
+        if (linkInputLevel)
+            links.inputLinks.link(copy, this);
+        if (linkGeometry) {
+            links.geometryLinks.link(copy, this);
+            if (linkPatchConf)
+                links.patchConfLinks.link(copy, this);
+        }
+    }
+    copy->setName(getName() + " copy");
+    copy->setY(getY() + 2.0);
+    if (type.downCabinet != nullptr)
+        copy->setAutoAttenuation(autoAttenuation);
+}
+
+// The callers pass stacks of this class only; anything else is left alone rather than cast.
+void GroundStack::copyInputLevelFrom(SpeakerGroup* master)
+{
+    GroundStack* other = sameClass(master);
+    if (other == nullptr || other->stackPatchConf == nullptr || stackPatchConf == nullptr)
+        return;
+    // The second of a pair shares the first one's input level.
+    if (type.sharesPatchConf && pairRole() == PairRole::second)
+        return;
+    stackPatchConf->setInputLevelChoice(other->stackPatchConf->inputLevelChoice);
+    stackPatchConf->setUserDefinedInputLevel(other->stackPatchConf->getUserDefinedInputLevel());
+}
+
+void GroundStack::copyGeometryFrom(SpeakerGroup* master)
+{
+    GroundStack* other = sameClass(master);
+    if (other == nullptr)
+        return;
+    setManualDesign(true);
+    setX(other->getX());
+    setZ(other->getZ() - other->getSubHeight());
+    setSubHeight(other->getSubHeight());
+    // The copy is the mirror image.
+    setRotation(-other->getRotation());
+    setCovStart(other->getCovStart());
+    setCovStop(other->getCovStop());
+    setMaxHeight(other->getMaxHeight());
+    setMinHeight(other->getMinHeight());
+    if (type.downCabinet != nullptr)
+        setAutoAttenuation(other->autoAttenuation);
+    if (venue != nullptr && venue->is2D)
+        for (int k = 0; k < 3; ++k)
+            covStartBk[k] = other->covStartBk[k];
+    setCabinetsNo(other->cabinetsNo);
+    if (type.downCabinet != nullptr)
+        setDownCabinetsNo(other->downCabinetsNo);
+    std::vector<int> indexes;
+    for (Cabinet* c : other->cabinets)
+        indexes.push_back(c->getSplayAngleIndex());
+    setAllSplayAng(indexes);
+}
+
+void GroundStack::copyPatchConfFrom(SpeakerGroup* master)
+{
+    GroundStack* other = sameClass(master);
+    if (other == nullptr || other->stackPatchConf == nullptr || stackPatchConf == nullptr)
+        return;
+    ArrayPatchConf& from = *other->stackPatchConf;
+    ArrayPatchConf& to = *stackPatchConf;
+    bool isDefault = false, isModified = false, autoCurvature = false;
+    std::string confName;
+    char confType = 'N', curvature = 'C';
+    int modNo = -1;
+    from.getConfiguration(isDefault, confName, isModified, confType, modNo, autoCurvature, curvature);
+    if (&from == &to) {
+        // Between a pair: a user-defined configuration lets this stack's half of the first
+        // controller's channels refer to the partner's.
+        OneRackPatchConf* one = oneRackPatchConf();
+        const PairRole role = pairRole();
+        if (!isDefault && one != nullptr && role != PairRole::neither)
+            one->shareChannelHalf(role == PairRole::second);
+        return;
+    }
+    if (isDefault) {
+        to.setDefaultConf(confType, modNo);
+        return;
+    }
+    if (to.getAutoConnections()) {
+        to.makeDefaultCtrlConnection();
+    } else {
+        for (int group = 0; group < from.getAmpsModsGrpsNo(); ++group)
+            for (int connection = 0; connection < 3; ++connection) {
+                int controller = -1, channel = -1;
+                from.getChannel2AmpConnection(controller, channel, group, connection);
+                to.setChannel2AmpConnection(controller, channel, group, connection);
+            }
+    }
+    to.setCtrlNo(from.getCtrlNo());
+    for (int k = 0; k < 2; ++k) {
+        Controller* src = from.controllers[k];
+        Controller* dst = to.controllers[k];
+        if (src == nullptr || dst == nullptr)
+            continue;
+        const std::size_t count = std::min(src->channels.size(), dst->channels.size());
+        for (std::size_t ch = 0; ch < count; ++ch)
+            *dst->channels[ch] = *src->channels[ch];
+    }
+}

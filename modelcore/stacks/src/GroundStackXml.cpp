@@ -1,0 +1,316 @@
+#include <modelcore/GroundStack.h>
+
+#include <modelcore/ArrayPatchConf.h>
+#include <modelcore/Cabinet.h>
+#include <modelcore/OneRackPatchConf.h>
+#include <modelcore/PatchConfs.h>
+#include <modelcore/Venue.h>
+
+#include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
+#include <basetools/XmlProp.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+bool is2DProject() { return venue != nullptr && venue->is2D; }
+
+// Heights beyond any venue (or no numbers at all) only come from a damaged file.
+constexpr double heightLimit = 100000.0;
+
+} // namespace
+
+void GroundStack::refuse(const std::string& attribute, const std::string& why) const
+{
+    throw ProjectLoadE(type.className, "The attribute \"" + attribute + "\" of a " + type.className + " element " +
+                                           why + ".");
+}
+
+double GroundStack::boundedProp(xmlNode* node, const char* attribute, double limit) const
+{
+    const double v = xmlGetFloatProp(node, attribute);
+    if (!std::isfinite(v) || std::fabs(v) > limit)
+        refuse(attribute, "must be a height within 100 km");
+    return v;
+}
+
+double GroundStack::readSubHeight(xmlNode* node) const
+{
+    double h = 0.0;
+    try {
+        h = xmlGetFloatProp(node, "SubHeight");
+    } catch (const XmlPropE&) {
+        return 0.0;
+    }
+    if (!std::isfinite(h) || std::fabs(h) > heightLimit)
+        refuse("SubHeight", "must be a height within 100 km");
+    return h;
+}
+
+// Project file -------------------------------------------------------------------------------
+
+xmlNode* GroundStack::createXmlNode()
+{
+    const StackType::ProjectFile& f = type.file;
+    XmlNodePtr node(SpeakerArray::createXmlNode());
+    xmlSetFloatProp(node.get(), "MaxHeight", getMaxHeight());
+    xmlSetFloatProp(node.get(), "MinHeight", getMinHeight());
+    if (f.subHeightAfterMinHeight)
+        xmlSetFloatProp(node.get(), "SubHeight", subHeight);
+    if (is2DProject()) {
+        xmlSetFloatProp(node.get(), "CovStartBk0", covStartBk[0]);
+        xmlSetFloatProp(node.get(), "CovStartBk1", covStartBk[1]);
+        xmlSetFloatProp(node.get(), "CovStartBk2", covStartBk[2]);
+    }
+    xmlSetBoolProp(node.get(), "ManualDesign", getManualDesign());
+    if (f.gridType)
+        xmlSetIntProp(node.get(), "GridType", static_cast<unsigned char>(gridType));
+    xmlSetIntProp(node.get(), "GridPosition", static_cast<unsigned char>(gridPosition));
+    xmlSetIntProp(node.get(), "CabinetsNo", cabinetsNo);
+    if (f.runAttributes) {
+        xmlSetIntProp(node.get(), "DownCabinetsNo", downCabinetsNo);
+        xmlSetBoolProp(node.get(), "AutoAttenuation", autoAttenuation);
+    }
+    if (!f.subHeightAfterMinHeight)
+        xmlSetFloatProp(node.get(), "SubHeight", subHeight);
+
+    xmlNode* list = xmlNewChild(node.get(), nullptr, X("Cabinets"), nullptr);
+    for (Cabinet* c : cabinets) {
+        xmlNode* child = c->createXmlNode();
+        xmlAddChild(list, child);
+        xmlSetStrProp(child, "Type", c->getClassType());
+    }
+    // A configuration outside the venue's list has no index a file could name.
+    const int index = (stackPatchConf != nullptr && venue != nullptr && venue->patchConfs != nullptr)
+                          ? venue->patchConfs->getIndexOf(stackPatchConf)
+                          : -1;
+    if (index >= 0) {
+        xmlNode* link = xmlNewChild(node.get(), nullptr, X("PatchConfLinks"), nullptr);
+        xmlSetIntProp(link, "PatchConfIndex", index);
+        if (type.sharesPatchConf) {
+            const PairRole role = pairRole();
+            xmlSetIntProp(link, "PatchConfSpeakerIdx",
+                          role == PairRole::first ? 0 : role == PairRole::second ? 1 : -1);
+        }
+    }
+    return node.release();
+}
+
+void GroundStack::linkLoadedPatchConf(xmlNode* link, ArrayPatchConf* conf, int index)
+{
+    const std::string named = std::to_string(index);
+    if (!type.sharesPatchConf) {
+        // Two stacks on one configuration would both delete it.
+        if (conf->speakerGroup != nullptr && conf->speakerGroup != this)
+            refuse("PatchConfIndex", named + " names a configuration that serves another stack");
+        joiningAs = PairRole::first;
+        bindPatchConf(conf);
+        return;
+    }
+    int role = -1;
+    try {
+        role = xmlGetIntProp(link, "PatchConfSpeakerIdx");
+    } catch (const XmlPropE&) {
+        refuse("PatchConfSpeakerIdx", "is missing or not a number");
+    }
+    auto* one = dynamic_cast<OneRackPatchConf*>(conf);
+    if (role == 0) {
+        // Two first groups would both claim the configuration's amplifiers.
+        if (conf->speakerGroup != nullptr && conf->speakerGroup != this)
+            refuse("PatchConfSpeakerIdx", "0 names configuration " + named + " whose first stack is another one");
+        joiningAs = PairRole::first;
+    } else if (role == 1) {
+        if (one == nullptr || (one->secondSpeakerGroup != nullptr && one->secondSpeakerGroup != this))
+            refuse("PatchConfSpeakerIdx", "1 names configuration " + named + " whose second stack is another one");
+        joiningAs = PairRole::second;
+    } else {
+        joiningAs = PairRole::neither;
+    }
+    bindPatchConf(conf);
+}
+
+void GroundStack::readRiggingCodes(xmlNode* node)
+{
+    char grid = 'n', position = 'f';
+    try {
+        if (type.file.gridType)
+            grid = xmlGetCharProp(node, "GridType");
+        position = xmlGetCharProp(node, "GridPosition");
+    } catch (const XmlPropE&) {
+        // Either missing: the own grid at the front pick point.
+        grid = 'n';
+        position = 'f';
+    }
+    // The stack can only be set to these; anything else is a damaged file.
+    if (grid == '\0' || std::strchr(type.gridTypes, grid) == nullptr)
+        refuse("GridType", "holds the code " + std::to_string(static_cast<unsigned char>(grid)) +
+                               "; the stack takes the grid types " + type.gridTypes);
+    if (position != 'f' && position != 'r')
+        refuse("GridPosition", "holds the code " + std::to_string(static_cast<unsigned char>(position)) +
+                                   "; it must be 102 (front) or 114 (rear)");
+    gridType = grid;
+    gridPosition = position;
+}
+
+void GroundStack::loadFromXml(xmlNode* node)
+{
+    const std::string wrongNodeText =
+        std::string("The ") + type.className + " class can not load its data from the specified xml node";
+    const std::string secondLinkText = std::string("The ") + type.className +
+                                       " class can not load its data from the xml node because a patch configuration "
+                                       "is all ready linked to this instance of " +
+                                       type.className;
+    if (!xmlIsElement(node, SpeakerGroup::xmlNodeName))
+        throw ProjectLoadE(wrongNodeText);
+    std::string typeName;
+    try {
+        typeName = xmlGetStrProp(node, "Type");
+    } catch (const XmlPropE&) {
+        throw ProjectLoadE(wrongNodeText);
+    }
+    if (typeName != type.className)
+        throw ProjectLoadE(wrongNodeText);
+
+    xmlNode* cabinetsNode = nullptr;
+    xmlNode* linksNode = nullptr;
+    for (xmlNode* child : XmlElements(node)) {
+        if (xmlIsElement(child, "Cabinets"))
+            cabinetsNode = child;
+        else if (xmlIsElement(child, "PatchConfLinks"))
+            linksNode = child;
+    }
+
+    if (linksNode != nullptr) {
+        const int index = xmlGetIntProp(linksNode, "PatchConfIndex");
+        if (stackPatchConf != nullptr || patchConf != nullptr)
+            throw ProjectLoadE(secondLinkText);
+        PatchConfs* confs = venue != nullptr ? venue->patchConfs : nullptr;
+        PatchConf* conf = confs != nullptr ? confs->at(index) : nullptr;
+        if (conf == nullptr)
+            refuse("PatchConfIndex", std::to_string(index) + " names no patch configuration of the project");
+        ArrayPatchConf* typed = ownTypeOf(conf);
+        if (typed == nullptr)
+            refuse("PatchConfIndex", std::to_string(index) + " names a " + conf->getClassType() + ", not a " +
+                                         type.patchConfClass);
+        linkLoadedPatchConf(linksNode, typed, index);
+    }
+
+    init();
+    // "ZCoord" holds the stack's height with its sub height: the shared part is read with none, and
+    // the sub height is restored afterwards without moving the stack again.
+    subHeight = 0.0;
+    const double savedSubHeight = readSubHeight(node);
+    SpeakerArray::loadFromXml(node);
+    setMaxHeight(boundedProp(node, "MaxHeight", heightLimit));
+    setMinHeight(boundedProp(node, "MinHeight", heightLimit));
+    if (is2DProject()) {
+        covStartBk[0] = boundedProp(node, "CovStartBk0", heightLimit);
+        covStartBk[1] = boundedProp(node, "CovStartBk1", heightLimit);
+        covStartBk[2] = boundedProp(node, "CovStartBk2", heightLimit);
+    }
+    rebuildPatchConf();
+    setManualDesign(false);
+    readRiggingCodes(node);
+
+    setCabinetsNo(xmlGetIntProp(node, "CabinetsNo"));
+    if (type.downCabinet != nullptr) {
+        int down = type.downRunCabinetsNo;
+        try {
+            down = xmlGetIntProp(node, "DownCabinetsNo");
+        } catch (const XmlPropE&) {
+        }
+        setDownCabinetsNo(down);
+        bool on = true;
+        try {
+            on = xmlGetBoolProp(node, "AutoAttenuation");
+        } catch (const XmlPropE&) {
+        }
+        setAutoAttenuation(on);
+    }
+    subHeight = savedSubHeight;
+
+    if (cabinetsNode != nullptr) {
+        // Every index is checked before any cabinet takes its values.
+        for (xmlNode* child : XmlElements(cabinetsNode)) {
+            const int index = xmlGetIntProp(child, "CabinetIndex");
+            if (cabinetAt(index) == nullptr)
+                refuse("CabinetIndex", std::to_string(index) + " names no cabinet of the stack (0 to " +
+                                           std::to_string(cabinetsSize() - 1) + ")");
+        }
+        for (xmlNode* child : XmlElements(cabinetsNode))
+            cabinetAt(xmlGetIntProp(child, "CabinetIndex"))->loadFromXml(child);
+        renumberCabinets();
+        positionCabinets();
+    }
+
+    setManualDesign(xmlGetBoolProp(node, "ManualDesign"));
+    if (type.file.readsTilt) {
+        const double tilt = xmlGetFloatProp(node, "Tilt");
+        if (!std::isfinite(tilt) || std::fabs(tilt) > 3600.0)
+            refuse("Tilt", "must be an angle within 3600 degrees");
+        setTilt(tilt);
+    }
+    geometryChanged();
+}
+
+void GroundStack::copyDesignValues(xmlNode* node)
+{
+    const StackType::ProjectFile& f = type.file;
+    // Each group stops at its first attribute that can not be read; the later groups are still read.
+    try {
+        setMaxHeight(boundedProp(node, "MaxHeight", heightLimit));
+        setMinHeight(boundedProp(node, "MinHeight", heightLimit));
+        if (!f.copySubHeightAlone)
+            subHeight = boundedProp(node, "SubHeight", heightLimit);
+    } catch (const RecoverableException&) {
+    }
+    if (f.copySubHeightAlone) {
+        try {
+            subHeight = boundedProp(node, "SubHeight", heightLimit);
+        } catch (const RecoverableException&) {
+        }
+    }
+    if (is2DProject()) {
+        try {
+            const double b0 = boundedProp(node, "CovStartBk0", heightLimit);
+            covStartBk[0] = b0;
+            const double b1 = boundedProp(node, "CovStartBk1", heightLimit);
+            covStartBk[1] = b1;
+            covStartBk[2] = boundedProp(node, "CovStartBk2", heightLimit);
+        } catch (const RecoverableException&) {
+        }
+    }
+    try {
+        setCabinetsNo(xmlGetIntProp(node, "CabinetsNo"));
+        if (type.downCabinet != nullptr) {
+            int down = xmlGetIntProp(node, "DownCabinetsNo");
+            if (down <= 0 || down >= 3)
+                down = 1;
+            setDownCabinetsNo(down);
+        }
+    } catch (const RecoverableException&) {
+    }
+    if (type.downCabinet != nullptr) {
+        try {
+            setAutoAttenuation(xmlGetBoolProp(node, "AutoAttenuation"));
+        } catch (const RecoverableException&) {
+        }
+    }
+}
+
+void GroundStack::copyFromXmlNode(xmlNode* node)
+{
+    // The element's Z holds its own sub height: read with none here, so that the stack stands
+    // where the element's did.
+    subHeight = 0.0;
+    SpeakerArray::loadFromXml(node);
+    if (type.file.copyLevelsTilt)
+        setTilt(0.0);
+    copyDesignValues(node);
+    autoDesignArray();
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The shared venue (VenueFixture.h) with a new 2D project and the shipped data, emptied of groups and
+// areas, for the ground stacks: one row per stack type, stacks of any class added through the
+// speaker-group collection as a user adds them.
+
+#include "../../../core/tests/support/VenueFixture.h"
+
+#include <modelcore/Cabinet.h>
+#include <modelcore/GroundStack.h>
+#include <modelcore/PatchConfs.h>
+#include <modelcore/Q4NCStack.h>
+#include <modelcore/Q4NMDMixedStack.h>
+#include <modelcore/Q4NMDStack.h>
+#include <modelcore/Q4NMStack.h>
+#include <modelcore/Q4NStack.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/Venue.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace stack_test {
+
+// One stack type as its users see it.
+struct StackRow {
+    const char* className;
+    const char* caption;
+    const char* patchConfClass;
+    const char* mainCabinet;
+    // Empty for a stack of one cabinet type.
+    const char* downCabinet;
+    int initialMain;
+    int maxMain;
+    double initialZ;
+    double covStart, covStop;
+    bool manualDesign;
+    const StackType* row;
+};
+
+inline void PrintTo(const StackRow& r, std::ostream* os) { *os << r.className; }
+
+// Add a row for every stack type.
+inline const std::vector<StackRow>& stackRows()
+{
+    static const std::vector<StackRow> rows = {
+        {"Q4NStack", "Q4N stack", "Q4NStackPatchConf", "Q4NCabinet", "", 6, 6, 2.0, 2.0, 90.0, false,
+         &Q4NStack::typeValues},
+        {"Q4NMStack", "Q4NM stack", "Q4NMStackPatchConf", "Q4NMCabinet", "", 6, 6, 2.0, 1.0, 30.0, false,
+         &Q4NMStack::typeValues},
+        {"Q4NCStack", "Q4NC stack", "Q4NCStackPatchConf", "Q4NCCabinet", "", 6, 6, 2.0, 2.0, 90.0, false,
+         &Q4NCStack::typeValues},
+        {"Q4NMDStack", "Q4NMD stack", "Q4NMDStackPatchConf", "Q4NMDCabinet", "", 2, 3, 2.0, 2.0, 90.0, false,
+         &Q4NMDStack::typeValues},
+        {"Q4NMDMixedStack", "Q4NM/Q4NMD stack", "Q4NMDMixedStackPatchConf", "Q4NMCabinet", "Q4NMDCabinet", 5, 5,
+         12.0, 1.0, 30.0, false, &Q4NMDMixedStack::typeValues},
+    };
+    return rows;
+}
+
+inline std::string rowName(const ::testing::TestParamInfo<StackRow>& info) { return info.param.className; }
+
+// Every cabinet's splay-angle index, top cabinet first.
+inline std::vector<int> indexes(const SpeakerGroup& g)
+{
+    std::vector<int> idx;
+    for (Cabinet* c : g.cabinets)
+        idx.push_back(c->getSplayAngleIndex());
+    return idx;
+}
+
+class StackVenue : public venue_test::VenueScene {
+public:
+    void SetUp() override
+    {
+        VenueScene::SetUp();
+        if (HasFatalFailure())
+            return;
+        useShippedData();
+        emptyVenue();
+        ASSERT_EQ(venue->speakers->size(), 0);
+        ASSERT_EQ(venue->patchConfs->size(), 0);
+    }
+
+    GroundStack* add(const std::string& className)
+    {
+        return dynamic_cast<GroundStack*>(venue->speakers->add(className));
+    }
+
+    // Manual design with these splay-angle indexes, top cabinet first.
+    static void setIndexes(SpeakerGroup& g, const std::vector<int>& idx)
+    {
+        g.setManualDesign(true);
+        std::vector<int> copy = idx;
+        g.setAllSplayAng(copy);
+    }
+
+    // Removes `g` as the user does: selected, then removed.
+    void removeGroup(SpeakerGroup* g)
+    {
+        venue->speakers->select(venue->speakers->getIndexOf(g));
+        venue->speakers->remove();
+    }
+
+    // A new stack of the venue, made and attached as the project loader does, reading `node`.
+    GroundStack* load(const std::string& className, xmlNode* node)
+    {
+        auto* s = dynamic_cast<GroundStack*>(venue->speakers->create(className));
+        venue->speakers->appendSub(s);
+        s->loadFromXml(node);
+        return s;
+    }
+};
+
+// The venue with one stack of the row's type in `s`.
+class StackTypeVenue : public StackVenue, public ::testing::WithParamInterface<StackRow> {
+public:
+    GroundStack* s = nullptr;
+
+    void SetUp() override
+    {
+        StackVenue::SetUp();
+        if (HasFatalFailure())
+            return;
+        s = add(GetParam().className);
+        ASSERT_NE(s, nullptr) << GetParam().className;
+    }
+};
+
+} // namespace stack_test

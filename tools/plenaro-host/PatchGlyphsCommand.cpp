@@ -1,0 +1,53 @@
+#include "PatchGlyphsCommand.h"
+#include "CommandLine.h"
+
+#include <glyphdraw/AmplifierGlyphs.h>
+
+#include <canvas/TBitmap.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+std::string parsePatchGlyphsArgs(const std::vector<std::string>& a)
+{
+    std::vector<std::string> folders;
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        if (a[i].rfind("--", 0) == 0)
+            throw CommandLineError("patch-glyphs does not take \"" + a[i] + "\"");
+        folders.push_back(a[i]);
+    }
+    if (folders.size() != 1)
+        throw CommandLineError("patch-glyphs takes the folder to write the glyphs into");
+    return folders[0];
+}
+
+void makePictureFolder(const std::string& dir)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))
+        throw std::runtime_error("\"" + dir + "\" is not a folder");
+    std::filesystem::create_directories(dir, ec);
+    if (ec)
+        throw std::runtime_error("the folder \"" + dir + "\" can not be made: " + ec.message());
+}
+
+int runPatchGlyphs(const std::string& outDir, std::ostream& out)
+{
+    makePictureFolder(outDir);
+    std::string missing;
+    for (int i = 0; i < AmplifierGlyphs::count; ++i) {
+        const char* name = AmplifierGlyphs::memberNames[i];
+        TBitmap* glyph = amplifierGlyphs != nullptr ? amplifierGlyphs->member(i) : nullptr;
+        if (glyph == nullptr) {
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
+            continue;
+        }
+        const std::string path = (std::filesystem::path(outDir) / (std::string(name) + ".png")).string();
+        glyph->SaveToPngFile(path);
+        out << "wrote " << path << " (" << glyph->Width() << "x" << glyph->Height() << ")\n";
+    }
+    if (!missing.empty())
+        throw std::runtime_error("the library has no picture of " + missing);
+    return 0;
+}

@@ -104,11 +104,10 @@ std::set<int> fedChannels(PatchConf& c)
     return fed;
 }
 
-// The single-type ground stack whose own configuration is of that class; empty for a class no stack
-// has yet (the Q4NCD and Q4NB stacks', whose stacks come later, and every array's).
+// The single-type ground stack whose own configuration is of that class; empty for every array's.
 std::string stackClassOf(const std::string& confClass)
 {
-    for (const char* stack : {"Q4NStack", "Q4NMStack", "Q4NCStack", "Q4NMDStack"})
+    for (const char* stack : {"Q4NStack", "Q4NMStack", "Q4NCStack", "Q4NMDStack", "Q4NCDStack", "Q4NBStack"})
         if (confClass == std::string(stack) + "PatchConf")
             return stack;
     return {};
@@ -1109,11 +1108,11 @@ TEST_F(FamilyScene, LostUserConfigurationWarningNamesTheGroupKind)
 // section left on no amplifier plays nothing, one left on a moved record reads freed memory.
 TEST_F(FamilyScene, Q4NBStackFeedsEveryHfSectionOfItsCabinets)
 {
-    SpeakerGroup* q4nb = venue->speakers->add("Q4NBSpeakerArray");
+    auto* q4nb = dynamic_cast<GroundStack*>(venue->speakers->add("Q4NBStack"));
     ASSERT_NE(q4nb, nullptr);
-    auto* c = dynamic_cast<ThreeRackPatchConf*>(venue->patchConfs->add("Q4NBStackPatchConf"));
+    auto* c = dynamic_cast<ThreeRackPatchConf*>(q4nb->stackPatchConf);
     ASSERT_NE(c, nullptr);
-    c->speakerGroup = q4nb;
+    ASSERT_EQ(q4nb->cabinetsSize(), 6);
     for (bool single : {false, true}) {
         c->singlePatchMode = single;
         c->crateAndConnectAmps();
@@ -1127,7 +1126,6 @@ TEST_F(FamilyScene, Q4NBStackFeedsEveryHfSectionOfItsCabinets)
                 }
         EXPECT_EQ(fed, q4nb->cabinetsSize()) << single;
     }
-    c->speakerGroup = nullptr;
 }
 
 } // namespace

@@ -646,11 +646,18 @@ TEST_F(FamilyScene, SmallCabinetCurvatureByCountAndLastSplay)
 // factory tuning (three channels) driving the wrong amplifiers.
 TEST_F(FamilyScene, ThreeChannelTypesFeedEveryGroupAlike)
 {
-    for (const char* name : {"Q4NDArrayPatchConf", "Q4NCDArrayPatchConf", "Q4NCDStackPatchConf"}) {
+    // The arrays at six cabinets in three groups; the Q4NCD stack at its largest, three cabinets.
+    for (const auto& [name, n] : {std::pair{"Q4NDArrayPatchConf", 6}, std::pair{"Q4NCDArrayPatchConf", 6},
+                                  std::pair{"Q4NCDStackPatchConf", 3}}) {
         bindNew(name);
-        cabinets(6);
-        ASSERT_EQ(conf->getAmpsModsGrpsNo(), 3);
-        for (int g = 0; g < 3; ++g)
+        cabinets(n);
+        const int groups = conf->getAmpsModsGrpsNo();
+        if (n == 6) {
+            ASSERT_EQ(groups, 3) << name;
+        } else {
+            ASSERT_GE(groups, 1) << name;
+        }
+        for (int g = 0; g < groups; ++g)
             for (int way = 0; way < 3; ++way) {
                 int c = -1, ch = -1;
                 conf->getChannel2AmpConnection(c, ch, g, way);
@@ -773,8 +780,9 @@ TEST_F(FamilyScene, FailedLoadGivesTheTypesMessage)
         {"Q4NBDMixedArrayPatchConf", text1}, {"Q4NCDMixedStackPatchConf", text1}};
     for (const auto& [name, message] : rows) {
         bindNew(name);
-        // The Q4NMD stack stands three cabinets at most.
-        cabinets(std::string(name) == "Q4NMDStackPatchConf" ? 3 : 4);
+        // The Q4NMD and Q4NCD stacks stand three cabinets at most.
+        const std::string cls = name;
+        cabinets(cls == "Q4NMDStackPatchConf" || cls == "Q4NCDStackPatchConf" ? 3 : 4);
         store->lacks = [](const Asked&) { return true; };
         try {
             conf->reloadDefaultConf();

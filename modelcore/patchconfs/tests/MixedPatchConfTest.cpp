@@ -194,7 +194,7 @@ TEST_P(MixedThreeRack, EveryChannelDefinitionIsAnswered)
 // loses the down run's controller or gains one.
 TEST_P(MixedThreeRack, ControllerSetRoundTrips)
 {
-    build(GetParam().name, 4, 2);
+    build(GetParam().name, 4, std::min(2, GetParam().maxDown));
     conf->setCtrlNo(3);
     conf->controllers[2]->channels[4]->gain = -6.5;
     conf->setChannel2AmpConnection(2, 4, 0, 2);

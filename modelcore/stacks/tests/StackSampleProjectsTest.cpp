@@ -168,15 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
                        s->setGridPosition('r');
                        place(*s, "Centre infill", 0.0, 1.5, 10.0);
                    }},
-        // Five Orrowin on the Q4N grid, raised 0.4 m on a sub-woofer.
+        // Five Orrowin on the Q4N grid, raised 0.5 m on a sub-woofer.
         SampleCase{"q4nb-stack",
                    [](StackVenue& f) {
                        GroundStack* s = f.add("Q4NBStack");
                        ASSERT_NE(s, nullptr);
                        s->setCabinetsNo(5);
-                       s->setSubHeight(0.4);
+                       s->setSubHeight(0.5);
                        place(*s, "Right stack", 8.0, 3.0, 35.0);
-                       EXPECT_NEAR(s->getZ(), 0.4, 1e-12);
+                       EXPECT_DOUBLE_EQ(s->getZ(), 0.5);
                    }}),
     [](const auto& info) {
         std::string n = info.param.name;

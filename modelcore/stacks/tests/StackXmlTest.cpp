@@ -340,11 +340,13 @@ TEST_P(StackRoundTrip, EverySettingAndTheHeightSurviveTwoReopenings)
     s->setManualDesign(true);
     s->setCabinetsNo(std::min(3, r.type.maxMain));
     std::vector<int> idx = stack_test::indexes(*s);
-    // Rows 1 to 3 of the stacked table, as far as it has them (the Q4NCD cabinet's has one).
+    // Rows 1 to 3 of the stacked table, as far as it has them (the Q4NCD cabinet's has one; a type
+    // with one fixed stacked angle has no table and takes any row).
     for (std::size_t k = 0; k + 1 < idx.size(); ++k) {
-        const auto rows = static_cast<int>(
-            dynamic_cast<FamilyCabinet*>(s->cabinetAt(static_cast<int>(k)))->cabinetType().stacked.length);
-        idx[k] = (static_cast<int>(k % 3) + 1) % rows;
+        const int rows =
+            dynamic_cast<FamilyCabinet*>(s->cabinetAt(static_cast<int>(k)))->cabinetType().stacked.length;
+        const int row = static_cast<int>(k % 3) + 1;
+        idx[k] = rows > 0 ? row % rows : row;
     }
     idx.back() = 4;
     StackVenue::setIndexes(*s, idx);

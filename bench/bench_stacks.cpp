@@ -67,13 +67,17 @@ int main(int argc, char** argv)
     GroundStack* q4n = addStack("Q4NStack", 6);
     GroundStack* mixed = addStack("Q4NMDMixedStack", 5);
     GroundStack* q4nm = addStack("Q4NMStack", 6);
+    GroundStack* q4ncdMixed = addStack("Q4NCDMixedStack", 5);
+    GroundStack* q4nc = addStack("Q4NCStack", 6);
+    GroundStack* q4nb = addStack("Q4NBStack", 6);
     auto* flown = dynamic_cast<FlownSpeakerArray*>(sys().addGroup("Q4NSpeakerArray"));
     if (flown != nullptr) {
         flown->setZ(12.0);
         flown->setManualDesign(true);
         flown->setCabinetsNo(6);
     }
-    if (q4n == nullptr || mixed == nullptr || q4nm == nullptr || flown == nullptr) {
+    if (q4n == nullptr || mixed == nullptr || q4nm == nullptr || flown == nullptr || q4ncdMixed == nullptr ||
+        q4nc == nullptr || q4nb == nullptr) {
         std::fprintf(stderr, "bench_stacks: a stack or array class is not registered or takes no such count\n");
         return 1;
     }
@@ -85,6 +89,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_Safety_Q4NMDMixedStack_5_1", BM_Safety, mixed)->Unit(us);
     benchmark::RegisterBenchmark("BM_Design_Q4NMStack_6", BM_Design, q4nm)->Unit(us);
     benchmark::RegisterBenchmark("BM_Safety_Q4NMStack_6", BM_Safety, q4nm)->Unit(us);
+    benchmark::RegisterBenchmark("BM_Design_Q4NCDMixedStack_5_1", BM_Design, q4ncdMixed)->Unit(us);
+    benchmark::RegisterBenchmark("BM_Safety_Q4NCDMixedStack_5_1", BM_Safety, q4ncdMixed)->Unit(us);
+    benchmark::RegisterBenchmark("BM_Design_Q4NCStack_6", BM_Design, q4nc)->Unit(us);
+    benchmark::RegisterBenchmark("BM_Safety_Q4NCStack_6", BM_Safety, q4nc)->Unit(us);
+    benchmark::RegisterBenchmark("BM_Design_Q4NBStack_6", BM_Design, q4nb)->Unit(us);
+    benchmark::RegisterBenchmark("BM_Safety_Q4NBStack_6", BM_Safety, q4nb)->Unit(us);
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -97,6 +107,14 @@ int main(int argc, char** argv)
                         "BM_Design_Q4NMStack_6", "us");
     reporter.printRatio("Q4NM/Q4NMD stack safety, 5 + 1", "mixed", "BM_Safety_Q4NMDMixedStack_5_1", "Q4NM 6",
                         "BM_Safety_Q4NMStack_6", "us");
+    reporter.printRatio("Q4NC/Q4NCD stack design, 5 + 1", "mixed", "BM_Design_Q4NCDMixedStack_5_1", "Q4NC 6",
+                        "BM_Design_Q4NCStack_6", "us");
+    reporter.printRatio("Q4NC/Q4NCD stack safety, 5 + 1", "mixed", "BM_Safety_Q4NCDMixedStack_5_1", "Q4NC 6",
+                        "BM_Safety_Q4NCStack_6", "us");
+    reporter.printRatio("Orrowin stack design, 6 cabinets", "Orrowin", "BM_Design_Q4NBStack_6", "Q4N 6",
+                        "BM_Design_Q4NStack_6", "us");
+    reporter.printRatio("Orrowin stack safety, 6 cabinets", "Orrowin", "BM_Safety_Q4NBStack_6", "Q4N 6",
+                        "BM_Safety_Q4NStack_6", "us");
     benchmark::Shutdown();
     return 0;
 }

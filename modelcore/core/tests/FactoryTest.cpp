@@ -124,10 +124,11 @@ TEST(FactoryTest, MapVisitsClassesInNameOrder)
 TEST(FactoryTest, ModelFactoriesHoldEveryFamilyClass)
 {
     const std::vector<std::string> groups = {
-        "Q4NBDMixedSpeakerArray", "Q4NBSpeakerArray",       "Q4NCDMixedSpeakerArray", "Q4NCDSpeakerArray",
-        "Q4NCSpeakerArray",       "Q4NCStack",              "Q4NDMixedSpeakerArray",  "Q4NDSpeakerArray",
-        "Q4NMDMixedSpeakerArray", "Q4NMDMixedStack",        "Q4NMDSpeakerArray",      "Q4NMDStack",
-        "Q4NMSpeakerArray",       "Q4NMStack",              "Q4NSpeakerArray",        "Q4NStack"};
+        "Q4NBDMixedSpeakerArray", "Q4NBSpeakerArray",       "Q4NBStack",              "Q4NCDMixedSpeakerArray",
+        "Q4NCDMixedStack",        "Q4NCDSpeakerArray",      "Q4NCDStack",             "Q4NCSpeakerArray",
+        "Q4NCStack",              "Q4NDMixedSpeakerArray",  "Q4NDSpeakerArray",       "Q4NMDMixedSpeakerArray",
+        "Q4NMDMixedStack",        "Q4NMDSpeakerArray",      "Q4NMDStack",             "Q4NMSpeakerArray",
+        "Q4NMStack",              "Q4NSpeakerArray",        "Q4NStack"};
     const std::vector<std::string> confs = {
         "Q4NArrayPatchConf",         "Q4NBArrayPatchConf",       "Q4NBDMixedArrayPatchConf",
         "Q4NBStackPatchConf",        "Q4NCArrayPatchConf",       "Q4NCDArrayPatchConf",

@@ -104,11 +104,10 @@ std::set<int> fedChannels(PatchConf& c)
     return fed;
 }
 
-// The single-type ground stack whose own configuration is of that class; empty for a class no stack
-// has yet (the Q4NCD and Q4NB stacks', whose stacks come later, and every array's).
+// The single-type ground stack whose own configuration is of that class; empty for every array's.
 std::string stackClassOf(const std::string& confClass)
 {
-    for (const char* stack : {"Q4NStack", "Q4NMStack", "Q4NCStack", "Q4NMDStack"})
+    for (const char* stack : {"Q4NStack", "Q4NMStack", "Q4NCStack", "Q4NMDStack", "Q4NCDStack", "Q4NBStack"})
         if (confClass == std::string(stack) + "PatchConf")
             return stack;
     return {};
@@ -647,11 +646,18 @@ TEST_F(FamilyScene, SmallCabinetCurvatureByCountAndLastSplay)
 // factory tuning (three channels) driving the wrong amplifiers.
 TEST_F(FamilyScene, ThreeChannelTypesFeedEveryGroupAlike)
 {
-    for (const char* name : {"Q4NDArrayPatchConf", "Q4NCDArrayPatchConf", "Q4NCDStackPatchConf"}) {
+    // The arrays at six cabinets in three groups; the Q4NCD stack at its largest, three cabinets.
+    for (const auto& [name, n] : {std::pair{"Q4NDArrayPatchConf", 6}, std::pair{"Q4NCDArrayPatchConf", 6},
+                                  std::pair{"Q4NCDStackPatchConf", 3}}) {
         bindNew(name);
-        cabinets(6);
-        ASSERT_EQ(conf->getAmpsModsGrpsNo(), 3);
-        for (int g = 0; g < 3; ++g)
+        cabinets(n);
+        const int groups = conf->getAmpsModsGrpsNo();
+        if (n == 6) {
+            ASSERT_EQ(groups, 3) << name;
+        } else {
+            ASSERT_GE(groups, 1) << name;
+        }
+        for (int g = 0; g < groups; ++g)
             for (int way = 0; way < 3; ++way) {
                 int c = -1, ch = -1;
                 conf->getChannel2AmpConnection(c, ch, g, way);
@@ -774,8 +780,9 @@ TEST_F(FamilyScene, FailedLoadGivesTheTypesMessage)
         {"Q4NBDMixedArrayPatchConf", text1}, {"Q4NCDMixedStackPatchConf", text1}};
     for (const auto& [name, message] : rows) {
         bindNew(name);
-        // The Q4NMD stack stands three cabinets at most.
-        cabinets(std::string(name) == "Q4NMDStackPatchConf" ? 3 : 4);
+        // The Q4NMD and Q4NCD stacks stand three cabinets at most.
+        const std::string cls = name;
+        cabinets(cls == "Q4NMDStackPatchConf" || cls == "Q4NCDStackPatchConf" ? 3 : 4);
         store->lacks = [](const Asked&) { return true; };
         try {
             conf->reloadDefaultConf();
@@ -1109,11 +1116,11 @@ TEST_F(FamilyScene, LostUserConfigurationWarningNamesTheGroupKind)
 // section left on no amplifier plays nothing, one left on a moved record reads freed memory.
 TEST_F(FamilyScene, Q4NBStackFeedsEveryHfSectionOfItsCabinets)
 {
-    SpeakerGroup* q4nb = venue->speakers->add("Q4NBSpeakerArray");
+    auto* q4nb = dynamic_cast<GroundStack*>(venue->speakers->add("Q4NBStack"));
     ASSERT_NE(q4nb, nullptr);
-    auto* c = dynamic_cast<ThreeRackPatchConf*>(venue->patchConfs->add("Q4NBStackPatchConf"));
+    auto* c = dynamic_cast<ThreeRackPatchConf*>(q4nb->stackPatchConf);
     ASSERT_NE(c, nullptr);
-    c->speakerGroup = q4nb;
+    ASSERT_EQ(q4nb->cabinetsSize(), 6);
     for (bool single : {false, true}) {
         c->singlePatchMode = single;
         c->crateAndConnectAmps();
@@ -1127,7 +1134,6 @@ TEST_F(FamilyScene, Q4NBStackFeedsEveryHfSectionOfItsCabinets)
                 }
         EXPECT_EQ(fed, q4nb->cabinetsSize()) << single;
     }
-    c->speakerGroup = nullptr;
 }
 
 } // namespace

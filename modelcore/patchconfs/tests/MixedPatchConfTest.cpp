@@ -56,7 +56,7 @@ const std::vector<ThreeRackCase> threeRack = {
      "CS", "  6Orrowin/Q4ND HF BOOST"},
     {"Q4NCDMixedArrayPatchConf", "Q4NCArrayPatchConfPreDef.xml", "Q4NCDArrayPatchConfPreDefCtrl1.xml", 10.0, 15, 0,
      3, "LH", "  6Q4NC/4Q4NCD HF Boost LC"},
-    // The stack's, on the test group until the stack exists.
+    // The stack's, on the real Q4NC/Q4NCD stack.
     {"Q4NCDMixedStackPatchConf", "Q4NCArrayPatchConfPreDef.xml", "Q4NCDArrayPatchConfPreDefCtrl1.xml", 10.0, 5, 1,
      1, "LH", "  6Q4NC/4Q4NCD HF Boost LC"},
 };
@@ -194,7 +194,7 @@ TEST_P(MixedThreeRack, EveryChannelDefinitionIsAnswered)
 // loses the down run's controller or gains one.
 TEST_P(MixedThreeRack, ControllerSetRoundTrips)
 {
-    build(GetParam().name, 4, 2);
+    build(GetParam().name, 4, std::min(2, GetParam().maxDown));
     conf->setCtrlNo(3);
     conf->controllers[2]->channels[4]->gain = -6.5;
     conf->setChannel2AmpConnection(2, 4, 0, 2);
@@ -580,7 +580,8 @@ TEST_F(MixedScene, FullNodeCountsTheRunsOfItsType)
         {"Q4NBDMixedArrayPatchConf", 6, 2, "CabinetNumber=\"6\""},
         {"Q4NCDMixedArrayPatchConf", 5, 1, "CabinetNumber=\"6\""},
         {"Q4NMDMixedArrayPatchConf", 7, 1, "CabinetNumber=\"7\""},
-        {"Q4NMDMixedStackPatchConf", 4, 1, "CabinetNumber=\"4\""}};
+        {"Q4NMDMixedStackPatchConf", 4, 1, "CabinetNumber=\"4\""},
+        {"Q4NCDMixedStackPatchConf", 3, 1, "CabinetNumber=\"4\""}};
     for (const auto& [name, main, down, attribute] : rows) {
         build(name, main, down, 0, std::string(name).starts_with("Q4NMD"));
         xmlNode* node = conf->createFullXmlNode();

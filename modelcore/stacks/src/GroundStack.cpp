@@ -17,6 +17,7 @@
 
 #include <basetools/RecoverableException.h>
 #include <basetools/Rounding.h>
+#include <basetools/UnrecoverableException.h>
 #include <hookrelay/CallBacks.h>
 
 #include <orbscene/CoordSystem.h>
@@ -271,7 +272,7 @@ void GroundStack::init()
         setTilt(0.0);
     if (newPatchConf)
         setManualDesign(false);
-    if (type.downCabinet != nullptr)
+    if (hasAttenuation())
         setAutoAttenuation(autoAttenuation);
     if (type.resetsTopCabinetRow && !cabinets.empty())
         cabinets.front()->splayAngleIndex = 0;
@@ -397,6 +398,11 @@ void GroundStack::setCabinetsNo(int n)
         addCabinet();
     while (cabinetsNo > n)
         removeCabinet();
+    if (type.attenuatesBottom) {
+        // The new bottom cabinet stands on the grid and takes the attenuation before it is placed.
+        renumberCabinets();
+        setAutoAttenuation(autoAttenuation);
+    }
     scene_store::storeSceneTree();
     positionCabinets();
     renumberCabinets();
@@ -428,6 +434,11 @@ void GroundStack::setAutoAttenuation(bool on)
 {
     autoAttenuation = on;
     const int n = cabinetsSize();
+    if (type.attenuatesBottom) {
+        for (int i = 0; i < n; ++i)
+            cabinets[static_cast<std::size_t>(i)]->setMode(on && i == n - 1 ? 'l' : 'u');
+        return;
+    }
     for (int i = cabinetsNo; i < n; ++i)
         cabinets[static_cast<std::size_t>(i)]->setMode('u');
     if (on && downCabinetsNo > 1 && cabinetsNo + 1 < n)
@@ -454,6 +465,8 @@ void GroundStack::tmxVect()
         double depth = cabinets[i]->refDepth;
         if (type.stacking.addsUpperFourthDim && i > 0)
             depth += cabinets[i - 1]->fourthDim;
+        if (isMainCabinet(cabinets[i]))
+            depth += type.stacking.mainDepthShift;
         tmxVectors[i] = std::polar(depth, -modAngle(static_cast<int>(i)) * degToRad);
     }
 }
@@ -612,6 +625,8 @@ void GroundStack::autocalculateSplayAngles()
 
     recalcCovStartPoint();
     recalcCovStopPoint();
+    if (type.aiming.levelsTiltBeforeSearch)
+        setTilt(0.0);
     double sx = 0.0, sz = 0.0;
     const bool hasTarget = stopTarget(sx, sz);
     aimBottomCab();
@@ -665,15 +680,29 @@ void GroundStack::calculateSaftyLavel()
     const StackType::Safety& s = type.safety;
     TArraySpec spec{};
     constexpr int capacity = static_cast<int>(sizeof(spec.elems) / sizeof(spec.elems[0]));
-    const int count = std::min(n, capacity);
-    for (int k = 0; k < count; ++k) {
+    int first = 0;
+    if (s.gridElement != nullptr) {
+        // Before any call: the previous results stay.
+        TElemName grid = eQ4NCGRIDF;
+        if (!s.gridElement(gridType, gridPosition, grid))
+            throw MechCalcE();
+        spec.elems[0].kind = grid;
+        spec.elems[0].angle = 0.0;
+        first = 1;
+    }
+    const int count = std::min(n + first, capacity);
+    for (int e = first; e < count; ++e) {
+        const int k = e - first;
         Cabinet* c = cabinets[static_cast<std::size_t>(k)];
-        spec.elems[k].kind = isMainCabinet(c) ? s.mainElement : s.downElement;
-        // Each cabinet stands at the splay of the one above it on the column.
-        spec.elems[k].angle = k == 0 ? 0.0 : -cabinets[static_cast<std::size_t>(k - 1)]->getRealSplayAngle();
+        spec.elems[e].kind = isMainCabinet(c) ? s.mainElement : s.downElement;
+        // Each cabinet stands at its own splay, or at the splay of the one above it on the column.
+        const int splayOf = s.ownSplayAngles ? k : k - 1;
+        spec.elems[e].angle = k == 0 ? 0.0 : -cabinets[static_cast<std::size_t>(splayOf)]->getRealSplayAngle();
     }
     Cabinet* bottom = cabinets.back();
-    const double arrayAngle = -(s.angleFromSplay ? bottom->getRealSplayAngle() : bottom->getTheta());
+    double arrayAngle = -(s.angleFromSplay ? bottom->getRealSplayAngle() : bottom->getTheta());
+    if (s.angleFromTilt)
+        arrayAngle = static_cast<float>(doubleRound(getTilt() * 4.0, 0) * 0.25);
 
     const Rigdll5& mech = Rigdll5::current();
     mech.mechInit();
@@ -865,7 +894,7 @@ void GroundStack::makeDuplicate(GroundStack* copy, bool linkInputLevel, bool lin
     }
     copy->setName(getName() + " copy");
     copy->setY(getY() + 2.0);
-    if (type.downCabinet != nullptr)
+    if (hasAttenuation())
         copy->setAutoAttenuation(autoAttenuation);
 }
 
@@ -897,7 +926,7 @@ void GroundStack::copyGeometryFrom(SpeakerGroup* master)
     setCovStop(other->getCovStop());
     setMaxHeight(other->getMaxHeight());
     setMinHeight(other->getMinHeight());
-    if (type.downCabinet != nullptr)
+    if (hasAttenuation())
         setAutoAttenuation(other->autoAttenuation);
     if (venue != nullptr && venue->is2D)
         for (int k = 0; k < 3; ++k)
@@ -932,8 +961,12 @@ void GroundStack::copyPatchConfFrom(SpeakerGroup* master)
             one->shareChannelHalf(role == PairRole::second);
         return;
     }
+    if (type.copyPatchConfFirst != nullptr)
+        type.copyPatchConfFirst(to, from);
     if (isDefault) {
         to.setDefaultConf(confType, modNo);
+        if (type.copyPatchConfLast != nullptr)
+            type.copyPatchConfLast(to, from);
         return;
     }
     if (to.getAutoConnections()) {
@@ -956,4 +989,26 @@ void GroundStack::copyPatchConfFrom(SpeakerGroup* master)
         for (std::size_t ch = 0; ch < count; ++ch)
             *dst->channels[ch] = *src->channels[ch];
     }
+    if (type.copyPatchConfLast != nullptr)
+        type.copyPatchConfLast(to, from);
+}
+
+// Selection ----------------------------------------------------------------------------------
+
+void GroundStack::selectQuietly()
+{
+    if (selCabinet != nullptr)
+        selCabinet->selectThis();
+    if (highlighting())
+        highlight();
+    if (venue != nullptr && venue->patchConfs != nullptr && stackPatchConf != nullptr)
+        venue->patchConfs->select(venue->patchConfs->getIndexOf(stackPatchConf));
+}
+
+void GroundStack::unselectQuietly()
+{
+    if (selCabinet != nullptr)
+        selCabinet->unselectThis();
+    if (highlighting())
+        unhighlight();
 }

@@ -72,6 +72,8 @@ xmlNode* GroundStack::createXmlNode()
         xmlSetIntProp(node.get(), "GridType", static_cast<unsigned char>(gridType));
     xmlSetIntProp(node.get(), "GridPosition", static_cast<unsigned char>(gridPosition));
     xmlSetIntProp(node.get(), "CabinetsNo", cabinetsNo);
+    if (f.attenuationAfterTilt)
+        xmlSetIntProp(node.get(), "AutoAttenuation", autoAttenuation ? 1 : 0);
     if (f.runAttributes) {
         xmlSetIntProp(node.get(), "DownCabinetsNo", downCabinetsNo);
         xmlSetBoolProp(node.get(), "AutoAttenuation", autoAttenuation);
@@ -255,6 +257,13 @@ void GroundStack::loadFromXml(xmlNode* node)
             refuse("Tilt", "must be an angle within 3600 degrees");
         setTilt(tilt);
     }
+    if (type.file.attenuationAfterTilt) {
+        // An unreadable flag keeps the one the stack has.
+        try {
+            setAutoAttenuation(xmlGetBoolProp(node, "AutoAttenuation"));
+        } catch (const XmlPropE&) {
+        }
+    }
     geometryChanged();
 }
 
@@ -295,7 +304,7 @@ void GroundStack::copyDesignValues(xmlNode* node)
         }
     } catch (const RecoverableException&) {
     }
-    if (type.downCabinet != nullptr) {
+    if (hasAttenuation()) {
         try {
             setAutoAttenuation(xmlGetBoolProp(node, "AutoAttenuation"));
         } catch (const RecoverableException&) {

@@ -1,6 +1,9 @@
 #include "../../core/src/FamilyRegistrations.h"
 
 #include <modelcore/Q4NBDMixedSpeakerArray.h>
+#include <modelcore/Q4NBStack.h>
+#include <modelcore/Q4NCDMixedStack.h>
+#include <modelcore/Q4NCDStack.h>
 #include <modelcore/Q4NCDMixedSpeakerArray.h>
 #include <modelcore/Q4NDMixedSpeakerArray.h>
 #include <modelcore/Q4NMDMixedSpeakerArray.h>
@@ -25,5 +28,8 @@ std::vector<FamilyRegistration<SpeakerGroup*>> stackFamilyRegistrations()
         {Q4NCStack::getCreateType(), &Q4NCStack::create},
         {Q4NMDStack::getCreateType(), &Q4NMDStack::create},
         {Q4NMDMixedStack::getCreateType(), &Q4NMDMixedStack::create},
+        {Q4NCDStack::getCreateType(), &Q4NCDStack::create},
+        {Q4NCDMixedStack::getCreateType(), &Q4NCDMixedStack::create},
+        {Q4NBStack::getCreateType(), &Q4NBStack::create},
     };
 }

@@ -135,6 +135,25 @@ bool q4nmdMixedStackCorners(const SpeakerArray& stack, double x[4], double y[4],
     return false;
 }
 
+bool q4ncdStackCorners(const SpeakerArray& stack, double x[4], double y[4], double z[4])
+{
+    return wideGrid(stack.gridPosition, false, 'r', x, y, z);
+}
+
+bool q4ncGridElement(char gridType, char gridPosition, TElemName& element)
+{
+    const bool front = gridPosition == 'f';
+    if (!front && gridPosition != 'r')
+        return false;
+    if (gridType == 'n')
+        element = front ? eQ4NCGRIDF : eQ4NCGRIDR;
+    else if (gridType == 'c')
+        element = front ? eQ4NCKOVAGRIDF : eQ4NCKOVAGRIDR;
+    else
+        return false;
+    return true;
+}
+
 bool q4nmdMixedStackLocalCorners(const SpeakerArray& stack, double x[4], double y[4], double z[4])
 {
     // Every bar row of this grid stands at 0.1645; the front-bar row at the rear pick point too.

@@ -54,6 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                       AimCase{"Q4NLooksUp", stack_aim::q4n, -1.8, 11}, AimCase{"Q4NNaN", stack_aim::q4n, nan, 11},
                       AimCase{"Q4NMLast", stack_aim::q4nm, -3.5, 13}, AimCase{"Q4NMStep", stack_aim::q4nm, -1.63, 11},
                       AimCase{"Q4NCLast", stack_aim::q4nc, -1.5, 10}, AimCase{"Q4NCFirst", stack_aim::q4nc, 9.5, 0},
+                      // The Q4NCD grid under the Q4NC/Q4NCD and the Q4NCD stacks.
+                      AimCase{"Q4NCDJustBelowFirst", stack_aim::q4nc, 9.4999, 1},
+                      AimCase{"Q4NCDLevel", stack_aim::q4nc, 0.0, 9},
+                      AimCase{"Q4NCDAtMinusOne", stack_aim::q4nc, -1.0, 9},
+                      AimCase{"Q4NCDBelowMinusOne", stack_aim::q4nc, -1.0001, 10},
+                      AimCase{"Q4NCDNaN", stack_aim::q4nc, nan, 10},
+                      // The Orrowin stack on the Q4N grid.
+                      AimCase{"Q4NBBelowLast", stack_aim::q4n, -1.76, 11}, AimCase{"Q4NBSixQuarter", stack_aim::q4n, 6.25, 3},
                       // The mixed stack's table reads a = -alpha: a <= -19.5 gives 0, -9.4 gives 11.
                       AimCase{"Q4NMDAtMinusNineteenHalf", stack_aim::q4nmd, 19.5, 0},
                       AimCase{"Q4NMDAtMinusNinePointFour", stack_aim::q4nmd, 9.4, 11},
@@ -276,7 +284,9 @@ INSTANTIATE_TEST_SUITE_P(Types, StackChains,
                                            SafetyRow{"Q4NCStack", eQ4NC, eQ4NC, asFLY, 557.25, 0.0},
                                            // 30 kg a cabinet and 40: the calculator's mass not asked.
                                            SafetyRow{"Q4NMDStack", eQ4NMD, eQ4NMD, asFLY, 100.0, 0.185},
-                                           SafetyRow{"Q4NMDMixedStack", eQ4NM, eQ4NMD, asFLY, 552.25, 0.0}),
+                                           SafetyRow{"Q4NMDMixedStack", eQ4NM, eQ4NMD, asFLY, 552.25, 0.0},
+                                           // The mass as the calculator gives it.
+                                           SafetyRow{"Q4NBStack", eQ4N, eQ4N, asFLY, 512.25, 0.0}),
                          [](const auto& info) { return std::string(info.param.className); });
 
 // One row per region case: the type's limits, cabinets, force, height and mass, and the region.
@@ -319,7 +329,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  -1.0286 + 10193.68},
                       RegionCase{"NoMassNoPush", q4nLimits, 6, 0.0, 3.0, 0.0, 0.18171, -1.0286},
                       RegionCase{"NoMassPushedCloses", q4nLimits, 6, 100.0, 3.0, 0.0, -1.0286, 0.18171},
-                      RegionCase{"NoMassPushedQ4NMMeets", q4nmLimits, 6, 100.0, 3.0, 0.0, -0.24, -0.24}),
+                      RegionCase{"NoMassPushedQ4NMMeets", q4nmLimits, 6, 100.0, 3.0, 0.0, -0.24, -0.24},
+                      RegionCase{"Q4NCDNoForce", Q4NCDMixedStack::regionLimits, 6, 0.0, 2.0, 300.0, 0.135, -0.615},
+                      RegionCase{"Q4NCDHugeForceMeets", Q4NCDMixedStack::regionLimits, 6, 1e7, 2.0, 300.0, -0.24,
+                                 -0.24},
+                      RegionCase{"Q4NBHugeForceMeets", Q4NBStack::typeValues.safety.limits, 6, 1e7, 3.0, 300.0,
+                                 -0.1208675, -0.1208675},
+                      RegionCase{"Q4NBNoMassPushedMeets", Q4NBStack::typeValues.safety.limits, 6, 100.0, 3.0, 0.0,
+                                 -0.1208675, -0.1208675}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A centre of gravity on a limit is safe, just beyond either unsafe; a stack reports 1 or 3 only.

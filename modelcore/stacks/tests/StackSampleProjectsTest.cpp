@@ -1,5 +1,6 @@
-// The sample projects of the five ground stacks in front of a 3D audience area
-// (examples/q4n-stack.prj, q4nm-stack.prj, q4nc-stack.prj, q4nmd-stack.prj, q4nmd-mixed-stack.prj): made
+// The sample projects of the eight ground stacks in front of a 3D audience area
+// (examples/q4n-stack.prj, q4nm-stack.prj, q4nc-stack.prj, q4nmd-stack.prj, q4nmd-mixed-stack.prj,
+// q4ncd-mixed-stack.prj, q4ncd-stack.prj, q4nb-stack.prj): made
 // with the model, each must pass the project schema, reopen to the same stack, height and rigging and
 // save again byte for byte. Set PLENARO_WRITE_STACK_SAMPLES to a folder to write the samples there.
 
@@ -147,6 +148,34 @@ INSTANTIATE_TEST_SUITE_P(
                        s->setCabinetsNo(3);
                        s->setSubHeight(0.5);
                        place(*s, "Side fill", 6.0, 2.0, 20.0);
+                       EXPECT_DOUBLE_EQ(s->getZ(), 0.5);
+                   }},
+        // Four Q4NC over the Q4NCD on the KOVA grid.
+        SampleCase{"q4ncd-mixed-stack",
+                   [](StackVenue& f) {
+                       GroundStack* s = f.add("Q4NCDMixedStack");
+                       ASSERT_NE(s, nullptr);
+                       s->setCabinetsNo(4);
+                       s->setGridType('c');
+                       place(*s, "Left infill", -6.0, 2.0, 30.0);
+                   }},
+        // Three Q4NCD, the bottom one attenuated, from the grid's rear pick point.
+        SampleCase{"q4ncd-stack",
+                   [](StackVenue& f) {
+                       GroundStack* s = f.add("Q4NCDStack");
+                       ASSERT_NE(s, nullptr);
+                       s->setCabinetsNo(3);
+                       s->setGridPosition('r');
+                       place(*s, "Centre infill", 0.0, 1.5, 10.0);
+                   }},
+        // Five Orrowin on the Q4N grid, raised 0.5 m on a sub-woofer.
+        SampleCase{"q4nb-stack",
+                   [](StackVenue& f) {
+                       GroundStack* s = f.add("Q4NBStack");
+                       ASSERT_NE(s, nullptr);
+                       s->setCabinetsNo(5);
+                       s->setSubHeight(0.5);
+                       place(*s, "Right stack", 8.0, 3.0, 35.0);
                        EXPECT_DOUBLE_EQ(s->getZ(), 0.5);
                    }}),
     [](const auto& info) {

@@ -68,10 +68,14 @@ TEST_P(StackTypeVenue, NewStackHasItsTypesCabinetsPlaceAndDefaults)
     EXPECT_EQ(s->getCabRearLinksVal(), 10000.0f);
     EXPECT_EQ(s->getActualAngle(), 0.0);
     if (mixed) {
-        EXPECT_EQ(s->cabinetAt(0)->getSplayAngleIndex(), 0);
+        if (r.row->resetsTopCabinetRow) {
+            EXPECT_EQ(s->cabinetAt(0)->getSplayAngleIndex(), 0);
+        }
         EXPECT_TRUE(s->getAutoAttenuation());
         EXPECT_EQ(s->cabinetAt(n - 1)->getMode(), 'u');
-        EXPECT_EQ(dynamic_cast<Q4NMDMixedStack&>(*s).getCabinetsNo(), 5);
+        if (auto* q4nmd = dynamic_cast<Q4NMDMixedStack*>(s)) {
+            EXPECT_EQ(q4nmd->getCabinetsNo(), 5);
+        }
         EXPECT_EQ(static_cast<SpeakerGroup&>(*s).getCabinetsNo(), 6);
     }
     // A stack never re-seats its bottom: asking it to leaves it where it stands.
@@ -116,7 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"Q4NCFour", "Q4NCStack", 4, 4}, CountCase{"Q4NMDFive", "Q4NMDStack", 5, 3},
                       CountCase{"Q4NMDZero", "Q4NMDStack", 0, 1}, CountCase{"Q4NMDThree", "Q4NMDStack", 3, 3},
                       CountCase{"MixedSix", "Q4NMDMixedStack", 6, 5}, CountCase{"MixedZero", "Q4NMDMixedStack", 0, 5},
-                      CountCase{"MixedOne", "Q4NMDMixedStack", 1, 1}),
+                      CountCase{"MixedOne", "Q4NMDMixedStack", 1, 1},
+                      CountCase{"Q4NCDMixedSix", "Q4NCDMixedStack", 6, 5},
+                      CountCase{"Q4NCDMixedZero", "Q4NCDMixedStack", 0, 5},
+                      CountCase{"Q4NCDMixedThree", "Q4NCDMixedStack", 3, 3},
+                      CountCase{"Q4NCDFour", "Q4NCDStack", 4, 2}, CountCase{"Q4NCDZero", "Q4NCDStack", 0, 2},
+                      CountCase{"Q4NCDThree", "Q4NCDStack", 3, 3}, CountCase{"Q4NBSeven", "Q4NBStack", 7, 6},
+                      CountCase{"Q4NBZero", "Q4NBStack", 0, 6}, CountCase{"Q4NBTwo", "Q4NBStack", 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The mixed stack's down cabinet is its bottom: no count of either run may take it away or add a
@@ -243,7 +253,10 @@ INSTANTIATE_TEST_SUITE_P(Types, StackStanding,
                          ::testing::Values(StandRow{"Q4NStack", 0.0, 0.125, true},
                                            StandRow{"Q4NMStack", 0.0, 0.076, true},
                                            StandRow{"Q4NMDStack", -0.01, 0.075, true},
-                                           StandRow{"Q4NMDMixedStack", -0.01, 0.065, false}),
+                                           StandRow{"Q4NMDMixedStack", -0.01, 0.065, false},
+                                           StandRow{"Q4NCDMixedStack", -0.01, 0.15, false},
+                                           StandRow{"Q4NCDStack", -0.01, 0.15, true},
+                                           StandRow{"Q4NBStack", 0.0, 0.125, true}),
                          [](const auto& info) { return std::string(info.param.className); });
 
 // The sub height raises the group above the base level the user gives; a lift applied twice (or

@@ -6,6 +6,7 @@
 
 #include "../../arrays/tests/support/ProjectRoundTrip.h"
 
+#include <modelcore/FamilyCabinet.h>
 #include <modelcore/OneRackPatchConf.h>
 
 #include <basetools/RecoverableException.h>
@@ -86,7 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderRow{"Q4NMDMixedStack",
                                {"MaxHeight", "MinHeight", "SubHeight", "CovStartBk0", "CovStartBk1", "CovStartBk2",
                                 "ManualDesign", "GridType", "GridPosition", "CabinetsNo", "DownCabinetsNo",
-                                "AutoAttenuation"}}),
+                                "AutoAttenuation"}},
+                      OrderRow{"Q4NCDMixedStack",
+                               {"MaxHeight", "MinHeight", "SubHeight", "CovStartBk0", "CovStartBk1", "CovStartBk2",
+                                "ManualDesign", "GridType", "GridPosition", "CabinetsNo", "DownCabinetsNo",
+                                "AutoAttenuation"}},
+                      OrderRow{"Q4NCDStack",
+                               {"MaxHeight", "MinHeight", "SubHeight", "CovStartBk0", "CovStartBk1", "CovStartBk2",
+                                "ManualDesign", "GridType", "GridPosition", "CabinetsNo", "AutoAttenuation"}},
+                      OrderRow{"Q4NBStack",
+                               {"MaxHeight", "MinHeight", "SubHeight", "CovStartBk0", "CovStartBk1", "CovStartBk2",
+                                "ManualDesign", "GridPosition", "CabinetsNo", "DownCabinetsNo", "AutoAttenuation"}}),
     [](const auto& info) { return std::string(info.param.className); });
 
 // The stack's element with the collection's "Type", as a project holds it; without its link to the
@@ -329,8 +340,14 @@ TEST_P(StackRoundTrip, EverySettingAndTheHeightSurviveTwoReopenings)
     s->setManualDesign(true);
     s->setCabinetsNo(std::min(3, r.type.maxMain));
     std::vector<int> idx = stack_test::indexes(*s);
-    for (std::size_t k = 0; k + 1 < idx.size(); ++k)
-        idx[k] = static_cast<int>(k % 3) + 1;
+    // Rows 1 to 3 of the stacked table, as far as it has them (the Q4NCD cabinet's has one; a type
+    // with one fixed stacked angle has no table and takes any row).
+    for (std::size_t k = 0; k + 1 < idx.size(); ++k) {
+        const int rows =
+            dynamic_cast<FamilyCabinet*>(s->cabinetAt(static_cast<int>(k)))->cabinetType().stacked.length;
+        const int row = static_cast<int>(k % 3) + 1;
+        idx[k] = rows > 0 ? row % rows : row;
+    }
     idx.back() = 4;
     StackVenue::setIndexes(*s, idx);
     s->setName("Left \"stack\"");

@@ -1,9 +1,8 @@
 #pragma once
 // A venue with the settings store over the shipped data where a patch configuration of any of the
-// nineteen classes serves its real speaker group: the flown and mixed arrays as a user adds them;
-// the stack classes (whose groups are not built yet) on a test group holding real cabinets of the
-// stack's types. A case names its group class, so a stack row switches to its real stack by
-// naming it. Recording helpers read a drawing back call by call.
+// nineteen classes serves its real speaker group, arrays and stacks as a user adds them (a case with no
+// group class stands on a test group holding real cabinets of the named types). Recording helpers read
+// a drawing back call by call.
 
 #include "../../../../modelcore/patchconfs/tests/support/MixedPatchConfFixture.h"
 
@@ -87,6 +86,17 @@ public:
         } else if (!mixedconf_test::arrayClassOf(c.conf).empty()) {
             MixedScene::build(c.conf, main, down);
             served = real;
+        } else if (!mixedconf_test::stackClassOf(c.conf).empty()) {
+            MixedScene::build(c.conf, main, down);
+            served = realStack;
+        } else if (auto* stack = dynamic_cast<GroundStack*>(venue->speakers->add(group)); stack != nullptr) {
+            stack->setManualDesign(true);
+            stack->setCabinetsNo(main);
+            EXPECT_EQ(stack->cabinetsSize(), main) << group;
+            real = nullptr;
+            realStack = stack;
+            conf = stack->stackPatchConf;
+            served = stack;
         } else {
             auto* a = dynamic_cast<FlownSpeakerArray*>(venue->speakers->add(group));
             EXPECT_NE(a, nullptr) << group;
@@ -128,8 +138,7 @@ private:
     }
 };
 
-// The nineteen classes in the factory's order. The stack rows stand on the test group until the
-// stacks exist: name the stack's class in `group` then.
+// The nineteen classes in the factory's order, each on its real group.
 inline const std::vector<ConfCase>& allClasses()
 {
     static const std::vector<ConfCase> cases = {
@@ -142,16 +151,16 @@ inline const std::vector<ConfCase>& allClasses()
         {"Q4NDMixedArrayPatchConf", "Q4NDMixedSpeakerArray", "", "", 9, 1, true},
         {"Q4NCDArrayPatchConf", "Q4NCDSpeakerArray", "", "", 4, 0, true},
         {"Q4NCDMixedArrayPatchConf", "Q4NCDMixedSpeakerArray", "", "", 12, 3, true},
-        {"Q4NStackPatchConf", "", "Q4N", "", 6, 0, true},
-        {"Q4NMStackPatchConf", "", "Q4NM", "", 5, 0, false},
-        {"Q4NCStackPatchConf", "", "Q4NC", "", 6, 0, true},
-        {"Q4NMDStackPatchConf", "", "Q4NMD", "", 4, 0, false},
-        {"Q4NMDMixedStackPatchConf", "", "Q4NM", "Q4NMD", 3, 1, false},
+        {"Q4NStackPatchConf", "Q4NStack", "", "", 6, 0, true},
+        {"Q4NMStackPatchConf", "Q4NMStack", "", "", 5, 0, false},
+        {"Q4NCStackPatchConf", "Q4NCStack", "", "", 6, 0, true},
+        {"Q4NMDStackPatchConf", "Q4NMDStack", "", "", 3, 0, false},
+        {"Q4NMDMixedStackPatchConf", "Q4NMDMixedStack", "", "", 3, 1, false},
         {"Q4NBArrayPatchConf", "Q4NBSpeakerArray", "", "", 9, 0, true},
         {"Q4NBDMixedArrayPatchConf", "Q4NBDMixedSpeakerArray", "", "", 8, 1, true},
-        {"Q4NCDStackPatchConf", "", "Q4NCD", "", 4, 0, true},
-        {"Q4NCDMixedStackPatchConf", "", "Q4NC", "Q4NCD", 5, 1, true},
-        {"Q4NBStackPatchConf", "", "Q4NB", "", 6, 0, true},
+        {"Q4NCDStackPatchConf", "Q4NCDStack", "", "", 3, 0, true},
+        {"Q4NCDMixedStackPatchConf", "Q4NCDMixedStack", "", "", 5, 1, true},
+        {"Q4NBStackPatchConf", "Q4NBStack", "", "", 6, 0, true},
     };
     return cases;
 }

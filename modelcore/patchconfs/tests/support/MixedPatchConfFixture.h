@@ -1,9 +1,8 @@
 #pragma once
 // A venue with the recording settings store where a mixed patch configuration serves a group of two
 // cabinet runs (a main run and a down run below it): the real mixed flown array of the
-// configuration's class or the real mixed stack, created by class name as a user adds it, or, for the
-// classes no real group has yet (the Q4NC/Q4NCD stack's) and for groups no real one can be, a flown
-// test group whose last cabinets are its down run.
+// configuration's class or the real mixed stack, created by class name as a user adds it, or, for
+// groups no real one can be, a flown test group whose last cabinets are its down run.
 
 #include "Q4NCPatchConfFixture.h"
 
@@ -66,7 +65,9 @@ inline std::string arrayClassOf(const std::string& confClass)
 // The mixed stack whose own configuration is of that class; empty for a class no stack has yet.
 inline std::string stackClassOf(const std::string& confClass)
 {
-    return confClass == "Q4NMDMixedStackPatchConf" ? "Q4NMDMixedStack" : std::string();
+    if (confClass == "Q4NMDMixedStackPatchConf")
+        return "Q4NMDMixedStack";
+    return confClass == "Q4NCDMixedStackPatchConf" ? "Q4NCDMixedStack" : std::string();
 }
 
 class MixedScene : public q4ncconf_test::StoreScene {

@@ -57,6 +57,12 @@ struct StackType {
     bool sharesPatchConf = false;
     // A new count highlights the stack only when it is the venue's selected group.
     bool highlightsOnlyWhenSelected = false;
+    // Auto attenuation lowers the bottom cabinet (mode 'l') and leaves the others plain, following
+    // a new bottom cabinet.
+    bool attenuatesBottom = false;
+    // What a configuration copy takes over beyond the shared copy: before it, and once more last.
+    void (*copyPatchConfFirst)(ArrayPatchConf& to, ArrayPatchConf& from) = nullptr;
+    void (*copyPatchConfLast)(ArrayPatchConf& to, ArrayPatchConf& from) = nullptr;
 
     // Stacking from the bottom up: the offset of a main-run and of a down-run cabinet's reference
     // point above its bottom front corner, what is added to every cabinet's x and z, whether a
@@ -69,6 +75,8 @@ struct StackType {
         double zShift;
         bool addsUpperFourthDim = false;
         bool placesOnce = false;
+        // Added to a main-run cabinet's depth (its reference point sits so much further forward).
+        double mainDepthShift = 0.0;
     } stacking;
 
     // Aiming and design: the grid's thresholds (degrees, row 0 first), whether the cabinets above
@@ -79,6 +87,8 @@ struct StackType {
         bool searchesSplay = true;
         int topCap = 6;
         int restingIndex = -1;
+        // The search starts from a level stack (tilt 0).
+        bool levelsTiltBeforeSearch = false;
     } aiming;
     // Subtracted from the lowest cabinet's bottom-face angle (the flown arrays' 3.75, the mixed
     // stack's 10 for its steeper down cabinet).
@@ -100,6 +110,13 @@ struct StackType {
         double rearShift = 0.0;
         bool angleFromSplay = false;
         bool asksWeakElements = false;
+        // The stack grid as the chain's first element, by grid type and position; false for codes
+        // the calculator has no element for. Null: the chain starts with the top cabinet.
+        bool (*gridElement)(char gridType, char gridPosition, TElemName& element) = nullptr;
+        // Each cabinet below the top one is sent at its own splay rather than the one above it.
+        bool ownSplayAngles = false;
+        // The array angle sent is the group's tilt to the nearest quarter degree.
+        bool angleFromTilt = false;
     } safety;
 
     // The grid's four corners for the world box and the local box (null: the world box's).
@@ -120,6 +137,8 @@ struct StackType {
         bool readsTilt = false;
         bool copyLevelsTilt = false;
         bool copySubHeightAlone = false;
+        // "AutoAttenuation" written as 0 or 1 after "CabinetsNo" and read after "Tilt".
+        bool attenuationAfterTilt = false;
     } file;
 };
 
@@ -279,6 +298,13 @@ public:
 
 protected:
     explicit GroundStack(const StackType& type);
+
+    // The stack selected as such: its selected cabinet, highlighting, and its configuration in the
+    // venue's list, without the group's patch-view refreshes; and the reverse.
+    void selectQuietly();
+    void unselectQuietly();
+    // The type has an auto-attenuation flag of its own.
+    bool hasAttenuation() const { return type.downCabinet != nullptr || type.attenuatesBottom; }
 
     // A new cabinet of the main run, or of the down run, not yet attached.
     virtual FamilyCabinet* newCabinet() = 0;

@@ -3,6 +3,8 @@
 // The rules of the ground stacks that differ by type, as the small functions and values their rows
 // name: the horizontal safety region and the stack grid's four corners for the bounding boxes.
 
+#include <rigstatics/MechCalc.h>
+
 class SpeakerArray;
 
 namespace stack_rules {
@@ -43,5 +45,10 @@ bool q4ncStackCorners(const SpeakerArray& stack, double x[4], double y[4], doubl
 bool q4nmdMixedStackCorners(const SpeakerArray& stack, double x[4], double y[4], double z[4]);
 // The Q4NM/Q4NMD stack, local box: the own grid by its lifting bar, whatever the grid type.
 bool q4nmdMixedStackLocalCorners(const SpeakerArray& stack, double x[4], double y[4], double z[4]);
+
+// The Q4NC-type grid without lifting bar by its position, whatever the grid type.
+bool q4ncdStackCorners(const SpeakerArray& stack, double x[4], double y[4], double z[4]);
+// The Q4NC grid ('n') or its KOVA grid ('c') at the front ('f') or rear ('r') pick point.
+bool q4ncGridElement(char gridType, char gridPosition, TElemName& element);
 
 } // namespace stack_rules

@@ -8,6 +8,9 @@
 #include <modelcore/Cabinet.h>
 #include <modelcore/GroundStack.h>
 #include <modelcore/PatchConfs.h>
+#include <modelcore/Q4NBStack.h>
+#include <modelcore/Q4NCDMixedStack.h>
+#include <modelcore/Q4NCDStack.h>
 #include <modelcore/Q4NCStack.h>
 #include <modelcore/Q4NMDMixedStack.h>
 #include <modelcore/Q4NMDStack.h>
@@ -56,6 +59,12 @@ inline const std::vector<StackRow>& stackRows()
          &Q4NMDStack::typeValues},
         {"Q4NMDMixedStack", "Q4NM/Q4NMD stack", "Q4NMDMixedStackPatchConf", "Q4NMCabinet", "Q4NMDCabinet", 5, 5,
          12.0, 1.0, 30.0, false, &Q4NMDMixedStack::typeValues},
+        {"Q4NCDMixedStack", "Q4NC/Q4NCD stack", "Q4NCDMixedStackPatchConf", "Q4NCCabinet", "Q4NCDCabinet", 5, 5,
+         12.0, 2.0, 90.0, false, &Q4NCDMixedStack::typeValues},
+        {"Q4NCDStack", "Q4NCD stack", "Q4NCDStackPatchConf", "Q4NCDCabinet", "", 2, 3, 12.0, 2.0, 90.0, false,
+         &Q4NCDStack::typeValues},
+        {"Q4NBStack", "Orrowin stack", "Q4NBStackPatchConf", "Q4NBCabinet", "", 6, 6, 12.0, 2.0, 90.0, false,
+         &Q4NBStack::typeValues},
     };
     return rows;
 }

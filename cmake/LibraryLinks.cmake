@@ -60,8 +60,13 @@ plenaro_links(modelcore FOLDER modelcore
 # patch views' factory registries are the model's class-name factory (public).
 plenaro_links(glyphdraw FOLDER glyphdraw PUBLIC basetools orbscene modelcore PRIVATE canvas chartgen OpenGL
   TESTS EGL GLU hookrelay prefstore libxml2)
-plenaro_links(entrylogic FOLDER entrylogic PLANNED
-  PRIVATE modelcore glyphdraw orbscene hookrelay libxml2 prefstore basetools acoucalc chartgen)
+# entrylogic: besides the rows the presenters call, the canvas and the OpenGL context stand in for the
+# class library's bitmaps and the window context it draws with on this platform. Its public headers show
+# the venue views (glyphdraw), the conversions (basetools) and the exceptions it throws (modelcore).
+plenaro_links(entrylogic FOLDER entrylogic
+  PUBLIC modelcore glyphdraw basetools
+  PRIVATE orbscene hookrelay libxml2 prefstore acoucalc chartgen canvas glcontext
+  TESTS OpenGL EGL)
 # hardcopy: glyphdraw joins its links when the print widgets that draw through it are written. The printing
 # thread calls one slot of hookrelay, the warning message; the printer and the relay's slot are in its public
 # headers (the loader's device context, the job's copied slot).

@@ -89,9 +89,10 @@ plenaro_folder(modelcore/stacks USES modelcore/core modelcore/analyses modelcore
 
 # Tools and benchmarks. A benchmark may build a host's source to time what the host draws.
 plenaro_links(icongen FOLDER tools/icongen PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
+# The host's session module links the presenter library, which the program itself never links.
 plenaro_links(plenaro-host FOLDER tools/plenaro-host
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext printer hardcopy
-    qbcomponents glyphdraw GTK3 libxml2
+    qbcomponents glyphdraw entrylogic GTK3 libxml2
   TESTS cairo)
 plenaro_links(bench FOLDER bench
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw canvas libxml2

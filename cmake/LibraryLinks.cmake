@@ -95,5 +95,5 @@ plenaro_links(plenaro-host FOLDER tools/plenaro-host
     qbcomponents glyphdraw entrylogic GTK3 libxml2
   TESTS cairo)
 plenaro_links(bench FOLDER bench
-  PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw canvas libxml2
+  PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw entrylogic canvas libxml2
     OpenGL GLU hardcopy printer cairo benchmark plenaro-host)

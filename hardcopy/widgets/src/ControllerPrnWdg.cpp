@@ -1,5 +1,5 @@
-#include <hardcopy/ControllerPrnWdg.h>
-#include <hardcopy/ControllerPrnWdgs.h>
+#include "ControllerPrnWdg.h"
+#include "ControllerPrnWdgs.h"
 
 #include <modelcore/Controller.h>
 #include <modelcore/PatchConf.h>

@@ -1,4 +1,4 @@
-#include <hardcopy/PatchDiaTablePrnWdg.h>
+#include "PatchDiaTablePrnWdg.h"
 #include <hardcopy/PageGeometry.h>
 
 #include <modelcore/PatchConf.h>

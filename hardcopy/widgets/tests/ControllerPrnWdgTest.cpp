@@ -1,5 +1,5 @@
-#include <hardcopy/ControllerPrnWdg.h>
-#include <hardcopy/ControllerPrnWdgs.h>
+#include "../src/ControllerPrnWdg.h"
+#include "../src/ControllerPrnWdgs.h"
 
 #include "../../core/tests/Support.h"
 #include "ControllerFixture.h"

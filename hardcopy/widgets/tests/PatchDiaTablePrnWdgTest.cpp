@@ -1,4 +1,4 @@
-#include <hardcopy/PatchDiaTablePrnWdg.h>
+#include "../src/PatchDiaTablePrnWdg.h"
 
 #include <gtest/gtest.h>
 

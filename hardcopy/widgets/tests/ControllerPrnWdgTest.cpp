@@ -187,3 +187,68 @@ TEST(ControllerPrnWdg, CopiesAreUnboundAndUnknownNamesAddNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A channel block of a fixed size, to lay the controller block out by given numbers.
+class FixedChannel : public PrintingWdgBase {
+public:
+    static inline std::vector<std::pair<TPoint, int>> drawn;
+    int number = 0;
+    void measure()
+    {
+        width = 100;
+        height = 300;
+    }
+    void setBoChannel(Channel*) {}
+    void setChannelNo(unsigned char n) { number = n; }
+    void draw() override { drawn.push_back({TPoint(left, top), number}); }
+};
+
+class FixedController : public FamilyControllerPrnWdg<FixedChannel> {
+public:
+    using FamilyControllerPrnWdg::title;
+};
+
+// The resolution at which the page font's line is `height` pixels, so a layout can be checked
+// with round numbers.
+int dpiForLineHeight(int height)
+{
+    for (int dpi = 30; dpi < 400; ++dpi) {
+        TBitmap probe;
+        makeWhitePage(probe, 10, 10, dpi);
+        if (probe.Canvas->TextHeight(" PlLength: 105 ") == height)
+            return dpi;
+    }
+    return 0;
+}
+
+// Six blocks of 100 x 300 with a line of 16: 600 x 332; at top 50, left 10 the title at (12, 52)
+// and channel k at x 10 + (k - 1) * 100, y 70, numbered 1 to 6.
+TEST(ControllerPrnWdg, LaysOutGivenChannelSizes)
+{
+    const int dpi = dpiForLineHeight(16);
+    ASSERT_GT(dpi, 0);
+    TBitmap page;
+    makeWhitePage(page, 800, 500, dpi);
+    FixedController wdg;
+    wdg.targetBitmap = &page;
+    wdg.measure();
+    EXPECT_EQ(wdg.getWidth(), 600);
+    EXPECT_EQ(wdg.getHeight(), 332);
+    wdg.setLeft(10);
+    wdg.setTop(50);
+    FixedChannel::drawn.clear();
+    page.Canvas->StartRecording();
+    wdg.draw();
+    const std::vector<CanvasOp> texts = textsOf(page.Canvas->StopRecording());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].points[0], TPoint(12, 52));
+    ASSERT_EQ(FixedChannel::drawn.size(), 6u);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(FixedChannel::drawn[k - 1].first, TPoint(10 + (k - 1) * 100, 70)) << k;
+        EXPECT_EQ(FixedChannel::drawn[k - 1].second, k);
+    }
+}
+
+} // namespace

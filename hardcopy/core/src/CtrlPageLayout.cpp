@@ -46,6 +46,16 @@ std::vector<CtrlBlockPlace> layOutControllers(int pageWidth, int pageHeight, int
             return places;
         }
     }
+    // Three that halves cannot hold either: each alone, centred on a page of its own.
+    bool halvesHold = true;
+    if (n == 3)
+        for (std::size_t i = 0; i < 2; ++i)
+            halvesHold = halvesHold && (stacked ? blocks[i].height <= half(h) : blocks[i].width <= half(pageWidth));
+    if (!halvesHold) {
+        for (std::size_t i = 0; i < n; ++i)
+            places.push_back(centred(static_cast<int>(i), headerHeight, h, 0, pageWidth, blocks[i]));
+        return places;
+    }
     for (std::size_t i = 0; i < 2; ++i) {
         const int k = static_cast<int>(i);
         const CtrlBlockSize& b = blocks[i];

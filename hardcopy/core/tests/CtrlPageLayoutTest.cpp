@@ -42,6 +42,11 @@ TEST(CtrlPageLayout, EveryControllerLandsWholeOnPaper)
          {{0, 100 + 300, 50}, {0, 100 + 300, 500 + 50}, {0, 100 + 300, 1000 + 50}}},
         {"three too big for thirds: the third on a further page", 1400, 1000, 100,
          {{600, 332}, {600, 332}, {600, 332}}, {{0, 100 + 284, 50}, {0, 100 + 284, 750}, {1, 100 + 284, 400}}},
+        // Blocks 800 wide overrun halves of 700: the two would be cut at the page's edges.
+        {"three too big for halves: each on a page of its own", 1400, 1000, 100,
+         {{800, 332}, {800, 332}, {800, 332}}, {{0, 100 + 284, 300}, {1, 100 + 284, 300}, {2, 100 + 284, 300}}},
+        {"three too tall for stacked halves", 1000, 1500, 100,
+         {{600, 800}, {600, 300}, {600, 300}}, {{0, 100 + 300, 200}, {1, 100 + 550, 200}, {2, 100 + 550, 200}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

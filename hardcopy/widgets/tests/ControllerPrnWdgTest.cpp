@@ -207,6 +207,8 @@ public:
 
 class FixedController : public FamilyControllerPrnWdg<FixedChannel> {
 public:
+    static constexpr ControllerWdgType row{.classType = "FixedController", .viewTarget = "FixedPatchConf"};
+    FixedController() : FamilyControllerPrnWdg(row) {}
     using FamilyControllerPrnWdg::title;
 };
 

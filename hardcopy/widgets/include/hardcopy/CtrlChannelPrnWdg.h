@@ -6,6 +6,7 @@
 #include <canvas/TColor.h>
 
 #include <string>
+#include <vector>
 
 class Channel;
 
@@ -47,6 +48,12 @@ public:
 
     // The disc colour of a section type by the type's row.
     TColor discColour(int section) const;
+
+    // What the last drawing printed: the title, the rows, the disc's colour, filter block i.
+    const std::string& printedTitle() const { return title; }
+    const std::vector<WdgVar>& printedRows() const { return rows; }
+    TColor printedDiscColour() const { return discColour(sectionType); }
+    const CtrlPSFilterPrnWdg& filterWdg(int i) const { return filterWdgs[i]; }
 
     // The type's row.
     const CtrlChannelType& type;

@@ -3,6 +3,7 @@
 #include <hardcopy/PrintingWdgBase.h>
 
 #include <string>
+#include <vector>
 
 class PSFilter;
 
@@ -25,6 +26,10 @@ public:
     // Takes the texts the block prints from the filter. A frequency or Q row outside its table
     // (a project file's, say) prints as an empty text.
     void setBoFilter(PSFilter* filter);
+
+    // What the last drawing printed: the title and the rows.
+    const std::string& printedTitle() const { return title; }
+    const std::vector<WdgVar>& printedRows() const { return rows; }
 
 protected:
     std::string filterNoText;

@@ -66,7 +66,8 @@ plenaro_links(entrylogic FOLDER entrylogic PLANNED
 # thread calls one slot of hookrelay, the warning message; the printer and the relay's slot are in its public
 # headers (the loader's device context, the job's copied slot).
 plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools printer hookrelay
-  PRIVATE modelcore orbscene prefstore Threads)
+  PRIVATE modelcore orbscene prefstore Threads
+  TESTS EGL libxml2 OpenGL)
 # qbcomponents: the panel paints frames with cairo, which GTK draws with.
 plenaro_links(qbcomponents FOLDER qbcomponents PRIVATE GTK3 cairo)
 

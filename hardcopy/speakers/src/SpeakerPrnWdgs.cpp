@@ -1,0 +1,122 @@
+#include <hardcopy/SpeakerPrnWdgs.h>
+
+#include <canvas/TBitmap.h>
+
+#include <modelcore/PatchConf.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Venue.h>
+
+#include <sstream>
+
+struct SpeakerBlockType {
+    const char* viewTarget;
+    const char* title = "Speaker array";
+    // As wide as a long predefined configuration name, which stands in the label column.
+    const char* widthString;
+};
+
+namespace {
+
+bool in2D() { return venue == nullptr || venue->is2D; }
+
+} // namespace
+
+SpeakerBlockPrnWdg::SpeakerBlockPrnWdg(const SpeakerBlockType& type, SplayAngleListWdg& list)
+    : type(type), splayList(list)
+{
+}
+
+SpeakerBlockPrnWdg::~SpeakerBlockPrnWdg() = default;
+
+void SpeakerBlockPrnWdg::setBoSpeakerGroup(SpeakerGroup* group)
+{
+    const bool twoD = in2D();
+    if (!twoD)
+        nameText = group->getName();
+    xPosText = convDist2Str(group->getX());
+    if (!twoD)
+        yPosText = convDist2Str(group->getY());
+    zPosText = convDist2Str(group->getZ());
+    tiltText = convAng2Str(group->getTilt());
+    if (!twoD)
+        rotationText = convAng2Str(group->getRotation());
+    covStartText = convDist2Str(group->getCovStart());
+    covStopText = convDist2Str(group->getCovStop());
+    manualDesign = group->getManualDesign();
+    std::ostringstream count;
+    count << group->cabinetsSize();
+    cabNoText = count.str();
+    // An array in the venue always has its partner configuration; a group outside one prints none.
+    if (PatchConf* conf = group->patchConf) {
+        patchConfText = conf->getPtchConfName();
+        inputLevelText = convDbValue2String(conf->getCtrlInputLevel());
+    } else {
+        patchConfText.clear();
+        inputLevelText.clear();
+    }
+    splayList.setBoSpeakerGroup(group);
+}
+
+void SpeakerBlockPrnWdg::measure()
+{
+    TCanvas* c = targetBitmap->Canvas;
+    titleX = 2;
+    firstRowY = 2;
+    labelX = c->TextWidth("Pl");
+    valueX = c->TextWidth(" PlZ position:  ");
+    rowHeight = c->TextHeight(" PlZ position: ");
+    width = c->TextWidth(type.widthString);
+    height = static_cast<int>(c->TextHeight(" PlZ position: 105.22 ") * (in2D() ? 11.2 : 14.2));
+    if (showSplayAngles) {
+        splayList.targetBitmap = targetBitmap;
+        splayList.measure();
+        height += splayList.getHeight();
+    }
+}
+
+void SpeakerBlockPrnWdg::draw()
+{
+    const bool twoD = in2D();
+    title = type.title;
+    std::vector<WdgVar> filled;
+    if (!twoD)
+        filled.push_back({nameText, ""});
+    filled.push_back({manualDesign ? "Manual design" : "Auto design.", ""});
+    filled.push_back({"X position:", xPosText});
+    if (!twoD)
+        filled.push_back({"Y position:", yPosText});
+    filled.push_back({"Z position:", zPosText});
+    filled.push_back({"Tilt angle:", tiltText});
+    if (!twoD)
+        filled.push_back({"Rot. angle:", rotationText});
+    filled.push_back({"Cab no:", cabNoText});
+    filled.push_back({"Cov. start:", covStartText});
+    filled.push_back({"Cov. stop:", covStopText});
+    filled.push_back({"Patch conf.:", ""});
+    filled.push_back({patchConfText, ""});
+    filled.push_back({"Input level:", inputLevelText + " dBu"});
+    // Two more empty lines, which print nothing.
+    filled.resize(filled.size() + 2);
+    rows = std::move(filled);
+    PrintingWdgBase::draw();
+    drawFrame();
+    if (showSplayAngles && targetBitmap != nullptr) {
+        const int h = targetBitmap->Canvas->TextHeight(" PlZ position: 105 ");
+        splayList.setTop(yWdg2Canv((twoD ? 11 : 14) * h + 2));
+        splayList.setLeft(xWdg2Canv(0));
+        splayList.draw();
+    }
+}
+
+#define HARDCOPY_SPEAKER_ROW(Name, ...)                                                            \
+    static const SpeakerBlockType Name##Row{__VA_ARGS__};                                          \
+    const SpeakerBlockType& Name::typeValues = Name##Row;                                          \
+    std::string Name::viewTarget = Name##Row.viewTarget;                                           \
+    Name::~Name() = default;
+
+HARDCOPY_SPEAKER_ROW(Q4NCArrayPrnWdg, .viewTarget = "Q4NCSpeakerArray", .widthString = " Pl  16Q4NC HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMArrayPrnWdg, .viewTarget = "Q4NMSpeakerArray", .widthString = " Pl  16Q4NM HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NArrayPrnWdg, .viewTarget = "Q4NSpeakerArray", .widthString = " Pl  16Q4N HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NDArrayPrnWdg, .viewTarget = "Q4NDSpeakerArray", .widthString = " Pl  16Q4ND HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMDArrayPrnWdg, .viewTarget = "Q4NMDSpeakerArray", .widthString = " Pl  16Q4NMD HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NCDArrayPrnWdg, .viewTarget = "Q4NCDSpeakerArray", .widthString = " Pl  16Q4NCD HFNORMAL ")

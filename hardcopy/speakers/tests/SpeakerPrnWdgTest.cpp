@@ -1,0 +1,158 @@
+#include <hardcopy/SpeakerPrnWdgs.h>
+
+#include "support/GroupVenue.h"
+
+#include <canvas/TBitmap.h>
+#include <modelcore/FlownSpeakerArray.h>
+#include <modelcore/PatchConf.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace hardcopy::test;
+using namespace hardcopy::speakers_test;
+
+struct BlockClass {
+    const std::string& viewTarget;
+    SpeakerSpecPrnWdgBase* (*create)();
+    const char* widthString;
+};
+
+const std::vector<BlockClass>& arrayBlocks()
+{
+    static const std::vector<BlockClass> rows = {
+        {Q4NCArrayPrnWdg::getViewTarget(), Q4NCArrayPrnWdg::create, " Pl  16Q4NC HFNORMAL "},
+        {Q4NMArrayPrnWdg::getViewTarget(), Q4NMArrayPrnWdg::create, " Pl  16Q4NM HFNORMAL "},
+        {Q4NArrayPrnWdg::getViewTarget(), Q4NArrayPrnWdg::create, " Pl  16Q4N HFNORMAL "},
+        {Q4NDArrayPrnWdg::getViewTarget(), Q4NDArrayPrnWdg::create, " Pl  16Q4ND HFNORMAL "},
+        {Q4NMDArrayPrnWdg::getViewTarget(), Q4NMDArrayPrnWdg::create, " Pl  16Q4NMD HFNORMAL "},
+        {Q4NCDArrayPrnWdg::getViewTarget(), Q4NCDArrayPrnWdg::create, " Pl  16Q4NCD HFNORMAL "},
+    };
+    return rows;
+}
+
+std::vector<std::string> labelsOf(const SpeakerBlockPrnWdg& w)
+{
+    std::vector<std::string> labels;
+    for (const auto& r : w.printedRows())
+        labels.push_back(r.label);
+    return labels;
+}
+
+class SpeakerBlock : public GroupVenue {
+public:
+    void use3D()
+    {
+        venue->newProject(false);
+        emptyVenue();
+    }
+};
+
+// Each array block prints its rows in order (3D with name, Y and rotation; 2D without), its
+// height the fixed number of lines plus the list's when asked for, the list placed on the line
+// after the input level at the block's left edge; a row dropped or moved, or the list drawn over
+// the input level, shows here.
+TEST_F(SpeakerBlock, ArrayBlocksPrintTheirRowsAndPlaceTheList)
+{
+    struct Mode {
+        bool threeD;
+        double lines;
+        int listLine;
+    };
+    for (const Mode mode : {Mode{true, 14.2, 14}, Mode{false, 11.2, 11}}) {
+        if (mode.threeD)
+            use3D();
+        else {
+            venue->newProject(true);
+            emptyVenue();
+        }
+        for (const BlockClass& c : arrayBlocks()) {
+            SCOPED_TRACE(c.viewTarget + (mode.threeD ? " 3D" : " 2D"));
+            auto* array = dynamic_cast<FlownSpeakerArray*>(add(c.viewTarget));
+            ASSERT_NE(array, nullptr);
+            // The count each class allows (the Q4NCD array takes fewer than six).
+            array->setCabinetsNo(6);
+            const int n = array->cabinetsSize();
+            std::unique_ptr<SpeakerSpecPrnWdgBase> base(c.create());
+            auto* w = dynamic_cast<SpeakerBlockPrnWdg*>(base.get());
+            ASSERT_NE(w, nullptr);
+            EXPECT_FALSE(w->showSplayAngles);
+            w->setBoSpeakerGroup(array);
+            EXPECT_EQ(w->cabNoText, std::to_string(n)) << "a bare count";
+            EXPECT_EQ(w->list().rowsNo, n) << "bound without the flag";
+
+            TBitmap page;
+            makeWhitePage(page, 900, 1400);
+            w->targetBitmap = &page;
+            w->measure();
+            const int th = page.Canvas->TextHeight(" PlZ position: 105.22 ");
+            const int h = page.Canvas->TextHeight(" PlZ position: 105 ");
+            EXPECT_EQ(w->getHeight(), static_cast<int>(th * mode.lines));
+            EXPECT_EQ(w->getWidth(), page.Canvas->TextWidth(c.widthString));
+            w->setLeft(20);
+            w->setTop(30);
+            w->draw();
+            EXPECT_EQ(w->printedTitle(), "Speaker array");
+            std::vector<std::string> expected;
+            if (mode.threeD)
+                expected.push_back(array->getName());
+            expected.push_back(array->getManualDesign() ? "Manual design" : "Auto design.");
+            expected.push_back("X position:");
+            if (mode.threeD)
+                expected.push_back("Y position:");
+            expected.push_back("Z position:");
+            expected.push_back("Tilt angle:");
+            if (mode.threeD)
+                expected.push_back("Rot. angle:");
+            for (const char* l : {"Cab no:", "Cov. start:", "Cov. stop:", "Patch conf.:"})
+                expected.push_back(l);
+            expected.push_back(array->patchConf->getPtchConfName());
+            expected.push_back("Input level:");
+            expected.push_back("");
+            expected.push_back("");
+            EXPECT_EQ(labelsOf(*w), expected);
+            const auto& input = w->printedRows()[expected.size() - 3];
+            EXPECT_EQ(input.value, w->inputLevelText + " dBu");
+            EXPECT_EQ(w->printedRows()[expected.size() - 4].value, "") << "the name stands in the label column";
+
+            w->showSplayAngles = true;
+            w->measure();
+            EXPECT_EQ(w->getHeight(), static_cast<int>(th * mode.lines) + w->list().getHeight());
+            w->draw();
+            EXPECT_EQ(w->list().yWdg2Canv(0), 30 + mode.listLine * h + 2);
+            EXPECT_EQ(w->list().xWdg2Canv(0), 20);
+            EXPECT_EQ(static_cast<int>(w->list().printedRows().size()), n);
+            // Drawing again prints the same block.
+            const std::vector<std::string> once = labelsOf(*w);
+            w->draw();
+            EXPECT_EQ(labelsOf(*w), once);
+        }
+    }
+}
+
+// The design mode reads as the user set it; a block printing the flag inverted would call a
+// hand-made design automatic.
+TEST_F(SpeakerBlock, DesignModeNamesManualAndAutomatic)
+{
+    auto* array = dynamic_cast<FlownSpeakerArray*>(add("Q4NCSpeakerArray"));
+    ASSERT_NE(array, nullptr);
+    TBitmap page;
+    makeWhitePage(page, 900, 1400);
+    for (bool manual : {true, false}) {
+        array->setManualDesign(manual);
+        Q4NCArrayPrnWdg w;
+        w.setBoSpeakerGroup(array);
+        w.targetBitmap = &page;
+        w.measure();
+        w.draw();
+        EXPECT_EQ(w.printedRows()[0].label, manual ? "Manual design" : "Auto design.");
+    }
+}
+
+} // namespace

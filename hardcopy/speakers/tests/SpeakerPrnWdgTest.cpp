@@ -155,4 +155,61 @@ TEST_F(SpeakerBlock, DesignModeNamesManualAndAutomatic)
     }
 }
 
+// A page font whose text height is `th` pixels, searched over point sizes; false when none is.
+bool fontOfHeight(TBitmap& page, int th)
+{
+    for (int dpi : {72, 96, 120, 144}) {
+        page.Canvas->Font->PixelsPerInch = dpi;
+        for (int points = 2; points <= 40; ++points) {
+            page.Canvas->Font->SetSize(points);
+            if (page.Canvas->TextHeight(" PlZ position: 105.22 ") == th &&
+                page.Canvas->TextHeight(" PlZ position: 105 ") == th)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The block's sizes in page pixels for known text heights, the line fractions truncated and the
+// list's lines added; a rounding instead of truncation or the list one line off moves every block
+// below it on the page.
+TEST_F(SpeakerBlock, HeightsAndListTopForKnownTextHeights)
+{
+    struct Case {
+        int th;
+        bool threeD;
+        int cabinets; // with the list; 0: without
+        int height;
+        int listTop; // below the block's top; 0: no list
+    };
+    const std::vector<Case> cases = {
+        {16, true, 0, 227, 0},  {16, false, 0, 179, 0}, {16, true, 6, 339, 226},
+        {13, false, 0, 145, 0}, {13, true, 0, 184, 0},  {13, false, 5, 223, 145},
+        {13, true, 5, 262, 184},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.th) + (c.threeD ? " 3D " : " 2D ") + std::to_string(c.cabinets));
+        venue->newProject(!c.threeD);
+        emptyVenue();
+        auto* array = dynamic_cast<FlownSpeakerArray*>(add("Q4NCSpeakerArray"));
+        ASSERT_NE(array, nullptr);
+        if (c.cabinets > 0)
+            array->setCabinetsNo(c.cabinets);
+        TBitmap page;
+        makeWhitePage(page, 900, 1400);
+        ASSERT_TRUE(fontOfHeight(page, c.th));
+        Q4NCArrayPrnWdg w;
+        w.showSplayAngles = c.cabinets > 0;
+        w.setBoSpeakerGroup(array);
+        w.targetBitmap = &page;
+        w.measure();
+        EXPECT_EQ(w.getHeight(), c.height);
+        w.setTop(50);
+        w.draw();
+        if (c.listTop > 0) {
+            EXPECT_EQ(w.splayAngleList.yWdg2Canv(0), 50 + c.listTop);
+        }
+    }
+}
+
 } // namespace

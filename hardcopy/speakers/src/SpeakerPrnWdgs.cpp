@@ -3,6 +3,10 @@
 #include <canvas/TBitmap.h>
 
 #include <modelcore/PatchConf.h>
+#include <modelcore/Q4NBDMixedSpeakerArray.h>
+#include <modelcore/Q4NCDMixedSpeakerArray.h>
+#include <modelcore/Q4NDMixedSpeakerArray.h>
+#include <modelcore/Q4NMDMixedSpeakerArray.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Venue.h>
 
@@ -13,11 +17,36 @@ struct SpeakerBlockType {
     const char* title = "Speaker array";
     // As wide as a long predefined configuration name, which stands in the label column.
     const char* widthString;
+    // The "Cab no:" text; null: cabinetsSize() as a bare integer.
+    std::string (*cabinetCount)(SpeakerGroup& group) = nullptr;
 };
 
 namespace {
 
 bool in2D() { return venue == nullptr || venue->is2D; }
+
+std::string runs(int main, int down)
+{
+    std::ostringstream text;
+    text << main << '/' << down;
+    return text.str();
+}
+
+// The main and the down run through the class's getters.
+template <class Group>
+std::string runsOf(SpeakerGroup& group)
+{
+    auto& g = dynamic_cast<Group&>(group);
+    return runs(g.getCabinetsNo(), g.getDownCabinetsNo());
+}
+
+// The main and the down run from the class's own counters (its cabinet list holds both runs).
+template <class Group>
+std::string countersOf(SpeakerGroup& group)
+{
+    auto& g = dynamic_cast<Group&>(group);
+    return runs(g.cabinetsNo, g.downCabinetsNo);
+}
 
 } // namespace
 
@@ -43,9 +72,13 @@ void SpeakerBlockPrnWdg::setBoSpeakerGroup(SpeakerGroup* group)
     covStartText = convDist2Str(group->getCovStart());
     covStopText = convDist2Str(group->getCovStop());
     manualDesign = group->getManualDesign();
-    std::ostringstream count;
-    count << group->cabinetsSize();
-    cabNoText = count.str();
+    if (type.cabinetCount != nullptr) {
+        cabNoText = type.cabinetCount(*group);
+    } else {
+        std::ostringstream count;
+        count << group->cabinetsSize();
+        cabNoText = count.str();
+    }
     // An array in the venue always has its partner configuration; a group outside one prints none.
     if (PatchConf* conf = group->patchConf) {
         patchConfText = conf->getPtchConfName();
@@ -112,6 +145,7 @@ void SpeakerBlockPrnWdg::draw()
     static const SpeakerBlockType Name##Row{__VA_ARGS__};                                          \
     const SpeakerBlockType& Name::typeValues = Name##Row;                                          \
     std::string Name::viewTarget = Name##Row.viewTarget;                                           \
+    std::string Name::classType = #Name;                                                           \
     Name::~Name() = default;
 
 HARDCOPY_SPEAKER_ROW(Q4NCArrayPrnWdg, .viewTarget = "Q4NCSpeakerArray", .widthString = " Pl  16Q4NC HFNORMAL ")
@@ -120,3 +154,12 @@ HARDCOPY_SPEAKER_ROW(Q4NArrayPrnWdg, .viewTarget = "Q4NSpeakerArray", .widthStri
 HARDCOPY_SPEAKER_ROW(Q4NDArrayPrnWdg, .viewTarget = "Q4NDSpeakerArray", .widthString = " Pl  16Q4ND HFNORMAL ")
 HARDCOPY_SPEAKER_ROW(Q4NMDArrayPrnWdg, .viewTarget = "Q4NMDSpeakerArray", .widthString = " Pl  16Q4NMD HFNORMAL ")
 HARDCOPY_SPEAKER_ROW(Q4NCDArrayPrnWdg, .viewTarget = "Q4NCDSpeakerArray", .widthString = " Pl  16Q4NCD HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NBArrayPrnWdg, .viewTarget = "Q4NBSpeakerArray", .widthString = " Pl  16Q4NB HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMDMixedArrayPrnWdg, .viewTarget = "Q4NMDMixedSpeakerArray",
+                     .widthString = " Pl  16Q4NMDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NMDMixedSpeakerArray>)
+HARDCOPY_SPEAKER_ROW(Q4NDMixedArrayPrnWdg, .viewTarget = "Q4NDMixedSpeakerArray",
+                     .widthString = " Pl  16Q4NDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NDMixedSpeakerArray>)
+HARDCOPY_SPEAKER_ROW(Q4NCDMixedArrayPrnWdg, .viewTarget = "Q4NCDMixedSpeakerArray",
+                     .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ", .cabinetCount = countersOf<Q4NCDMixedSpeakerArray>)
+HARDCOPY_SPEAKER_ROW(Q4NBDMixedArrayPrnWdg, .viewTarget = "Q4NBDMixedSpeakerArray",
+                     .widthString = " Pl  16Q4NBDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NBDMixedSpeakerArray>)

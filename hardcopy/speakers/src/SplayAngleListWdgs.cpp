@@ -20,7 +20,7 @@
 struct SplayAngleListType {
     // The single-type flown arrays read the label of the cabinet's index in this table; empty:
     // the cabinet answers for its own class and placement (getSplayAngleLit).
-    std::span<const SplayAngleEntry> flownTable;
+    std::span<const SplayAngleEntry> flownTable = {};
     // The cabinet count where the group's cabinetsSize() is not it.
     int (*cabinetCount)(SpeakerGroup& group) = nullptr;
     // The label of the first line.

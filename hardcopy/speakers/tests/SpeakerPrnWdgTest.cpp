@@ -4,7 +4,10 @@
 
 #include <canvas/TBitmap.h>
 #include <modelcore/FlownSpeakerArray.h>
+#include <modelcore/GroundStack.h>
+#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/PatchConf.h>
+#include <modelcore/Q4NCDMixedSpeakerArray.h>
 
 #include <gtest/gtest.h>
 
@@ -22,19 +25,44 @@ struct BlockClass {
     const std::string& viewTarget;
     SpeakerSpecPrnWdgBase* (*create)();
     const char* widthString;
+    const char* title = "Speaker array";
+    // The 3D block prints no "Tilt angle:" row.
+    bool noTiltIn3D = false;
 };
 
-const std::vector<BlockClass>& arrayBlocks()
+template <class W>
+BlockClass row(const char* widthString, const char* title = "Speaker array", bool noTiltIn3D = false)
+{
+    return {W::getViewTarget(), W::create, widthString, title, noTiltIn3D};
+}
+
+const std::vector<BlockClass>& blockClasses()
 {
     static const std::vector<BlockClass> rows = {
-        {Q4NCArrayPrnWdg::getViewTarget(), Q4NCArrayPrnWdg::create, " Pl  16Q4NC HFNORMAL "},
-        {Q4NMArrayPrnWdg::getViewTarget(), Q4NMArrayPrnWdg::create, " Pl  16Q4NM HFNORMAL "},
-        {Q4NArrayPrnWdg::getViewTarget(), Q4NArrayPrnWdg::create, " Pl  16Q4N HFNORMAL "},
-        {Q4NDArrayPrnWdg::getViewTarget(), Q4NDArrayPrnWdg::create, " Pl  16Q4ND HFNORMAL "},
-        {Q4NMDArrayPrnWdg::getViewTarget(), Q4NMDArrayPrnWdg::create, " Pl  16Q4NMD HFNORMAL "},
-        {Q4NCDArrayPrnWdg::getViewTarget(), Q4NCDArrayPrnWdg::create, " Pl  16Q4NCD HFNORMAL "},
+        row<Q4NCArrayPrnWdg>(" Pl  16Q4NC HFNORMAL "),
+        row<Q4NMArrayPrnWdg>(" Pl  16Q4NM HFNORMAL "),
+        row<Q4NArrayPrnWdg>(" Pl  16Q4N HFNORMAL "),
+        row<Q4NDArrayPrnWdg>(" Pl  16Q4ND HFNORMAL "),
+        row<Q4NMDArrayPrnWdg>(" Pl  16Q4NMD HFNORMAL "),
+        row<Q4NCDArrayPrnWdg>(" Pl  16Q4NCD HFNORMAL "),
+        row<Q4NBArrayPrnWdg>(" Pl  16Q4NB HFNORMAL "),
+        row<Q4NMDMixedArrayPrnWdg>(" Pl  16Q4NMDMixed HFNORMAL "),
+        row<Q4NDMixedArrayPrnWdg>(" Pl  16Q4NDMixed HFNORMAL "),
+        row<Q4NCDMixedArrayPrnWdg>(" Pl  16Q4NC/4Q4NCD HFNORMAL "),
+        row<Q4NBDMixedArrayPrnWdg>(" Pl  16Q4NBDMixed HFNORMAL "),
     };
     return rows;
+}
+
+// The main run to `main` cabinets, and the down run to `down` where the class has one (-1 leaves it).
+void setRuns(SpeakerGroup& g, int main, int down = -1)
+{
+    if (auto* array = dynamic_cast<FlownSpeakerArray*>(&g))
+        array->setCabinetsNo(main);
+    else if (auto* stack = dynamic_cast<GroundStack*>(&g))
+        stack->setCabinetsNo(main);
+    if (auto* runs = dynamic_cast<MixedGroupRuns*>(&g); runs != nullptr && down >= 0)
+        runs->setDownCabinetsNo(down);
 }
 
 std::vector<std::string> labelsOf(const SpeakerBlockPrnWdg& w)
@@ -54,11 +82,11 @@ public:
     }
 };
 
-// Each array block prints its rows in order (3D with name, Y and rotation; 2D without), its
-// height the fixed number of lines plus the list's when asked for, the list placed on the line
-// after the input level at the block's left edge; a row dropped or moved, or the list drawn over
-// the input level, shows here.
-TEST_F(SpeakerBlock, ArrayBlocksPrintTheirRowsAndPlaceTheList)
+// Each block prints its title and rows in order (3D with name, Y and rotation; 2D without; the
+// Q4N stack without tilt in 3D), its height the fixed number of lines plus the list's when asked
+// for, the list placed below the input level at the block's left edge; a row dropped or moved, or
+// the list drawn over the input level, shows here.
+TEST_F(SpeakerBlock, BlocksPrintTheirRowsAndPlaceTheList)
 {
     struct Mode {
         bool threeD;
@@ -72,19 +100,18 @@ TEST_F(SpeakerBlock, ArrayBlocksPrintTheirRowsAndPlaceTheList)
             venue->newProject(true);
             emptyVenue();
         }
-        for (const BlockClass& c : arrayBlocks()) {
+        for (const BlockClass& c : blockClasses()) {
             SCOPED_TRACE(c.viewTarget + (mode.threeD ? " 3D" : " 2D"));
-            auto* array = dynamic_cast<FlownSpeakerArray*>(add(c.viewTarget));
+            SpeakerGroup* array = add(c.viewTarget);
             ASSERT_NE(array, nullptr);
             // The count each class allows (the Q4NCD array takes fewer than six).
-            array->setCabinetsNo(6);
+            setRuns(*array, 4);
             const int n = array->cabinetsSize();
             std::unique_ptr<SpeakerSpecPrnWdgBase> base(c.create());
             auto* w = dynamic_cast<SpeakerBlockPrnWdg*>(base.get());
             ASSERT_NE(w, nullptr);
             EXPECT_FALSE(w->showSplayAngles);
             w->setBoSpeakerGroup(array);
-            EXPECT_EQ(w->cabNoText, std::to_string(n)) << "a bare count";
             EXPECT_EQ(w->list().rowsNo, n) << "bound without the flag";
 
             TBitmap page;
@@ -98,7 +125,7 @@ TEST_F(SpeakerBlock, ArrayBlocksPrintTheirRowsAndPlaceTheList)
             w->setLeft(20);
             w->setTop(30);
             w->draw();
-            EXPECT_EQ(w->printedTitle(), "Speaker array");
+            EXPECT_EQ(w->printedTitle(), c.title);
             std::vector<std::string> expected;
             if (mode.threeD)
                 expected.push_back(array->getName());
@@ -107,23 +134,25 @@ TEST_F(SpeakerBlock, ArrayBlocksPrintTheirRowsAndPlaceTheList)
             if (mode.threeD)
                 expected.push_back("Y position:");
             expected.push_back("Z position:");
-            expected.push_back("Tilt angle:");
+            if (!(mode.threeD && c.noTiltIn3D))
+                expected.push_back("Tilt angle:");
             if (mode.threeD)
                 expected.push_back("Rot. angle:");
             for (const char* l : {"Cab no:", "Cov. start:", "Cov. stop:", "Patch conf.:"})
                 expected.push_back(l);
             expected.push_back(array->patchConf->getPtchConfName());
             expected.push_back("Input level:");
-            expected.push_back("");
-            expected.push_back("");
+            const std::size_t input = expected.size() - 1;
+            // Empty lines up to the block's fixed line count.
+            expected.resize(mode.threeD ? 15 : 12);
             EXPECT_EQ(labelsOf(*w), expected);
-            const auto& input = w->printedRows()[expected.size() - 3];
-            EXPECT_EQ(input.value, w->inputLevelText + " dBu");
-            EXPECT_EQ(w->printedRows()[expected.size() - 4].value, "") << "the name stands in the label column";
+            EXPECT_EQ(w->printedRows()[input].value, w->inputLevelText + " dBu");
+            EXPECT_EQ(w->printedRows()[input - 1].value, "") << "the name stands in the label column";
 
             w->showSplayAngles = true;
             w->measure();
             EXPECT_EQ(w->getHeight(), static_cast<int>(th * mode.lines) + w->list().getHeight());
+            EXPECT_EQ(w->list().getHeight(), h * (n + 1));
             w->draw();
             EXPECT_EQ(w->list().yWdg2Canv(0), 30 + mode.listLine * h + 2);
             EXPECT_EQ(w->list().xWdg2Canv(0), 20);
@@ -134,6 +163,52 @@ TEST_F(SpeakerBlock, ArrayBlocksPrintTheirRowsAndPlaceTheList)
             EXPECT_EQ(labelsOf(*w), once);
         }
     }
+}
+
+// "Cab no:" is the bare cabinet count of a single-type group and "main/down" of a mixed one, from
+// the class's getters or, for the Q4NCD mixed array and stack, their own counters; a mixed count
+// read from the cabinet list or with the runs swapped shows here.
+TEST_F(SpeakerBlock, CabinetCountPrintsTheRuns)
+{
+    struct Case {
+        const char* groupClass;
+        int main;
+        int down; // -1: a class without a down run
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"Q4NCSpeakerArray", 12, -1, "12"},     {"Q4NBSpeakerArray", 8, -1, "8"},
+        {"Q4NMDMixedSpeakerArray", 12, 0, "12/0"}, {"Q4NMDMixedSpeakerArray", 12, 2, "12/2"},
+        {"Q4NDMixedSpeakerArray", 10, 3, "10/3"},  {"Q4NCDMixedSpeakerArray", 12, 2, "12/2"},
+        {"Q4NBDMixedSpeakerArray", 12, 0, "12/0"}, {"Q4NBDMixedSpeakerArray", 12, 2, "12/2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.groupClass) + " " + c.text);
+        SpeakerGroup* group = add(c.groupClass);
+        ASSERT_NE(group, nullptr);
+        setRuns(*group, c.main, c.down);
+        const BlockClass* block = nullptr;
+        for (const BlockClass& b : blockClasses())
+            if (b.viewTarget == c.groupClass)
+                block = &b;
+        ASSERT_NE(block, nullptr);
+        std::unique_ptr<SpeakerSpecPrnWdgBase> base(block->create());
+        auto& w = dynamic_cast<SpeakerBlockPrnWdg&>(*base);
+        w.setBoSpeakerGroup(group);
+        EXPECT_EQ(w.cabNoText, c.text);
+    }
+
+    // The Q4NCD mixed array's counters, not the length of its cabinet list.
+    auto* mixed = dynamic_cast<Q4NCDMixedSpeakerArray*>(add("Q4NCDMixedSpeakerArray"));
+    ASSERT_NE(mixed, nullptr);
+    const int main = mixed->cabinetsNo, down = mixed->downCabinetsNo;
+    mixed->cabinetsNo = 7;
+    mixed->downCabinetsNo = 3;
+    Q4NCDMixedArrayPrnWdg w;
+    w.setBoSpeakerGroup(mixed);
+    mixed->cabinetsNo = main;
+    mixed->downCabinetsNo = down;
+    EXPECT_EQ(w.cabNoText, "7/3");
 }
 
 // The design mode reads as the user set it; a block printing the flag inverted would call a

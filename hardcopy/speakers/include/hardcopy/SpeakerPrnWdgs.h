@@ -52,6 +52,7 @@ private:
     public:                                                                                        \
         static const SpeakerBlockType& typeValues;                                                 \
         static std::string viewTarget;                                                             \
+        static std::string classType;                                                              \
         static const std::string& getViewTarget() { return viewTarget; }                           \
         static SpeakerSpecPrnWdgBase* create() { return new Name(); }                              \
         Name() : SpeakerBlockPrnWdg(typeValues, splayAngleList) {}                                 \
@@ -65,5 +66,11 @@ HARDCOPY_SPEAKER_BLOCK(Q4NArrayPrnWdg, Q4NArraySplayAngleListWdg)
 HARDCOPY_SPEAKER_BLOCK(Q4NDArrayPrnWdg, Q4NDArraySplayAngleListWdg)
 HARDCOPY_SPEAKER_BLOCK(Q4NMDArrayPrnWdg, Q4NMDArraySplayAngleListWdg)
 HARDCOPY_SPEAKER_BLOCK(Q4NCDArrayPrnWdg, Q4NCDArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NBArrayPrnWdg, Q4NBArraySplayAngleListWdg)
+// Mixed flown arrays: "Cab no:" gives the main and the down run.
+HARDCOPY_SPEAKER_BLOCK(Q4NMDMixedArrayPrnWdg, Q4NMDMixedArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NDMixedArrayPrnWdg, Q4NDMixedArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NCDMixedArrayPrnWdg, Q4NCDMixedArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NBDMixedArrayPrnWdg, Q4NBDMixedArraySplayAngleListWdg)
 
 #undef HARDCOPY_SPEAKER_BLOCK

@@ -6,7 +6,9 @@
 #include <modelcore/Q4NBDMixedSpeakerArray.h>
 #include <modelcore/Q4NCDMixedSpeakerArray.h>
 #include <modelcore/Q4NDMixedSpeakerArray.h>
+#include <modelcore/Q4NCDMixedStack.h>
 #include <modelcore/Q4NMDMixedSpeakerArray.h>
+#include <modelcore/Q4NMDMixedStack.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Venue.h>
 
@@ -19,6 +21,8 @@ struct SpeakerBlockType {
     const char* widthString;
     // The "Cab no:" text; null: cabinetsSize() as a bare integer.
     std::string (*cabinetCount)(SpeakerGroup& group) = nullptr;
+    // The 3D block has no "Tilt angle:" row; its height stays, so a blank line comes before the list.
+    bool noTiltIn3D = false;
 };
 
 namespace {
@@ -119,7 +123,8 @@ void SpeakerBlockPrnWdg::draw()
     if (!twoD)
         filled.push_back({"Y position:", yPosText});
     filled.push_back({"Z position:", zPosText});
-    filled.push_back({"Tilt angle:", tiltText});
+    if (twoD || !type.noTiltIn3D)
+        filled.push_back({"Tilt angle:", tiltText});
     if (!twoD)
         filled.push_back({"Rot. angle:", rotationText});
     filled.push_back({"Cab no:", cabNoText});
@@ -128,8 +133,8 @@ void SpeakerBlockPrnWdg::draw()
     filled.push_back({"Patch conf.:", ""});
     filled.push_back({patchConfText, ""});
     filled.push_back({"Input level:", inputLevelText + " dBu"});
-    // Two more empty lines, which print nothing.
-    filled.resize(filled.size() + 2);
+    // Empty lines up to the block's fixed count, which print nothing.
+    filled.resize(twoD ? 12 : 15);
     rows = std::move(filled);
     PrintingWdgBase::draw();
     drawFrame();
@@ -163,3 +168,16 @@ HARDCOPY_SPEAKER_ROW(Q4NCDMixedArrayPrnWdg, .viewTarget = "Q4NCDMixedSpeakerArra
                      .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ", .cabinetCount = countersOf<Q4NCDMixedSpeakerArray>)
 HARDCOPY_SPEAKER_ROW(Q4NBDMixedArrayPrnWdg, .viewTarget = "Q4NBDMixedSpeakerArray",
                      .widthString = " Pl  16Q4NBDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NBDMixedSpeakerArray>)
+HARDCOPY_SPEAKER_ROW(Q4NStackPrnWdg, .viewTarget = "Q4NStack", .title = "Speaker Stack",
+                     .widthString = " Pl  16Q4N HFNORMAL ", .noTiltIn3D = true)
+HARDCOPY_SPEAKER_ROW(Q4NMStackPrnWdg, .viewTarget = "Q4NMStack", .widthString = " Pl  16Q4NM HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NCStackPrnWdg, .viewTarget = "Q4NCStack", .widthString = " Pl  16Q4NC HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMDStackPrnWdg, .viewTarget = "Q4NMDStack", .widthString = " Pl  16Q4NMD HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMDMixedStackPrnWdg, .viewTarget = "Q4NMDMixedStack",
+                     .widthString = " Pl  16Q4NMDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NMDMixedStack>)
+HARDCOPY_SPEAKER_ROW(Q4NCDStackPrnWdg, .viewTarget = "Q4NCDStack", .widthString = " Pl  16Q4NCD HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NCDMixedStackPrnWdg, .viewTarget = "Q4NCDMixedStack",
+                     .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ", .cabinetCount = countersOf<Q4NCDMixedStack>)
+// The Q4NB stack keeps its tilt row.
+HARDCOPY_SPEAKER_ROW(Q4NBStackPrnWdg, .viewTarget = "Q4NBStack", .title = "Speaker Stack",
+                     .widthString = " Pl  16Q4NB HFNORMAL ")

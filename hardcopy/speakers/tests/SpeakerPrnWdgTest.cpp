@@ -8,6 +8,7 @@
 #include <modelcore/MixedGroupRuns.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/Q4NCDMixedSpeakerArray.h>
+#include <modelcore/Q4NCDMixedStack.h>
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,25 @@ const std::vector<BlockClass>& blockClasses()
         row<Q4NDMixedArrayPrnWdg>(" Pl  16Q4NDMixed HFNORMAL "),
         row<Q4NCDMixedArrayPrnWdg>(" Pl  16Q4NC/4Q4NCD HFNORMAL "),
         row<Q4NBDMixedArrayPrnWdg>(" Pl  16Q4NBDMixed HFNORMAL "),
+        row<Q4NStackPrnWdg>(" Pl  16Q4N HFNORMAL ", "Speaker Stack", true),
+        row<Q4NMStackPrnWdg>(" Pl  16Q4NM HFNORMAL "),
+        row<Q4NCStackPrnWdg>(" Pl  16Q4NC HFNORMAL "),
+        row<Q4NMDStackPrnWdg>(" Pl  16Q4NMD HFNORMAL "),
+        row<Q4NMDMixedStackPrnWdg>(" Pl  16Q4NMDMixed HFNORMAL "),
+        row<Q4NCDStackPrnWdg>(" Pl  16Q4NCD HFNORMAL "),
+        row<Q4NCDMixedStackPrnWdg>(" Pl  16Q4NC/4Q4NCD HFNORMAL "),
+        row<Q4NBStackPrnWdg>(" Pl  16Q4NB HFNORMAL ", "Speaker Stack"),
     };
     return rows;
+}
+
+// A new block of the class that prints `groupClass`; null when the table has none.
+std::unique_ptr<SpeakerBlockPrnWdg> blockFor(const std::string& groupClass)
+{
+    for (const BlockClass& b : blockClasses())
+        if (b.viewTarget == groupClass)
+            return std::unique_ptr<SpeakerBlockPrnWdg>(dynamic_cast<SpeakerBlockPrnWdg*>(b.create()));
+    return nullptr;
 }
 
 // The main run to `main` cabinets, and the down run to `down` where the class has one (-1 leaves it).
@@ -165,6 +183,21 @@ TEST_F(SpeakerBlock, BlocksPrintTheirRowsAndPlaceTheList)
     }
 }
 
+// The count a block of class W prints of `g` with its counters set to 7 and 3, which its cabinet
+// list does not hold; the counters are put back before the group is used again.
+template <class W, class G>
+std::string countersRead(G& g)
+{
+    const int main = g.cabinetsNo, down = g.downCabinetsNo;
+    g.cabinetsNo = 7;
+    g.downCabinetsNo = 3;
+    W w;
+    w.setBoSpeakerGroup(&g);
+    g.cabinetsNo = main;
+    g.downCabinetsNo = down;
+    return w.cabNoText;
+}
+
 // "Cab no:" is the bare cabinet count of a single-type group and "main/down" of a mixed one, from
 // the class's getters or, for the Q4NCD mixed array and stack, their own counters; a mixed count
 // read from the cabinet list or with the runs swapped shows here.
@@ -181,34 +214,28 @@ TEST_F(SpeakerBlock, CabinetCountPrintsTheRuns)
         {"Q4NMDMixedSpeakerArray", 12, 0, "12/0"}, {"Q4NMDMixedSpeakerArray", 12, 2, "12/2"},
         {"Q4NDMixedSpeakerArray", 10, 3, "10/3"},  {"Q4NCDMixedSpeakerArray", 12, 2, "12/2"},
         {"Q4NBDMixedSpeakerArray", 12, 0, "12/0"}, {"Q4NBDMixedSpeakerArray", 12, 2, "12/2"},
+        {"Q4NStack", 3, -1, "3"},                  {"Q4NCDStack", 3, -1, "3"},
+        {"Q4NBStack", 6, -1, "6"},                 {"Q4NMDMixedStack", 4, 1, "4/1"},
+        {"Q4NCDMixedStack", 5, 1, "5/1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.groupClass) + " " + c.text);
         SpeakerGroup* group = add(c.groupClass);
         ASSERT_NE(group, nullptr);
         setRuns(*group, c.main, c.down);
-        const BlockClass* block = nullptr;
-        for (const BlockClass& b : blockClasses())
-            if (b.viewTarget == c.groupClass)
-                block = &b;
-        ASSERT_NE(block, nullptr);
-        std::unique_ptr<SpeakerSpecPrnWdgBase> base(block->create());
-        auto& w = dynamic_cast<SpeakerBlockPrnWdg&>(*base);
-        w.setBoSpeakerGroup(group);
-        EXPECT_EQ(w.cabNoText, c.text);
+        std::unique_ptr<SpeakerBlockPrnWdg> w = blockFor(c.groupClass);
+        ASSERT_NE(w, nullptr);
+        w->setBoSpeakerGroup(group);
+        EXPECT_EQ(w->cabNoText, c.text);
     }
 
-    // The Q4NCD mixed array's counters, not the length of its cabinet list.
+    // The Q4NCD mixed array's and stack's counters, not the length of their cabinet lists.
     auto* mixed = dynamic_cast<Q4NCDMixedSpeakerArray*>(add("Q4NCDMixedSpeakerArray"));
     ASSERT_NE(mixed, nullptr);
-    const int main = mixed->cabinetsNo, down = mixed->downCabinetsNo;
-    mixed->cabinetsNo = 7;
-    mixed->downCabinetsNo = 3;
-    Q4NCDMixedArrayPrnWdg w;
-    w.setBoSpeakerGroup(mixed);
-    mixed->cabinetsNo = main;
-    mixed->downCabinetsNo = down;
-    EXPECT_EQ(w.cabNoText, "7/3");
+    EXPECT_EQ(countersRead<Q4NCDMixedArrayPrnWdg>(*mixed), "7/3");
+    auto* stack = dynamic_cast<Q4NCDMixedStack*>(add("Q4NCDMixedStack"));
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(countersRead<Q4NCDMixedStackPrnWdg>(*stack), "7/3");
 }
 
 // The design mode reads as the user set it; a block printing the flag inverted would call a
@@ -251,6 +278,7 @@ bool fontOfHeight(TBitmap& page, int th)
 TEST_F(SpeakerBlock, HeightsAndListTopForKnownTextHeights)
 {
     struct Case {
+        const char* groupClass;
         int th;
         bool threeD;
         int cabinets; // with the list; 0: without
@@ -258,31 +286,35 @@ TEST_F(SpeakerBlock, HeightsAndListTopForKnownTextHeights)
         int listTop; // below the block's top; 0: no list
     };
     const std::vector<Case> cases = {
-        {16, true, 0, 227, 0},  {16, false, 0, 179, 0}, {16, true, 6, 339, 226},
-        {13, false, 0, 145, 0}, {13, true, 0, 184, 0},  {13, false, 5, 223, 145},
-        {13, true, 5, 262, 184},
+        {"Q4NCSpeakerArray", 16, true, 0, 227, 0},   {"Q4NBSpeakerArray", 16, false, 0, 179, 0},
+        {"Q4NBSpeakerArray", 16, true, 6, 339, 226}, {"Q4NCSpeakerArray", 13, false, 0, 145, 0},
+        {"Q4NCDStack", 13, true, 0, 184, 0},         {"Q4NBStack", 13, false, 5, 223, 145},
+        {"Q4NBStack", 13, true, 5, 262, 184},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.th) + (c.threeD ? " 3D " : " 2D ") + std::to_string(c.cabinets));
+        SCOPED_TRACE(std::string(c.groupClass) + " " + std::to_string(c.th) + (c.threeD ? " 3D " : " 2D ") +
+                     std::to_string(c.cabinets));
         venue->newProject(!c.threeD);
         emptyVenue();
-        auto* array = dynamic_cast<FlownSpeakerArray*>(add("Q4NCSpeakerArray"));
-        ASSERT_NE(array, nullptr);
+        SpeakerGroup* group = add(c.groupClass);
+        ASSERT_NE(group, nullptr);
         if (c.cabinets > 0)
-            array->setCabinetsNo(c.cabinets);
+            setRuns(*group, c.cabinets);
+        ASSERT_TRUE(c.cabinets == 0 || group->cabinetsSize() == c.cabinets);
         TBitmap page;
         makeWhitePage(page, 900, 1400);
         ASSERT_TRUE(fontOfHeight(page, c.th));
-        Q4NCArrayPrnWdg w;
-        w.showSplayAngles = c.cabinets > 0;
-        w.setBoSpeakerGroup(array);
-        w.targetBitmap = &page;
-        w.measure();
-        EXPECT_EQ(w.getHeight(), c.height);
-        w.setTop(50);
-        w.draw();
+        std::unique_ptr<SpeakerBlockPrnWdg> w = blockFor(c.groupClass);
+        ASSERT_NE(w, nullptr);
+        w->showSplayAngles = c.cabinets > 0;
+        w->setBoSpeakerGroup(group);
+        w->targetBitmap = &page;
+        w->measure();
+        EXPECT_EQ(w->getHeight(), c.height);
+        w->setTop(50);
+        w->draw();
         if (c.listTop > 0) {
-            EXPECT_EQ(w.splayAngleList.yWdg2Canv(0), 50 + c.listTop);
+            EXPECT_EQ(w->list().yWdg2Canv(0), 50 + c.listTop);
         }
     }
 }

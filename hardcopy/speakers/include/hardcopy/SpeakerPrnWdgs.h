@@ -12,7 +12,7 @@ struct SpeakerBlockType;
 
 // The data block of one speaker group: title, name (3D), design mode, position, tilt, rotation
 // (3D), cabinet count, coverage, patch configuration and input level, and below it on request
-// the group's splay-angle list, all inside one frame.
+// the group's splay-angle list, all inside one frame. Flown arrays and ground stacks alike.
 class SpeakerBlockPrnWdg : public SpeakerSpecPrnWdgBase {
 public:
     ~SpeakerBlockPrnWdg() override;
@@ -72,5 +72,14 @@ HARDCOPY_SPEAKER_BLOCK(Q4NMDMixedArrayPrnWdg, Q4NMDMixedArraySplayAngleListWdg)
 HARDCOPY_SPEAKER_BLOCK(Q4NDMixedArrayPrnWdg, Q4NDMixedArraySplayAngleListWdg)
 HARDCOPY_SPEAKER_BLOCK(Q4NCDMixedArrayPrnWdg, Q4NCDMixedArraySplayAngleListWdg)
 HARDCOPY_SPEAKER_BLOCK(Q4NBDMixedArrayPrnWdg, Q4NBDMixedArraySplayAngleListWdg)
+// Ground stacks.
+HARDCOPY_SPEAKER_BLOCK(Q4NStackPrnWdg, Q4NStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NMStackPrnWdg, Q4NMStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NCStackPrnWdg, Q4NCStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NMDStackPrnWdg, Q4NMDStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NMDMixedStackPrnWdg, Q4NMDMixedStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NCDStackPrnWdg, Q4NCDStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NCDMixedStackPrnWdg, Q4NCDMixedStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NBStackPrnWdg, Q4NBStackSplayAngleListWdg)
 
 #undef HARDCOPY_SPEAKER_BLOCK

@@ -13,6 +13,7 @@
 #include "HostSystem.h"
 #include "PatchGlyphsCommand.h"
 #include "PatchViewCommand.h"
+#include "PrintBlockCommand.h"
 #include "PrintTestCommand.h"
 #include "PrinterCommand.h"
 #include "ProjectReport.h"
@@ -28,6 +29,7 @@
 #include <basetools/SafeFileRead.h>
 #include <basetools/UnrecoverableException.h>
 #include <modelcore/Venue.h>
+#include <printer/TPrinter.h>
 #include <rigstatics/MechCalc.h>
 
 #include <charconv>
@@ -97,6 +99,9 @@ constexpr const char* kUsage =
     "  print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options] [--json]\n"
     "                    draw a printer test print-out of N pages (1 to 20); print it through a print job\n"
     "                    into OUT.pdf and wait for it, and/or write DIR/page-<i>.png\n"
+    "  print-block FILE speaker|meteo|units|spl OUT.png [--group N] [--splay] [--json] [printer options]\n"
+    "                    draw one block as a page draws it (the speaker block of group N from 1, with its\n"
+    "                    splay-angle list with --splay), write its rectangle and print its rows\n"
     "  controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]\n"
     "                    show the custom controls in a window: a tool box \"View\" over the frame size in a\n"
     "                    submit edit box, the file, and an OpenGL panel with IN.xml's frame (examples/box.xml);\n"
@@ -372,6 +377,8 @@ int main(int argc, char** argv)
             status = printerCommand(rest, std::cout, std::cerr);
         } else if (command == "print-test") {
             status = printTestCommand(rest, std::cout, std::cerr);
+        } else if (command == "print-block") {
+            status = runPrintBlock(parsePrintBlockArgs(rest, Printer()->CurrentSettings()), std::cout);
         } else if (command == "mech") {
             const Words words = readWords(rest, {}, 1, 1, "mech takes one chain file");
             status = runMech(words.values[0]);

@@ -21,6 +21,8 @@ public:
     void measure() override;
     void draw() override;
 
+    // The widget class's own name ("Q4NCArrayPrnWdg" ...).
+    virtual const std::string& getClassType() const = 0;
     const std::string& printedTitle() const { return title; }
     const std::vector<WdgVar>& printedRows() const { return rows; }
     SplayAngleListWdg& list() { return splayList; }
@@ -55,6 +57,7 @@ private:
         static std::string classType;                                                              \
         static const std::string& getViewTarget() { return viewTarget; }                           \
         static SpeakerSpecPrnWdgBase* create() { return new Name(); }                              \
+        const std::string& getClassType() const override { return classType; }                    \
         Name() : SpeakerBlockPrnWdg(typeValues, splayAngleList) {}                                 \
         ~Name() override;                                                                          \
         List splayAngleList;                                                                       \

@@ -62,11 +62,12 @@ plenaro_links(glyphdraw FOLDER glyphdraw PUBLIC basetools orbscene modelcore PRI
   TESTS EGL GLU hookrelay prefstore libxml2)
 plenaro_links(entrylogic FOLDER entrylogic PLANNED
   PRIVATE modelcore glyphdraw orbscene hookrelay libxml2 prefstore basetools acoucalc chartgen)
-# hardcopy: glyphdraw joins its links when the print widgets that draw through it are written. The printing
+# hardcopy: glyphdraw renders the patch views that the patch page copies. The printing
 # thread calls one slot of hookrelay, the warning message; the printer and the relay's slot are in its public
 # headers (the loader's device context, the job's copied slot).
 plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools printer hookrelay
-  PRIVATE modelcore orbscene prefstore Threads)
+  PRIVATE modelcore orbscene prefstore glyphdraw Threads
+  TESTS EGL libxml2 OpenGL)
 # qbcomponents: the panel paints frames with cairo, which GTK draws with.
 plenaro_links(qbcomponents FOLDER qbcomponents PRIVATE GTK3 cairo)
 

@@ -108,6 +108,7 @@ public:
 
     // At which cabinet-mounting pair the cabinet is mounted; shows from the next drawing on.
     void setFrontMountedCabinet(bool front);
+    bool isFrontMountedCabinet() const { return frontMountedCabinet; }
     // At which grid-suspension pair the grid hangs; shows from the next drawing on.
     void setFrontSuspendedGrid(bool front);
 
@@ -167,6 +168,7 @@ public:
     ~MountingHolesArrayGridWdg() override;
 
     void setFrontMountedCabinet(bool front);
+    bool isFrontMountedCabinet() const { return frontMountedCabinet; }
 
     const MountingHolesGridType& gridType() const { return type; }
     const MountingHoles& frontMountingPair() const { return frontMountingHoles; }

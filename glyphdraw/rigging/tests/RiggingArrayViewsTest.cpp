@@ -174,4 +174,42 @@ TEST_F(RiggingArrayViewsTest, NothingToFitDrawsNeitherGridNorArray)
     }
 }
 
+// Two views of one class on two contexts keep their own layout and picture: drawing one never
+// moves or repaints the other (a shared static or a shared widget would).
+TEST_F(RiggingArrayViewsTest, TwoViewsOnTwoContextsDoNotInteract)
+{
+    auto* small = add<Q4NCSpeakerArray>("Q4NCSpeakerArray", 2);
+    auto* large = add<Q4NCSpeakerArray>("Q4NCSpeakerArray", 9, 0, 6.0);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(large, nullptr);
+    ShapeBase::Context second;
+    second.init();
+    second.bitmap->SetSize(400, 300);
+    second.clear();
+    Q4NCRiggingArrayView one;
+    Q4NCRiggingArrayView two;
+    one.setContext(&context);
+    two.setContext(&second);
+    one.setBoSpeakerGroup(small);
+    one.draw();
+    const double x = one.widget.getX();
+    const double y = one.widget.getY();
+    context.bitmap->Canvas->StartRecording();
+    one.draw();
+    const std::vector<CanvasOp> alone = context.bitmap->Canvas->StopRecording();
+
+    two.setBoSpeakerGroup(large);
+    second.bitmap->Canvas->StartRecording();
+    context.bitmap->Canvas->StartRecording();
+    two.draw();
+    EXPECT_TRUE(context.bitmap->Canvas->StopRecording().empty());
+    EXPECT_FALSE(second.bitmap->Canvas->StopRecording().empty());
+    EXPECT_EQ(one.widget.getX(), x);
+    EXPECT_EQ(one.widget.getY(), y);
+    EXPECT_EQ(one.widget.cabinetList().size(), 2u);
+    context.bitmap->Canvas->StartRecording();
+    one.draw();
+    EXPECT_EQ(context.bitmap->Canvas->StopRecording(), alone);
+}
+
 } // namespace

@@ -558,24 +558,5 @@ void FlownSpeakerArray::copyPatchConfFrom(SpeakerGroup* master)
         to.setDefaultConf(confType, modNo);
         return;
     }
-    if (to.getAutoConnections()) {
-        to.makeDefaultCtrlConnection();
-    } else {
-        for (int group = 0; group < from.getAmpsModsGrpsNo(); ++group)
-            for (int connection = 0; connection < 3; ++connection) {
-                int controller = -1, channel = -1;
-                from.getChannel2AmpConnection(controller, channel, group, connection);
-                to.setChannel2AmpConnection(controller, channel, group, connection);
-            }
-    }
-    to.setCtrlNo(from.getCtrlNo());
-    for (int k = 0; k < 2; ++k) {
-        Controller* src = from.controllers[k];
-        Controller* dst = to.controllers[k];
-        if (src == nullptr || dst == nullptr)
-            continue;
-        const std::size_t n = std::min(src->channels.size(), dst->channels.size());
-        for (std::size_t ch = 0; ch < n; ++ch)
-            *dst->channels[ch] = *src->channels[ch];
-    }
+    to.takeConnectionsAndChannels(from);
 }

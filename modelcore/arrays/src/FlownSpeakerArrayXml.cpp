@@ -1,5 +1,7 @@
 #include <modelcore/FlownSpeakerArray.h>
 
+#include "../../core/src/GroupElement.h"
+
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/Cabinet.h>
 #include <modelcore/PatchConfs.h>
@@ -114,31 +116,13 @@ xmlNode* FlownSpeakerArray::createXmlNode()
 
 void FlownSpeakerArray::loadFromXml(xmlNode* node)
 {
-    const std::string wrongNodeText =
-        std::string("The ") + type.className + " class can not load its data from the specified xml node";
     const std::string secondLinkText = std::string("The ") + type.className +
                                        " class can not load its data from the xml node because a patch configuration "
                                        "is " + type.linkedWording + " linked to this instance of " +
                                        type.className;
-    if (!xmlIsElement(node, SpeakerGroup::xmlNodeName))
-        throw ProjectLoadE(wrongNodeText);
-    std::string typeName;
-    try {
-        typeName = xmlGetStrProp(node, "Type");
-    } catch (const XmlPropE&) {
-        throw ProjectLoadE(wrongNodeText);
-    }
-    if (typeName != type.className)
-        throw ProjectLoadE(wrongNodeText);
-
-    xmlNode* cabinetsNode = nullptr;
-    xmlNode* linksNode = nullptr;
-    for (xmlNode* child : XmlElements(node)) {
-        if (xmlIsElement(child, "Cabinets"))
-            cabinetsNode = child;
-        else if (xmlIsElement(child, "PatchConfLinks"))
-            linksNode = child;
-    }
+    const GroupElementParts parts = groupElementParts(node, type.className);
+    xmlNode* cabinetsNode = parts.cabinets;
+    xmlNode* linksNode = parts.links;
 
     if (linksNode != nullptr) {
         const int index = xmlGetIntProp(linksNode, "PatchConfIndex");

@@ -12,6 +12,7 @@
 #include <hookrelay/CallBacks.h>
 #include <prefstore/PatchConfigSettings.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -666,4 +667,28 @@ int ArrayPatchConf::loadFromXml(xmlNode* element)
     patchDiagramChanged = true;
     refreshViews();
     return 0;
+}
+
+void ArrayPatchConf::takeConnectionsAndChannels(ArrayPatchConf& from)
+{
+    if (getAutoConnections()) {
+        makeDefaultCtrlConnection();
+    } else {
+        for (int group = 0; group < from.getAmpsModsGrpsNo(); ++group)
+            for (int connection = 0; connection < 3; ++connection) {
+                int controller = -1, channel = -1;
+                from.getChannel2AmpConnection(controller, channel, group, connection);
+                setChannel2AmpConnection(controller, channel, group, connection);
+            }
+    }
+    setCtrlNo(from.getCtrlNo());
+    for (int k = 0; k < 2; ++k) {
+        Controller* src = from.controllers[k];
+        Controller* dst = controllers[k];
+        if (src == nullptr || dst == nullptr)
+            continue;
+        const std::size_t count = std::min(src->channels.size(), dst->channels.size());
+        for (std::size_t ch = 0; ch < count; ++ch)
+            *dst->channels[ch] = *src->channels[ch];
+    }
 }

@@ -57,6 +57,9 @@ public:
     // user-defined configuration; with no such entry only the name and state change. An entry made
     // for another cabinet count or holding a bad value throws PatchConfigE with nothing changed.
     void setUserDefinedConf(std::string name);
+    // A copied group's configuration takes a user-defined one's connections (or makes its own when it
+    // connects automatically), its controller count and its channel settings from `from`.
+    void takeConnectionsAndChannels(ArrayPatchConf& from);
 
 protected:
     ArrayPatchConf(std::string preDefFile, double inputLevel);

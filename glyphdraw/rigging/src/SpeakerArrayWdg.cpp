@@ -1,5 +1,7 @@
 #include <glyphdraw/SpeakerArrayWdg.h>
 
+#include "CabinetBinding.h"
+
 #include <modelcore/Q4NBCabinet.h>
 #include <modelcore/Q4NBDMixedSpeakerArray.h>
 #include <modelcore/Q4NBSpeakerArray.h>
@@ -51,26 +53,6 @@ void fitOutline(ShapeBase& shape, int left, int top, int width, int height, doub
     b.maxY = y0 / s;
     b.minY = b.maxY - height / s;
     shape.setBounds(b);
-}
-
-template <class Wdg, class Cab>
-void OneCabinetType<Wdg, Cab>::bind(Widget* w, Cabinet* c)
-{
-    w->setBoCabinet(dynamic_cast<Cab*>(c));
-}
-
-template <class MainWdg, class DownWdg, const char* mainName>
-SectionedCabinetWdg* TwoCabinetTypes<MainWdg, DownWdg, mainName>::make(Cabinet* c)
-{
-    if (c != nullptr && c->getClassType() == mainName)
-        return new MainWdg();
-    return new DownWdg();
-}
-
-template <class MainWdg, class DownWdg, const char* mainName>
-void TwoCabinetTypes<MainWdg, DownWdg, mainName>::bind(Widget* w, Cabinet* c)
-{
-    w->setBoCabinet(dynamic_cast<SectionedCabinet*>(c));
 }
 
 template <class Owner, class Array, class Cabinets>

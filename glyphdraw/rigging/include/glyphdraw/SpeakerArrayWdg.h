@@ -44,12 +44,14 @@ struct OneCabinetType {
     static void bind(Widget* w, Cabinet* c);
 };
 
-template <class MainWdg, class DownWdg, const char* mainName>
+// The one widget of the single-cabinet mode is of SingleWdg: the main type's at the top of an
+// array, the down type's at the bottom of a stack.
+template <class MainWdg, class DownWdg, const char* mainName, class SingleWdg = MainWdg>
 struct TwoCabinetTypes {
     using Widget = SectionedCabinetWdg;
     static constexpr bool recreate = true;
     static Widget* make(Cabinet* c);
-    static Widget* makeSingle() { return new MainWdg(); }
+    static Widget* makeSingle() { return new SingleWdg(); }
     static void bind(Widget* w, Cabinet* c);
 };
 

@@ -28,6 +28,15 @@ struct Rigging {
 
 class ArrayScene : public mixedconf_test::MixedScene {
 public:
+    // Cabinets load their icons, and with them the corners their group's outline is made of.
+    void SetUp() override
+    {
+        MixedScene::SetUp();
+        if (HasFatalFailure())
+            return;
+        useShippedData();
+    }
+
     // A new group of class `cls` with `main` cabinets (and `down` in the down run of a mixed one),
     // the tilt in degrees; null (with a failure) when the class makes no group of type G.
     template <class G>

@@ -130,7 +130,7 @@ void plate(ShapeBase& grid, const StackAngleDetail& d)
         c->drawPoligon(&grid, d.platePolygon);
 }
 
-// The angle hole that `index` selects, -1 for none.
+// What `index` selects; null for an index without a row.
 const DetailSelection* selection(const StackAngleDetail& d, int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= d.selections.size())

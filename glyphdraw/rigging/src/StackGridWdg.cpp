@@ -117,18 +117,6 @@ void drawRectangle(ShapeBase& shape, const RectCorners& r)
     shape.getContext()->drawRectangle(&shape, r.first.x, r.first.y, r.second.x, r.second.y);
 }
 
-void drawPair(ShapeBase& pair, const PaletteOf& palette, bool highlighted, ShapeBase::PointD first,
-              double firstRadius, ShapeBase::PointD second, double secondRadius)
-{
-    ShapeBase::Context* c = pair.getContext();
-    c->setPen(palette.edgeColor);
-    c->setBrush(highlighted ? palette.selectionColor : palette.gridColor);
-    c->drawCircle(&pair, first.x, first.y, firstRadius);
-    c->drawCircle(&pair, second.x, second.y, secondRadius);
-}
-
-ShapeBase::PointD moved(ShapeBase::PointD p, ShapeBase::PointD by) { return {p.x + by.x, p.y + by.y}; }
-
 } // namespace
 
 StackGridWdg::StackGridWdg(const StackGridType& type) : type(type) { registerChildrenList(children); }
@@ -196,32 +184,16 @@ void StackGridWdg::drawDetail()
 
 // Hole-pair kind -----------------------------------------------------------------------------------
 
-HolePairStackGridWdg::HolePair::HolePair(const HolePairStackGridType& grid, PointD first, PointD second)
-    : firstCentre(first), secondCentre(second), grid(grid)
-{
-}
-
-HolePairStackGridWdg::HolePair::~HolePair() = default;
-
-void HolePairStackGridWdg::HolePair::doDraw()
-{
-    drawPair(*this, grid.grid.palette, highlighted, moved(firstCentre, grid.drawOffset), firstRadius,
-             moved(secondCentre, grid.drawOffset), secondRadius);
-}
-
-HolePairStackGridWdg::CabMountingHoles::~CabMountingHoles() = default;
-HolePairStackGridWdg::FrontCabMountingHoles::~FrontCabMountingHoles() = default;
-HolePairStackGridWdg::RearCabMountingHoles::~RearCabMountingHoles() = default;
-HolePairStackGridWdg::GridSuspensionHoles::~GridSuspensionHoles() = default;
-HolePairStackGridWdg::FrontGridSuspensionHoles::~FrontGridSuspensionHoles() = default;
-HolePairStackGridWdg::RearGridSuspensionHoles::~RearGridSuspensionHoles() = default;
-
 HolePairStackGridWdg::HolePairStackGridWdg(const HolePairStackGridType& type)
     : StackGridWdg(type.grid),
-      frontCabMountingHoles(type, type.frontCabMounting.first, type.frontCabMounting.second),
-      rearCabMountingHoles(type, type.rearCabMounting.first, type.rearCabMounting.second),
-      frontGridSuspensionHoles(type, type.frontGridSuspension.first, type.frontGridSuspension.second),
-      rearGridSuspensionHoles(type, type.rearGridSuspension.first, type.rearGridSuspension.second)
+      frontCabMountingHoles(type.grid.palette, type.drawOffset, type.frontCabMounting.first,
+                            type.frontCabMounting.second),
+      rearCabMountingHoles(type.grid.palette, type.drawOffset, type.rearCabMounting.first,
+                           type.rearCabMounting.second),
+      frontGridSuspensionHoles(type.grid.palette, type.drawOffset, type.frontGridSuspension.first,
+                               type.frontGridSuspension.second),
+      rearGridSuspensionHoles(type.grid.palette, type.drawOffset, type.rearGridSuspension.first,
+                              type.rearGridSuspension.second)
 {
     children.attach(&frontCabMountingHoles);
     children.attach(&rearCabMountingHoles);
@@ -247,27 +219,12 @@ void HolePairStackGridWdg::doDraw()
 
 // Mounting-holes kind ------------------------------------------------------------------------------
 
-MountingHolesStackGridWdg::MountingHoles::MountingHoles(const MountingHolesStackGridType& grid, PointD first,
-                                                        PointD second)
-    : firstCentre(first), secondCentre(second), grid(grid)
-{
-}
-
-MountingHolesStackGridWdg::MountingHoles::~MountingHoles() = default;
-
-void MountingHolesStackGridWdg::MountingHoles::doDraw()
-{
-    drawPair(*this, grid.grid.palette, highlighted, moved(firstCentre, grid.firstHoleOffset), radius,
-             moved(secondCentre, grid.secondHoleOffset), radius);
-}
-
-MountingHolesStackGridWdg::FrontMountingHoles::~FrontMountingHoles() = default;
-MountingHolesStackGridWdg::RearMountingHoles::~RearMountingHoles() = default;
-
 MountingHolesStackGridWdg::MountingHolesStackGridWdg(const MountingHolesStackGridType& type)
     : StackGridWdg(type.grid),
-      frontMountingHoles(type, type.frontMounting.first, type.frontMounting.second),
-      rearMountingHoles(type, type.rearMounting.first, type.rearMounting.second)
+      frontMountingHoles(type.grid.palette, type.firstHoleOffset, type.secondHoleOffset, type.frontMounting.first,
+                         type.frontMounting.second),
+      rearMountingHoles(type.grid.palette, type.firstHoleOffset, type.secondHoleOffset, type.rearMounting.first,
+                        type.rearMounting.second)
 {
     children.attach(&frontMountingHoles);
     children.attach(&rearMountingHoles);

@@ -134,54 +134,14 @@ private:
 // otherwise; the grid hangs at its rear suspension pair unless told.
 class HolePairStackGridWdg : public StackGridWdg {
 public:
-    // Two holes, filled in the selection colour while the pair is in use.
-    class HolePair : public ShapeBase {
-    public:
-        HolePair(const HolePairStackGridType& grid, PointD first, PointD second);
-        ~HolePair() override;
-
-        bool highlighted = false;
-        PointD firstCentre;
-        PointD secondCentre;
-        double firstRadius = 0.008;
-        double secondRadius = 0.008;
-
-    protected:
-        void doDraw() override;
-
-    private:
-        const HolePairStackGridType& grid;
-    };
-    class CabMountingHoles : public HolePair {
-    public:
-        using HolePair::HolePair;
-        ~CabMountingHoles() override;
-    };
-    class FrontCabMountingHoles : public CabMountingHoles {
-    public:
-        using CabMountingHoles::CabMountingHoles;
-        ~FrontCabMountingHoles() override;
-    };
-    class RearCabMountingHoles : public CabMountingHoles {
-    public:
-        using CabMountingHoles::CabMountingHoles;
-        ~RearCabMountingHoles() override;
-    };
-    class GridSuspensionHoles : public HolePair {
-    public:
-        using HolePair::HolePair;
-        ~GridSuspensionHoles() override;
-    };
-    class FrontGridSuspensionHoles : public GridSuspensionHoles {
-    public:
-        using GridSuspensionHoles::GridSuspensionHoles;
-        ~FrontGridSuspensionHoles() override;
-    };
-    class RearGridSuspensionHoles : public GridSuspensionHoles {
-    public:
-        using GridSuspensionHoles::GridSuspensionHoles;
-        ~RearGridSuspensionHoles() override;
-    };
+    // The pairs of the flying grids of the kind.
+    using HolePair = HolePairArrayGridWdg::HolePair;
+    using CabMountingHoles = HolePairArrayGridWdg::CabMountingHoles;
+    using FrontCabMountingHoles = HolePairArrayGridWdg::FrontCabMountingHoles;
+    using RearCabMountingHoles = HolePairArrayGridWdg::RearCabMountingHoles;
+    using GridSuspensionHoles = HolePairArrayGridWdg::GridSuspensionHoles;
+    using FrontGridSuspensionHoles = HolePairArrayGridWdg::FrontGridSuspensionHoles;
+    using RearGridSuspensionHoles = HolePairArrayGridWdg::RearGridSuspensionHoles;
 
     explicit HolePairStackGridWdg(const HolePairStackGridType& type);
     ~HolePairStackGridWdg() override;
@@ -211,33 +171,10 @@ private:
 // A stack grid with a front and a rear pair of mounting holes.
 class MountingHolesStackGridWdg : public StackGridWdg {
 public:
-    // Two mounting holes of one radius, filled in the selection colour while in use.
-    class MountingHoles : public ShapeBase {
-    public:
-        MountingHoles(const MountingHolesStackGridType& grid, PointD first, PointD second);
-        ~MountingHoles() override;
-
-        bool highlighted = false;
-        PointD firstCentre;
-        PointD secondCentre;
-        double radius = 0.0065;
-
-    protected:
-        void doDraw() override;
-
-    private:
-        const MountingHolesStackGridType& grid;
-    };
-    class FrontMountingHoles : public MountingHoles {
-    public:
-        using MountingHoles::MountingHoles;
-        ~FrontMountingHoles() override;
-    };
-    class RearMountingHoles : public MountingHoles {
-    public:
-        using MountingHoles::MountingHoles;
-        ~RearMountingHoles() override;
-    };
+    // The pairs of the flying grids of the kind, each hole at an offset of its own.
+    using MountingHoles = MountingHolesArrayGridWdg::MountingHoles;
+    using FrontMountingHoles = MountingHolesArrayGridWdg::FrontMountingHoles;
+    using RearMountingHoles = MountingHolesArrayGridWdg::RearMountingHoles;
 
     explicit MountingHolesStackGridWdg(const MountingHolesStackGridType& type);
     ~MountingHolesStackGridWdg() override;

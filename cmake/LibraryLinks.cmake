@@ -67,11 +67,12 @@ plenaro_links(entrylogic FOLDER entrylogic
   PUBLIC modelcore glyphdraw basetools
   PRIVATE orbscene hookrelay libxml2 prefstore acoucalc chartgen canvas glcontext
   TESTS OpenGL EGL)
-# hardcopy: glyphdraw joins its links when the print widgets that draw through it are written. The printing
+# hardcopy: glyphdraw renders the patch views that the patch page copies. The printing
 # thread calls one slot of hookrelay, the warning message; the printer and the relay's slot are in its public
 # headers (the loader's device context, the job's copied slot).
 plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools printer hookrelay
-  PRIVATE modelcore orbscene prefstore Threads)
+  PRIVATE modelcore orbscene prefstore glyphdraw Threads
+  TESTS EGL libxml2 OpenGL)
 # qbcomponents: the panel paints frames with cairo, which GTK draws with.
 plenaro_links(qbcomponents FOLDER qbcomponents PRIVATE GTK3 cairo)
 

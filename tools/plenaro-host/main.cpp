@@ -13,11 +13,14 @@
 #include "HostSystem.h"
 #include "PatchGlyphsCommand.h"
 #include "PatchViewCommand.h"
+#include "PrintCommand.h"
+#include "PrintBlockCommand.h"
 #include "PrintTestCommand.h"
 #include "PrinterCommand.h"
 #include "ProjectReport.h"
 #include "RiggingPartsCommand.h"
 #include "RiggingReport.h"
+#include "RiggingViewCommand.h"
 #include "SessionCommand.h"
 #include "SplAnimationCommand.h"
 #include "SplCommand.h"
@@ -29,6 +32,7 @@
 #include <basetools/SafeFileRead.h>
 #include <basetools/UnrecoverableException.h>
 #include <modelcore/Venue.h>
+#include <printer/TPrinter.h>
 #include <rigstatics/MechCalc.h>
 
 #include <charconv>
@@ -98,6 +102,16 @@ constexpr const char* kUsage =
     "  print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options] [--json]\n"
     "                    draw a printer test print-out of N pages (1 to 20); print it through a print job\n"
     "                    into OUT.pdf and wait for it, and/or write DIR/page-<i>.png\n"
+    "  print FILE --document patch (--out OUT.pdf | --preview DIR)... [--patch-conf N] [printer options] [--json]\n"
+    "                    build a print-out of the project as the host asks the printing library for it (patch:\n"
+    "                    the patch page and, for a user-defined configuration, its controller pages, of\n"
+    "                    configuration N, numbered from 1 as info numbers them; default the selected one);\n"
+    "                    print it into OUT.pdf and wait for the job, and/or write DIR/page-<i>.png\n"
+    "  print-block FILE speaker|meteo|units|spl|controller OUT.png [--group N] [--splay]\n"
+    "              [--patch-conf N --controller K] [--json] [printer options]\n"
+    "                    draw one block as a page draws it (the speaker block of group N from 1, with its\n"
+    "                    splay-angle list with --splay; controller K of patch configuration N), write its\n"
+    "                    rectangle and print its rows\n"
     "  controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]\n"
     "                    show the custom controls in a window: a tool box \"View\" over the frame size in a\n"
     "                    submit edit box, the file, and an OpenGL panel with IN.xml's frame (examples/box.xml);\n"
@@ -118,6 +132,13 @@ constexpr const char* kUsage =
     "                    open a project and draw each patch configuration as the patch window does: its\n"
     "                    connection diagram as OUTDIR/N-diagram.png (575x365) and its table as N-table.png\n"
     "                    (410x210), N from 1; print its class, groups, glyphs drawn and arrowed slots\n"
+    "  rigging-view FILE OUTDIR [--size WxH] [--dpi DPI] [--imperial] [--force N] [--json]\n"
+    "                    open a project, recalculate its rigging (--force sets every stack's horizontal force\n"
+    "                    first) and draw every speaker group as the rigging window does: its side view as\n"
+    "                    OUTDIR/N-side.png and its grid detail as N-grid.png (default 800x600, DPI 24 to 600,\n"
+    "                    default 96; feet with --imperial), N from 1; print each group's class and views\n"
+    "  rigging-view --list\n"
+    "                    print the rigging views of every speaker-group class as JSON\n"
     "  patch-glyphs OUTDIR\n"
     "                    write the ten amplifier and arrow glyphs of the patch diagrams as PNG\n"
     "  help              print this text\n"
@@ -392,8 +413,12 @@ int main(int argc, char** argv)
             status = runSfr(parseSfrArgs(rest), std::cout);
         } else if (command == "printer") {
             status = printerCommand(rest, std::cout, std::cerr);
+        } else if (command == "print") {
+            status = printCommand(rest, std::cout, std::cerr);
         } else if (command == "print-test") {
             status = printTestCommand(rest, std::cout, std::cerr);
+        } else if (command == "print-block") {
+            status = runPrintBlock(parsePrintBlockArgs(rest, Printer()->CurrentSettings()), std::cout);
         } else if (command == "mech") {
             const Words words = readWords(rest, {}, 1, 1, "mech takes one chain file");
             status = runMech(words.values[0]);
@@ -415,6 +440,8 @@ int main(int argc, char** argv)
             status = runVenueView(parseVenueViewArgs(rest), std::cout);
         } else if (command == "patch-view") {
             status = runPatchView(parsePatchViewArgs(rest), std::cout);
+        } else if (command == "rigging-view") {
+            status = runRiggingView(parseRiggingViewArgs(rest), std::cout);
         } else if (command == "patch-glyphs") {
             status = runPatchGlyphs(parsePatchGlyphsArgs(rest), std::cout);
         } else {

@@ -154,15 +154,16 @@ void drawRectangle(ShapeBase& shape, const RectCorners& r)
     shape.getContext()->drawRectangle(&shape, r.first.x, r.first.y, r.second.x, r.second.y);
 }
 
-// Two holes at their stored centres moved by the grid's draw offset.
-void drawHoles(ShapeBase& pair, const PaletteOf& palette, ShapeBase::PointD offset, bool highlighted,
-               ShapeBase::PointD first, double firstRadius, ShapeBase::PointD second, double secondRadius)
+// Two holes at their stored centres, each moved by its offset.
+void drawHoles(ShapeBase& pair, const PaletteOf& palette, ShapeBase::PointD firstOffset,
+               ShapeBase::PointD secondOffset, bool highlighted, ShapeBase::PointD first, double firstRadius,
+               ShapeBase::PointD second, double secondRadius)
 {
     ShapeBase::Context* c = pair.getContext();
     c->setPen(palette.edgeColor);
     c->setBrush(highlighted ? palette.selectionColor : palette.gridColor);
-    c->drawCircle(&pair, first.x + offset.x, first.y + offset.y, firstRadius);
-    c->drawCircle(&pair, second.x + offset.x, second.y + offset.y, secondRadius);
+    c->drawCircle(&pair, first.x + firstOffset.x, first.y + firstOffset.y, firstRadius);
+    c->drawCircle(&pair, second.x + secondOffset.x, second.y + secondOffset.y, secondRadius);
 }
 
 }  // namespace
@@ -170,7 +171,12 @@ void drawHoles(ShapeBase& pair, const PaletteOf& palette, ShapeBase::PointD offs
 // Hole-pair kind -----------------------------------------------------------------------------------
 
 HolePairArrayGridWdg::HolePair::HolePair(const HolePairGridType& grid, PointD first, PointD second)
-    : firstCentre(first), secondCentre(second), grid(grid)
+    : HolePair(grid.palette, grid.drawOffset, first, second)
+{
+}
+
+HolePairArrayGridWdg::HolePair::HolePair(const PaletteOf& palette, PointD drawOffset, PointD first, PointD second)
+    : firstCentre(first), secondCentre(second), palette(palette), drawOffset(drawOffset)
 {
 }
 
@@ -178,7 +184,8 @@ HolePairArrayGridWdg::HolePair::~HolePair() = default;
 
 void HolePairArrayGridWdg::HolePair::doDraw()
 {
-    drawHoles(*this, grid.palette, grid.drawOffset, highlighted, firstCentre, firstRadius, secondCentre, secondRadius);
+    drawHoles(*this, palette, drawOffset, drawOffset, highlighted, firstCentre, firstRadius, secondCentre,
+              secondRadius);
 }
 
 HolePairArrayGridWdg::CabMountingHoles::~CabMountingHoles() = default;
@@ -235,7 +242,13 @@ Q4NMDMixedArrayGridWdg::~Q4NMDMixedArrayGridWdg() = default;
 // Mounting-holes kind ------------------------------------------------------------------------------
 
 MountingHolesArrayGridWdg::MountingHoles::MountingHoles(const MountingHolesGridType& grid, PointD first, PointD second)
-    : firstCentre(first), secondCentre(second), grid(grid)
+    : MountingHoles(grid.palette, grid.drawOffset, grid.drawOffset, first, second)
+{
+}
+
+MountingHolesArrayGridWdg::MountingHoles::MountingHoles(const PaletteOf& palette, PointD firstOffset,
+                                                        PointD secondOffset, PointD first, PointD second)
+    : firstCentre(first), secondCentre(second), palette(palette), firstOffset(firstOffset), secondOffset(secondOffset)
 {
 }
 
@@ -243,7 +256,7 @@ MountingHolesArrayGridWdg::MountingHoles::~MountingHoles() = default;
 
 void MountingHolesArrayGridWdg::MountingHoles::doDraw()
 {
-    drawHoles(*this, grid.palette, grid.drawOffset, highlighted, firstCentre, radius, secondCentre, radius);
+    drawHoles(*this, palette, firstOffset, secondOffset, highlighted, firstCentre, radius, secondCentre, radius);
 }
 
 MountingHolesArrayGridWdg::FrontMountingHoles::~FrontMountingHoles() = default;

@@ -52,10 +52,12 @@ struct MountingHolesGridType {
 // unless the owner says otherwise; the grid hangs at its rear suspension pair unless told.
 class HolePairArrayGridWdg : public ShapeBase {
 public:
-    // Two holes, filled in the selection colour while the pair is in use.
+    // Two holes, filled in the selection colour while the pair is in use, drawn at their centres
+    // moved by the grid's draw offset. The stack grids of the kind use the same pairs.
     class HolePair : public ShapeBase {
     public:
         HolePair(const HolePairGridType& grid, PointD first, PointD second);
+        HolePair(const PaletteOf& palette, PointD drawOffset, PointD first, PointD second);
         ~HolePair() override;
 
         bool highlighted = false;
@@ -68,7 +70,8 @@ public:
         void doDraw() override;
 
     private:
-        const HolePairGridType& grid;
+        const PaletteOf& palette;
+        PointD drawOffset;
     };
     // The pairs at which a cabinet is mounted to the grid.
     class CabMountingHoles : public HolePair {
@@ -108,6 +111,7 @@ public:
 
     // At which cabinet-mounting pair the cabinet is mounted; shows from the next drawing on.
     void setFrontMountedCabinet(bool front);
+    bool isFrontMountedCabinet() const { return frontMountedCabinet; }
     // At which grid-suspension pair the grid hangs; shows from the next drawing on.
     void setFrontSuspendedGrid(bool front);
 
@@ -135,10 +139,14 @@ private:
 // A flying grid with a front and a rear pair of mounting holes: the family of Q4NArrayGridWdg.
 class MountingHolesArrayGridWdg : public ShapeBase {
 public:
-    // Two mounting holes of one radius, filled in the selection colour while in use.
+    // Two mounting holes of one radius, filled in the selection colour while in use, drawn at
+    // their centres moved by the grid's draw offset (the stack grids of the kind move the two
+    // holes by offsets of their own).
     class MountingHoles : public ShapeBase {
     public:
         MountingHoles(const MountingHolesGridType& grid, PointD first, PointD second);
+        MountingHoles(const PaletteOf& palette, PointD firstOffset, PointD secondOffset, PointD first,
+                      PointD second);
         ~MountingHoles() override;
 
         bool highlighted = false;
@@ -150,7 +158,9 @@ public:
         void doDraw() override;
 
     private:
-        const MountingHolesGridType& grid;
+        const PaletteOf& palette;
+        PointD firstOffset;
+        PointD secondOffset;
     };
     class FrontMountingHoles : public MountingHoles {
     public:
@@ -167,6 +177,7 @@ public:
     ~MountingHolesArrayGridWdg() override;
 
     void setFrontMountedCabinet(bool front);
+    bool isFrontMountedCabinet() const { return frontMountedCabinet; }
 
     const MountingHolesGridType& gridType() const { return type; }
     const MountingHoles& frontMountingPair() const { return frontMountingHoles; }

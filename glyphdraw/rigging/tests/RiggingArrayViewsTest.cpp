@@ -1,0 +1,215 @@
+#include "support/ArrayScene.h"
+
+#include <glyphdraw/RiggingArrayViews.h>
+#include <glyphdraw/ShapeBaseContext.h>
+
+#include <modelcore/Q4NBDMixedSpeakerArray.h>
+#include <modelcore/Q4NBSpeakerArray.h>
+#include <modelcore/Q4NCDMixedSpeakerArray.h>
+#include <modelcore/Q4NCDSpeakerArray.h>
+#include <modelcore/Q4NCSpeakerArray.h>
+#include <modelcore/Q4NDMixedSpeakerArray.h>
+#include <modelcore/Q4NDSpeakerArray.h>
+#include <modelcore/Q4NMDMixedSpeakerArray.h>
+#include <modelcore/Q4NMDSpeakerArray.h>
+#include <modelcore/Q4NMSpeakerArray.h>
+#include <modelcore/Q4NSpeakerArray.h>
+
+#include <canvas/Graphics.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using rig_test::ArrayScene;
+
+template <class V>
+void expectNames(const char* view, const char* target)
+{
+    SCOPED_TRACE(view);
+    std::unique_ptr<RiggingArrayViewBase> made(V::create());
+    auto* v = dynamic_cast<V*>(made.get());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(V::getCreateType(), view);
+    EXPECT_EQ(V::getCreateViewTarget(), target);
+    EXPECT_EQ(&v->getClassType(), &V::getCreateType());
+    EXPECT_EQ(&made->getViewTarget(), &V::getCreateViewTarget());
+    // ruler, grid, then the widget in whole-array mode
+    ASSERT_EQ(v->children.size(), 3u);
+    EXPECT_EQ(v->children[2], &v->widget);
+    EXPECT_FALSE(v->widget.singleCabinetMode);
+}
+
+TEST(RiggingArrayViews, EveryViewCarriesItsOwnNamesAndItsWidgetLast)
+{
+    expectNames<Q4NRiggingArrayView>("Q4NRiggingArrayView", "Q4NSpeakerArray");
+    expectNames<Q4NCRiggingArrayView>("Q4NCRiggingArrayView", "Q4NCSpeakerArray");
+    expectNames<Q4NMRiggingArrayView>("Q4NMRiggingArrayView", "Q4NMSpeakerArray");
+    expectNames<Q4NDRiggingArrayView>("Q4NDRiggingArrayView", "Q4NDSpeakerArray");
+    expectNames<Q4NMDRiggingArrayView>("Q4NMDRiggingArrayView", "Q4NMDSpeakerArray");
+    expectNames<Q4NCDRiggingArrayView>("Q4NCDRiggingArrayView", "Q4NCDSpeakerArray");
+    expectNames<Q4NBRiggingArrayView>("Q4NBRiggingArrayView", "Q4NBSpeakerArray");
+    expectNames<Q4NMDMixedRiggingArrayView>("Q4NMDMixedRiggingArrayView", "Q4NMDMixedSpeakerArray");
+    expectNames<Q4NDMixedRiggingArrayView>("Q4NDMixedRiggingArrayView", "Q4NDMixedSpeakerArray");
+    expectNames<Q4NCDMixedRiggingArrayView>("Q4NCDMixedRiggingArrayView", "Q4NCDMixedSpeakerArray");
+    expectNames<Q4NBDMixedRiggingArrayView>("Q4NBDMixedRiggingArrayView", "Q4NBDMixedSpeakerArray");
+}
+
+class RiggingArrayViewsTest : public ArrayScene {
+protected:
+    ShapeBase::Context context;
+
+    void SetUp() override
+    {
+        ArrayScene::SetUp();
+        context.init();
+        context.bitmap->SetSize(800, 600);
+        context.clear();
+    }
+};
+
+// The widget fills the bitmap below the ruler band; ruler and grid take its frame but not its
+// tilt, and the grid's red line is the group's centre of gravity at the moment of the draw.
+TEST_F(RiggingArrayViewsTest, LayoutFitsTheArrayBelowTheRulerAndSharesItsFrame)
+{
+    auto* a = add<Q4NMSpeakerArray>("Q4NMSpeakerArray", 6, 0, 5.0);
+    ASSERT_NE(a, nullptr);
+    Q4NMRiggingArrayView view;
+    view.setContext(&context);
+    view.setBoSpeakerGroup(a);
+    context.bitmap->Canvas->StartRecording();
+    view.draw();
+    int polygons = 0, lines = 0;
+    std::vector<CanvasOp> red;
+    for (const CanvasOp& op : context.bitmap->Canvas->StopRecording()) {
+        polygons += op.kind == CanvasOp::Polygon;
+        lines += op.kind == CanvasOp::LineTo;
+        if (op.kind == CanvasOp::LineTo && op.penColor == TColor(0x0000FF))
+            red.push_back(op);
+    }
+    // the cabinets and the rigging over the grid's lines
+    EXPECT_GE(polygons, 6);
+    EXPECT_GE(lines, 3);
+
+    const double r = view.topRuler.getMinConstraints().y;
+    ASSERT_GT(r, 0.0);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+    a->getLocalSpkBoundaries(minX, maxX, minY, maxY, minZ, maxZ);
+    Q4NMSpeakerArrayWdg expected;
+    rigging_widgets::fitOutline(expected, 0, static_cast<int>(r), 800, static_cast<int>(600 - r), minX, maxX, minZ,
+                                maxZ);
+    EXPECT_DOUBLE_EQ(view.widget.getX(), expected.getX());
+    EXPECT_DOUBLE_EQ(view.widget.getY(), expected.getY());
+    EXPECT_NEAR(view.widget.getRotation(), 5.0, 1e-9);
+
+    double sx = 0, sy = 0, rx = 0, ry = 0, gx = 0, gy = 0;
+    view.widget.getScaling(sx, sy);
+    view.topRuler.getScaling(rx, ry);
+    view.backgroundGrid.getScaling(gx, gy);
+    EXPECT_DOUBLE_EQ(view.topRuler.getX(), view.widget.getX());
+    EXPECT_DOUBLE_EQ(view.topRuler.getY(), 0.0);
+    EXPECT_DOUBLE_EQ(rx, sx);
+    EXPECT_DOUBLE_EQ(ry, 1.0);
+    EXPECT_DOUBLE_EQ(view.topRuler.getBounds().minX, view.widget.getBounds().minX);
+    EXPECT_DOUBLE_EQ(view.topRuler.getBounds().maxX, view.widget.getBounds().maxX);
+    EXPECT_DOUBLE_EQ(view.backgroundGrid.getX(), view.widget.getX());
+    EXPECT_DOUBLE_EQ(view.backgroundGrid.getY(), view.widget.getY());
+    EXPECT_DOUBLE_EQ(gx, sx);
+    EXPECT_DOUBLE_EQ(gy, sy);
+    EXPECT_DOUBLE_EQ(view.backgroundGrid.getBounds().minY, view.widget.getBounds().minY);
+    EXPECT_EQ(view.topRuler.getRotation(), 0.0);
+    EXPECT_EQ(view.backgroundGrid.getRotation(), 0.0);
+    EXPECT_DOUBLE_EQ(view.backgroundGrid.cogX, a->getCOGXCoord());
+    // the red centre-of-gravity line: vertical, from the ruler band to the bottom of the bitmap
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0].points[0].X, red[0].points[1].X);
+    EXPECT_NEAR(red[0].points[0].X, view.widget.getX() + sx * a->getCOGXCoord(), 1.0);
+    EXPECT_NEAR(std::min(red[0].points[0].Y, red[0].points[1].Y), static_cast<int>(r), 1);
+    EXPECT_NEAR(std::max(red[0].points[0].Y, red[0].points[1].Y), 600, 1);
+}
+
+// A view without a group of its class, or on a bitmap with no room below the ruler band, draws no
+// grid and no array, and nothing fails.
+TEST_F(RiggingArrayViewsTest, NothingToFitDrawsNeitherGridNorArray)
+{
+    auto* a = add<Q4NMSpeakerArray>("Q4NMSpeakerArray", 3);
+    auto* other = add<Q4NCSpeakerArray>("Q4NCSpeakerArray", 3);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(other, nullptr);
+    struct Case {
+        const char* what;
+        SpeakerGroup* group;
+        int w, h;
+    };
+    const std::vector<Case> cases = {
+        {"no group", nullptr, 800, 600},
+        {"a group of another class", other, 800, 600},
+        {"zero width", a, 0, 600},
+        {"no taller than the ruler band", a, 800, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Q4NMRiggingArrayView view;
+        view.setContext(&context);
+        // a picture before, so nothing of it may show through
+        view.setBoSpeakerGroup(a);
+        context.bitmap->SetSize(800, 600);
+        view.draw();
+        context.bitmap->SetSize(c.w, c.h);
+        context.clear();
+        view.setBoSpeakerGroup(c.group);
+        context.bitmap->Canvas->StartRecording();
+        view.draw();
+        std::vector<CanvasOp> ops = context.bitmap->Canvas->StopRecording();
+        for (const CanvasOp& op : ops)
+            EXPECT_NE(op.kind, CanvasOp::Polygon);
+        for (const CanvasOp& op : ops)
+            EXPECT_NE(op.kind, CanvasOp::LineTo);
+        EXPECT_EQ(view.children.size(), 2u);
+    }
+}
+
+// Two views of one class on two contexts keep their own layout and picture: drawing one never
+// moves or repaints the other (a shared static or a shared widget would).
+TEST_F(RiggingArrayViewsTest, TwoViewsOnTwoContextsDoNotInteract)
+{
+    auto* small = add<Q4NCSpeakerArray>("Q4NCSpeakerArray", 2);
+    auto* large = add<Q4NCSpeakerArray>("Q4NCSpeakerArray", 9, 0, 6.0);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(large, nullptr);
+    ShapeBase::Context second;
+    second.init();
+    second.bitmap->SetSize(400, 300);
+    second.clear();
+    Q4NCRiggingArrayView one;
+    Q4NCRiggingArrayView two;
+    one.setContext(&context);
+    two.setContext(&second);
+    one.setBoSpeakerGroup(small);
+    one.draw();
+    const double x = one.widget.getX();
+    const double y = one.widget.getY();
+    context.bitmap->Canvas->StartRecording();
+    one.draw();
+    const std::vector<CanvasOp> alone = context.bitmap->Canvas->StopRecording();
+
+    two.setBoSpeakerGroup(large);
+    second.bitmap->Canvas->StartRecording();
+    context.bitmap->Canvas->StartRecording();
+    two.draw();
+    EXPECT_TRUE(context.bitmap->Canvas->StopRecording().empty());
+    EXPECT_FALSE(second.bitmap->Canvas->StopRecording().empty());
+    EXPECT_EQ(one.widget.getX(), x);
+    EXPECT_EQ(one.widget.getY(), y);
+    EXPECT_EQ(one.widget.cabinetList().size(), 2u);
+    context.bitmap->Canvas->StartRecording();
+    one.draw();
+    EXPECT_EQ(context.bitmap->Canvas->StopRecording(), alone);
+}
+
+} // namespace

@@ -8,6 +8,10 @@
 // - a 16-cabinet Q4NC array's patch diagram (three racks, 24 amplifier glyphs with their texts, arrows
 //   and labels) drawn by its view against the 24 glyph copies alone at the same places, and the same
 //   array's 16-row single-patch table drawn by its view against its lines and texts replayed bare.
+// - the side view of the largest flown array the model allows (bound and drawn, as the rigging window
+//   does for every picture) against the same polygons, lines and texts replayed bare;
+// - both rigging views of every group of examples/all-groups.prj against its side views
+//   alone.
 // Prints the ratios at the end.
 
 #include "BenchVenue.h"
@@ -17,6 +21,7 @@
 
 #include <glyphdraw/AmplifierGlyphs.h>
 #include <glyphdraw/PatchConnViewFactory.h>
+#include <glyphdraw/RiggingViewFactory.h>
 #include <glyphdraw/ShapeBaseContext.h>
 #include <glyphdraw/VenueMainView.h>
 #include <glyphdraw/VenueSubView.h>
@@ -25,16 +30,23 @@
 #include <modelcore/AudienceArea.h>
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/PatchConf.h>
+#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/Q4NCSpeakerArray.h>
+#include <modelcore/FlownSpeakerArray.h>
 
 #include <canvas/Graphics.h>
 #include <orbscene/DisplayIO.h>
 #include <orbscene/engine.h>
+#include <prefstore/Locations.h>
+#include <prefstore/Settings.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -205,6 +217,43 @@ void BM_OneRenderFrameInOneViewport(benchmark::State& state)
 }
 BENCHMARK(BM_OneRenderFrameInOneViewport)->Unit(benchmark::kMillisecond);
 
+
+// The project of the rigging views -------------------------------------------------------------
+
+// examples/all-groups.prj opened in the venue frame's venue (after the frame's timings, before the
+// patch views' arrays join it), with the settings store over the shipped data so that the cabinets
+// load their icons, whose corners give each group its outline.
+struct AllGroups {
+    std::vector<SpeakerGroup*> groups;
+    Settings* ownSettings = nullptr;
+
+    AllGroups()
+    {
+        frame();
+        if (settings == nullptr) {
+            ownSettings = new Settings(true, std::filesystem::temp_directory_path() / "bench_glyphdraw-settings",
+                                       prefstore::dataFolder().string());
+            settings = ownSettings;
+        }
+        venue->loadProjectFormFile(std::string(PLENARO_EXAMPLES_DIR) + "/all-groups.prj");
+        for (int i = 0; i < venue->speakers->size(); ++i)
+            if (SpeakerGroup* g = venue->speakers->at(i); g != nullptr)
+                groups.push_back(g);
+    }
+    ~AllGroups()
+    {
+        if (ownSettings != nullptr && settings == ownSettings)
+            settings = nullptr;
+        delete ownSettings;
+    }
+};
+
+AllGroups& allGroups()
+{
+    static AllGroups g;
+    return g;
+}
+
 // The patch views ------------------------------------------------------------------------------
 
 constexpr int kPatchCabinets = 16;
@@ -259,8 +308,10 @@ struct PatchViews {
 
     PatchViews()
     {
-        // The venue frame's system; the arrays join its venue only now, after the frame's timings.
+        // The venue frame's system; the arrays join its venue only now, after the frame's timings,
+        // and after the project of the rigging views replaced its content.
         frame();
+        allGroups();
         PatchConf* paired = q4ncConfiguration(false);
         PatchConf* single = q4ncConfiguration(true);
         tableRows = single->getAmpsModsGrpsNo();
@@ -333,6 +384,163 @@ void BM_PatchTableByBareCanvasCalls(benchmark::State& state)
 }
 BENCHMARK(BM_PatchTableByBareCanvasCalls)->Unit(benchmark::kMicrosecond);
 
+
+// The rigging views ----------------------------------------------------------------------------
+
+constexpr int kRiggingWidth = 800;
+constexpr int kRiggingHeight = 600;
+
+// The rigging window's part: one factory, one view per registered key of each registry, the grid
+// views on one context and the side views on another; the groups of the project that have views.
+struct RiggingViews {
+    RiggingViewFactory factory;
+    ShapeBase::Context gridContext;
+    ShapeBase::Context sideContext;
+    std::map<std::string, std::unique_ptr<RiggingGridViewBase>> gridViews;
+    std::map<std::string, std::unique_ptr<RiggingArrayViewBase>> sideViews;
+    std::vector<SpeakerGroup*> drawn;
+    int withoutViews = 0;
+
+    // The largest flown array: a Q4NMDMixed one of 16 main and 3 down cabinets, its side view and
+    // what binding and drawing it sends to the canvas.
+    SpeakerGroup* large = nullptr;
+    std::unique_ptr<RiggingArrayViewBase> largeView;
+    std::vector<CanvasOp> largeCalls;
+
+    RiggingViews()
+    {
+        AllGroups& project = allGroups();
+        for (ShapeBase::Context* c : {&gridContext, &sideContext}) {
+            c->init();
+            c->bitmap->SetSize(kRiggingWidth, kRiggingHeight);
+        }
+        for (const auto& [key, create] : factory.riggingGridView.creators) {
+            gridViews[key].reset(create());
+            gridViews[key]->setContext(&gridContext);
+        }
+        for (const auto& [key, create] : factory.riggingArrayView.creators) {
+            sideViews[key].reset(create());
+            sideViews[key]->setContext(&sideContext);
+        }
+        for (SpeakerGroup* g : project.groups) {
+            if (gridViews.count(g->getClassType()) != 0 && sideViews.count(g->getClassType()) != 0)
+                drawn.push_back(g);
+            else
+                ++withoutViews;
+        }
+
+        large = venue->speakers->add("Q4NMDMixedSpeakerArray");
+        auto* array = dynamic_cast<FlownSpeakerArray*>(large);
+        auto* runs = dynamic_cast<MixedGroupRuns*>(large);
+        if (array == nullptr || runs == nullptr) {
+            std::fprintf(stderr, "bench_glyphdraw: no Q4NMDMixed array\n");
+            std::exit(1);
+        }
+        array->setManualDesign(true);
+        array->setCabinetsNo(16);
+        runs->setDownCabinetsNo(3);
+        array->setTilt(-4.0);
+        array->calculateSaftyLavel();
+        largeView.reset(factory.riggingArrayView.create(large->getClassType()));
+        largeView->setContext(&sideContext);
+        sideContext.clear();
+        sideContext.bitmap->Canvas->StartRecording();
+        largeView->setBoSpeakerGroup(large);
+        largeView->draw();
+        largeCalls = sideContext.bitmap->Canvas->StopRecording();
+    }
+
+    void drawSide(SpeakerGroup* g)
+    {
+        RiggingArrayViewBase& v = *sideViews[g->getClassType()];
+        sideContext.clear();
+        v.setBoSpeakerGroup(g);
+        v.draw();
+    }
+    void drawGrid(SpeakerGroup* g)
+    {
+        RiggingGridViewBase& v = *gridViews[g->getClassType()];
+        gridContext.clear();
+        v.setBoSpeakerGroup(g);
+        v.draw();
+    }
+};
+
+RiggingViews& riggingViews()
+{
+    static RiggingViews v;
+    return v;
+}
+
+void BM_LargeArraySideViewBindAndDraw(benchmark::State& state)
+{
+    RiggingViews& v = riggingViews();
+    for (auto _ : state) {
+        v.largeView->setBoSpeakerGroup(v.large);
+        v.largeView->draw();
+        benchmark::ClobberMemory();
+    }
+    state.counters["cabinets"] = v.large->cabinetsSize();
+}
+BENCHMARK(BM_LargeArraySideViewBindAndDraw)->Unit(benchmark::kMicrosecond);
+
+void BM_LargeArraySideViewByBareCanvasCalls(benchmark::State& state)
+{
+    RiggingViews& v = riggingViews();
+    TCanvas& c = *v.sideContext.bitmap->Canvas;
+    for (auto _ : state) {
+        replay(c, v.largeCalls);
+        benchmark::ClobberMemory();
+    }
+    state.counters["calls"] = static_cast<double>(v.largeCalls.size());
+}
+BENCHMARK(BM_LargeArraySideViewByBareCanvasCalls)->Unit(benchmark::kMicrosecond);
+
+void BM_BothRiggingViewsOfEveryGroup(benchmark::State& state)
+{
+    RiggingViews& v = riggingViews();
+    for (auto _ : state) {
+        for (SpeakerGroup* g : v.drawn) {
+            v.drawSide(g);
+            v.drawGrid(g);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["groups"] = static_cast<double>(v.drawn.size());
+}
+BENCHMARK(BM_BothRiggingViewsOfEveryGroup)->Unit(benchmark::kMillisecond);
+
+void BM_SideRiggingViewsOfEveryGroup(benchmark::State& state)
+{
+    RiggingViews& v = riggingViews();
+    for (auto _ : state) {
+        for (SpeakerGroup* g : v.drawn)
+            v.drawSide(g);
+        benchmark::ClobberMemory();
+    }
+    state.counters["groups"] = static_cast<double>(v.drawn.size());
+}
+BENCHMARK(BM_SideRiggingViewsOfEveryGroup)->Unit(benchmark::kMillisecond);
+
+// The large array's calls replayed on a cleared bitmap against its view's picture: the pixels
+// that differ.
+double differingSideViewPixels()
+{
+    RiggingViews& v = riggingViews();
+    TBitmap& b = *v.sideContext.bitmap;
+    v.sideContext.clear();
+    v.largeView->setBoSpeakerGroup(v.large);
+    v.largeView->draw();
+    const std::vector<std::uint32_t> drawn = pixelsOf(b);
+    v.sideContext.clear();
+    replay(*b.Canvas, v.largeCalls);
+    const std::vector<std::uint32_t> replayed = pixelsOf(b);
+    double differing = 0;
+    for (std::size_t i = 0; i < drawn.size() && i < replayed.size(); ++i)
+        differing += drawn[i] != replayed[i];
+    return differing;
+}
+
 // The table replayed on its own bitmap (whose font the view left at the table's) must give the
 // view's very pixels; the number that differ.
 double differingTablePixels()
@@ -378,6 +586,19 @@ void printSummary(const RatioReporter& reporter, double differing)
     std::printf("venue frame: %d x %d window, %d audience areas\n", kWidth, kHeight, kAreas);
     reporter.printRatio("venue frame", "four views and the strip", "BM_VenueFrameOfFourViewsAndTheStrip",
                         "one RenderFrame", "BM_OneRenderFrameInOneViewport");
+    if (reporter.time("BM_LargeArraySideViewBindAndDraw") || reporter.time("BM_BothRiggingViewsOfEveryGroup")) {
+        RiggingViews& r = riggingViews();
+        std::printf("large array side view: %s of %d cabinets (the largest flown array), %zu canvas calls; "
+                    "replayed pixels that differ from the view's: %.0f\n",
+                    r.large->getClassType().c_str(), r.large->cabinetsSize(), r.largeCalls.size(),
+                    differingSideViewPixels());
+        reporter.printRatio("large array side view", "bound and drawn", "BM_LargeArraySideViewBindAndDraw",
+                            "bare canvas calls", "BM_LargeArraySideViewByBareCanvasCalls", "us");
+        std::printf("rigging views of all-groups.prj: %zu groups drawn, %d without views\n", r.drawn.size(),
+                    r.withoutViews);
+        reporter.printRatio("rigging views", "both views", "BM_BothRiggingViewsOfEveryGroup", "side views alone",
+                            "BM_SideRiggingViewsOfEveryGroup");
+    }
     if (!reporter.time("BM_PatchDiagramByItsView") && !reporter.time("BM_PatchTableByItsView"))
         return;
     PatchViews& v = patchViews();

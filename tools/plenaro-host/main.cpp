@@ -20,6 +20,7 @@
 #include "ProjectReport.h"
 #include "RiggingPartsCommand.h"
 #include "RiggingReport.h"
+#include "RiggingViewCommand.h"
 #include "SplAnimationCommand.h"
 #include "SplCommand.h"
 #include "VerticalSplCommand.h"
@@ -126,6 +127,13 @@ constexpr const char* kUsage =
     "                    open a project and draw each patch configuration as the patch window does: its\n"
     "                    connection diagram as OUTDIR/N-diagram.png (575x365) and its table as N-table.png\n"
     "                    (410x210), N from 1; print its class, groups, glyphs drawn and arrowed slots\n"
+    "  rigging-view FILE OUTDIR [--size WxH] [--dpi DPI] [--imperial] [--force N] [--json]\n"
+    "                    open a project, recalculate its rigging (--force sets every stack's horizontal force\n"
+    "                    first) and draw every speaker group as the rigging window does: its side view as\n"
+    "                    OUTDIR/N-side.png and its grid detail as N-grid.png (default 800x600, DPI 24 to 600,\n"
+    "                    default 96; feet with --imperial), N from 1; print each group's class and views\n"
+    "  rigging-view --list\n"
+    "                    print the rigging views of every speaker-group class as JSON\n"
     "  patch-glyphs OUTDIR\n"
     "                    write the ten amplifier and arrow glyphs of the patch diagrams as PNG\n"
     "  help              print this text\n"
@@ -410,6 +418,8 @@ int main(int argc, char** argv)
             status = runVenueView(parseVenueViewArgs(rest), std::cout);
         } else if (command == "patch-view") {
             status = runPatchView(parsePatchViewArgs(rest), std::cout);
+        } else if (command == "rigging-view") {
+            status = runRiggingView(parseRiggingViewArgs(rest), std::cout);
         } else if (command == "patch-glyphs") {
             status = runPatchGlyphs(parsePatchGlyphsArgs(rest), std::cout);
         } else {

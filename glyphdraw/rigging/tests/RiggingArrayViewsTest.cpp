@@ -3,6 +3,8 @@
 #include <glyphdraw/RiggingArrayViews.h>
 #include <glyphdraw/ShapeBaseContext.h>
 
+#include <modelcore/FlownSpeakerArray.h>
+#include <prefstore/Settings.h>
 #include <modelcore/Q4NBDMixedSpeakerArray.h>
 #include <modelcore/Q4NBSpeakerArray.h>
 #include <modelcore/Q4NCDMixedSpeakerArray.h>
@@ -20,9 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -171,6 +177,133 @@ TEST_F(RiggingArrayViewsTest, NothingToFitDrawsNeitherGridNorArray)
         for (const CanvasOp& op : ops)
             EXPECT_NE(op.kind, CanvasOp::LineTo);
         EXPECT_EQ(view.children.size(), 2u);
+    }
+}
+
+// 0x00RRGGBB of a bitmap pixel.
+std::uint32_t pixelAt(TBitmap& b, int x, int y)
+{
+    const auto* row = static_cast<const unsigned char*>(b.ScanLine(y));
+    return (std::uint32_t(row[4 * x + 2]) << 16) | (std::uint32_t(row[4 * x + 1]) << 8) | row[4 * x];
+}
+
+// The colour as the canvas paints it: each component x 255, truncated.
+std::uint32_t painted(const ShapeBase::Colord& c)
+{
+    auto byte = [](double v) { return static_cast<std::uint32_t>(v * 255.0); };
+    return (byte(c.red) << 16) | (byte(c.green) << 8) | byte(c.blue);
+}
+
+// Areas of at least `minSize` pixels of the colour, joined through their four neighbours (an
+// outline of one pixel, however slanted, parts two of them).
+int regionsOf(TBitmap& b, std::uint32_t colour, int minSize)
+{
+    const int w = b.Width(), h = b.Height();
+    std::vector<char> seen(static_cast<std::size_t>(w) * h, 0);
+    std::vector<std::pair<int, int>> stack;
+    int regions = 0;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (seen[y0 * w + x0] || pixelAt(b, x0, y0) != colour)
+                continue;
+            int size = 0;
+            stack.push_back({x0, y0});
+            seen[y0 * w + x0] = 1;
+            while (!stack.empty()) {
+                auto [x, y] = stack.back();
+                stack.pop_back();
+                ++size;
+                const std::pair<int, int> next[4] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+                for (auto [nx, ny] : next)
+                    if (nx >= 0 && ny >= 0 && nx < w && ny < h && !seen[ny * w + nx] && pixelAt(b, nx, ny) == colour) {
+                        seen[ny * w + nx] = 1;
+                        stack.push_back({nx, ny});
+                    }
+            }
+            regions += size >= minSize;
+        }
+    return regions;
+}
+
+// The settings store over the shipped data for one test: the cabinets load their icons, whose
+// corners give the array its outline.
+class ShippedIcons {
+public:
+    explicit ShippedIcons(const std::filesystem::path& config) : previous(settings), folder(config)
+    {
+        settings = new Settings(true, config, std::string(PLENARO_TEST_DATA_DIR));
+    }
+    ~ShippedIcons()
+    {
+        delete settings;
+        settings = previous;
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    ShippedIcons(const ShippedIcons&) = delete;
+    ShippedIcons& operator=(const ShippedIcons&) = delete;
+
+private:
+    Settings* previous;
+    std::filesystem::path folder;
+};
+
+// On the bitmap itself: every cabinet of the array is one wooden body, the flying grid sits above
+// them, and the red centre-of-gravity line runs from the ruler band to the bottom (the holes in
+// use are red too, but never down there), nothing of it in the band.
+TEST_F(RiggingArrayViewsTest, PixelsShowEveryCabinetTheGridAboveAndTheCogLine)
+{
+    struct Case {
+        const char* cls;
+        int main, down;
+        double tilt;
+        RiggingArrayViewBase* (*create)();
+    };
+    const std::vector<Case> cases = {
+        {"Q4NCSpeakerArray", 3, 0, 0.0, &Q4NCRiggingArrayView::create},
+        {"Q4NMSpeakerArray", 6, 0, 5.0, &Q4NMRiggingArrayView::create},
+        {"Q4NSpeakerArray", 8, 0, -3.0, &Q4NRiggingArrayView::create},
+        {"Q4NCDSpeakerArray", 4, 0, 2.0, &Q4NCDRiggingArrayView::create},
+        {"Q4NMDMixedSpeakerArray", 3, 2, 4.0, &Q4NMDMixedRiggingArrayView::create},
+        {"Q4NBDMixedSpeakerArray", 4, 1, 0.0, &Q4NBDMixedRiggingArrayView::create},
+    };
+    const std::uint32_t wood = painted(Q4NCSpeakerArrayWdg::woodColor);
+    const std::uint32_t grid = painted(Q4NCSpeakerArrayWdg::gridColor);
+    const std::uint32_t red = 0xFF0000;
+    const ShippedIcons icons(std::filesystem::temp_directory_path() /
+                             ("glyphdraw-pixels-" + std::to_string(::getpid())));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        auto* a = add<FlownSpeakerArray>(c.cls, c.main, c.down, c.tilt);
+        ASSERT_NE(a, nullptr);
+        a->calculateSaftyLavel();
+        std::unique_ptr<RiggingArrayViewBase> view(c.create());
+        view->setContext(&context);
+        context.clear();
+        view->setBoSpeakerGroup(a);
+        view->draw();
+        TBitmap& b = *context.bitmap;
+        EXPECT_EQ(regionsOf(b, wood, 50), c.main + c.down);
+
+        int topWood = b.Height(), topGrid = b.Height();
+        for (int y = b.Height() - 1; y >= 0; --y)
+            for (int x = 0; x < b.Width(); ++x) {
+                const std::uint32_t p = pixelAt(b, x, y);
+                topWood = p == wood ? y : topWood;
+                topGrid = p == grid ? y : topGrid;
+            }
+        EXPECT_LT(topGrid, topWood);
+
+        const int band = static_cast<int>(view->topRuler.getMinConstraints().y);
+        int cogColumns = 0;
+        for (int x = 0; x < b.Width(); ++x) {
+            if (pixelAt(b, x, b.Height() - 1) != red || pixelAt(b, x, band + 1) != red)
+                continue;
+            ++cogColumns;
+            for (int y = 0; y < band; ++y)
+                EXPECT_NE(pixelAt(b, x, y), red) << x << "," << y;
+        }
+        EXPECT_EQ(cogColumns, 1);
     }
 }
 

@@ -1,0 +1,276 @@
+#include "support/ArrayScene.h"
+
+#include <glyphdraw/RiggingGridViews.h>
+#include <glyphdraw/ShapeBaseContext.h>
+
+#include <modelcore/FlownSpeakerArray.h>
+
+#include <canvas/Graphics.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using rig_test::ArrayScene;
+using rig_test::Rigging;
+
+template <class V>
+void expectNames(const char* view, const char* target)
+{
+    SCOPED_TRACE(view);
+    std::unique_ptr<RiggingGridViewBase> made(V::create());
+    auto* v = dynamic_cast<V*>(made.get());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(V::getCreateType(), view);
+    EXPECT_EQ(V::getCreateViewTarget(), target);
+    EXPECT_EQ(&v->getClassType(), &V::getCreateType());
+    EXPECT_EQ(&made->getViewTarget(), &V::getCreateViewTarget());
+    // the widget, its only child, in single-cabinet mode from the start
+    ASSERT_EQ(v->children.size(), 1u);
+    EXPECT_EQ(v->children[0], &v->widget);
+    EXPECT_TRUE(v->widget.singleCabinetMode);
+    EXPECT_EQ(v->getBoGroup(), nullptr);
+}
+
+TEST(RiggingGridViews, EveryViewCarriesItsOwnNamesAndItsWidgetInSingleCabinetMode)
+{
+    expectNames<Q4NRiggingGridView>("Q4NRiggingGridView", "Q4NSpeakerArray");
+    expectNames<Q4NCRiggingGridView>("Q4NCRiggingGridView", "Q4NCSpeakerArray");
+    expectNames<Q4NMRiggingGridView>("Q4NMRiggingGridView", "Q4NMSpeakerArray");
+    expectNames<Q4NDRiggingGridView>("Q4NDRiggingGridView", "Q4NDSpeakerArray");
+    expectNames<Q4NMDRiggingGridView>("Q4NMDRiggingGridView", "Q4NMDSpeakerArray");
+    expectNames<Q4NCDRiggingGridView>("Q4NCDRiggingGridView", "Q4NCDSpeakerArray");
+    expectNames<Q4NBRiggingGridView>("Q4NBRiggingGridView", "Q4NBSpeakerArray");
+    expectNames<Q4NMDMixedRiggingGridView>("Q4NMDMixedRiggingGridView", "Q4NMDMixedSpeakerArray");
+    expectNames<Q4NDMixedRiggingGridView>("Q4NDMixedRiggingGridView", "Q4NDMixedSpeakerArray");
+    expectNames<Q4NCDMixedRiggingGridView>("Q4NCDMixedRiggingGridView", "Q4NCDMixedSpeakerArray");
+    expectNames<Q4NBDMixedRiggingGridView>("Q4NBDMixedRiggingGridView", "Q4NBDMixedSpeakerArray");
+}
+
+class RiggingGridViewsTest : public ArrayScene {
+protected:
+    static constexpr int width = 600;
+    static constexpr int height = 450;
+    ShapeBase::Context context;
+
+    void SetUp() override
+    {
+        ArrayScene::SetUp();
+        context.init();
+        context.bitmap->SetSize(width, height);
+        context.clear();
+    }
+
+    // A three-cabinet group of the view's class (one down cabinet more for a mixed one), tilted,
+    // with the rigging given.
+    FlownSpeakerArray* groupFor(RiggingGridViewBase& view, const Rigging& r)
+    {
+        auto* a = add<FlownSpeakerArray>(view.getViewTarget(), 3, 1, 4.0);
+        if (a != nullptr)
+            rig(*a, r);
+        return a;
+    }
+
+    std::vector<CanvasOp> drawn(RiggingGridViewBase& view)
+    {
+        context.clear();
+        context.bitmap->Canvas->StartRecording();
+        view.draw();
+        return context.bitmap->Canvas->StopRecording();
+    }
+};
+
+// The view's origin and scale at binding by its class's span and the array's grid type and
+// position: the shape of a pixel rectangle that a fixed span of metres fills.
+TEST_F(RiggingGridViewsTest, BindingPlacesTheOriginByGridTypeAndPosition)
+{
+    struct Case {
+        const char* what;
+        RiggingGridViewBase* (*create)();
+        char gridType, gridPosition;
+        double span, x, y; // x and y in metres, multiples of d
+    };
+    const std::vector<Case> cases = {
+        {"Q4NM own grid at the front", &Q4NMRiggingGridView::create, 'n', 'f', 1.223, 1.045, 0.294},
+        {"Q4NM own grid at the rear", &Q4NMRiggingGridView::create, 'n', 'r', 1.223, 0.86, 0.294},
+        {"Q4NM KOVA grid at the front", &Q4NMRiggingGridView::create, 'c', 'f', 1.223, 1.06, 0.3145},
+        {"Q4NM KOVA grid at the rear", &Q4NMRiggingGridView::create, 'c', 'r', 1.223, 0.875, 0.3145},
+        {"Q4NMD own grid where the KOVA grid goes", &Q4NMDRiggingGridView::create, 'n', 'f', 1.223, 1.06, 0.3145},
+        {"Q4NMD KOVA grid at the rear", &Q4NMDRiggingGridView::create, 'c', 'r', 1.223, 0.875, 0.3145},
+        {"Q4NMDMixed KOVA grid where the own grid goes", &Q4NMDMixedRiggingGridView::create, 'c', 'f', 1.223, 1.045,
+         0.294},
+        {"Q4NMDMixed own grid at the rear", &Q4NMDMixedRiggingGridView::create, 'n', 'r', 1.223, 0.86, 0.294},
+        {"Q4NC at the front", &Q4NCRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.215},
+        {"Q4NC at the rear, grid type not read", &Q4NCRiggingGridView::create, 'c', 'r', 1.2305, 0.8139, 0.215},
+        {"Q4NCD at the rear", &Q4NCDRiggingGridView::create, 'n', 'r', 1.2305, 0.8139, 0.215},
+        {"Q4NCDMixed at the front", &Q4NCDMixedRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.215},
+        {"Q4N at the front", &Q4NRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.1945},
+        {"Q4N at the rear", &Q4NRiggingGridView::create, 'n', 'r', 1.2305, 0.8239, 0.1945},
+        {"Q4ND at the rear", &Q4NDRiggingGridView::create, 'n', 'r', 1.2305, 0.8239, 0.1945},
+        {"Q4NB at the front", &Q4NBRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.1945},
+        {"Q4NDMixed at the rear", &Q4NDMixedRiggingGridView::create, 'n', 'r', 1.2305, 0.8239, 0.1945},
+        {"Q4NBDMixed at the front", &Q4NBDMixedRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.1945},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<RiggingGridViewBase> view(c.create());
+        view->setContext(&context);
+        FlownSpeakerArray* a = groupFor(*view, Rigging{.gridType = c.gridType, .gridPosition = c.gridPosition});
+        ASSERT_NE(a, nullptr);
+        view->setBoSpeakerGroup(a);
+        const double d = width / c.span;
+        double sx = 0, sy = 0;
+        view->getScaling(sx, sy);
+        EXPECT_DOUBLE_EQ(sx, d);
+        EXPECT_DOUBLE_EQ(sy, -d);
+        EXPECT_NEAR(view->getX(), c.x * d, 1e-9);
+        EXPECT_NEAR(view->getY(), c.y * d, 1e-9);
+        // the cabinet is drawn, and the picture again without rebinding is the same
+        const std::vector<CanvasOp> once = drawn(*view);
+        EXPECT_FALSE(once.empty());
+        EXPECT_EQ(drawn(*view), once);
+    }
+}
+
+// The figures of a 600-pixel bitmap, as a user reads them off the picture.
+TEST_F(RiggingGridViewsTest, Q4NMOnSixHundredPixels)
+{
+    Q4NMRiggingGridView view;
+    view.setContext(&context);
+    FlownSpeakerArray* a = groupFor(view, Rigging{.gridType = 'n', .gridPosition = 'f'});
+    ASSERT_NE(a, nullptr);
+    view.setBoSpeakerGroup(a);
+    double sx = 0, sy = 0;
+    view.getScaling(sx, sy);
+    EXPECT_NEAR(sx, 490.6, 0.05);
+    EXPECT_NEAR(view.getX(), 512.7, 0.05);
+    EXPECT_NEAR(view.getY(), 144.2, 0.05);
+    rig(*a, Rigging{.gridType = 'c', .gridPosition = 'r'});
+    view.setBoSpeakerGroup(a);
+    EXPECT_NEAR(view.getX(), 429.3, 0.05);
+    EXPECT_NEAR(view.getY(), 154.3, 0.05);
+}
+
+// The low-cost frame of the Q4NM, Q4NMD and Q4NMDMixed arrays has a spot of its own, whatever the
+// grid position: left where it was, its light-weight bar would land off the bitmap at the first
+// binding (origin at pixel 0, 0) and on the previous grid's origin at a later one.
+TEST_F(RiggingGridViewsTest, LowCostFrameLiesInsideTheBitmapAtFirstBindingAndRebinding)
+{
+    struct Case {
+        const char* what;
+        RiggingGridViewBase* (*create)();
+    };
+    const std::vector<Case> cases = {
+        {"Q4NM", &Q4NMRiggingGridView::create},
+        {"Q4NMD", &Q4NMDRiggingGridView::create},
+        {"Q4NMDMixed", &Q4NMDMixedRiggingGridView::create},
+    };
+    auto expectInside = [&](RiggingGridViewBase& view) {
+        int holes = 0;
+        for (const CanvasOp& op : drawn(view)) {
+            if (op.kind != CanvasOp::Polygon && op.kind != CanvasOp::Ellipse)
+                continue;
+            holes += op.kind == CanvasOp::Ellipse;
+            for (const TPoint& p : op.points) {
+                EXPECT_GE(p.X, 0) << describe(op);
+                EXPECT_LE(p.X, width) << describe(op);
+                EXPECT_GE(p.Y, 0) << describe(op);
+                EXPECT_LE(p.Y, height) << describe(op);
+            }
+        }
+        // the light-weight bar's nineteen suspension holes are in the picture
+        EXPECT_EQ(holes, 19);
+    };
+    for (const Case& c : cases) {
+        for (char position : {'f', 'r'}) {
+            SCOPED_TRACE(std::string(c.what) + " at " + position);
+            const Rigging frame{.gridType = 'l', .gridPosition = position, .pickPoints = 1, .nearestHole = 7};
+            std::unique_ptr<RiggingGridViewBase> first(c.create());
+            first->setContext(&context);
+            FlownSpeakerArray* a = groupFor(*first, frame);
+            ASSERT_NE(a, nullptr);
+            first->setBoSpeakerGroup(a);
+            expectInside(*first);
+            const double x = first->getX(), y = first->getY();
+
+            // after a KOVA grid at the other position the frame takes its own spot again
+            std::unique_ptr<RiggingGridViewBase> again(c.create());
+            again->setContext(&context);
+            rig(*a, Rigging{.gridType = 'c', .gridPosition = position == 'f' ? 'r' : 'f'});
+            again->setBoSpeakerGroup(a);
+            again->draw();
+            rig(*a, frame);
+            again->setBoSpeakerGroup(a);
+            EXPECT_DOUBLE_EQ(again->getX(), x);
+            EXPECT_DOUBLE_EQ(again->getY(), y);
+            expectInside(*again);
+        }
+    }
+}
+
+// A grid type the M group does not know keeps the origin of the last binding, only the scale
+// follows the bitmap.
+TEST_F(RiggingGridViewsTest, UnknownGridTypeKeepsTheOrigin)
+{
+    Q4NMRiggingGridView view;
+    view.setContext(&context);
+    FlownSpeakerArray* a = groupFor(view, Rigging{.gridType = 'c', .gridPosition = 'r'});
+    ASSERT_NE(a, nullptr);
+    view.setBoSpeakerGroup(a);
+    const double x = view.getX(), y = view.getY();
+    rig(*a, Rigging{.gridType = 'x', .gridPosition = 'f'});
+    context.bitmap->SetSize(300, 200);
+    view.setBoSpeakerGroup(a);
+    double sx = 0, sy = 0;
+    view.getScaling(sx, sy);
+    EXPECT_DOUBLE_EQ(view.getX(), x);
+    EXPECT_DOUBLE_EQ(view.getY(), y);
+    EXPECT_DOUBLE_EQ(sx, 300 / 1.223);
+}
+
+// Without a group of its class, or without a bitmap width to fit, a view draws nothing, whatever
+// it drew before; an array without cabinets still shows its grid.
+TEST_F(RiggingGridViewsTest, NothingToFitDrawsNothing)
+{
+    auto* a = add<FlownSpeakerArray>("Q4NCSpeakerArray", 3);
+    auto* other = add<FlownSpeakerArray>("Q4NMSpeakerArray", 3);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(other, nullptr);
+    struct Case {
+        const char* what;
+        SpeakerGroup* group;
+        int w, h;
+    };
+    const std::vector<Case> cases = {
+        {"no group", nullptr, width, height},
+        {"a group of another class", other, width, height},
+        {"zero width", a, 0, height},
+        {"zero height", a, width, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Q4NCRiggingGridView view;
+        view.setContext(&context);
+        context.bitmap->SetSize(width, height);
+        view.setBoSpeakerGroup(a);
+        view.draw();
+        context.bitmap->SetSize(c.w, c.h);
+        view.setBoSpeakerGroup(c.group);
+        context.bitmap->Canvas->StartRecording();
+        view.draw();
+        for (const CanvasOp& op : context.bitmap->Canvas->StopRecording())
+            EXPECT_TRUE(op.kind != CanvasOp::Polygon && op.kind != CanvasOp::Ellipse) << describe(op);
+    }
+    context.bitmap->SetSize(width, height);
+    a->setCabinetsNo(0);
+    Q4NCRiggingGridView empty;
+    empty.setContext(&context);
+    empty.setBoSpeakerGroup(a);
+    EXPECT_FALSE(drawn(empty).empty());
+}
+
+} // namespace

@@ -6,63 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 using namespace rigtest;
 
 namespace {
-
-// Everything the getters tell about the chain that was calculated last, in the model's order.
-struct Answers {
-    double mass = 0;
-    TVLoad picks{};
-    TWeakPoints weak{};
-    TLoad forces[30] = {};
-    TSafetyFactor factors[30] = {};
-    double internal[30][7] = {};
-    T2DPoint cog{};
-    T2DPoint zcog{};
-    TSafetyLevel level = UNSAFE;
-    std::int32_t hole = 0;
-    TLiftBarAngs angles{};
-    TLoad maxForce{};
-    TSafetyFactor minFactor{};
-    TWeakPoints weakAfter{};
-
-    // Bit for bit, member by member (the padding between members holds nothing).
-    bool operator==(const Answers& o) const
-    {
-        auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
-        return same(mass, o.mass) && same(picks, o.picks) && same(weak, o.weak) && same(forces, o.forces) &&
-               same(factors, o.factors) && same(internal, o.internal) && same(cog, o.cog) && same(zcog, o.zcog) &&
-               level == o.level && hole == o.hole && same(angles, o.angles) && same(maxForce, o.maxForce) &&
-               same(minFactor, o.minFactor) && same(weakAfter, o.weakAfter);
-    }
-};
-
-Answers ask(int count)
-{
-    Answers a;
-    a.mass = mechMass();
-    mechPickLoad(&a.picks);
-    mechWeakElem(&a.weak);
-    for (int i = 1; i <= count; ++i) {
-        mechForce(&a.forces[i - 1], i);
-        mechSafetyFactor(&a.factors[i - 1], i);
-        double* t = a.internal[i - 1];
-        mechExamineInternalForce(i, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6]);
-    }
-    mechCOG(&a.cog);
-    mechZCOG(&a.zcog);
-    a.level = mechSafetyLevel();
-    a.hole = mechLiftBarBestHole();
-    mechLiftBarAngles(&a.angles);
-    mechmaxForce(&a.maxForce);
-    mechMinSafetyFactor(&a.minFactor);
-    mechWeakElem(&a.weakAfter);
-    return a;
-}
 
 // One chain of each shape the model sends: bar, grid and cabinets; grid and cabinets; unsafe.
 struct Shape {

@@ -11,15 +11,20 @@
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
 #include <modelcore/NormalSplDist.h>
+#include <modelcore/RethrowableE.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/SplDistributions.h>
 
 #include <basetools/FrequencyTables.h>
 
+#include <hookrelay/CallBacks.h>
+
 #include <orbscene/Texture.h>
 #include <orbscene/poly2d.h>
 
+#include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -274,6 +279,56 @@ TEST_F(Animation2D, ColourScaleChangeRedrawsEveryFrameOnce)
     EXPECT_EQ(points.load(), 0);
     EXPECT_DOUBLE_EQ(anim()->spl2dGraph.getMinAmpl(), manager().getMinAmplDb());
     EXPECT_EQ(manager().getShownGraphMinAmpl(), static_cast<int>(manager().getMinAmplDb()));
+}
+
+// A redraw on a new colour scale that fails in the third frame (here the host's progress slot
+// throws) must not leave frames on two scales: every frame is dropped, nothing is hung up, the
+// window closes and the failure goes on to the caller, a standard one with its message and one that
+// is no standard exception as it is.
+TEST_F(Animation2D, FailedRedrawDropsEveryFrame)
+{
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        std::function<void(const std::function<void()>&)> expectThrown;
+    } failures[] = {
+        {"standard", [] { throw std::runtime_error("The picture could not be drawn."); },
+         [](const std::function<void()>& redraw) {
+             try {
+                 redraw();
+                 ADD_FAILURE() << "no exception";
+             } catch (const RethrowableE& e) {
+                 EXPECT_STREQ(e.what(), "The picture could not be drawn.");
+             }
+         }},
+        {"foreign", [] { throw 7; },
+         [](const std::function<void()>& redraw) { EXPECT_THROW(redraw(), int); }},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        Progress::reset();
+        anim()->calculate();
+        ASSERT_EQ(anim()->frameTextures.size(), 4u);
+        ASSERT_NE(SplDistribution2DBase::avrSplAObj, nullptr);
+        Progress::reset();
+        Progress::onProgress = [&] {
+            if (callBacks->analysisCallBacks.activeMajorDiv == 2)
+                failure.fail();
+        };
+        failure.expectThrown([&] { manager().setMinAmpl(manager().getMinAmpl() + 1); });
+        Progress::onProgress = nullptr;
+        EXPECT_TRUE(anim()->frameTextures.empty());
+        EXPECT_EQ(anim()->getAnimationSize(), 0);
+        EXPECT_EQ(anim()->getVisibleFrameFreq(), "");
+        EXPECT_EQ(SplDistribution2DBase::avrSplAObj, nullptr);
+        EXPECT_EQ(Progress::shown, 1);
+        EXPECT_EQ(Progress::hidden, 1);
+        // Nothing is left to draw again on the next scale.
+        Progress::reset();
+        manager().setMinAmpl(manager().getMinAmpl() - 1);
+        EXPECT_EQ(Progress::shown, 0);
+        EXPECT_EQ(SplDistribution2DBase::avrSplAObj, nullptr);
+    }
 }
 
 // The animated vertical SPL on the selected group's plane (as in the vertical tests), from 500 Hz

@@ -20,6 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace spl_test {
 namespace {
@@ -185,6 +188,79 @@ TEST_F(SplSample, ForeignFailureDropsTheResultsToo)
     EXPECT_EQ(areasWithCurrent(0), 0);
     EXPECT_TRUE(normal().lastLevels.empty());
     EXPECT_EQ(Progress::shown, Progress::hidden);
+}
+
+// A calculation that keeps its levels for a redraw and ends early while its second plane of three
+// runs, by a stop, a standard failure or a foreign one, must keep nothing: neither the first plane's
+// levels of that run nor the last finished run's may come back on a redraw on another scale or in a
+// project saved afterwards.
+TEST_F(SplSample, EndedEarlyKeepsNoLevelsToRedrawOrSave)
+{
+    addFlat(5.0, -10.0, 10.0, 20.0);
+    addFlat(55.0, -10.0, 10.0, 20.0);
+    ASSERT_EQ(areas().size(), 3);
+    normal().centreFreqIndexes = {17, 0, 23, 0};
+    normal().keepResults = true;
+    dataProc->setThreadCount(1);
+    const auto atSecondPlane = [] { return callBacks->analysisCallBacks.activeMajorDiv == 1; };
+    struct Ending {
+        const char* name;
+        std::function<void()> arrange;
+        std::function<void()> expectCalculate;
+    };
+    const Ending endings[] = {
+        {"stop", [] { Progress::cancelAtPlane(1); }, [&] { EXPECT_NO_THROW(normal().calculate()); }},
+        {"standard failure",
+         [&] {
+             dataProc->setPointHook([&](std::size_t) {
+                 if (atSecondPlane())
+                     throw std::runtime_error("No room left for the levels.");
+             });
+         },
+         [&] { EXPECT_THROW(normal().calculate(), RethrowableE); }},
+        {"foreign failure",
+         [&] {
+             dataProc->setPointHook([&](std::size_t) {
+                 if (atSecondPlane())
+                     throw 7;
+             });
+         },
+         [&] { EXPECT_THROW(normal().calculate(), int); }},
+    };
+    const int oldMin = manager().getMinAmpl(), oldMax = manager().getMaxAmpl();
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        manager().setMinAmpl(oldMin);
+        manager().setMaxAmpl(oldMax);
+        Progress::onProgress = nullptr;
+        dataProc->setPointHook(nullptr);
+        normal().calculate();
+        ASSERT_EQ(areasWithCurrent(0), 3);
+        ASSERT_FALSE(normal().lastLevels.empty());
+
+        ending.arrange();
+        ending.expectCalculate();
+        Progress::onProgress = nullptr;
+        dataProc->setPointHook(nullptr);
+        EXPECT_TRUE(normal().lastLevels.empty());
+        // 70 .. 110 dB, a scale that frames the sample's levels.
+        manager().setMinAmpl(11);
+        manager().setMaxAmpl(6);
+        normal().recolour();
+        for (int slot = 0; slot < NormalSplDist::splGraphsNo; ++slot)
+            EXPECT_EQ(areasWithCurrent(slot), 0) << "slot " << slot << " redrawn";
+
+        const std::string file = path("ended-early.prj");
+        venue->saveProjectToFile(file);
+        venue->loadProjectFormFile(file);
+        ASSERT_EQ(areas().size(), 3);
+        for (int slot = 0; slot < NormalSplDist::splGraphsNo; ++slot)
+            EXPECT_EQ(areasWithCurrent(slot), 0) << "slot " << slot << " saved";
+        normal().centreFreqIndexes = {17, 0, 23, 0};
+        normal().keepResults = true;
+    }
+    manager().setMinAmpl(oldMin);
+    manager().setMaxAmpl(oldMax);
 }
 
 // Results are part of the project: a reopened file shows the same colour textures.

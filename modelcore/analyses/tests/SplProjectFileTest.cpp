@@ -14,11 +14,15 @@
 #include <modelcore/NormalVerticalSplDist.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
+#include <modelcore/SpotFreqResponse.h>
+
+#include <chartgen/SpotFreqResponseGraph.h>
 
 #include <orbscene/Texture.h>
 
 #include <charconv>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace spl_test {
@@ -146,6 +150,54 @@ TEST_F(SplProjectFile, ThreeDResultsOfEveryKindSurviveAReopen)
     EXPECT_EQ(manager().animation->getAnimationSize(), 0);
     EXPECT_TRUE(area->animFrames.empty());
     resavesTheSame(saved, "three-d-again.prj");
+}
+
+// The spot frequency response of the sample's array at two points, one kept in a memory and then
+// moved: the points, their curves, the memory and the band averages pass the schema and come back;
+// the first save rounds the averages, and the reopened project then saves byte for byte the same.
+TEST_F(SplProjectFile, SpotResponseCurvesSurviveAReopen)
+{
+    SpotFreqResponse& sfr = *venue->spotFreqResponse;
+    const int points[] = {0, 3};
+    for (int i : points) {
+        sfr.setAnalysePointEnabled(i, true);
+        sfr.setAnalysePointLocked(i, false);
+        sfr.setAnalysePointX(i, 20.0 + 10.0 * i);
+        sfr.setAnalysePointY(i, -2.0 * i);
+        sfr.setAnalysePointZ(i, 1.4);
+    }
+    sfr.drawGraph();
+    sfr.storeGraphInMem(1);
+    sfr.setAnalysePointX(0, 45.0);
+    sfr.drawGraph();
+    using Values = std::vector<std::pair<double, double>>;
+    std::vector<Values> current, memory;
+    for (int i : points) {
+        ASSERT_TRUE(sfr.sfrGraph->currentCurve(i).set) << i;
+        ASSERT_TRUE(sfr.sfrGraph->memoryCurve(1, i).set) << i;
+        current.push_back(sfr.sfrGraph->currentCurve(i).values);
+        memory.push_back(sfr.sfrGraph->memoryCurve(1, i).values);
+        ASSERT_GT(current.back().size(), 100u) << i;
+        EXPECT_GT(sfr.getAvrSpl(i), 60.0) << i;
+    }
+    ASSERT_NE(current[0], memory[0]) << "the moved point's curve is another";
+    const double averages[] = {sfr.getAvrSpl(0), sfr.getAvrSpl(3)};
+
+    const std::string saved = saveAndReopen("spot-response.prj");
+    EXPECT_NE(saved.find("<SpotFreqResponseGraph"), std::string::npos);
+    SpotFreqResponse& reopened = *venue->spotFreqResponse;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const int i = points[k];
+        EXPECT_TRUE(reopened.getAnalysePointEnabled(i)) << i;
+        EXPECT_FALSE(reopened.getAnalysePointLocked(i)) << i;
+        EXPECT_EQ(reopened.getAnalysePointX(i), i == 0 ? 45.0 : 50.0) << i;
+        EXPECT_EQ(reopened.sfrGraph->currentCurve(i).values, current[k]) << i;
+        EXPECT_EQ(reopened.sfrGraph->memoryCurve(1, i).values, memory[k]) << i;
+        EXPECT_EQ(reopened.getAvrSpl(i), sixDigits(averages[k])) << i;
+    }
+    EXPECT_FALSE(reopened.sfrGraph->currentCurve(1).set);
+    EXPECT_FALSE(reopened.sfrGraph->memoryCurve(0, 0).set);
+    resavesTheSame(saved, "spot-response-again.prj");
 }
 
 // A 2D project: the single-frequency curves and the band-average rows with memories.

@@ -1,10 +1,12 @@
 // The acoustic prediction commands beside spl as the user runs them: the band average (spl --band),
 // the vertical plane (vspl) and the animations (spl-anim, vspl-anim), on the sample project and a new
-// 2D project, their pictures and reports, and their wrong command lines.
+// 2D project, their pictures and reports, and their wrong command lines; polar and sfr on a project without
+// speaker groups.
 
 #include "support/HostScene.h"
 #include "support/PngFile.h"
 
+#include "../AcousticPatternCommands.h"
 #include "../CommandLine.h"
 #include "../SplAnimationCommand.h"
 #include "../SplCommand.h"
@@ -154,6 +156,10 @@ const FailureCase failureCases[] = {
     {"NoAudienceArea", [] { venue->audAreas->clearAll(); }, {"vspl", ""}, "the project has no audience area"},
     {"NoSpeakerGroup", [] { venue->speakers->clearAll(); }, {"vspl-anim", "", "--from", "500", "--to", "1000"},
      "the project has no speaker group"},
+    {"PolarWithoutSpeakerGroup", [] { venue->speakers->clearAll(); }, {"polar", ""},
+     "the project has no speaker group"},
+    {"SpotResponseWithoutSpeakerGroup", [] { venue->speakers->clearAll(); }, {"sfr", ""},
+     "the project has no speaker group"},
 };
 
 class PredictionFailure : public PredictionCommands, public ::testing::WithParamInterface<FailureCase> {};
@@ -167,6 +173,10 @@ TEST_P(PredictionFailure, SaysWhatIsMissing)
     try {
         if (args[0] == "vspl")
             runVspl(parseVsplArgs(args), text);
+        else if (args[0] == "polar")
+            runPolar(parsePolarArgs(args), text);
+        else if (args[0] == "sfr")
+            runSfr(parseSfrArgs(args), text);
         else
             runAnimation(parseAnimationArgs(args), text);
         FAIL() << "accepted";

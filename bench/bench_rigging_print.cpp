@@ -1,7 +1,8 @@
 // The rigging print-out of a 16-cabinet Q4NC array at 600 dpi (A4: pages of 2266 x 3245 at 285 dpi),
 // built whole as the host asks for it (page, border, the five blocks of the column, both rigging
 // views rendered and copied), beside drawing the same two rigging views alone on bitmaps of the same
-// sizes, made, bound, drawn and deleted as the page does. The ratio is the page's own cost.
+// sizes, made, bound, drawn and deleted as the page does. The ratio is the page's own cost; a headed
+// blank page of the same size shows how much of it every page pays before its blocks.
 
 #include "BenchVenue.h"
 #include "RatioReporter.h"
@@ -12,7 +13,9 @@
 #include <glyphdraw/RiggingViewFactory.h>
 #include <glyphdraw/ShapeBaseContext.h>
 #include <hardcopy/PageGeometry.h>
+#include <hardcopy/PrintPage.h>
 #include <modelcore/Q4NCSpeakerArray.h>
+#include <modelcore/Venue.h>
 
 #include <benchmark/benchmark.h>
 
@@ -89,6 +92,28 @@ void BM_RiggingViewsAlone(benchmark::State& state)
 }
 BENCHMARK(BM_RiggingViewsAlone)->Unit(benchmark::kMillisecond);
 
+// What every page costs before its blocks: the white page bitmap of the page size and its border.
+class HeadedPage : public PrintPageGeneric {
+public:
+    void drawPage() override
+    {
+        PrintPageGeneric::drawPage();
+        border.setTexts("Venue: ", venue->projectName, "", "");
+        border.draw();
+    }
+};
+
+void BM_HeadedBlankPage(benchmark::State& state)
+{
+    scene();
+    for (auto _ : state) {
+        HeadedPage page;
+        page.drawPage();
+        benchmark::DoNotOptimize(page.pageBitmap);
+    }
+}
+BENCHMARK(BM_HeadedBlankPage)->Unit(benchmark::kMillisecond);
+
 double noCheck() { return 0.0; }
 
 void printSummary(const RatioReporter& reporter, double)
@@ -99,6 +124,8 @@ void printSummary(const RatioReporter& reporter, double)
                 s.half, s.height);
     reporter.printRatio("rigging print-out", "the whole page", "BM_RiggingPrintOut", "the two views alone",
                         "BM_RiggingViewsAlone");
+    reporter.printRatio("rigging print-out", "the whole page", "BM_RiggingPrintOut", "a headed blank page",
+                        "BM_HeadedBlankPage");
 }
 
 } // namespace

@@ -43,8 +43,9 @@ plenaro_links(chartgen FOLDER platform/chartgen PUBLIC canvas libxml2 PRIVATE or
   TESTS EGL OpenGL)
 # The printer the printing library prints on: its device is derived from the settings store's set-up;
 # a print job becomes a PDF file (cairo, written by basetools' atomic writer) and may go to a print queue
-# (libcups).
-plenaro_links(printer FOLDER platform/printer PUBLIC prefstore PRIVATE basetools cairo libcups
+# (libcups); a picture of the scene engine's printing context is copied onto a page bitmap through the
+# bitmap's scan lines (canvas).
+plenaro_links(printer FOLDER platform/printer PUBLIC prefstore PRIVATE basetools cairo libcups canvas
   TESTS basetools)
 
 # The system's libraries. On this platform orbscene draws through glcontext's contexts, and the model's
@@ -62,11 +63,13 @@ plenaro_links(glyphdraw FOLDER glyphdraw PUBLIC basetools orbscene modelcore PRI
   TESTS EGL GLU hookrelay prefstore libxml2)
 plenaro_links(entrylogic FOLDER entrylogic PLANNED
   PRIVATE modelcore glyphdraw orbscene hookrelay libxml2 prefstore basetools acoucalc chartgen)
-# hardcopy: glyphdraw joins its links when the print widgets that draw through it are written. The printing
-# thread calls one slot of hookrelay, the warning message; the printer and the relay's slot are in its public
-# headers (the loader's device context, the job's copied slot).
+# hardcopy: glyphdraw arranges the venue's sub-views for the printed venue view, whose picture is finished
+# with glFinish in the scene engine's printing context (OpenGL). The printing thread calls one slot of
+# hookrelay, the warning message; the printer and the relay's slot are in its public headers (the loader's
+# device context, the job's copied slot). The tests print a real venue in a GL test context.
 plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools printer hookrelay
-  PRIVATE modelcore orbscene prefstore Threads)
+  PRIVATE modelcore orbscene prefstore glyphdraw OpenGL Threads
+  TESTS EGL libxml2 glcontext)
 # qbcomponents: the panel paints frames with cairo, which GTK draws with.
 plenaro_links(qbcomponents FOLDER qbcomponents PRIVATE GTK3 cairo)
 

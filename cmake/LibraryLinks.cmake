@@ -63,10 +63,11 @@ plenaro_links(glyphdraw FOLDER glyphdraw PUBLIC basetools orbscene modelcore PRI
   TESTS EGL GLU hookrelay prefstore libxml2)
 plenaro_links(entrylogic FOLDER entrylogic PLANNED
   PRIVATE modelcore glyphdraw orbscene hookrelay libxml2 prefstore basetools acoucalc chartgen)
-# hardcopy: glyphdraw arranges the venue's sub-views for the printed venue view, whose picture is finished
-# with glFinish in the scene engine's printing context (OpenGL). The printing thread calls one slot of
-# hookrelay, the warning message; the printer and the relay's slot are in its public headers (the loader's
-# device context, the job's copied slot). The tests print a real venue in a GL test context.
+# hardcopy: glyphdraw renders the patch views that the patch page copies and arranges the venue's sub-views
+# for the printed venue view, whose picture is finished with glFinish in the scene engine's printing context
+# (OpenGL). The printing thread calls one slot of hookrelay, the warning message; the printer and the relay's
+# slot are in its public headers (the loader's device context, the job's copied slot). The tests print a
+# real venue in a GL test context.
 plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools printer hookrelay
   PRIVATE modelcore orbscene prefstore glyphdraw OpenGL Threads
   TESTS EGL libxml2 glcontext)

@@ -1,16 +1,15 @@
 #include "PrintTestCommand.h"
 
 #include "HostSystem.h"
+#include "PrintJobReport.h"
 #include "PrinterCommand.h"
 #include "ReportText.h"
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/PageGeometry.h>
 #include <hardcopy/PrintPage.h>
-#include <hookrelay/CallBacks.h>
 #include <modelcore/Venue.h>
 #include <prefstore/PrinterSettings.h>
-#include <printer/PrintJobs.h>
 #include <printer/TPrinter.h>
 
 #include <algorithm>
@@ -128,61 +127,28 @@ int runPrintTest(const PrintTestRequest& request, std::ostream& out, std::ostrea
 
     std::vector<std::string> previews;
     if (!options.previewDir.empty()) {
-        std::filesystem::create_directories(options.previewDir);
-        for (std::size_t i = 0; i < printOut.pages.size(); ++i) {
-            previews.push_back(
-                (std::filesystem::path(options.previewDir) / ("page-" + std::to_string(i + 1) + ".png")).string());
-            printOut.pages[i]->pageBitmap->SaveToPngFile(previews.back());
-        }
+        std::vector<TBitmap*> bitmaps;
+        for (PrintPageInterface* page : printOut.pages)
+            bitmaps.push_back(page->pageBitmap);
+        previews = printreport::writePreviews(bitmaps, options.previewDir);
     }
     std::optional<PrintJobOutcome> job;
-    if (!options.outFile.empty()) {
-        // Whatever was printing before is not this command's job.
-        waitForPrintJobs();
-        printOut.print();
-        std::vector<PrintJobOutcome> ended = waitForPrintJobs();
-        job = ended.empty() ? PrintJobOutcome{} : ended.back();
-        job->outputFile = setUp.outputFile;
-        const bool slotShown = callBacks && callBacks->showWarningMessageSlot;
-        if (!slotShown)
-            for (const std::string& message : job->messages)
-                err << "plenaro-host: " << message << '\n';
-    }
+    if (!options.outFile.empty())
+        job = printreport::runJob([&] { printOut.print(); }, setUp.outputFile, err);
 
     if (options.json) {
         using report::jsonString;
         out << "{\n  \"venue\": " << jsonString(venueName) << ",\n  \"pages\": " << printOut.pages.size()
             << ",\n  \"pageGeometry\": {\"pageWidth\": " << pageWidth << ", \"pageHeight\": " << pageHeight
             << ", \"pageDpi\": " << pageDpi << ", \"pageInColour\": " << (pageInColour ? "true" : "false")
-            << "},\n  \"previews\": [";
-        for (std::size_t i = 0; i < previews.size(); ++i)
-            out << (i ? ", " : "") << jsonString(previews[i]);
-        out << "],\n  \"job\": ";
-        if (!job) {
-            out << "null";
-        } else {
-            out << "{\"outputFile\": " << jsonString(job->outputFile) << ", \"destination\": "
-                << jsonString(job->destination) << ", \"pagesPrinted\": " << job->pagesPrinted
-                << ", \"copies\": " << setUp.copies << ", \"written\": " << (job->written ? "true" : "false")
-                << ", \"sent\": " << (job->sent ? "true" : "false") << ", \"messages\": [";
-            for (std::size_t i = 0; i < job->messages.size(); ++i)
-                out << (i ? ", " : "") << jsonString(job->messages[i]);
-            out << "]}";
-        }
+            << "},\n  ";
+        printreport::printPreviewsAndJobJson(out, previews, job, setUp);
         out << "\n}\n";
     } else {
         out << "venue: " << venueName << '\n';
         out << "pages: " << printOut.pages.size() << " of " << pageWidth << " x " << pageHeight << " at " << pageDpi
             << " dpi, " << (pageInColour ? "colour" : "grey") << '\n';
-        for (std::size_t i = 0; i < previews.size(); ++i)
-            out << "  " << i + 1 << ". " << previews[i] << '\n';
-        if (job && job->written)
-            out << "printed: " << job->outputFile << " (" << job->pagesPrinted << " pages: " << printOut.pages.size()
-                << " x " << setUp.copies << (setUp.copies == 1 ? " copy" : " copies") << ", "
-                << prefstore::paperName(setUp.paper) << ' ' << (setUp.landscape ? "landscape" : "portrait") << ", "
-                << setUp.dpi << " dpi)\n";
-        if (job && job->sent)
-            out << "sent to: " << job->destination << '\n';
+        printreport::printPreviewsAndJobText(out, previews, job, setUp, printOut.pages.size());
     }
     if (job && !job->succeeded()) {
         err << "plenaro-host: the print job did not succeed\n";

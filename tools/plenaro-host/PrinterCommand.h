@@ -15,7 +15,7 @@
 // throws CommandLineError for a missing value or one the setting refuses (the message names it).
 bool takePrinterOption(const std::vector<std::string>& args, std::size_t& i, PrinterSettings& setUp);
 
-// The options the printing commands (print-test, and print when it comes) share: the printer
+// The options the printing commands (print-test and print) share: the printer
 // options over the stored set-up, --out FILE (the PDF of the print job), --preview DIR (the pages
 // as page-<i>.png) and --json.
 struct PrintOptions {

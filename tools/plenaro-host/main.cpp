@@ -13,6 +13,8 @@
 #include "HostSystem.h"
 #include "PatchGlyphsCommand.h"
 #include "PatchViewCommand.h"
+#include "PrintCommand.h"
+#include "PrintBlockCommand.h"
 #include "PrintTestCommand.h"
 #include "PrinterCommand.h"
 #include "ProjectReport.h"
@@ -28,6 +30,7 @@
 #include <basetools/SafeFileRead.h>
 #include <basetools/UnrecoverableException.h>
 #include <modelcore/Venue.h>
+#include <printer/TPrinter.h>
 #include <rigstatics/MechCalc.h>
 
 #include <charconv>
@@ -97,6 +100,16 @@ constexpr const char* kUsage =
     "  print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options] [--json]\n"
     "                    draw a printer test print-out of N pages (1 to 20); print it through a print job\n"
     "                    into OUT.pdf and wait for it, and/or write DIR/page-<i>.png\n"
+    "  print FILE --document patch (--out OUT.pdf | --preview DIR)... [--patch-conf N] [printer options] [--json]\n"
+    "                    build a print-out of the project as the host asks the printing library for it (patch:\n"
+    "                    the patch page and, for a user-defined configuration, its controller pages, of\n"
+    "                    configuration N, numbered from 1 as info numbers them; default the selected one);\n"
+    "                    print it into OUT.pdf and wait for the job, and/or write DIR/page-<i>.png\n"
+    "  print-block FILE speaker|meteo|units|spl|controller OUT.png [--group N] [--splay]\n"
+    "              [--patch-conf N --controller K] [--json] [printer options]\n"
+    "                    draw one block as a page draws it (the speaker block of group N from 1, with its\n"
+    "                    splay-angle list with --splay; controller K of patch configuration N), write its\n"
+    "                    rectangle and print its rows\n"
     "  controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]\n"
     "                    show the custom controls in a window: a tool box \"View\" over the frame size in a\n"
     "                    submit edit box, the file, and an OpenGL panel with IN.xml's frame (examples/box.xml);\n"
@@ -370,8 +383,12 @@ int main(int argc, char** argv)
             status = runSfr(parseSfrArgs(rest), std::cout);
         } else if (command == "printer") {
             status = printerCommand(rest, std::cout, std::cerr);
+        } else if (command == "print") {
+            status = printCommand(rest, std::cout, std::cerr);
         } else if (command == "print-test") {
             status = printTestCommand(rest, std::cout, std::cerr);
+        } else if (command == "print-block") {
+            status = runPrintBlock(parsePrintBlockArgs(rest, Printer()->CurrentSettings()), std::cout);
         } else if (command == "mech") {
             const Words words = readWords(rest, {}, 1, 1, "mech takes one chain file");
             status = runMech(words.values[0]);

@@ -195,8 +195,8 @@ public:
     }
 };
 
-// Both views of every class drawn from its real configuration (or, for the stacks, a test group of
-// real cabinets), paired and in single patch: glyphs, arrows, labels and cells as the racks and
+// Both views of every class drawn from its real configuration on a real group of its class, paired
+// and in single patch: glyphs, arrows, labels and cells as the racks and
 // groups hold them.
 TEST_P(ClassViews, ViewsShowTheRacksAndGroups)
 {
@@ -275,6 +275,25 @@ TEST_F(Q4NCViews, TableMeasuresAndEmptyCases)
     EXPECT_EQ(cabinetCell(*conf, 0), " Cabs 2 & 1");
     t = view(false, conf, 410, 210);
     EXPECT_EQ(ofKind(drawRecorded(*t), CanvasOp::TextOut)[3].text, " Cabs 2 & 1");
+
+    // The cells as a user reads them, in their own words: a three-way pair of the bottom cabinets
+    // counted from 1, a two-way run from the third cabinet to the sixth, the second controller.
+    build(patch_test::allClasses()[1], 10, 0, false);
+    auto& ten = static_cast<ThreeRackPatchConf&>(*conf);
+    ten.ampsCabinetsGroups[0].cabinets[0] = dynamic_cast<SectionedCabinet*>(served->cabinets[9]);
+    ten.ampsCabinetsGroups[0].cabinets[1] = dynamic_cast<SectionedCabinet*>(served->cabinets[8]);
+    t = view(false, conf, 410, 210);
+    EXPECT_EQ(ofKind(drawRecorded(*t), CanvasOp::TextOut)[3].text, " Cabs 10 & 9");
+    build(patch_test::allClasses()[2], 6, 0, false);
+    auto& six = static_cast<OneRackPatchConf&>(*conf);
+    for (int i = 0; i < 4; ++i)
+        six.ampsCabinetsGroups[0].cabinets[i] = dynamic_cast<SectionedCabinet*>(served->cabinets[2 + i]);
+    t = view(false, conf, 410, 210);
+    EXPECT_EQ(ofKind(drawRecorded(*t), CanvasOp::TextOut)[2].text, " Cabs 3 to 6");
+    Controller second(conf);
+    second.index = 1;
+    a.channel = second.channels[3];
+    EXPECT_EQ(patchtable::bandCell(&a), " Ctrl.: 2 Ch.: 4 ");
 }
 
 // Two Q4NM arrays sharing one configuration in single patch: group j holds cabinet j of each, and

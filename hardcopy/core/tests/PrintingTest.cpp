@@ -1,5 +1,6 @@
+#include "../src/PatchConfPrnOut.h"
+
 #include <hardcopy/CalculationsPrnOut.h>
-#include <hardcopy/PatchConfPrnOut.h>
 #include <hardcopy/PrintPage.h>
 #include <hardcopy/Printing.h>
 #include <hardcopy/VenueRiggingPrnOut.h>
@@ -46,17 +47,20 @@ private:
     bool fails;
 };
 
-// A print-out of `count` pages of the type `Base`, owning them as the real ones do.
+// A print-out of `count` pages of the type `Base`, owning them as the real ones do; the real
+// print-out's own pages are none of its pages.
 template <class Base>
 class SmallPrnOut : public Base {
 public:
     SmallPrnOut(int type, int count, int undrawnPage = -1, bool fails = false) : type(type)
     {
+        this->pages.clear();
         for (int i = 0; i < count; ++i) {
             owned.push_back(std::make_unique<CountedPage>(i != undrawnPage, fails));
             this->pages.push_back(owned.back().get());
         }
     }
+    void drawPages() override { PrintContextGeneric::drawPages(); }
     void print() override { printedTypes.push_back(type); }
 
     int type;
@@ -295,13 +299,13 @@ TEST_F(PrintingTest, FailedBuildLeavesNothingCurrent)
     EXPECT_EQ(printing.index(), 0u);
 }
 
-// The real print-outs have no pages yet: they preview nothing, and printing them starts no job
-// (no empty document replaces the last output), yet still ends with no print-out, as printing
-// always does.
+// The calculations and rigging print-outs have no pages yet: they preview nothing, and printing
+// them starts no job (no empty document replaces the last output), yet still ends with no
+// print-out, as printing always does.
 TEST_F(PrintingTest, RealPrintOutsAreEmptyAndPrintNothing)
 {
     Printing printing;
-    for (int type : {1, 2, 3}) {
+    for (int type : {1, 3}) {
         SCOPED_TRACE(type);
         printing.createPrintOut(type);
         printing.nextPage();
@@ -315,10 +319,8 @@ TEST_F(PrintingTest, RealPrintOutsAreEmptyAndPrintNothing)
         EXPECT_EQ(shown, &sentinel);
     }
     CalculationsPrnOut calculations;
-    PatchConfPrnOut patchConf;
     VenueRiggingPrnOut rigging;
     EXPECT_TRUE(calculations.pages.empty());
-    EXPECT_TRUE(patchConf.pages.empty());
     EXPECT_TRUE(rigging.pages.empty());
 }
 

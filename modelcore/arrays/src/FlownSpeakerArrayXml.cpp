@@ -24,17 +24,12 @@ bool is2DProject() { return venue != nullptr && venue->is2D; }
 
 void FlownSpeakerArray::refuse(const std::string& attribute, const std::string& why) const
 {
-    throw ProjectLoadE(type.className, "The attribute \"" + attribute + "\" of a " + type.className + " element " +
-                                           why + ".");
+    refuseGroupAttribute(type.className, attribute, why);
 }
 
-// Heights beyond any venue (or not numbers at all) would only come from a damaged file.
 double FlownSpeakerArray::heightProp(xmlNode* node, const char* attribute) const
 {
-    const double v = xmlGetFloatProp(node, attribute);
-    if (!std::isfinite(v) || std::fabs(v) > 100000.0)
-        refuse(attribute, "must be a height within 100 km");
-    return v;
+    return groupHeightProp(node, attribute, type.className);
 }
 
 void FlownSpeakerArray::writeRiggingAttributes(xmlNode* node)
@@ -125,17 +120,9 @@ void FlownSpeakerArray::loadFromXml(xmlNode* node)
     xmlNode* linksNode = parts.links;
 
     if (linksNode != nullptr) {
-        const int index = xmlGetIntProp(linksNode, "PatchConfIndex");
-        if (ownPatchConf != nullptr || patchConf != nullptr)
-            throw ProjectLoadE(secondLinkText);
-        PatchConfs* confs = venue != nullptr ? venue->patchConfs : nullptr;
-        PatchConf* conf = confs != nullptr ? confs->at(index) : nullptr;
-        if (conf == nullptr)
-            refuse("PatchConfIndex", std::to_string(index) + " names no patch configuration of the project");
-        ArrayPatchConf* typed = ownTypeOf(conf);
-        if (typed == nullptr)
-            refuse("PatchConfIndex", std::to_string(index) + " names a " + conf->getClassType() + ", not a " +
-                                         type.patchConfClass);
+        const auto [typed, index] =
+            linkedPatchConf(linksNode, ownPatchConf != nullptr || patchConf != nullptr, type.className, type.patchConfClass,
+                            secondLinkText, [this](PatchConf* c) { return ownTypeOf(c); });
         linkLoadedPatchConf(linksNode, typed, index);
     }
 

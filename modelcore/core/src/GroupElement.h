@@ -1,9 +1,12 @@
 #pragma once
 // What every speaker-group class checks first when it reads its element: that it is a group element
 // of its own class (else ProjectLoadE with the class's message), and where its cabinets and its
-// patch-configuration link stand.
+// patch-configuration link stand; the refusals of its attributes and the configuration its link names.
 
+#include <modelcore/PatchConf.h>
+#include <modelcore/PatchConfs.h>
 #include <modelcore/SpeakerGroup.h>
+#include <modelcore/Venue.h>
 
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlGuards.h>
@@ -11,7 +14,9 @@
 
 #include <libxml/tree.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 struct GroupElementParts {
     xmlNode* cabinets = nullptr;
@@ -39,4 +44,40 @@ inline GroupElementParts groupElementParts(xmlNode* node, const std::string& cla
             parts.links = child;
     }
     return parts;
+}
+
+[[noreturn]] inline void refuseGroupAttribute(const std::string& className, const std::string& attribute,
+                                              const std::string& why)
+{
+    throw ProjectLoadE(className, "The attribute \"" + attribute + "\" of a " + className + " element " + why + ".");
+}
+
+// Heights beyond any venue (or no numbers at all) only come from a damaged file.
+inline double groupHeightProp(xmlNode* node, const char* attribute, const std::string& className)
+{
+    const double v = xmlGetFloatProp(node, attribute);
+    if (!std::isfinite(v) || std::fabs(v) > 100000.0)
+        refuseGroupAttribute(className, attribute, "must be a height within 100 km");
+    return v;
+}
+
+// The configuration the link's "PatchConfIndex" names, of the group's own configuration class
+// (`ownTypeOf` gives it, or null), with its index. A group already linked refuses a second link.
+template <class OwnTypeOf>
+auto linkedPatchConf(xmlNode* links, bool alreadyLinked, const std::string& className,
+                     const std::string& patchConfClass, const std::string& secondLinkText, OwnTypeOf ownTypeOf)
+{
+    const int index = xmlGetIntProp(links, "PatchConfIndex");
+    if (alreadyLinked)
+        throw ProjectLoadE(secondLinkText);
+    PatchConfs* confs = venue != nullptr ? venue->patchConfs : nullptr;
+    PatchConf* conf = confs != nullptr ? confs->at(index) : nullptr;
+    if (conf == nullptr)
+        refuseGroupAttribute(className, "PatchConfIndex",
+                             std::to_string(index) + " names no patch configuration of the project");
+    auto* typed = ownTypeOf(conf);
+    if (typed == nullptr)
+        refuseGroupAttribute(className, "PatchConfIndex",
+                             std::to_string(index) + " names a " + conf->getClassType() + ", not a " + patchConfClass);
+    return std::pair{typed, index};
 }

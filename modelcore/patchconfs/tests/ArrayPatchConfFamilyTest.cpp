@@ -545,8 +545,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CurvatureCase{"Q4NM_16Low", "Q4NMArrayPatchConf", splays(16, 7), 'L'},
                       CurvatureCase{"Q4NMD_3Low", "Q4NMDArrayPatchConf", splays(3, 0, {{2, 4}}), 'L'},
                       CurvatureCase{"Q4NMD_6High", "Q4NMDArrayPatchConf", splays(6, 0, {{5, 6}}), 'H'},
-                      // The mixed stacks' configurations, on the test group until the stacks exist (the
-                      // mixed arrays' are judged on the real arrays below).
+                      // The mixed stacks' configurations on the test group, as the other stacks' (the
+                      // mixed arrays' are judged on the real arrays below, the real mixed stacks in
+                      // MixedPatchConfTest).
                       CurvatureCase{"Q4NCDMixedStack_6High", "Q4NCDMixedStackPatchConf", splays(6, 0, {{5, 6}}),
                                     'H'},
                       CurvatureCase{"Q4NMDMixedStack_6Low", "Q4NMDMixedStackPatchConf", splays(6, 0, {{5, 5}}),

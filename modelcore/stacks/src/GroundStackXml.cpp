@@ -29,16 +29,12 @@ constexpr double heightLimit = 100000.0;
 
 void GroundStack::refuse(const std::string& attribute, const std::string& why) const
 {
-    throw ProjectLoadE(type.className, "The attribute \"" + attribute + "\" of a " + type.className + " element " +
-                                           why + ".");
+    refuseGroupAttribute(type.className, attribute, why);
 }
 
-double GroundStack::boundedProp(xmlNode* node, const char* attribute, double limit) const
+double GroundStack::heightProp(xmlNode* node, const char* attribute) const
 {
-    const double v = xmlGetFloatProp(node, attribute);
-    if (!std::isfinite(v) || std::fabs(v) > limit)
-        refuse(attribute, "must be a height within 100 km");
-    return v;
+    return groupHeightProp(node, attribute, type.className);
 }
 
 double GroundStack::readSubHeight(xmlNode* node) const
@@ -172,17 +168,9 @@ void GroundStack::loadFromXml(xmlNode* node)
     xmlNode* linksNode = parts.links;
 
     if (linksNode != nullptr) {
-        const int index = xmlGetIntProp(linksNode, "PatchConfIndex");
-        if (stackPatchConf != nullptr || patchConf != nullptr)
-            throw ProjectLoadE(secondLinkText);
-        PatchConfs* confs = venue != nullptr ? venue->patchConfs : nullptr;
-        PatchConf* conf = confs != nullptr ? confs->at(index) : nullptr;
-        if (conf == nullptr)
-            refuse("PatchConfIndex", std::to_string(index) + " names no patch configuration of the project");
-        ArrayPatchConf* typed = ownTypeOf(conf);
-        if (typed == nullptr)
-            refuse("PatchConfIndex", std::to_string(index) + " names a " + conf->getClassType() + ", not a " +
-                                         type.patchConfClass);
+        const auto [typed, index] =
+            linkedPatchConf(linksNode, stackPatchConf != nullptr || patchConf != nullptr, type.className, type.patchConfClass,
+                            secondLinkText, [this](PatchConf* c) { return ownTypeOf(c); });
         linkLoadedPatchConf(linksNode, typed, index);
     }
 
@@ -192,12 +180,12 @@ void GroundStack::loadFromXml(xmlNode* node)
     subHeight = 0.0;
     const double savedSubHeight = readSubHeight(node);
     SpeakerArray::loadFromXml(node);
-    setMaxHeight(boundedProp(node, "MaxHeight", heightLimit));
-    setMinHeight(boundedProp(node, "MinHeight", heightLimit));
+    setMaxHeight(heightProp(node, "MaxHeight"));
+    setMinHeight(heightProp(node, "MinHeight"));
     if (is2DProject()) {
-        covStartBk[0] = boundedProp(node, "CovStartBk0", heightLimit);
-        covStartBk[1] = boundedProp(node, "CovStartBk1", heightLimit);
-        covStartBk[2] = boundedProp(node, "CovStartBk2", heightLimit);
+        covStartBk[0] = heightProp(node, "CovStartBk0");
+        covStartBk[1] = heightProp(node, "CovStartBk1");
+        covStartBk[2] = heightProp(node, "CovStartBk2");
     }
     rebuildPatchConf();
     setManualDesign(false);
@@ -256,25 +244,25 @@ void GroundStack::copyDesignValues(xmlNode* node)
     const StackType::ProjectFile& f = type.file;
     // Each group stops at its first attribute that can not be read; the later groups are still read.
     try {
-        setMaxHeight(boundedProp(node, "MaxHeight", heightLimit));
-        setMinHeight(boundedProp(node, "MinHeight", heightLimit));
+        setMaxHeight(heightProp(node, "MaxHeight"));
+        setMinHeight(heightProp(node, "MinHeight"));
         if (!f.copySubHeightAlone)
-            subHeight = boundedProp(node, "SubHeight", heightLimit);
+            subHeight = heightProp(node, "SubHeight");
     } catch (const RecoverableException&) {
     }
     if (f.copySubHeightAlone) {
         try {
-            subHeight = boundedProp(node, "SubHeight", heightLimit);
+            subHeight = heightProp(node, "SubHeight");
         } catch (const RecoverableException&) {
         }
     }
     if (is2DProject()) {
         try {
-            const double b0 = boundedProp(node, "CovStartBk0", heightLimit);
+            const double b0 = heightProp(node, "CovStartBk0");
             covStartBk[0] = b0;
-            const double b1 = boundedProp(node, "CovStartBk1", heightLimit);
+            const double b1 = heightProp(node, "CovStartBk1");
             covStartBk[1] = b1;
-            covStartBk[2] = boundedProp(node, "CovStartBk2", heightLimit);
+            covStartBk[2] = heightProp(node, "CovStartBk2");
         } catch (const RecoverableException&) {
         }
     }

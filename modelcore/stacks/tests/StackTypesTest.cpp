@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -383,6 +385,24 @@ TEST_P(StackTypeVenue, PlacementRefreshesTheSafetyAndTheRiggingViews)
     EXPECT_GE(venue_test::Relay::needUpdate, refreshes + 1);
 }
 
+// A rigging code changes the drawing of the stack and its grid: every setter refreshes the frame and
+// the drawing of the rigging views, whatever code it is given, the unchanged one too.
+TEST_P(StackTypeVenue, RiggingSettersRefreshBothRiggingViews)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> setters = {
+        {"grid type", [&] { s->setGridType(GetParam().row->gridTypes[0]); }},
+        {"grid position", [&] { s->setGridPosition('r'); }},
+        {"lifting bar", [&] { s->setUsingLiftingBar(true); }},
+        {"lifting-bar position", [&] { s->setLiftingBarPosition('f'); }},
+    };
+    for (const auto& [what, set] : setters) {
+        venue_test::Relay::reset();
+        set();
+        EXPECT_GE(venue_test::Relay::riggingFrame, 1) << what;
+        EXPECT_GE(venue_test::Relay::riggingDrawing, 1) << what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, StackTypeVenue, ::testing::ValuesIn(stack_test::stackRows()), stack_test::rowName);
 
 // The one-rack stacks share a configuration between a first and a second stack; the one left
@@ -450,3 +470,58 @@ TEST_F(StackVenue, SelectedQ4NCStackSelectsItsConfiguration)
 }
 
 } // namespace
+
+// Stacks whose cabinets have no icons (the settings store is not the shipped data's), so that the
+// boxes hold the stack's origin and its grid only.
+class StackGridBoxes : public StackVenue {
+public:
+    void SetUp() override
+    {
+        StackVenue::SetUp();
+        if (HasFatalFailure())
+            return;
+        shipped.restore();
+    }
+
+    // The top of the local box above the grid's own origin.
+    static double localGridHeight(GroundStack& s)
+    {
+        double b[6];
+        s.getLocalSpkBoundaries(b[0], b[1], b[2], b[3], b[4], b[5]);
+        double x = 0.0, y = 0.0, z = 0.0;
+        s.tiltFrame->coordSystem.transPointToWorld(&x, &y, &z);
+        s.coordSystem.transPointFromWorld(&x, &y, &z);
+        return b[5] - z;
+    }
+};
+
+// The views size the stack's drawing by the local box: the Q4NM/Q4NMD stack's own grid stands
+// 0.1645 m high with its lifting bar at either pick point, as every bar row of that grid does (the
+// Q4NMD stack's grid the same), and 0.0835 m without the bar.
+TEST_F(StackGridBoxes, MixedStackOwnGridHeightWithAndWithoutTheBar)
+{
+    struct Case {
+        char position;
+        bool bar;
+        char barPosition;
+        double height;
+    };
+    for (const char* cls : {"Q4NMDMixedStack", "Q4NMDStack"}) {
+        for (const Case& c : {Case{'f', false, 'r', 0.0835}, Case{'r', false, 'r', 0.0835},
+                              Case{'f', true, 'r', 0.1645}, Case{'r', true, 'r', 0.1645},
+                              Case{'r', true, 'f', 0.1645}}) {
+            emptyVenue();
+            GroundStack* s = add(cls);
+            ASSERT_NE(s, nullptr) << cls;
+            s->setManualDesign(true);
+            s->setTilt(0.0);
+            s->setRotation(0.0);
+            s->setGridType('n');
+            s->setGridPosition(c.position);
+            s->setLiftingBarPosition(c.barPosition);
+            s->setUsingLiftingBar(c.bar);
+            EXPECT_NEAR(localGridHeight(*s), c.height, 1e-9)
+                << cls << " at " << c.position << (c.bar ? " with the bar at " : " without the bar ") << c.barPosition;
+        }
+    }
+}

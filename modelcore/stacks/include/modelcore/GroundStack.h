@@ -335,7 +335,7 @@ private:
     void refuseCode(const char* accepted, char c, const char* what) const;
     // ProjectLoadE naming the class and the attribute.
     [[noreturn]] void refuse(const std::string& attribute, const std::string& why) const;
-    double boundedProp(xmlNode* node, const char* attribute, double limit) const;
+    double heightProp(xmlNode* node, const char* attribute) const;
     // The sub height of an element, 0 when it has none; refused when it is no height.
     double readSubHeight(xmlNode* node) const;
     void readRiggingCodes(xmlNode* node);

@@ -1,9 +1,9 @@
 #pragma once
-// The shared venue (VenueFixture.h) with a new 2D project and the shipped data, emptied of groups and
-// areas, for the mixed flown arrays: one row per mixed type, arrays of any class added through the
-// speaker-group collection, their runs and rows read and set as the users of the classes do.
+// The group venue (GroupVenue.h) for the mixed flown arrays: one row per mixed type, arrays of any
+// class added through the speaker-group collection, their runs and rows read and set as the users of
+// the classes do.
 
-#include "../../../core/tests/support/VenueFixture.h"
+#include "GroupVenue.h"
 
 #include <modelcore/Cabinet.h>
 #include <modelcore/FamilyCabinet.h>
@@ -105,14 +105,7 @@ inline bool attenuation(SpeakerGroup& g)
 // The values a cabinet of the family is built from.
 inline const CabinetType& typeOf(Cabinet* c) { return dynamic_cast<FamilyCabinet&>(*c).cabinetType(); }
 
-// Every cabinet's splay-angle index, top cabinet first.
-inline std::vector<int> indexes(const SpeakerGroup& g)
-{
-    std::vector<int> idx;
-    for (Cabinet* c : g.cabinets)
-        idx.push_back(c->getSplayAngleIndex());
-    return idx;
-}
+using group_test::indexes;
 
 inline std::vector<char> modes(const SpeakerGroup& g)
 {
@@ -122,56 +115,14 @@ inline std::vector<char> modes(const SpeakerGroup& g)
     return m;
 }
 
-class MixedArrayVenue : public venue_test::VenueScene {
+class MixedArrayVenue : public group_test::GroupVenue<FlownSpeakerArray> {
 public:
-    void SetUp() override
-    {
-        VenueScene::SetUp();
-        if (HasFatalFailure())
-            return;
-        useShippedData();
-        emptyVenue();
-        ASSERT_EQ(venue->speakers->size(), 0);
-        ASSERT_EQ(venue->patchConfs->size(), 0);
-    }
-
-    template <class T = FlownSpeakerArray>
-    T* add(const std::string& className)
-    {
-        return dynamic_cast<T*>(venue->speakers->add(className));
-    }
-
     // The runs set as the users do, in manual design: main count, then down count.
     static void setRuns(SpeakerGroup& g, int main, int down)
     {
         g.setManualDesign(true);
         dynamic_cast<FlownSpeakerArray&>(g).setCabinetsNo(main);
         runsOf(g).setDownCabinetsNo(down);
-    }
-
-    // Manual design with these splay-angle indexes, top cabinet first.
-    static void setIndexes(SpeakerGroup& g, const std::vector<int>& idx)
-    {
-        g.setManualDesign(true);
-        std::vector<int> copy = idx;
-        g.setAllSplayAng(copy);
-    }
-
-    // Removes `g` as the user does: selected, then removed.
-    void removeGroup(SpeakerGroup* g)
-    {
-        venue->speakers->select(venue->speakers->getIndexOf(g));
-        venue->speakers->remove();
-    }
-
-    // A new array of the venue, made and attached as the project loader does, reading `node`.
-    template <class T = FlownSpeakerArray>
-    T* load(const std::string& className, xmlNode* node)
-    {
-        auto* a = dynamic_cast<T*>(venue->speakers->create(className));
-        venue->speakers->appendSub(a);
-        a->loadFromXml(node);
-        return a;
     }
 };
 

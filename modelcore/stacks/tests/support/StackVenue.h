@@ -1,9 +1,8 @@
 #pragma once
-// The shared venue (VenueFixture.h) with a new 2D project and the shipped data, emptied of groups and
-// areas, for the ground stacks: one row per stack type, stacks of any class added through the
-// speaker-group collection as a user adds them.
+// The group venue (GroupVenue.h) for the ground stacks: one row per stack type, stacks of any class
+// added through the speaker-group collection as a user adds them.
 
-#include "../../../core/tests/support/VenueFixture.h"
+#include "GroupVenue.h"
 
 #include <modelcore/Cabinet.h>
 #include <modelcore/GroundStack.h>
@@ -71,57 +70,9 @@ inline const std::vector<StackRow>& stackRows()
 
 inline std::string rowName(const ::testing::TestParamInfo<StackRow>& info) { return info.param.className; }
 
-// Every cabinet's splay-angle index, top cabinet first.
-inline std::vector<int> indexes(const SpeakerGroup& g)
-{
-    std::vector<int> idx;
-    for (Cabinet* c : g.cabinets)
-        idx.push_back(c->getSplayAngleIndex());
-    return idx;
-}
+using group_test::indexes;
 
-class StackVenue : public venue_test::VenueScene {
-public:
-    void SetUp() override
-    {
-        VenueScene::SetUp();
-        if (HasFatalFailure())
-            return;
-        useShippedData();
-        emptyVenue();
-        ASSERT_EQ(venue->speakers->size(), 0);
-        ASSERT_EQ(venue->patchConfs->size(), 0);
-    }
-
-    GroundStack* add(const std::string& className)
-    {
-        return dynamic_cast<GroundStack*>(venue->speakers->add(className));
-    }
-
-    // Manual design with these splay-angle indexes, top cabinet first.
-    static void setIndexes(SpeakerGroup& g, const std::vector<int>& idx)
-    {
-        g.setManualDesign(true);
-        std::vector<int> copy = idx;
-        g.setAllSplayAng(copy);
-    }
-
-    // Removes `g` as the user does: selected, then removed.
-    void removeGroup(SpeakerGroup* g)
-    {
-        venue->speakers->select(venue->speakers->getIndexOf(g));
-        venue->speakers->remove();
-    }
-
-    // A new stack of the venue, made and attached as the project loader does, reading `node`.
-    GroundStack* load(const std::string& className, xmlNode* node)
-    {
-        auto* s = dynamic_cast<GroundStack*>(venue->speakers->create(className));
-        venue->speakers->appendSub(s);
-        s->loadFromXml(node);
-        return s;
-    }
-};
+class StackVenue : public group_test::GroupVenue<GroundStack> {};
 
 // The venue with one stack of the row's type in `s`.
 class StackTypeVenue : public StackVenue, public ::testing::WithParamInterface<StackRow> {

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <hardcopy/SpecPrnWdgBases.h>
+#include <hardcopy/SplayAngleListWdgs.h>
+
+#include <string>
+#include <vector>
+
+// What differs between the speaker blocks of the group classes; one constant row per class, in
+// the source.
+struct SpeakerBlockType;
+
+// The data block of one speaker group: title, name (3D), design mode, position, tilt, rotation
+// (3D), cabinet count, coverage, patch configuration and input level, and below it on request
+// the group's splay-angle list, all inside one frame. Flown arrays and ground stacks alike.
+class SpeakerBlockPrnWdg : public SpeakerSpecPrnWdgBase {
+public:
+    ~SpeakerBlockPrnWdg() override;
+
+    void setBoSpeakerGroup(SpeakerGroup* group) override;
+    void measure() override;
+    void draw() override;
+
+    // The widget class's own name ("Q4NCArrayPrnWdg" ...).
+    virtual const std::string& getClassType() const = 0;
+    const std::string& printedTitle() const { return title; }
+    const std::vector<WdgVar>& printedRows() const { return rows; }
+    SplayAngleListWdg& list() { return splayList; }
+
+    std::string nameText;
+    std::string zPosText;
+    std::string xPosText;
+    std::string yPosText;
+    std::string tiltText;
+    std::string rotationText;
+    std::string covStartText;
+    std::string covStopText;
+    bool manualDesign = false;
+    std::string cabNoText;
+    std::string patchConfText;
+    std::string inputLevelText;
+
+protected:
+    // `list` is the derived class's member; it is only stored here, used once constructed.
+    SpeakerBlockPrnWdg(const SpeakerBlockType& type, SplayAngleListWdg& list);
+
+private:
+    const SpeakerBlockType& type;
+    SplayAngleListWdg& splayList;
+};
+
+#define HARDCOPY_SPEAKER_BLOCK(Name, List)                                                         \
+    class Name : public SpeakerBlockPrnWdg {                                                       \
+    public:                                                                                        \
+        static const SpeakerBlockType& typeValues;                                                 \
+        static std::string viewTarget;                                                             \
+        static std::string classType;                                                              \
+        static const std::string& getViewTarget() { return viewTarget; }                           \
+        static SpeakerSpecPrnWdgBase* create() { return new Name(); }                              \
+        const std::string& getClassType() const override { return classType; }                    \
+        Name() : SpeakerBlockPrnWdg(typeValues, splayAngleList) {}                                 \
+        ~Name() override;                                                                          \
+        List splayAngleList;                                                                       \
+    };
+
+HARDCOPY_SPEAKER_BLOCK(Q4NCArrayPrnWdg, Q4NCArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NMArrayPrnWdg, Q4NMArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NArrayPrnWdg, Q4NArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NDArrayPrnWdg, Q4NDArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NMDArrayPrnWdg, Q4NMDArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NCDArrayPrnWdg, Q4NCDArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NBArrayPrnWdg, Q4NBArraySplayAngleListWdg)
+// Mixed flown arrays: "Cab no:" gives the main and the down run.
+HARDCOPY_SPEAKER_BLOCK(Q4NMDMixedArrayPrnWdg, Q4NMDMixedArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NDMixedArrayPrnWdg, Q4NDMixedArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NCDMixedArrayPrnWdg, Q4NCDMixedArraySplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NBDMixedArrayPrnWdg, Q4NBDMixedArraySplayAngleListWdg)
+// Ground stacks.
+HARDCOPY_SPEAKER_BLOCK(Q4NStackPrnWdg, Q4NStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NMStackPrnWdg, Q4NMStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NCStackPrnWdg, Q4NCStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NMDStackPrnWdg, Q4NMDStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NMDMixedStackPrnWdg, Q4NMDMixedStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NCDStackPrnWdg, Q4NCDStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NCDMixedStackPrnWdg, Q4NCDMixedStackSplayAngleListWdg)
+HARDCOPY_SPEAKER_BLOCK(Q4NBStackPrnWdg, Q4NBStackSplayAngleListWdg)
+
+#undef HARDCOPY_SPEAKER_BLOCK

@@ -1,0 +1,183 @@
+#include <hardcopy/SpeakerPrnWdgs.h>
+
+#include <canvas/TBitmap.h>
+
+#include <modelcore/PatchConf.h>
+#include <modelcore/Q4NBDMixedSpeakerArray.h>
+#include <modelcore/Q4NCDMixedSpeakerArray.h>
+#include <modelcore/Q4NDMixedSpeakerArray.h>
+#include <modelcore/Q4NCDMixedStack.h>
+#include <modelcore/Q4NMDMixedSpeakerArray.h>
+#include <modelcore/Q4NMDMixedStack.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Venue.h>
+
+#include <sstream>
+
+struct SpeakerBlockType {
+    const char* viewTarget;
+    const char* title = "Speaker array";
+    // As wide as a long predefined configuration name, which stands in the label column.
+    const char* widthString;
+    // The "Cab no:" text; null: cabinetsSize() as a bare integer.
+    std::string (*cabinetCount)(SpeakerGroup& group) = nullptr;
+    // The 3D block has no "Tilt angle:" row; its height stays, so a blank line comes before the list.
+    bool noTiltIn3D = false;
+};
+
+namespace {
+
+bool in2D() { return venue == nullptr || venue->is2D; }
+
+std::string runs(int main, int down)
+{
+    std::ostringstream text;
+    text << main << '/' << down;
+    return text.str();
+}
+
+// The main and the down run through the class's getters.
+template <class Group>
+std::string runsOf(SpeakerGroup& group)
+{
+    auto& g = dynamic_cast<Group&>(group);
+    return runs(g.getCabinetsNo(), g.getDownCabinetsNo());
+}
+
+// The main and the down run from the class's own counters (its cabinet list holds both runs).
+template <class Group>
+std::string countersOf(SpeakerGroup& group)
+{
+    auto& g = dynamic_cast<Group&>(group);
+    return runs(g.cabinetsNo, g.downCabinetsNo);
+}
+
+} // namespace
+
+SpeakerBlockPrnWdg::SpeakerBlockPrnWdg(const SpeakerBlockType& type, SplayAngleListWdg& list)
+    : type(type), splayList(list)
+{
+}
+
+SpeakerBlockPrnWdg::~SpeakerBlockPrnWdg() = default;
+
+void SpeakerBlockPrnWdg::setBoSpeakerGroup(SpeakerGroup* group)
+{
+    const bool twoD = in2D();
+    if (!twoD)
+        nameText = group->getName();
+    xPosText = convDist2Str(group->getX());
+    if (!twoD)
+        yPosText = convDist2Str(group->getY());
+    zPosText = convDist2Str(group->getZ());
+    tiltText = convAng2Str(group->getTilt());
+    if (!twoD)
+        rotationText = convAng2Str(group->getRotation());
+    covStartText = convDist2Str(group->getCovStart());
+    covStopText = convDist2Str(group->getCovStop());
+    manualDesign = group->getManualDesign();
+    if (type.cabinetCount != nullptr) {
+        cabNoText = type.cabinetCount(*group);
+    } else {
+        std::ostringstream count;
+        count << group->cabinetsSize();
+        cabNoText = count.str();
+    }
+    // An array in the venue always has its partner configuration; a group outside one prints none.
+    if (PatchConf* conf = group->patchConf) {
+        patchConfText = conf->getPtchConfName();
+        inputLevelText = convDbValue2String(conf->getCtrlInputLevel());
+    } else {
+        patchConfText.clear();
+        inputLevelText.clear();
+    }
+    splayList.setBoSpeakerGroup(group);
+}
+
+void SpeakerBlockPrnWdg::measure()
+{
+    TCanvas* c = targetBitmap->Canvas;
+    titleX = 2;
+    firstRowY = 2;
+    labelX = c->TextWidth("Pl");
+    valueX = c->TextWidth(" PlZ position:  ");
+    rowHeight = c->TextHeight(" PlZ position: ");
+    width = c->TextWidth(type.widthString);
+    height = static_cast<int>(c->TextHeight(" PlZ position: 105.22 ") * (in2D() ? 11.2 : 14.2));
+    if (showSplayAngles) {
+        splayList.targetBitmap = targetBitmap;
+        splayList.measure();
+        height += splayList.getHeight();
+    }
+}
+
+void SpeakerBlockPrnWdg::draw()
+{
+    const bool twoD = in2D();
+    title = type.title;
+    std::vector<WdgVar> filled;
+    if (!twoD)
+        filled.push_back({nameText, ""});
+    filled.push_back({manualDesign ? "Manual design" : "Auto design.", ""});
+    filled.push_back({"X position:", xPosText});
+    if (!twoD)
+        filled.push_back({"Y position:", yPosText});
+    filled.push_back({"Z position:", zPosText});
+    if (twoD || !type.noTiltIn3D)
+        filled.push_back({"Tilt angle:", tiltText});
+    if (!twoD)
+        filled.push_back({"Rot. angle:", rotationText});
+    filled.push_back({"Cab no:", cabNoText});
+    filled.push_back({"Cov. start:", covStartText});
+    filled.push_back({"Cov. stop:", covStopText});
+    filled.push_back({"Patch conf.:", ""});
+    filled.push_back({patchConfText, ""});
+    filled.push_back({"Input level:", inputLevelText + " dBu"});
+    // Empty lines up to the block's fixed count, which print nothing.
+    filled.resize(twoD ? 12 : 15);
+    rows = std::move(filled);
+    PrintingWdgBase::draw();
+    drawFrame();
+    if (showSplayAngles && targetBitmap != nullptr) {
+        const int h = targetBitmap->Canvas->TextHeight(" PlZ position: 105 ");
+        splayList.setTop(yWdg2Canv((twoD ? 11 : 14) * h + 2));
+        splayList.setLeft(xWdg2Canv(0));
+        splayList.draw();
+    }
+}
+
+#define HARDCOPY_SPEAKER_ROW(Name, ...)                                                            \
+    static const SpeakerBlockType Name##Row{__VA_ARGS__};                                          \
+    const SpeakerBlockType& Name::typeValues = Name##Row;                                          \
+    std::string Name::viewTarget = Name##Row.viewTarget;                                           \
+    std::string Name::classType = #Name;                                                           \
+    Name::~Name() = default;
+
+HARDCOPY_SPEAKER_ROW(Q4NCArrayPrnWdg, .viewTarget = "Q4NCSpeakerArray", .widthString = " Pl  16Q4NC HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMArrayPrnWdg, .viewTarget = "Q4NMSpeakerArray", .widthString = " Pl  16Q4NM HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NArrayPrnWdg, .viewTarget = "Q4NSpeakerArray", .widthString = " Pl  16Q4N HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NDArrayPrnWdg, .viewTarget = "Q4NDSpeakerArray", .widthString = " Pl  16Q4ND HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMDArrayPrnWdg, .viewTarget = "Q4NMDSpeakerArray", .widthString = " Pl  16Q4NMD HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NCDArrayPrnWdg, .viewTarget = "Q4NCDSpeakerArray", .widthString = " Pl  16Q4NCD HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NBArrayPrnWdg, .viewTarget = "Q4NBSpeakerArray", .widthString = " Pl  16Q4NB HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMDMixedArrayPrnWdg, .viewTarget = "Q4NMDMixedSpeakerArray",
+                     .widthString = " Pl  16Q4NMDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NMDMixedSpeakerArray>)
+HARDCOPY_SPEAKER_ROW(Q4NDMixedArrayPrnWdg, .viewTarget = "Q4NDMixedSpeakerArray",
+                     .widthString = " Pl  16Q4NDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NDMixedSpeakerArray>)
+HARDCOPY_SPEAKER_ROW(Q4NCDMixedArrayPrnWdg, .viewTarget = "Q4NCDMixedSpeakerArray",
+                     .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ", .cabinetCount = countersOf<Q4NCDMixedSpeakerArray>)
+HARDCOPY_SPEAKER_ROW(Q4NBDMixedArrayPrnWdg, .viewTarget = "Q4NBDMixedSpeakerArray",
+                     .widthString = " Pl  16Q4NBDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NBDMixedSpeakerArray>)
+HARDCOPY_SPEAKER_ROW(Q4NStackPrnWdg, .viewTarget = "Q4NStack", .title = "Speaker Stack",
+                     .widthString = " Pl  16Q4N HFNORMAL ", .noTiltIn3D = true)
+HARDCOPY_SPEAKER_ROW(Q4NMStackPrnWdg, .viewTarget = "Q4NMStack", .widthString = " Pl  16Q4NM HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NCStackPrnWdg, .viewTarget = "Q4NCStack", .widthString = " Pl  16Q4NC HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMDStackPrnWdg, .viewTarget = "Q4NMDStack", .widthString = " Pl  16Q4NMD HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMDMixedStackPrnWdg, .viewTarget = "Q4NMDMixedStack",
+                     .widthString = " Pl  16Q4NMDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NMDMixedStack>)
+HARDCOPY_SPEAKER_ROW(Q4NCDStackPrnWdg, .viewTarget = "Q4NCDStack", .widthString = " Pl  16Q4NCD HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NCDMixedStackPrnWdg, .viewTarget = "Q4NCDMixedStack",
+                     .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ", .cabinetCount = countersOf<Q4NCDMixedStack>)
+// The Q4NB stack keeps its tilt row.
+HARDCOPY_SPEAKER_ROW(Q4NBStackPrnWdg, .viewTarget = "Q4NBStack", .title = "Speaker Stack",
+                     .widthString = " Pl  16Q4NB HFNORMAL ")

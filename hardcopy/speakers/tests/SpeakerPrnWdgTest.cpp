@@ -1,0 +1,322 @@
+#include <hardcopy/SpeakerPrnWdgs.h>
+
+#include "support/GroupVenue.h"
+
+#include <canvas/TBitmap.h>
+#include <modelcore/FlownSpeakerArray.h>
+#include <modelcore/GroundStack.h>
+#include <modelcore/MixedGroupRuns.h>
+#include <modelcore/PatchConf.h>
+#include <modelcore/Q4NCDMixedSpeakerArray.h>
+#include <modelcore/Q4NCDMixedStack.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace hardcopy::test;
+using namespace hardcopy::speakers_test;
+
+struct BlockClass {
+    const std::string& viewTarget;
+    SpeakerSpecPrnWdgBase* (*create)();
+    const char* widthString;
+    const char* title = "Speaker array";
+    // The 3D block prints no "Tilt angle:" row.
+    bool noTiltIn3D = false;
+};
+
+template <class W>
+BlockClass row(const char* widthString, const char* title = "Speaker array", bool noTiltIn3D = false)
+{
+    return {W::getViewTarget(), W::create, widthString, title, noTiltIn3D};
+}
+
+const std::vector<BlockClass>& blockClasses()
+{
+    static const std::vector<BlockClass> rows = {
+        row<Q4NCArrayPrnWdg>(" Pl  16Q4NC HFNORMAL "),
+        row<Q4NMArrayPrnWdg>(" Pl  16Q4NM HFNORMAL "),
+        row<Q4NArrayPrnWdg>(" Pl  16Q4N HFNORMAL "),
+        row<Q4NDArrayPrnWdg>(" Pl  16Q4ND HFNORMAL "),
+        row<Q4NMDArrayPrnWdg>(" Pl  16Q4NMD HFNORMAL "),
+        row<Q4NCDArrayPrnWdg>(" Pl  16Q4NCD HFNORMAL "),
+        row<Q4NBArrayPrnWdg>(" Pl  16Q4NB HFNORMAL "),
+        row<Q4NMDMixedArrayPrnWdg>(" Pl  16Q4NMDMixed HFNORMAL "),
+        row<Q4NDMixedArrayPrnWdg>(" Pl  16Q4NDMixed HFNORMAL "),
+        row<Q4NCDMixedArrayPrnWdg>(" Pl  16Q4NC/4Q4NCD HFNORMAL "),
+        row<Q4NBDMixedArrayPrnWdg>(" Pl  16Q4NBDMixed HFNORMAL "),
+        row<Q4NStackPrnWdg>(" Pl  16Q4N HFNORMAL ", "Speaker Stack", true),
+        row<Q4NMStackPrnWdg>(" Pl  16Q4NM HFNORMAL "),
+        row<Q4NCStackPrnWdg>(" Pl  16Q4NC HFNORMAL "),
+        row<Q4NMDStackPrnWdg>(" Pl  16Q4NMD HFNORMAL "),
+        row<Q4NMDMixedStackPrnWdg>(" Pl  16Q4NMDMixed HFNORMAL "),
+        row<Q4NCDStackPrnWdg>(" Pl  16Q4NCD HFNORMAL "),
+        row<Q4NCDMixedStackPrnWdg>(" Pl  16Q4NC/4Q4NCD HFNORMAL "),
+        row<Q4NBStackPrnWdg>(" Pl  16Q4NB HFNORMAL ", "Speaker Stack"),
+    };
+    return rows;
+}
+
+// A new block of the class that prints `groupClass`; null when the table has none.
+std::unique_ptr<SpeakerBlockPrnWdg> blockFor(const std::string& groupClass)
+{
+    for (const BlockClass& b : blockClasses())
+        if (b.viewTarget == groupClass)
+            return std::unique_ptr<SpeakerBlockPrnWdg>(dynamic_cast<SpeakerBlockPrnWdg*>(b.create()));
+    return nullptr;
+}
+
+// The main run to `main` cabinets, and the down run to `down` where the class has one (-1 leaves it).
+void setRuns(SpeakerGroup& g, int main, int down = -1)
+{
+    if (auto* array = dynamic_cast<FlownSpeakerArray*>(&g))
+        array->setCabinetsNo(main);
+    else if (auto* stack = dynamic_cast<GroundStack*>(&g))
+        stack->setCabinetsNo(main);
+    if (auto* runs = dynamic_cast<MixedGroupRuns*>(&g); runs != nullptr && down >= 0)
+        runs->setDownCabinetsNo(down);
+}
+
+std::vector<std::string> labelsOf(const SpeakerBlockPrnWdg& w)
+{
+    std::vector<std::string> labels;
+    for (const auto& r : w.printedRows())
+        labels.push_back(r.label);
+    return labels;
+}
+
+class SpeakerBlock : public GroupVenue {
+public:
+    void use3D()
+    {
+        venue->newProject(false);
+        emptyVenue();
+    }
+};
+
+// Each block prints its title and rows in order (3D with name, Y and rotation; 2D without; the
+// Q4N stack without tilt in 3D), its height the fixed number of lines plus the list's when asked
+// for, the list placed below the input level at the block's left edge; a row dropped or moved, or
+// the list drawn over the input level, shows here.
+TEST_F(SpeakerBlock, BlocksPrintTheirRowsAndPlaceTheList)
+{
+    struct Mode {
+        bool threeD;
+        double lines;
+        int listLine;
+    };
+    for (const Mode mode : {Mode{true, 14.2, 14}, Mode{false, 11.2, 11}}) {
+        if (mode.threeD)
+            use3D();
+        else {
+            venue->newProject(true);
+            emptyVenue();
+        }
+        for (const BlockClass& c : blockClasses()) {
+            SCOPED_TRACE(c.viewTarget + (mode.threeD ? " 3D" : " 2D"));
+            SpeakerGroup* array = add(c.viewTarget);
+            ASSERT_NE(array, nullptr);
+            // The count each class allows (the Q4NCD array takes fewer than six).
+            setRuns(*array, 4);
+            const int n = array->cabinetsSize();
+            std::unique_ptr<SpeakerSpecPrnWdgBase> base(c.create());
+            auto* w = dynamic_cast<SpeakerBlockPrnWdg*>(base.get());
+            ASSERT_NE(w, nullptr);
+            EXPECT_FALSE(w->showSplayAngles);
+            w->setBoSpeakerGroup(array);
+            EXPECT_EQ(w->list().rowsNo, n) << "bound without the flag";
+
+            TBitmap page;
+            makeWhitePage(page, 900, 1400);
+            w->targetBitmap = &page;
+            w->measure();
+            const int th = page.Canvas->TextHeight(" PlZ position: 105.22 ");
+            const int h = page.Canvas->TextHeight(" PlZ position: 105 ");
+            EXPECT_EQ(w->getHeight(), static_cast<int>(th * mode.lines));
+            EXPECT_EQ(w->getWidth(), page.Canvas->TextWidth(c.widthString));
+            w->setLeft(20);
+            w->setTop(30);
+            w->draw();
+            EXPECT_EQ(w->printedTitle(), c.title);
+            std::vector<std::string> expected;
+            if (mode.threeD)
+                expected.push_back(array->getName());
+            expected.push_back(array->getManualDesign() ? "Manual design" : "Auto design.");
+            expected.push_back("X position:");
+            if (mode.threeD)
+                expected.push_back("Y position:");
+            expected.push_back("Z position:");
+            if (!(mode.threeD && c.noTiltIn3D))
+                expected.push_back("Tilt angle:");
+            if (mode.threeD)
+                expected.push_back("Rot. angle:");
+            for (const char* l : {"Cab no:", "Cov. start:", "Cov. stop:", "Patch conf.:"})
+                expected.push_back(l);
+            expected.push_back(array->patchConf->getPtchConfName());
+            expected.push_back("Input level:");
+            const std::size_t input = expected.size() - 1;
+            // Empty lines up to the block's fixed line count.
+            expected.resize(mode.threeD ? 15 : 12);
+            EXPECT_EQ(labelsOf(*w), expected);
+            EXPECT_EQ(w->printedRows()[input].value, w->inputLevelText + " dBu");
+            EXPECT_EQ(w->printedRows()[input - 1].value, "") << "the name stands in the label column";
+
+            w->showSplayAngles = true;
+            w->measure();
+            EXPECT_EQ(w->getHeight(), static_cast<int>(th * mode.lines) + w->list().getHeight());
+            EXPECT_EQ(w->list().getHeight(), h * (n + 1));
+            w->draw();
+            EXPECT_EQ(w->list().yWdg2Canv(0), 30 + mode.listLine * h + 2);
+            EXPECT_EQ(w->list().xWdg2Canv(0), 20);
+            EXPECT_EQ(static_cast<int>(w->list().printedRows().size()), n);
+            // Drawing again prints the same block.
+            const std::vector<std::string> once = labelsOf(*w);
+            w->draw();
+            EXPECT_EQ(labelsOf(*w), once);
+        }
+    }
+}
+
+// The count a block of class W prints of `g` with its counters set to 7 and 3, which its cabinet
+// list does not hold; the counters are put back before the group is used again.
+template <class W, class G>
+std::string countersRead(G& g)
+{
+    const int main = g.cabinetsNo, down = g.downCabinetsNo;
+    g.cabinetsNo = 7;
+    g.downCabinetsNo = 3;
+    W w;
+    w.setBoSpeakerGroup(&g);
+    g.cabinetsNo = main;
+    g.downCabinetsNo = down;
+    return w.cabNoText;
+}
+
+// "Cab no:" is the bare cabinet count of a single-type group and "main/down" of a mixed one, from
+// the class's getters or, for the Q4NCD mixed array and stack, their own counters; a mixed count
+// read from the cabinet list or with the runs swapped shows here.
+TEST_F(SpeakerBlock, CabinetCountPrintsTheRuns)
+{
+    struct Case {
+        const char* groupClass;
+        int main;
+        int down; // -1: a class without a down run
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"Q4NCSpeakerArray", 12, -1, "12"},     {"Q4NBSpeakerArray", 8, -1, "8"},
+        {"Q4NMDMixedSpeakerArray", 12, 0, "12/0"}, {"Q4NMDMixedSpeakerArray", 12, 2, "12/2"},
+        {"Q4NDMixedSpeakerArray", 10, 3, "10/3"},  {"Q4NCDMixedSpeakerArray", 12, 2, "12/2"},
+        {"Q4NBDMixedSpeakerArray", 12, 0, "12/0"}, {"Q4NBDMixedSpeakerArray", 12, 2, "12/2"},
+        {"Q4NStack", 3, -1, "3"},                  {"Q4NCDStack", 3, -1, "3"},
+        {"Q4NBStack", 6, -1, "6"},                 {"Q4NMDMixedStack", 4, 1, "4/1"},
+        {"Q4NCDMixedStack", 5, 1, "5/1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.groupClass) + " " + c.text);
+        SpeakerGroup* group = add(c.groupClass);
+        ASSERT_NE(group, nullptr);
+        setRuns(*group, c.main, c.down);
+        std::unique_ptr<SpeakerBlockPrnWdg> w = blockFor(c.groupClass);
+        ASSERT_NE(w, nullptr);
+        w->setBoSpeakerGroup(group);
+        EXPECT_EQ(w->cabNoText, c.text);
+    }
+
+    // The Q4NCD mixed array's and stack's counters, not the length of their cabinet lists.
+    auto* mixed = dynamic_cast<Q4NCDMixedSpeakerArray*>(add("Q4NCDMixedSpeakerArray"));
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_EQ(countersRead<Q4NCDMixedArrayPrnWdg>(*mixed), "7/3");
+    auto* stack = dynamic_cast<Q4NCDMixedStack*>(add("Q4NCDMixedStack"));
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(countersRead<Q4NCDMixedStackPrnWdg>(*stack), "7/3");
+}
+
+// The design mode reads as the user set it; a block printing the flag inverted would call a
+// hand-made design automatic.
+TEST_F(SpeakerBlock, DesignModeNamesManualAndAutomatic)
+{
+    auto* array = dynamic_cast<FlownSpeakerArray*>(add("Q4NCSpeakerArray"));
+    ASSERT_NE(array, nullptr);
+    TBitmap page;
+    makeWhitePage(page, 900, 1400);
+    for (bool manual : {true, false}) {
+        array->setManualDesign(manual);
+        Q4NCArrayPrnWdg w;
+        w.setBoSpeakerGroup(array);
+        w.targetBitmap = &page;
+        w.measure();
+        w.draw();
+        EXPECT_EQ(w.printedRows()[0].label, manual ? "Manual design" : "Auto design.");
+    }
+}
+
+// A page font whose text height is `th` pixels, searched over point sizes; false when none is.
+bool fontOfHeight(TBitmap& page, int th)
+{
+    for (int dpi : {72, 96, 120, 144}) {
+        page.Canvas->Font->PixelsPerInch = dpi;
+        for (int points = 2; points <= 40; ++points) {
+            page.Canvas->Font->SetSize(points);
+            if (page.Canvas->TextHeight(" PlZ position: 105.22 ") == th &&
+                page.Canvas->TextHeight(" PlZ position: 105 ") == th)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The block's sizes in page pixels for known text heights, the line fractions truncated and the
+// list's lines added; a rounding instead of truncation or the list one line off moves every block
+// below it on the page.
+TEST_F(SpeakerBlock, HeightsAndListTopForKnownTextHeights)
+{
+    struct Case {
+        const char* groupClass;
+        int th;
+        bool threeD;
+        int cabinets; // with the list; 0: without
+        int height;
+        int listTop; // below the block's top; 0: no list
+    };
+    const std::vector<Case> cases = {
+        {"Q4NCSpeakerArray", 16, true, 0, 227, 0},   {"Q4NBSpeakerArray", 16, false, 0, 179, 0},
+        {"Q4NBSpeakerArray", 16, true, 6, 339, 226}, {"Q4NCSpeakerArray", 13, false, 0, 145, 0},
+        {"Q4NCDStack", 13, true, 0, 184, 0},         {"Q4NBStack", 13, false, 5, 223, 145},
+        {"Q4NBStack", 13, true, 5, 262, 184},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.groupClass) + " " + std::to_string(c.th) + (c.threeD ? " 3D " : " 2D ") +
+                     std::to_string(c.cabinets));
+        venue->newProject(!c.threeD);
+        emptyVenue();
+        SpeakerGroup* group = add(c.groupClass);
+        ASSERT_NE(group, nullptr);
+        if (c.cabinets > 0)
+            setRuns(*group, c.cabinets);
+        ASSERT_TRUE(c.cabinets == 0 || group->cabinetsSize() == c.cabinets);
+        TBitmap page;
+        makeWhitePage(page, 900, 1400);
+        ASSERT_TRUE(fontOfHeight(page, c.th));
+        std::unique_ptr<SpeakerBlockPrnWdg> w = blockFor(c.groupClass);
+        ASSERT_NE(w, nullptr);
+        w->showSplayAngles = c.cabinets > 0;
+        w->setBoSpeakerGroup(group);
+        w->targetBitmap = &page;
+        w->measure();
+        EXPECT_EQ(w->getHeight(), c.height);
+        w->setTop(50);
+        w->draw();
+        if (c.listTop > 0) {
+            EXPECT_EQ(w->list().yWdg2Canv(0), 50 + c.listTop);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// The model's own test venue (a new project over the shipped data, emptied of groups and areas)
+// to which a test adds real speaker groups by class name, as a user adds them; and white page
+// bitmaps to print them on.
+
+#include "../../../../modelcore/core/tests/support/VenueFixture.h"
+#include "../../../core/tests/Support.h"
+
+#include <modelcore/Cabinet.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Speakers.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace hardcopy::speakers_test {
+
+// Every group class of the family, flown arrays first.
+inline const std::vector<std::string>& groupClasses()
+{
+    static const std::vector<std::string> classes = {
+        "Q4NCSpeakerArray",       "Q4NMSpeakerArray",       "Q4NSpeakerArray",         "Q4NDSpeakerArray",
+        "Q4NMDSpeakerArray",      "Q4NCDSpeakerArray",      "Q4NBSpeakerArray",        "Q4NMDMixedSpeakerArray",
+        "Q4NDMixedSpeakerArray",  "Q4NCDMixedSpeakerArray", "Q4NBDMixedSpeakerArray",  "Q4NStack",
+        "Q4NMStack",              "Q4NCStack",              "Q4NMDStack",              "Q4NMDMixedStack",
+        "Q4NCDMixedStack",        "Q4NCDStack",             "Q4NBStack",
+    };
+    return classes;
+}
+
+class GroupVenue : public venue_test::VenueScene {
+public:
+    void SetUp() override
+    {
+        VenueScene::SetUp();
+        if (HasFatalFailure())
+            return;
+        useShippedData();
+        emptyVenue();
+    }
+
+    SpeakerGroup* add(const std::string& className) { return venue->speakers->add(className); }
+
+    // Manual design with these splay-angle indexes, top cabinet first.
+    static void setIndexes(SpeakerGroup& g, const std::vector<int>& idx)
+    {
+        g.setManualDesign(true);
+        std::vector<int> copy = idx;
+        g.setAllSplayAng(copy);
+    }
+};
+
+} // namespace hardcopy::speakers_test

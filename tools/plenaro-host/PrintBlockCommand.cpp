@@ -1,0 +1,200 @@
+#include "PrintBlockCommand.h"
+
+#include "CommandArgs.h"
+#include "ControllerBlock.h"
+#include "HostSystem.h"
+#include "PrinterCommand.h"
+#include "ReportText.h"
+
+#include <canvas/TBitmap.h>
+#include <hardcopy/PageGeometry.h>
+#include <hardcopy/PrintBlocks.h>
+#include <hardcopy/PrintPage.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/Venue.h>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+namespace {
+
+// The controller block prints a configuration's controller, not a page subject: the host draws it
+// through its own helper.
+constexpr const char* controllerKind = "controller";
+
+bool knownKind(const std::string& name) { return name == controllerKind || hardcopy::findBlockKind(name) != nullptr; }
+
+std::string kindNames()
+{
+    std::string names;
+    for (const hardcopy::BlockKind& kind : hardcopy::blockKinds())
+        names += (names.empty() ? "" : "|") + std::string(kind.name);
+    return names + "|" + controllerKind;
+}
+
+std::string usage()
+{
+    return "print-block takes a project file, a block (" + kindNames()
+        + ") and the PNG file to write, optionally --group N, --splay, --patch-conf N --controller K, --json and "
+          "printer options";
+}
+
+// Group `number` (from 1; 0 the selected, else the first), selected as a user selects it; null for
+// a project without groups when the block does not print one.
+SpeakerGroup* chooseGroup(int number, bool needed)
+{
+    Speakers& speakers = *venue->speakers;
+    if (speakers.size() == 0) {
+        if (needed || number != 0)
+            throw std::runtime_error("the project has no speaker group");
+        return nullptr;
+    }
+    int index = number == 0 ? std::max(0, speakers.getSelectedIndex()) : number - 1;
+    if (index >= speakers.size())
+        throw std::runtime_error("there is no speaker group " + std::to_string(number) + " (the project has "
+                                 + std::to_string(speakers.size()) + ")");
+    speakers.select(index);
+    return speakers.at(index);
+}
+
+void jsonRows(std::ostream& out, const std::vector<PrintingWdgBase::WdgVar>& rows)
+{
+    out << '[';
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        out << (i ? ", " : "") << "{\"label\": " << report::jsonString(rows[i].label)
+            << ", \"value\": " << report::jsonString(rows[i].value) << '}';
+    out << ']';
+}
+
+void textRows(std::ostream& out, const std::vector<PrintingWdgBase::WdgVar>& rows)
+{
+    for (const auto& row : rows) {
+        if (row.label.empty() && row.value.empty())
+            continue;
+        out << "  " << row.label;
+        if (!row.value.empty())
+            out << ' ' << row.value;
+        out << '\n';
+    }
+}
+
+} // namespace
+
+PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& args, const PrinterSettings& stored)
+{
+    PrintBlockRequest r;
+    r.setUp = stored;
+    std::vector<std::string> positional;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--group") {
+            r.group = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
+        } else if (a == "--patch-conf") {
+            r.patchConf = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
+        } else if (a == "--controller") {
+            r.controller = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
+        } else if (a == "--splay") {
+            r.showSplayAngles = true;
+        } else if (a == "--json") {
+            r.json = true;
+        } else if (takePrinterOption(args, i, r.setUp)) {
+        } else if (a.rfind("--", 0) == 0) {
+            throw CommandLineError("print-block does not take \"" + a + "\"; " + usage());
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (positional.size() != 3)
+        throw CommandLineError(usage());
+    r.projectFile = positional[0];
+    r.kind = positional[1];
+    r.outFile = positional[2];
+    if (!knownKind(r.kind))
+        throw CommandLineError("print-block prints " + kindNames() + ", not \"" + r.kind + "\"");
+    const bool controller = r.kind == controllerKind;
+    if (controller && (r.patchConf == 0 || r.controller == 0))
+        throw CommandLineError("print-block controller needs --patch-conf N and --controller K");
+    if (!controller && (r.patchConf != 0 || r.controller != 0))
+        throw CommandLineError("--patch-conf and --controller choose the controller block only, not \"" + r.kind + "\"");
+    return r;
+}
+
+int runPrintBlock(const PrintBlockRequest& request, std::ostream& out)
+{
+    if (request.kind == controllerKind) {
+        HostSystem system;
+        system.openProject(request.projectFile);
+        const PrinterSetUpOverride forThisCommand(request.setUp);
+        const ControllerBlockReport report = controllerBlock(request.patchConf, request.controller, request.outFile);
+        if (request.json)
+            printControllerBlockJson(report, out);
+        else
+            printControllerBlockText(report, out);
+        return 0;
+    }
+    const hardcopy::BlockKind& kind = *hardcopy::findBlockKind(request.kind);
+    HostSystem system;
+    system.openProject(request.projectFile);
+    SpeakerGroup* group = chooseGroup(request.group, kind.printsGroup);
+
+    const PrinterSetUpOverride forThisCommand(request.setUp);
+    setupPageGeometry();
+    TBitmap page;
+    PrintPageGeneric::preparePageBitmap(page);
+    const hardcopy::PrintedBlock block = kind.print(page, {.group = group, .showSplayAngles = request.showSplayAngles});
+    if (block.width <= 0 || block.height <= 0)
+        throw std::runtime_error("the " + request.kind + " block of this project prints nothing");
+    // The rectangle with the frame's closing lines at x = width and y = height.
+    const int w = std::min(block.width + 1, page.Width());
+    const int h = std::min(block.height + 1, page.Height());
+    page.SetSize(w, h);
+    page.SaveToPngFile(request.outFile);
+
+    // The group is shown with the block that prints it.
+    const SpeakerGroup* shown = kind.printsGroup ? group : nullptr;
+    const int number = shown != nullptr ? venue->speakers->getSelectedIndex() + 1 : 0;
+    if (request.json) {
+        using report::jsonString;
+        out << "{\n  \"kind\": " << jsonString(request.kind) << ",\n  \"group\": ";
+        if (shown == nullptr)
+            out << "null";
+        else
+            out << "{\"index\": " << number << ", \"classType\": " << jsonString(group->getClassType())
+                << ", \"name\": " << jsonString(group->getName()) << '}';
+        out << ",\n  \"classType\": " << jsonString(block.classType) << ",\n  \"width\": " << block.width
+            << ",\n  \"height\": " << block.height << ",\n  \"title\": " << jsonString(block.title)
+            << ",\n  \"rows\": ";
+        jsonRows(out, block.rows);
+        if (kind.printsGroup) {
+            out << ",\n  \"list\": ";
+            if (!block.hasList) {
+                out << "null";
+            } else {
+                out << "{\"title\": " << jsonString(block.listTitle) << ", \"rows\": ";
+                jsonRows(out, block.listRows);
+                out << '}';
+            }
+        }
+        out << ",\n  \"pageGeometry\": {\"pageWidth\": " << pageWidth << ", \"pageHeight\": " << pageHeight
+            << ", \"pageDpi\": " << pageDpi << ", \"pageInColour\": " << (pageInColour ? "true" : "false")
+            << "},\n  \"png\": " << jsonString(request.outFile) << ", \"pngWidth\": " << w
+            << ", \"pngHeight\": " << h << "\n}\n";
+        return 0;
+    }
+    out << "project: " << venue->projectName << '\n';
+    if (shown != nullptr)
+        out << "group: " << number << ". " << group->getClassType() << " \"" << group->getName() << "\"\n";
+    out << "block: " << block.classType << ", " << block.width << " x " << block.height << " at " << pageDpi
+        << " dpi\n";
+    if (!block.title.empty())
+        out << block.title << '\n';
+    textRows(out, block.rows);
+    if (block.hasList) {
+        out << block.listTitle << '\n';
+        textRows(out, block.listRows);
+    }
+    out << "wrote " << request.outFile << " (" << w << "x" << h << ")\n";
+    return 0;
+}

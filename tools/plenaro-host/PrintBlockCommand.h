@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CommandLine.h"
+
+#include <prefstore/PrinterSettings.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// What `plenaro-host print-block` is asked for.
+struct PrintBlockRequest {
+    std::string projectFile;
+    // A block kind of the printing library (hardcopy::blockKinds).
+    std::string kind;
+    std::string outFile;
+    // From 1, as `info` numbers the groups; 0: the selected group, else the first.
+    int group = 0;
+    // The controller block's configuration and controller, each from 1 (0: not given).
+    int patchConf = 0;
+    int controller = 0;
+    bool showSplayAngles = false;
+    bool json = false;
+    // The printer set-up the page is laid out for.
+    PrinterSettings setUp;
+};
+
+// Reads `print-block FILE KIND OUT.png [--group N] [--splay] [--patch-conf N --controller K] [--json]
+// [printer options]` (args[0] is "print-block") over the stored printer set-up; the controller block
+// needs --patch-conf and --controller, which no other block takes. Throws CommandLineError with the
+// problem.
+PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& args, const PrinterSettings& stored);
+
+// Opens the project (as `info` does), selects the group, draws the block on a page bitmap of the
+// page geometry the printer options give, as a page draws it at (0, 0), and writes the block's
+// rectangle with its frame as OUT.png; prints what the block holds (one JSON object with --json).
+// A group number naming no group, a project without groups for the speaker block, or a file that
+// cannot be written throws (exit 1).
+int runPrintBlock(const PrintBlockRequest& request, std::ostream& out);

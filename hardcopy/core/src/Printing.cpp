@@ -1,6 +1,6 @@
 #include "PatchConfPrnOut.h"
 
-#include <hardcopy/CalculationsPrnOut.h>
+#include "CalculationsPrnOut.h"
 #include <hardcopy/PrintPage.h>
 #include <hardcopy/Printing.h>
 #include <hardcopy/VenueRiggingPrnOut.h>

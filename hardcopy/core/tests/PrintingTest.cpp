@@ -1,6 +1,6 @@
 #include "../src/PatchConfPrnOut.h"
 
-#include <hardcopy/CalculationsPrnOut.h>
+#include "../src/CalculationsPrnOut.h"
 #include <hardcopy/PrintPage.h>
 #include <hardcopy/Printing.h>
 #include <hardcopy/VenueRiggingPrnOut.h>
@@ -299,28 +299,23 @@ TEST_F(PrintingTest, FailedBuildLeavesNothingCurrent)
     EXPECT_EQ(printing.index(), 0u);
 }
 
-// The calculations and rigging print-outs have no pages yet: they preview nothing, and printing
-// them starts no job (no empty document replaces the last output), yet still ends with no
-// print-out, as printing always does.
-TEST_F(PrintingTest, RealPrintOutsAreEmptyAndPrintNothing)
+// The rigging print-out has no pages yet: it previews nothing, and printing it starts no job (no
+// empty document replaces the last output), yet still ends with no print-out, as printing always
+// does.
+TEST_F(PrintingTest, RiggingPrintOutIsEmptyAndPrintsNothing)
 {
     Printing printing;
-    for (int type : {1, 3}) {
-        SCOPED_TRACE(type);
-        printing.createPrintOut(type);
-        printing.nextPage();
-        TBitmap sentinel;
-        TBitmap* shown = &sentinel;
-        printing.getCurrentPage(&shown);
-        EXPECT_EQ(shown, &sentinel);
-        EXPECT_NO_THROW(printing.printPrintOut(type));
-        EXPECT_TRUE(waitForPrintJobs().empty());
-        printing.getCurrentPage(&shown);
-        EXPECT_EQ(shown, &sentinel);
-    }
-    CalculationsPrnOut calculations;
+    printing.createPrintOut(3);
+    printing.nextPage();
+    TBitmap sentinel;
+    TBitmap* shown = &sentinel;
+    printing.getCurrentPage(&shown);
+    EXPECT_EQ(shown, &sentinel);
+    EXPECT_NO_THROW(printing.printPrintOut(3));
+    EXPECT_TRUE(waitForPrintJobs().empty());
+    printing.getCurrentPage(&shown);
+    EXPECT_EQ(shown, &sentinel);
     VenueRiggingPrnOut rigging;
-    EXPECT_TRUE(calculations.pages.empty());
     EXPECT_TRUE(rigging.pages.empty());
 }
 

@@ -108,6 +108,10 @@ public:
     // The block in use, drawn at this block's top and left.
     void draw() override;
 
+    // The block in use, and whether it is the rectangle's.
+    const PrintingWdgBase& inUse() const { return active(); }
+    bool rectangleInUse() const { return simpleActive; }
+
 private:
     PrintingWdgBase& active();
     const PrintingWdgBase& active() const;

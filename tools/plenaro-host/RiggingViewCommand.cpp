@@ -6,11 +6,11 @@
 #include "RenderCommand.h"
 #include "ReportText.h"
 #include "RiggingReport.h"
+#include "UnitsFor.h"
 
 #include <glyphdraw/RiggingViewFactory.h>
 #include <glyphdraw/ShapeBaseContext.h>
 
-#include <basetools/SiToImperialConst.h>
 #include <canvas/TBitmap.h>
 
 #include <modelcore/SpeakerGroup.h>
@@ -74,18 +74,6 @@ RiggingViewRequest parseRiggingViewArgs(const std::vector<std::string>& a)
 }
 
 namespace {
-
-// The unit setting for the drawing, put back afterwards.
-class UnitsFor {
-public:
-    explicit UnitsFor(bool metric) : kept(SiToImperialConst::siUnits) { SiToImperialConst::siUnits = metric; }
-    ~UnitsFor() { SiToImperialConst::siUnits = kept; }
-    UnitsFor(const UnitsFor&) = delete;
-    UnitsFor& operator=(const UnitsFor&) = delete;
-
-private:
-    bool kept;
-};
 
 // The view class registered under a key, as the factory's row names it.
 std::string gridViewClass(const std::string& key)

@@ -29,28 +29,23 @@ RiggingViewRequest parseRiggingViewArgs(const std::vector<std::string>& a)
     bool drawingOption = false;
     for (std::size_t i = 1; i < a.size(); ++i) {
         const std::string& option = a[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= a.size())
-                throw CommandLineError(option + " needs a value");
-            return a[++i];
-        };
         if (option == "--list") {
             r.list = true;
         } else if (option == "--size") {
-            const std::string& text = value();
+            const std::string text = args::value(a, i);
             parseSize(text, r.width, r.height);
             if (static_cast<long long>(r.width) * r.height > TBitmap::MaxPixels)
                 throw CommandLineError("the size \"" + text + "\" is more than " +
                                        std::to_string(TBitmap::MaxPixels) + " pixels");
             drawingOption = true;
         } else if (option == "--dpi") {
-            r.dpi = args::integer(option, value(), 24, 600);
+            r.dpi = args::integer(option, args::value(a, i), 24, 600);
             drawingOption = true;
         } else if (option == "--imperial") {
             r.imperial = true;
             drawingOption = true;
         } else if (option == "--force") {
-            r.force = forceOption(option, value());
+            r.force = forceOption(option, args::value(a, i));
             drawingOption = true;
         } else if (option == "--json") {
             r.json = true;

@@ -6,10 +6,10 @@
 #include "RenderCommand.h"
 #include "ReportText.h"
 #include "RiggingReport.h"
+#include "RiggingViewSet.h"
 #include "UnitsFor.h"
 
 #include <glyphdraw/RiggingViewFactory.h>
-#include <glyphdraw/ShapeBaseContext.h>
 
 #include <canvas/TBitmap.h>
 
@@ -18,8 +18,6 @@
 #include <modelcore/Venue.h>
 
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <stdexcept>
 
 RiggingViewRequest parseRiggingViewArgs(const std::vector<std::string>& a)
@@ -124,26 +122,10 @@ std::string pngPath(const std::string& dir, int index, const char* kind)
     return (std::filesystem::path(dir) / (std::to_string(index) + "-" + kind + ".png")).string();
 }
 
-// The rigging window's part: one factory, one view per registered key of each registry, all grid
-// views on one context and all side views on another.
-class RiggingWindow {
+// The rigging window's views, drawing a group's two pictures into its files.
+class RiggingWindow : private RiggingViewSet {
 public:
-    RiggingWindow(int width, int height, int dpi)
-    {
-        for (ShapeBase::Context* c : {&gridContext, &sideContext}) {
-            c->init();
-            c->setFontDpi(dpi);
-            c->bitmap->SetSize(width, height);
-        }
-        for (const auto& [key, create] : factory.riggingGridView.creators) {
-            gridViews[key].reset(create());
-            gridViews[key]->setContext(&gridContext);
-        }
-        for (const auto& [key, create] : factory.riggingArrayView.creators) {
-            sideViews[key].reset(create());
-            sideViews[key]->setContext(&sideContext);
-        }
-    }
+    RiggingWindow(int width, int height, int dpi) : RiggingViewSet(width, height, dpi) {}
 
     // Both pictures of the group; the views must exist for its class.
     void draw(SpeakerGroup& group, GroupPictures& p, const std::string& outDir)
@@ -161,22 +143,6 @@ public:
         sideContext.bitmap->SaveToPngFile(p.sidePng);
         gridContext.bitmap->SaveToPngFile(p.gridPng);
     }
-
-private:
-    template <class View>
-    static void drawOne(View& view, ShapeBase::Context& context, SpeakerGroup& group)
-    {
-        context.clear();
-        view.setBoSpeakerGroup(&group);
-        view.draw();
-    }
-
-    RiggingViewFactory factory;
-    ShapeBase::Context gridContext;
-    ShapeBase::Context sideContext;
-    // Declared after the contexts, so that the views go first.
-    std::map<std::string, std::unique_ptr<RiggingGridViewBase>> gridViews;
-    std::map<std::string, std::unique_ptr<RiggingArrayViewBase>> sideViews;
 };
 
 void printJson(const std::vector<GroupPictures>& all, std::ostream& out)

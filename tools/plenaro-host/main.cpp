@@ -21,6 +21,7 @@
 #include "RiggingPartsCommand.h"
 #include "RiggingReport.h"
 #include "RiggingViewCommand.h"
+#include "SessionCommand.h"
 #include "SplAnimationCommand.h"
 #include "SplCommand.h"
 #include "VerticalSplCommand.h"
@@ -101,16 +102,21 @@ constexpr const char* kUsage =
     "  print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options] [--json]\n"
     "                    draw a printer test print-out of N pages (1 to 20); print it through a print job\n"
     "                    into OUT.pdf and wait for it, and/or write DIR/page-<i>.png\n"
-    "  print FILE --document patch (--out OUT.pdf | --preview DIR)... [--patch-conf N] [printer options] [--json]\n"
+    "  print FILE --document patch|rigging|calculations (--out OUT.pdf | --preview DIR)... [--patch-conf N]\n"
+    "        [--group N] [--area N] [printer options] [--json]\n"
     "                    build a print-out of the project as the host asks the printing library for it (patch:\n"
     "                    the patch page and, for a user-defined configuration, its controller pages, of\n"
-    "                    configuration N, numbered from 1 as info numbers them; default the selected one);\n"
+    "                    configuration N; rigging: the rigging page of group N, the rigging recalculated as\n"
+    "                    rigging does; calculations: the venue page with group N and area N, the frequency\n"
+    "                    response page when the file holds one, the object lists in 3D, nothing calculated;\n"
+    "                    numbered from 1 as info numbers them; default the selected one);\n"
     "                    print it into OUT.pdf and wait for the job, and/or write DIR/page-<i>.png\n"
-    "  print-block FILE speaker|meteo|units|spl|controller OUT.png [--group N] [--splay]\n"
-    "              [--patch-conf N --controller K] [--json] [printer options]\n"
+    "  print-block FILE speaker|grid|loads|bounds|meteo|units|spl|area|sfr-legend|controller OUT.png\n"
+    "              [--group N] [--area N] [--splay] [--patch-conf N --controller K] [--json] [printer options]\n"
     "                    draw one block as a page draws it (the speaker block of group N from 1, with its\n"
-    "                    splay-angle list with --splay; controller K of patch configuration N), write its\n"
-    "                    rectangle and print its rows\n"
+    "                    splay-angle list with --splay; its rigging grid, loads or boundaries block, the\n"
+    "                    rigging recalculated; the block of area N; the frequency response's legend;\n"
+    "                    controller K of patch configuration N), write its rectangle and print its rows\n"
     "  controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]\n"
     "                    show the custom controls in a window: a tool box \"View\" over the frame size in a\n"
     "                    submit edit box, the file, and an OpenGL panel with IN.xml's frame (examples/box.xml);\n"
@@ -123,6 +129,10 @@ constexpr const char* kUsage =
     "                    open a project on a window of WxH (default 800x600), arrange and draw the venue's\n"
     "                    sub-views as the venue view does and write the frame; --pick (window pixels, y up)\n"
     "                    prints the sub-view under the point and the audience point it picks\n"
+    "  session [SCRIPT|-] [--json] [--size WxH]\n"
+    "                    load the presenter library, start it on a window of WxH (default 640x480) and run the\n"
+    "                    script's lines (presenter operations and host events; - or none: standard input),\n"
+    "                    printing the slots fired, questions, warnings, refusals and outputs of each line\n"
     "  patch-view FILE OUTDIR [--size WxH] [--table | --diagram] [--json]\n"
     "                    open a project and draw each patch configuration as the patch window does: its\n"
     "                    connection diagram as OUTDIR/N-diagram.png (575x365) and its table as N-table.png\n"
@@ -311,6 +321,23 @@ int main(int argc, char** argv)
     }
     if (command.size() > 1 && command[0] == '-')
         return wrongCommandLine("unknown option \"" + command + "\"");
+
+    if (command == "session") {
+        // The presenter library makes its own settings and relay when the session loads it.
+        try {
+            const Words words = readWords(rest, {{"--json", false}, {"--size", true}}, 0, 1,
+                                          "session takes a script (or - for standard input), --json and --size WxH");
+            SessionArgs args;
+            if (!words.values.empty())
+                args.script = words.values[0];
+            args.json = words.has("--json");
+            if (words.has("--size"))
+                parseSize(words.options.at("--size"), args.width, args.height);
+            return runSession(args, paths, answer == Answer::ok);
+        } catch (const CommandLineError& e) {
+            return wrongCommandLine(e.what());
+        }
+    }
 
     int status = 0;
     try {

@@ -1,13 +1,23 @@
 #include <hardcopy/PrintBlocks.h>
 
+#include "AudienceAreaPrnWdg.h"
+#include "RiggingPrnWdgs.h"
+#include "SfrPrnWdgs.h"
 #include "SpeakerPrnWdg.h"
 
 #include <hardcopy/MeasUnitPrnWdg.h>
 #include <hardcopy/MeteoDataPrnWdg.h>
+#include <hardcopy/RiggingGridPrnWdgs.h>
+#include <hardcopy/RiggingLoadsPrnWdgs.h>
 #include <hardcopy/SpeakerPrnWdgs.h>
 #include <hardcopy/SplDistPrnWdg.h>
+#include <hardcopy/SpkBoundariesPrnWdgs.h>
 
 #include <modelcore/Venue.h>
+
+#include <canvas/TBitmap.h>
+
+#include <cstdio>
 
 namespace hardcopy {
 
@@ -51,6 +61,26 @@ PrintedBlock speaker(TBitmap& page, const BlockSubject& subject)
     return block;
 }
 
+// One of the rigging page's group blocks through its dispatcher; `Block` is the family's class.
+template <class Dispatcher, class Block>
+PrintedBlock groupBlock(TBitmap& page, const BlockSubject& subject)
+{
+    Dispatcher w;
+    w.targetBitmap = &page;
+    w.setBoSpeakerGroup(subject.group);
+    w.measure();
+    w.setTop(0);
+    w.setLeft(0);
+    w.draw();
+    PrintedBlock block{.width = w.getWidth(), .height = w.getHeight()};
+    if (auto* spec = dynamic_cast<Block*>(w.boundWdg())) {
+        block.classType = spec->getClassType();
+        block.title = spec->printedTitle();
+        block.rows = spec->printedRows();
+    }
+    return block;
+}
+
 PrintedBlock meteo(TBitmap& page, const BlockSubject&)
 {
     MeteoDataPrnWdg w;
@@ -69,11 +99,61 @@ PrintedBlock spl(TBitmap& page, const BlockSubject&)
     return drawn(w, page, [](SplDistPrnWdg& s) { s.setBoSplDistributions(venue->splDistributions); });
 }
 
+PrintedBlock area(TBitmap& page, const BlockSubject& subject)
+{
+    AudienceAreaPrnWdg w;
+    w.targetBitmap = &page;
+    w.setBoAudArea(subject.area);
+    w.measure();
+    w.setTop(0);
+    w.setLeft(0);
+    w.draw();
+    return {.classType = w.rectangleInUse() ? "SimpleAudAreaPrnWdg" : "ComplexAudAreaPrnWdg",
+            .width = w.getWidth(),
+            .height = w.getHeight(),
+            .title = w.inUse().printedTitle(),
+            .rows = w.inUse().printedRows()};
+}
+
+// The legend along the bottom of the response page; its list holds one row per marker, the
+// point's coordinates as the marker prints them.
+PrintedBlock sfrLegend(TBitmap& page, const BlockSubject&)
+{
+    SfrLegendPrnWdg w;
+    w.targetBitmap = &page;
+    w.setBoSpotFreqResponse(venue->spotFreqResponse);
+    w.measure();
+    w.setTop(0);
+    w.setLeft(0);
+    w.setWidth(page.Width());
+    w.draw();
+    PrintedBlock block{.classType = "SfrLegendPrnWdg", .width = w.getWidth(), .height = w.getHeight(),
+                       .title = w.printedTitle(), .rows = w.printedRows(), .hasList = true};
+    for (const SfrLegendPlotPrnWdg& marker : w.markers()) {
+        std::string coordinates;
+        for (const PrintingWdgBase::WdgVar& row : marker.printedRows())
+            coordinates += (coordinates.empty() ? "" : " ") + row.label + " " + row.value;
+        // The colour as #RRGGBB (TColor holds 0x00BBGGRR).
+        const unsigned c = marker.getColor();
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%02X%02X%02X", c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu);
+        block.listRows.push_back({colour, coordinates});
+    }
+    return block;
+}
+
 constexpr BlockKind kinds[] = {
     {.name = "speaker", .printsGroup = true, .print = speaker},
+    {.name = "grid", .printsGroup = true, .print = groupBlock<RiggingGridPrnWdg, RiggingGridBlockPrnWdg>,
+     .readsRigging = true},
+    {.name = "loads", .printsGroup = true, .print = groupBlock<RiggingLoadsPrnWdg, RiggingLoadsBlockPrnWdg>,
+     .readsRigging = true},
+    {.name = "bounds", .printsGroup = true, .print = groupBlock<SpkBoundariesPrnWdg, SpkBoundariesBlockPrnWdg>},
     {.name = "meteo", .printsGroup = false, .print = meteo},
     {.name = "units", .printsGroup = false, .print = units},
     {.name = "spl", .printsGroup = false, .print = spl},
+    {.name = "area", .printsGroup = false, .print = area, .printsArea = true},
+    {.name = "sfr-legend", .printsGroup = false, .print = sfrLegend},
 };
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "../src/PatchConfPrnOut.h"
 
-#include <hardcopy/CalculationsPrnOut.h>
+#include "../src/CalculationsPrnOut.h"
 #include <hardcopy/PrintPage.h>
 #include <hardcopy/Printing.h>
-#include <hardcopy/VenueRiggingPrnOut.h>
+#include "../src/VenueRiggingPrnOut.h"
 
 #include "Support.h"
 
@@ -299,29 +299,37 @@ TEST_F(PrintingTest, FailedBuildLeavesNothingCurrent)
     EXPECT_EQ(printing.index(), 0u);
 }
 
-// The calculations and rigging print-outs have no pages yet: they preview nothing, and printing
-// them starts no job (no empty document replaces the last output), yet still ends with no
-// print-out, as printing always does.
-TEST_F(PrintingTest, RealPrintOutsAreEmptyAndPrintNothing)
+// A print-out left without pages previews nothing, and printing it starts no job (no empty
+// document replaces the last output), yet still ends with no print-out, as printing always does.
+// The real print-outs hold their pages.
+TEST_F(PrintingTest, PrintOutWithoutPagesPrintsNothing)
 {
-    Printing printing;
-    for (int type : {1, 3}) {
-        SCOPED_TRACE(type);
-        printing.createPrintOut(type);
-        printing.nextPage();
-        TBitmap sentinel;
-        TBitmap* shown = &sentinel;
-        printing.getCurrentPage(&shown);
-        EXPECT_EQ(shown, &sentinel);
-        EXPECT_NO_THROW(printing.printPrintOut(type));
-        EXPECT_TRUE(waitForPrintJobs().empty());
-        printing.getCurrentPage(&shown);
-        EXPECT_EQ(shown, &sentinel);
-    }
-    CalculationsPrnOut calculations;
+    // The rigging print-out as it would be with its page taken away, printed for real.
+    class PagelessRigging : public VenueRiggingPrnOut {
+    public:
+        PagelessRigging() { pages.clear(); }
+    };
+    class PagelessPrinting : public Printing {
+    public:
+        void createVenueRiggingPrnOut() override
+        {
+            buildPrintOut(venueRiggingPrnOut, [] { return new PagelessRigging(); });
+        }
+    };
+    PagelessPrinting printing;
+    printing.createPrintOut(3);
+    printing.nextPage();
+    TBitmap sentinel;
+    TBitmap* shown = &sentinel;
+    printing.getCurrentPage(&shown);
+    EXPECT_EQ(shown, &sentinel);
+    EXPECT_NO_THROW(printing.printPrintOut(3));
+    EXPECT_TRUE(waitForPrintJobs().empty());
+    printing.getCurrentPage(&shown);
+    EXPECT_EQ(shown, &sentinel);
     VenueRiggingPrnOut rigging;
-    EXPECT_TRUE(calculations.pages.empty());
-    EXPECT_TRUE(rigging.pages.empty());
+    ASSERT_EQ(rigging.pages.size(), 1u);
+    EXPECT_EQ(rigging.pages[0], &rigging.riggingPage);
 }
 
 // Loading the library made the one Printing object; asking again keeps it, destroying clears the

@@ -134,6 +134,8 @@ void AudAreas::clearAll()
     selected = nullptr;
     for (int i = size() - 1; i >= 0; --i)
         deleteSub(subEntities.getUnitAt(i));
+    // No area is left to span: an extent kept from the removed ones would misplace the views.
+    calculatePlanesBoundaries();
     storeSceneTree();
 }
 

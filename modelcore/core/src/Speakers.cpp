@@ -265,6 +265,7 @@ void Speakers::clearAll()
     // Without groups no link can remain, not even one a failed load left half read.
     for (LinkGroupList<SpeakerGroup*>* list : {&linkGrps.inputLinks, &linkGrps.geometryLinks, &linkGrps.patchConfLinks})
         list->clear();
+    calculateSpkBoundaries();
     storeSceneTree();
     refreshResponseGroups();
 }

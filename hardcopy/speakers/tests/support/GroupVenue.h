@@ -1,16 +1,13 @@
 #pragma once
-// The model's own test venue (a new project over the shipped data, emptied of groups and areas)
-// to which a test adds real speaker groups by class name, as a user adds them; and white page
+// The model's own test venue of groups (a new project over the shipped data, emptied of groups and
+// areas) to which a test adds real speaker groups by class name, as a user adds them; and white page
 // bitmaps to print them on.
 
-#include "../../../../modelcore/core/tests/support/VenueFixture.h"
+#include "../../../../modelcore/stacks/tests/support/GroupVenue.h"
 #include "../../../core/tests/Support.h"
 
-#include <modelcore/Cabinet.h>
+#include <canvas/TBitmap.h>
 #include <modelcore/SpeakerGroup.h>
-#include <modelcore/Speakers.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -30,26 +27,25 @@ inline const std::vector<std::string>& groupClasses()
     return classes;
 }
 
-class GroupVenue : public venue_test::VenueScene {
-public:
-    void SetUp() override
-    {
-        VenueScene::SetUp();
-        if (HasFatalFailure())
-            return;
-        useShippedData();
-        emptyVenue();
+// A page font in which every sample text is `th` pixels high, searched over point sizes and
+// resolutions; false when there is none.
+inline bool fontOfHeight(TBitmap& page, int th,
+                         const std::vector<std::string>& samples = {" PlZ position: 105.22 ", " PlZ position: 105 "})
+{
+    for (int dpi : {72, 96, 120, 144}) {
+        page.Canvas->Font->PixelsPerInch = dpi;
+        for (int points = 2; points <= 40; ++points) {
+            page.Canvas->Font->SetSize(points);
+            bool all = true;
+            for (const std::string& s : samples)
+                all = all && page.Canvas->TextHeight(s) == th;
+            if (all)
+                return true;
+        }
     }
+    return false;
+}
 
-    SpeakerGroup* add(const std::string& className) { return venue->speakers->add(className); }
-
-    // Manual design with these splay-angle indexes, top cabinet first.
-    static void setIndexes(SpeakerGroup& g, const std::vector<int>& idx)
-    {
-        g.setManualDesign(true);
-        std::vector<int> copy = idx;
-        g.setAllSplayAng(copy);
-    }
-};
+using GroupVenue = group_test::GroupVenue<SpeakerGroup>;
 
 } // namespace hardcopy::speakers_test

@@ -10,6 +10,7 @@ public:
     std::string message;
 
     explicit RethrowableE(const std::exception& e) : message(e.what() != nullptr ? e.what() : "") {}
+    explicit RethrowableE(const char* text) : message(text != nullptr ? text : "") {}
     RethrowableE(const RethrowableE& other) : std::exception(other), message(other.what()) {}
     RethrowableE& operator=(const RethrowableE& other)
     {

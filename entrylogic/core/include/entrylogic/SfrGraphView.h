@@ -1,0 +1,25 @@
+#pragma once
+
+#include <entrylogic/MouseHandlerInterface.h>
+#include <entrylogic/ViewInterface.h>
+
+// The spot-frequency-response graph of the host's window, with its mouse zoom.
+class SfrGraphView final : public MouseHandlerInterface, public ViewInterface {
+public:
+    bool zoomMode = false;
+    // The corners of the zoom drag, bitmap pixels; 0 until a drag begins.
+    int startX = 0;
+    int startY = 0;
+    int endX = 0;
+    int endY = 0;
+    bool dragging = false;
+
+    SfrGraphView();
+    ~SfrGraphView();
+
+    void mouseDown(int x, int y, MouseMode mode) override;
+    void mouseMove(int x, int y, MouseMode mode) override;
+    void mouseUp(int x, int y, MouseMode mode) override;
+    void resized(int width, int height) override;
+    void needsRepaint() override;
+};

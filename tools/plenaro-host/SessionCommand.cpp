@@ -1,0 +1,84 @@
+#include "SessionCommand.h"
+
+#include "SessionModule.h"
+
+#include <modelcore/Venue.h>
+
+#include <acoucalc/DataProc.h>
+#include <hookrelay/CallBacks.h>
+#include <orbscene/GInterface.h>
+#include <prefstore/PatchConfigSettings.h>
+#include <prefstore/Settings.h>
+
+#include <dlfcn.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+std::filesystem::path moduleNextToProgram()
+{
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (ec ? std::filesystem::path(".") : self.parent_path()) / "libplenaro-session.so";
+}
+
+} // namespace
+
+int runSession(const SessionArgs& args, const HostPaths& paths, bool yes)
+{
+    const std::string& script = args.script;
+
+    // The library makes its settings when it is loaded: the folders reach them through the environment.
+    if (!paths.configDir.empty())
+        ::setenv("PLENARO_CONFIG_DIR", std::filesystem::absolute(paths.configDir).c_str(), 1);
+    if (!paths.dataDir.empty())
+        ::setenv("PLENARO_DATA_DIR", std::filesystem::absolute(paths.dataDir).c_str(), 1);
+
+    const std::string module = moduleNextToProgram().string();
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* why = ::dlerror();
+        std::cerr << "plenaro-host: cannot load the presenter library: " << (why ? why : module) << '\n';
+        return 1;
+    }
+    auto run = reinterpret_cast<SessionRun>(::dlsym(handle, sessionEntryName));
+    int status = 1;
+    if (run == nullptr) {
+        std::cerr << "plenaro-host: " << module << " has no session entry\n";
+    } else {
+        const SessionRequest request{script == "-" ? nullptr : script.c_str(), args.json, args.width, args.height, yes};
+        status = run(&request);
+    }
+    std::cout.flush();
+    ::dlclose(handle);
+
+    // Unloaded, the library and its main screen view are gone; the other globals live in the
+    // libraries this program links.
+    void* still = ::dlopen("libentrylogic.so", RTLD_NOW | RTLD_NOLOAD);
+    bool mainScreenViewNull = still == nullptr;
+    if (still != nullptr) {
+        auto** msv = static_cast<void**>(::dlsym(still, "mainScreenView"));
+        mainScreenViewNull = msv != nullptr && *msv == nullptr;
+        ::dlclose(still);
+    }
+    const std::pair<const char*, bool> globals[] = {
+        {"mainScreenView", mainScreenViewNull}, {"orbscene", orbscene == nullptr},
+        {"callBacks", callBacks == nullptr},     {"dataProc", dataProc == nullptr},
+        {"settings", settings == nullptr},       {"patchConfigSettings", patchConfigSettings == nullptr},
+        {"venue", venue == nullptr},
+    };
+    bool allNull = true;
+    std::cout << "unloaded: library " << (still == nullptr ? "gone" : "still loaded");
+    for (const auto& [name, isNull] : globals) {
+        std::cout << ", " << name << (isNull ? " null" : " SET");
+        allNull = allNull && isNull;
+    }
+    std::cout << '\n';
+    if (!allNull && status == 0)
+        status = 1;
+    return status;
+}

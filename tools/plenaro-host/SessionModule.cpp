@@ -1,0 +1,544 @@
+// The session module: plays the host's part for the presenter library it is linked with. It fills
+// every slot of the relay but the venue view's four with handlers that record the slot's name,
+// starts the system on a window, and runs the script's lines: presenter operations, as the Parts'
+// names give them, and the host's own events.
+
+#include "SessionModule.h"
+
+#include "ProjectReport.h"
+#include "RenderCommand.h"
+
+#include <entrylogic/MainScreenView.h>
+#include <entrylogic/VenueView.h>
+
+#include <glyphdraw/VenueMainView.h>
+#include <glyphdraw/VenueSubView.h>
+
+#include <modelcore/RethrowableE.h>
+#include <modelcore/SpotFreqResponse.h>
+#include <modelcore/Venue.h>
+
+#include <basetools/RecoverableException.h>
+#include <basetools/UnrecoverableException.h>
+#include <glcontext/HostWindow.h>
+#include <hookrelay/CallBacks.h>
+#include <hookrelay/SlotTable.h>
+#include <orbscene/DisplayIO.h>
+
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A line that cannot be read: printed with its number, skipped.
+struct LineError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What one line made the system do, in order.
+struct LineRecord {
+    std::vector<std::string> slots;
+    std::vector<std::pair<std::string, bool>> questions;
+    std::vector<std::string> warnings;
+    std::string refusalClass;
+    std::string refusal;
+    std::vector<std::pair<std::string, std::string>> outputs;
+    std::vector<std::string> notes;
+};
+
+class Recorder : public relay_slots::Listener {
+public:
+    LineRecord* line = nullptr;
+    bool yes = false;
+
+    void fired(int slot) override
+    {
+        if (line != nullptr)
+            line->slots.emplace_back(relay_slots::table[slot].name);
+    }
+    int asked(int slot, const std::string& text) override
+    {
+        const bool question = std::string(relay_slots::table[slot].name) == "showOkCancelMessageSlot";
+        if (line != nullptr) {
+            if (question)
+                line->questions.emplace_back(text, yes);
+            else
+                line->warnings.push_back(text);
+        }
+        return question ? (yes ? 1 : 0) : 1;
+    }
+};
+
+std::string jsonText(const std::string& s)
+{
+    std::string out = "\"";
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+std::string number(double v)
+{
+    std::ostringstream s;
+    s.precision(10);
+    s << v;
+    const std::string t = s.str();
+    return t == "inf" || t == "-inf" || t == "nan" || t == "-nan" ? "null" : t;
+}
+
+// The words of a line: blanks part them, "..." holds blanks, "" is an empty text.
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '"') {
+            const std::size_t end = line.find('"', i + 1);
+            if (end == std::string::npos)
+                throw LineError("a text opened with \" is not closed");
+            words.push_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t')
+                throw LineError("a closing \" must end the word");
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t')
+            ++end;
+        words.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+int intArg(const std::string& w, const char* what)
+{
+    int v = 0;
+    const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+    if (ec != std::errc() || p != w.data() + w.size())
+        throw LineError(std::string(what) + " takes a whole number, not \"" + w + "\"");
+    return v;
+}
+
+bool boolArg(const std::string& w, const char* what)
+{
+    if (w == "true")
+        return true;
+    if (w == "false")
+        return false;
+    throw LineError(std::string(what) + " takes true or false, not \"" + w + "\"");
+}
+
+// The reference outputs start from these, so that an output the operation did not fill shows.
+constexpr int intSentinel = -99999;
+
+struct Operation {
+    // Argument kinds: i int, b bool, t text.
+    std::string args;
+    std::string help;
+    std::function<void(const std::vector<std::string>&, LineRecord&)> call;
+};
+
+class Session {
+public:
+    explicit Session(const SessionRequest& r) : request(r), window(r.width, r.height) { recorder.yes = r.yes; }
+
+    int run()
+    {
+        if (mainScreenView == nullptr || callBacks == nullptr) {
+            std::cerr << "plenaro-host: the presenter library did not build the system\n";
+            return 1;
+        }
+        relay_slots::fillEvery(*callBacks, &recorder, true);
+        LineRecord start;
+        recorder.line = &start;
+        mainScreenView->init(&window, request.width, request.height);
+        recorder.line = nullptr;
+        if (!request.json)
+            std::cout << "session: " << request.width << "x" << request.height << " window\n";
+        printRecord(0, "init", start);
+        defineOperations();
+
+        std::ifstream file;
+        std::istream* in = &std::cin;
+        if (request.script != nullptr) {
+            file.open(request.script);
+            if (!file) {
+                std::cerr << "plenaro-host: cannot open the session script \"" << request.script << "\"\n";
+                relay_slots::setListener(nullptr);
+                return 1;
+            }
+            in = &file;
+        }
+        std::string text;
+        int n = 0;
+        while (std::getline(*in, text)) {
+            ++n;
+            if (!text.empty() && text.back() == '\r')
+                text.pop_back();
+            runLine(n, text);
+        }
+        relay_slots::setListener(nullptr);
+        return status;
+    }
+
+private:
+    void runLine(int n, const std::string& text)
+    {
+        std::vector<std::string> words;
+        try {
+            words = wordsOf(text);
+        } catch (const LineError& e) {
+            lineError(n, e.what());
+            return;
+        }
+        if (words.empty() || words[0][0] == '#')
+            return;
+        LineRecord record;
+        recorder.line = &record;
+        try {
+            dispatch(words, record);
+        } catch (const LineError& e) {
+            recorder.line = nullptr;
+            lineError(n, e.what());
+            return;
+        }
+        recorder.line = nullptr;
+        printRecord(n, text, record);
+    }
+
+    void lineError(int n, const std::string& what)
+    {
+        std::cout << "error: line " << n << ": " << what << '\n';
+        status = 2;
+    }
+
+    void dispatch(const std::vector<std::string>& w, LineRecord& record)
+    {
+        const std::string& name = w[0];
+        const std::vector<std::string> args(w.begin() + 1, w.end());
+        if (name == "?") {
+            for (const auto& [op, o] : operations)
+                record.notes.push_back(op + (o.help.empty() ? "" : " " + o.help));
+            return;
+        }
+        const auto found = operations.find(name);
+        if (found == operations.end())
+            throw LineError("no operation \"" + name + "\" (? lists them)");
+        const Operation& op = found->second;
+        const bool optionalCount = op.args.size() == 1 && op.args[0] == 'n';
+        if (!optionalCount && args.size() != op.args.size())
+            throw LineError(name + " takes " + std::to_string(op.args.size()) + " value" +
+                            (op.args.size() == 1 ? "" : "s") + (op.help.empty() ? "" : ": " + op.help));
+        if (optionalCount && args.size() > 1)
+            throw LineError(name + " takes at most one value: " + op.help);
+        // The arguments are read before the call, so that a refused line calls nothing.
+        for (std::size_t i = 0; i < args.size() && !optionalCount; ++i) {
+            if (op.args[i] == 'i')
+                intArg(args[i], name.c_str());
+            else if (op.args[i] == 'b')
+                boolArg(args[i], name.c_str());
+        }
+        try {
+            op.call(args, record);
+        } catch (const LineError&) {
+            throw;
+        } catch (const RethrowableE& e) {
+            refuse(record, "RethrowableE", e.what());
+        } catch (const UserInputE& e) {
+            refuse(record, "UserInputE", e.what());
+        } catch (const RecoverableException& e) {
+            refuse(record, "RecoverableException", e.what());
+        } catch (const std::exception& e) {
+            refuse(record, "std::exception", e.what());
+        } catch (const UnrecoverableException& e) {
+            refuse(record, "UnrecoverableException", e.what());
+        } catch (...) {
+            refuse(record, "unknown", "an object that is no exception class");
+        }
+    }
+
+    static void refuse(LineRecord& record, const char* kind, const std::string& what)
+    {
+        record.refusalClass = kind;
+        record.refusal = what;
+    }
+
+    // A 1 x 1 frame no swap leaves behind, and the frame it stood in for put back when none came.
+    bool tickSwapped()
+    {
+        const std::vector<std::uint8_t> kept = window.shownFrame();
+        const int kw = window.shownWidth(), kh = window.shownHeight();
+        const std::uint8_t marker[4] = {0, 0, 0, 0};
+        window.show(marker, 1, 1);
+        mainScreenView->paintInterval();
+        if (window.shownWidth() != 1 || window.shownHeight() != 1 || kw * kh == 1)
+            return true;
+        std::vector<std::uint8_t> bottomUp(kept.size());
+        const std::size_t row = static_cast<std::size_t>(kw) * 4;
+        for (int y = 0; y < kh; ++y)
+            std::copy_n(kept.data() + static_cast<std::size_t>(y) * row, row,
+                        bottomUp.data() + static_cast<std::size_t>(kh - 1 - y) * row);
+        if (kw > 0 && kh > 0)
+            window.show(bottomUp.data(), kw, kh);
+        return false;
+    }
+
+    void defineOperations()
+    {
+        MainScreenView& m = *mainScreenView;
+        auto plain = [&](const std::string& name, std::function<void()> f) {
+            operations[name] = {"", "", [f](const std::vector<std::string>&, LineRecord&) { f(); }};
+        };
+        auto view = [&m]() -> VenueView& { return *m.venueView; };
+
+        // The host's own lines.
+        operations["paintInterval"] = {"n", "[TICKS]", [this](const std::vector<std::string>& a, LineRecord& r) {
+                                           const int ticks = a.empty() ? 1 : intArg(a[0], "paintInterval");
+                                           if (ticks < 1 || ticks > 100000)
+                                               throw LineError("paintInterval takes 1 to 100000 ticks");
+                                           for (int i = 0; i < ticks; ++i)
+                                               if (tickSwapped())
+                                                   r.notes.push_back("frame shown");
+                                       }};
+        plain("onIdle", [&m] { m.onIdle(); });
+        plain("formPaint", [&m] { m.formPaint(); });
+        operations["formResize"] = {"ii", "W H", [this, &m](const std::vector<std::string>& a, LineRecord&) {
+                                        const int w = intArg(a[0], "formResize"), h = intArg(a[1], "formResize");
+                                        if (w < 1 || h < 1 || w > 16384 || h > 16384)
+                                            throw LineError("formResize takes sides of 1 to 16384 pixels");
+                                        window.resize(w, h);
+                                        m.formResize(w, h);
+                                    }};
+        operations["writeFrame"] = {"t", "OUT.png", [this](const std::vector<std::string>& a, LineRecord& r) {
+                                        try {
+                                            writeShownFrame(window, a[0]);
+                                        } catch (const std::exception& e) {
+                                            r.notes.push_back(std::string("not written: ") + e.what());
+                                            status = status == 0 ? 1 : status;
+                                            return;
+                                        }
+                                        r.notes.push_back("wrote " + a[0] + " (" + std::to_string(window.shownWidth()) +
+                                                          "x" + std::to_string(window.shownHeight()) + ")");
+                                    }};
+        operations["answer"] = {"t", "yes|no", [this](const std::vector<std::string>& a, LineRecord&) {
+                                    if (a[0] != "yes" && a[0] != "no")
+                                        throw LineError("answer takes yes or no, not \"" + a[0] + "\"");
+                                    recorder.yes = a[0] == "yes";
+                                }};
+
+        // MainScreenView.
+        plain("MainScreenView.formPaint", [&m] { m.formPaint(); });
+        plain("MainScreenView.paintInterval", [&m] { m.paintInterval(); });
+        plain("MainScreenView.onIdle", [&m] { m.onIdle(); });
+        operations["MainScreenView.useSiUnits"] = {"b", "true|false",
+                                                   [&m](const std::vector<std::string>& a, LineRecord&) {
+                                                       m.useSiUnits(boolArg(a[0], "useSiUnits"));
+                                                   }};
+        operations["MainScreenView.getPrgWorkingDir"] = {"", "", [&m](const std::vector<std::string>&, LineRecord& r) {
+                                                             r.outputs.emplace_back("result", jsonText(m.getPrgWorkingDir()));
+                                                         }};
+        operations["MainScreenView.setMainWinAtribs"] = {
+            "iiiii", "A1 A2 A3 A4 A5", [&m](const std::vector<std::string>& a, LineRecord&) {
+                m.setMainWinAtribs(intArg(a[0], ""), intArg(a[1], ""), intArg(a[2], ""), intArg(a[3], ""),
+                                   intArg(a[4], ""));
+            }};
+        operations["MainScreenView.getMainWinAtribs"] = {"", "", [&m](const std::vector<std::string>&, LineRecord& r) {
+                                                             int v[5] = {intSentinel, intSentinel, intSentinel,
+                                                                         intSentinel, intSentinel};
+                                                             m.getMainWinAtribs(v[0], v[1], v[2], v[3], v[4]);
+                                                             for (int i = 0; i < 5; ++i)
+                                                                 r.outputs.emplace_back("a" + std::to_string(i + 1),
+                                                                                        std::to_string(v[i]));
+                                                         }};
+        plain("MainScreenView.new2DProject", [&m] { m.new2DProject(); });
+        plain("MainScreenView.new3DProject", [&m] { m.new3DProject(); });
+        plain("MainScreenView.changeTo3D", [&m] { m.changeTo3D(); });
+        operations["MainScreenView.loadProject"] = {"t", "PATH", [&m](const std::vector<std::string>& a, LineRecord&) {
+                                                        m.loadProject(a[0]);
+                                                    }};
+        operations["MainScreenView.saveProject"] = {"t", "PATH", [&m](const std::vector<std::string>& a, LineRecord&) {
+                                                        m.saveProject(a[0]);
+                                                    }};
+
+        // VenueView.
+        plain("VenueView.refreshViews", [view] { view().refreshViews(); });
+        operations["VenueView.setViewsArrangement"] = {
+            "i", "0..4", [view](const std::vector<std::string>& a, LineRecord&) {
+                const int v = intArg(a[0], "setViewsArrangement");
+                if (v < 0 || v > 4)
+                    throw LineError("setViewsArrangement takes 0 to 4");
+                view().setViewsArrangement(static_cast<VenueMainView::ViewArrangements>(v));
+            }};
+        plain("VenueView.show4Wiews", [view] { view().show4Wiews(); });
+        plain("VenueView.showIsometricView", [view] { view().showIsometricView(); });
+        plain("VenueView.showSideView", [view] { view().showSideView(); });
+        plain("VenueView.showStageView", [view] { view().showStageView(); });
+        plain("VenueView.showTopView", [view] { view().showTopView(); });
+        plain("VenueView.showColorScale", [] { VenueView::showColorScale(); });
+        plain("VenueView.hideColorScale", [] { VenueView::hideColorScale(); });
+        plain("VenueView.resetViews", [] { VenueView::resetViews(); });
+        operations["VenueView.getViewsSizePos"] = {"", "", [view](const std::vector<std::string>&, LineRecord& r) {
+                                                       int v[4] = {intSentinel, intSentinel, intSentinel, intSentinel};
+                                                       view().getViewsSizePos(v[0], v[1], v[2], v[3]);
+                                                       const char* names[4] = {"width", "height", "left", "top"};
+                                                       for (int i = 0; i < 4; ++i)
+                                                           r.outputs.emplace_back(names[i], std::to_string(v[i]));
+                                                   }};
+        auto mouse = [&](const std::string& name, void (VenueView::*f)(int, int, MouseHandlerInterface::MouseMode)) {
+            operations["VenueView." + name] = {
+                "iii", "X Y MODE(0 rotate, 1 zoom, 2 move)",
+                [view, f, name](const std::vector<std::string>& a, LineRecord&) {
+                    const int mode = intArg(a[2], name.c_str());
+                    if (mode < 0 || mode > 2)
+                        throw LineError(name + " takes a mode of 0, 1 or 2");
+                    (view().*f)(intArg(a[0], ""), intArg(a[1], ""), static_cast<MouseHandlerInterface::MouseMode>(mode));
+                }};
+        };
+        mouse("mouseDown", &VenueView::mouseDown);
+        mouse("mouseMove", &VenueView::mouseMove);
+        mouse("mouseUp", &VenueView::mouseUp);
+        operations["VenueView.setSFRAnalysePoint"] = {"i", "INDEX", [view](const std::vector<std::string>& a, LineRecord&) {
+                                                          view().setSFRAnalysePoint(intArg(a[0], ""));
+                                                      }};
+        operations["VenueView.setAnalysePoint2d"] = {"iii", "INDEX X Y",
+                                                     [view](const std::vector<std::string>& a, LineRecord&) {
+                                                         view().setAnalysePoint2d(intArg(a[0], ""), intArg(a[1], ""),
+                                                                                  intArg(a[2], ""));
+                                                     }};
+    }
+
+    std::string stateJson() const
+    {
+        std::ostringstream project;
+        printProjectJson(*venue, project);
+        std::string flat;
+        // JSON texts hold no raw line break: dropping the breaks and their indents keeps the object.
+        const std::string p = project.str();
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            if (p[i] == '\n') {
+                while (i + 1 < p.size() && p[i + 1] == ' ')
+                    ++i;
+                continue;
+            }
+            flat += p[i];
+        }
+        while (!flat.empty() && (flat.back() == '\n' || flat.back() == ' '))
+            flat.pop_back();
+        const VenueView& v = *mainScreenView->venueView;
+        std::ostringstream s;
+        s << "{\"project\": " << flat << ", \"venueView\": {\"arrangement\": " << int(VenueMainView::viewArrangement)
+          << ", \"colorScaleShowing\": " << (VenueMainView::colorScaleShowing ? "true" : "false")
+          << ", \"needUpdate\": " << (VenueMainView::needUpdate ? "true" : "false")
+          << ", \"needExtUpdate\": " << (VenueMainView::needExtUpdate ? "true" : "false")
+          << ", \"needResizeAndArrange\": " << (VenueMainView::needResizeAndArrange ? "true" : "false")
+          << ", \"extUpdateCounter\": " << VenueMainView::extUpdateCounter << ", \"hoverView\": " << int(v.hoverView)
+          << ", \"hoverPosition\": [" << number(v.hoverX) << ", " << number(v.hoverY) << "]"
+          << ", \"pressed\": " << (v.pressed ? "true" : "false") << ", \"pressedView\": " << v.pressedView
+          << ", \"analysisPointArmed\": " << (v.analysisPointArmed ? "true" : "false")
+          << ", \"analysisPointIndex\": " << v.analysisPointIndex << ", \"subViews\": [";
+        VenueView& mv = *mainScreenView->venueView;
+        for (int i = 0; i < mv.size(); ++i) {
+            VenueSubView* sv = mv.at(i);
+            s << (i ? ", " : "");
+            if (sv == nullptr) {
+                s << "null";
+                continue;
+            }
+            const DisplayIO* d = sv->display;
+            s << "{\"index\": " << i << ", \"type\": " << sv->getType() << ", \"visible\": "
+              << (sv->visible ? "true" : "false") << ", \"rect\": [" << (d ? d->x : 0) << ", " << (d ? d->y : 0) << ", "
+              << (d ? d->width : 0) << ", " << (d ? d->height : 0) << "], \"zoom\": " << number(sv->getZoomFactor())
+              << ", \"camera\": {\"distance\": " << number(sv->getDistance()) << ", \"theta\": " << number(sv->getTheta())
+              << ", \"phi\": " << number(sv->getPhi()) << "}, \"pointOfInterest\": [" << number(sv->getPointOfIntX())
+              << ", " << number(sv->getPointOfIntY()) << ", " << number(sv->getPointOfIntZ()) << "]}";
+        }
+        s << "]}, \"analysisPoints\": [";
+        const SpotFreqResponse* sfr = venue->spotFreqResponse;
+        for (int i = 0; i < 6 && sfr != nullptr; ++i)
+            s << (i ? ", " : "") << "{\"index\": " << i << ", \"x\": " << number(sfr->getAnalysePointX(i))
+              << ", \"y\": " << number(sfr->getAnalysePointY(i)) << ", \"z\": " << number(sfr->getAnalysePointZ(i))
+              << ", \"enabled\": " << (sfr->getAnalysePointEnabled(i) ? "true" : "false")
+              << ", \"locked\": " << (sfr->getAnalysePointLocked(i) ? "true" : "false") << "}";
+        s << "]}";
+        return s.str();
+    }
+
+    void printRecord(int n, const std::string& text, const LineRecord& r) const
+    {
+        if (!request.json) {
+            for (const std::string& s : r.slots)
+                std::cout << "slot: " << s << '\n';
+            for (const auto& [q, yes] : r.questions)
+                std::cout << "question: " << q << " -> " << (yes ? "yes" : "no") << '\n';
+            for (const std::string& w : r.warnings)
+                std::cout << "warning: " << w << '\n';
+            if (!r.refusalClass.empty())
+                std::cout << "refused " << r.refusalClass << ": " << r.refusal << '\n';
+            for (const auto& [k, v] : r.outputs)
+                std::cout << k << ": " << v << '\n';
+            for (const std::string& s : r.notes)
+                std::cout << s << '\n';
+            return;
+        }
+        std::cout << "{\"line\": " << n << ", \"text\": " << jsonText(text) << ", \"slots\": [";
+        for (std::size_t i = 0; i < r.slots.size(); ++i)
+            std::cout << (i ? ", " : "") << jsonText(r.slots[i]);
+        std::cout << "], \"questions\": [";
+        for (std::size_t i = 0; i < r.questions.size(); ++i)
+            std::cout << (i ? ", " : "") << "{\"text\": " << jsonText(r.questions[i].first)
+                      << ", \"answer\": " << (r.questions[i].second ? "\"yes\"" : "\"no\"") << "}";
+        std::cout << "], \"warnings\": [";
+        for (std::size_t i = 0; i < r.warnings.size(); ++i)
+            std::cout << (i ? ", " : "") << jsonText(r.warnings[i]);
+        std::cout << "], \"refusal\": ";
+        if (r.refusalClass.empty())
+            std::cout << "null";
+        else
+            std::cout << "{\"class\": " << jsonText(r.refusalClass) << ", \"message\": " << jsonText(r.refusal) << "}";
+        std::cout << ", \"outputs\": {";
+        for (std::size_t i = 0; i < r.outputs.size(); ++i)
+            std::cout << (i ? ", " : "") << jsonText(r.outputs[i].first) << ": " << r.outputs[i].second;
+        std::cout << "}, \"notes\": [";
+        for (std::size_t i = 0; i < r.notes.size(); ++i)
+            std::cout << (i ? ", " : "") << jsonText(r.notes[i]);
+        std::cout << "], \"state\": " << stateJson() << "}\n";
+    }
+
+    const SessionRequest& request;
+    HostWindow window;
+    Recorder recorder;
+    std::map<std::string, Operation> operations;
+    int status = 0;
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int plenaroRunSession(const SessionRequest* request)
+{
+    Session session(*request);
+    return session.run();
+}

@@ -36,11 +36,7 @@ void RiggingBlockPrnWdg<SpecBaseT, TypeT>::measureFramedRows(const char* labelCo
     if (this->targetBitmap == nullptr)
         return;
     TCanvas* c = this->targetBitmap->Canvas;
-    this->firstRowY = 2;
-    this->titleX = 2;
-    this->labelX = c->TextWidth("Pl");
-    this->valueX = c->TextWidth(labelColumn);
-    this->rowHeight = c->TextHeight(" PlZ position: ");
+    this->layOutRows(*c, labelColumn, " PlZ position: ");
     this->width = c->TextWidth(widestLine);
     this->height = static_cast<int>(this->rowHeight * lines);
 }

@@ -5,6 +5,7 @@
 #include "HostSystem.h"
 #include "PrinterCommand.h"
 #include "ReportText.h"
+#include "RiggingReport.h"
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/PageGeometry.h>
@@ -137,6 +138,9 @@ int runPrintBlock(const PrintBlockRequest& request, std::ostream& out)
     const hardcopy::BlockKind& kind = *hardcopy::findBlockKind(request.kind);
     HostSystem system;
     system.openProject(request.projectFile);
+    // As `rigging` does, so that the block prints the loads of the project as it stands.
+    if (kind.readsRigging)
+        recalculateRigging(*venue);
     SpeakerGroup* group = chooseGroup(request.group, kind.printsGroup);
 
     const PrinterSetUpOverride forThisCommand(request.setUp);

@@ -4,12 +4,15 @@
 #include "HostSystem.h"
 #include "PrintJobReport.h"
 #include "ReportText.h"
+#include "RiggingReport.h"
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/PageGeometry.h>
 #include <hardcopy/PrintingInterface.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/PatchConfs.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
 #include <printer/TPrinter.h>
 
@@ -20,7 +23,8 @@
 namespace {
 
 constexpr const char* printUsage =
-    "usage: plenaro-host print FILE --document patch (--out OUT.pdf | --preview DIR)... [--patch-conf N]\n"
+    "usage: plenaro-host print FILE --document patch|rigging (--out OUT.pdf | --preview DIR)...\n"
+    "                          [--patch-conf N (patch) | --group N (rigging)]\n"
     "                          [--paper A3|A4|A5|Letter|Legal] [--landscape|--portrait] [--copies N]\n"
     "                          [--dpi N] [--grey|--colour] [--json]\n";
 
@@ -59,6 +63,30 @@ std::string patchConfJson(const Venue& v)
            ", \"controllers\": " + std::to_string(conf->getCtrlNo()) + "}";
 }
 
+SpeakerGroup* selectedGroup(const Venue& v)
+{
+    return v.speakers ? v.speakers->selected : nullptr;
+}
+
+std::string groupLine(const Venue& v)
+{
+    SpeakerGroup* g = selectedGroup(v);
+    if (!g)
+        return "speaker group: none selected";
+    return "speaker group: " + std::to_string(v.speakers->getSelectedIndex() + 1) + ". " + g->getClassType() + " \"" +
+           g->getName() + "\"";
+}
+
+std::string groupJson(const Venue& v)
+{
+    using report::jsonString;
+    SpeakerGroup* g = selectedGroup(v);
+    if (!g)
+        return "null";
+    return "{\"index\": " + std::to_string(v.speakers->getSelectedIndex() + 1) +
+           ", \"classType\": " + jsonString(g->getClassType()) + ", \"name\": " + jsonString(g->getName()) + "}";
+}
+
 } // namespace
 
 const std::vector<PrintDocument>& printDocuments()
@@ -72,6 +100,16 @@ const std::vector<PrintDocument>& printDocuments()
          .select = [](Venue& v, int index) { v.patchConfs->select(index); },
          .describe = &patchConfLine,
          .describeJson = &patchConfJson},
+        // The loads are those of the project as it stands: the rigging is recalculated as `rigging` does.
+        {.name = "rigging",
+         .printOutType = 3,
+         .selectOption = "--group",
+         .selectWhat = "speaker group",
+         .count = [](const Venue& v) { return v.speakers ? v.speakers->size() : 0; },
+         .select = [](Venue& v, int index) { v.speakers->select(index); },
+         .describe = &groupLine,
+         .describeJson = &groupJson,
+         .prepare = [](Venue& v) { recalculateRigging(v); }},
     };
     return documents;
 }
@@ -123,6 +161,8 @@ int runPrint(const PrintRequest& request, std::ostream& out, std::ostream& err)
     const PrintOptions& options = request.options;
     HostSystem system;
     system.openProject(request.projectFile);
+    if (document.prepare)
+        document.prepare(*venue);
     if (request.selection) {
         const int count = document.count(*venue);
         if (*request.selection > count)

@@ -31,6 +31,8 @@ struct PrintDocument {
     // none is selected).
     std::string (*describe)(const Venue&) = nullptr;
     std::string (*describeJson)(const Venue&) = nullptr;
+    // Brings the model up to date for the print-out once the project is open; none: as loaded.
+    void (*prepare)(Venue&) = nullptr;
 };
 
 // Every document `print` makes.
@@ -45,7 +47,7 @@ struct PrintRequest {
     PrintOptions options;
 };
 
-// Reads `print FILE --document NAME (--out OUT.pdf | --preview DIR)... [--patch-conf N] [--json]
+// Reads `print FILE --document NAME (--out OUT.pdf | --preview DIR)... [--patch-conf N | --group N] [--json]
 // [printer options]` (args[0] is "print") over the stored printer set-up. A document's option
 // given with another document is refused. Throws CommandLineError with the problem.
 PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterSettings& stored);

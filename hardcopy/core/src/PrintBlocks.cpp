@@ -1,11 +1,15 @@
 #include <hardcopy/PrintBlocks.h>
 
+#include "RiggingPrnWdgs.h"
 #include "SpeakerPrnWdg.h"
 
 #include <hardcopy/MeasUnitPrnWdg.h>
 #include <hardcopy/MeteoDataPrnWdg.h>
+#include <hardcopy/RiggingGridPrnWdgs.h>
+#include <hardcopy/RiggingLoadsPrnWdgs.h>
 #include <hardcopy/SpeakerPrnWdgs.h>
 #include <hardcopy/SplDistPrnWdg.h>
+#include <hardcopy/SpkBoundariesPrnWdgs.h>
 
 #include <modelcore/Venue.h>
 
@@ -51,6 +55,26 @@ PrintedBlock speaker(TBitmap& page, const BlockSubject& subject)
     return block;
 }
 
+// One of the rigging page's group blocks through its dispatcher; `Block` is the family's class.
+template <class Dispatcher, class Block>
+PrintedBlock groupBlock(TBitmap& page, const BlockSubject& subject)
+{
+    Dispatcher w;
+    w.targetBitmap = &page;
+    w.setBoSpeakerGroup(subject.group);
+    w.measure();
+    w.setTop(0);
+    w.setLeft(0);
+    w.draw();
+    PrintedBlock block{.width = w.getWidth(), .height = w.getHeight()};
+    if (auto* spec = dynamic_cast<Block*>(w.boundWdg())) {
+        block.classType = spec->getClassType();
+        block.title = spec->printedTitle();
+        block.rows = spec->printedRows();
+    }
+    return block;
+}
+
 PrintedBlock meteo(TBitmap& page, const BlockSubject&)
 {
     MeteoDataPrnWdg w;
@@ -71,6 +95,11 @@ PrintedBlock spl(TBitmap& page, const BlockSubject&)
 
 constexpr BlockKind kinds[] = {
     {.name = "speaker", .printsGroup = true, .print = speaker},
+    {.name = "grid", .printsGroup = true, .print = groupBlock<RiggingGridPrnWdg, RiggingGridBlockPrnWdg>,
+     .readsRigging = true},
+    {.name = "loads", .printsGroup = true, .print = groupBlock<RiggingLoadsPrnWdg, RiggingLoadsBlockPrnWdg>,
+     .readsRigging = true},
+    {.name = "bounds", .printsGroup = true, .print = groupBlock<SpkBoundariesPrnWdg, SpkBoundariesBlockPrnWdg>},
     {.name = "meteo", .printsGroup = false, .print = meteo},
     {.name = "units", .printsGroup = false, .print = units},
     {.name = "spl", .printsGroup = false, .print = spl},

@@ -1,9 +1,9 @@
 #include "PatchConfPrnOut.h"
+#include "VenueRiggingPrnOut.h"
 
 #include <hardcopy/CalculationsPrnOut.h>
 #include <hardcopy/PrintPage.h>
 #include <hardcopy/Printing.h>
-#include <hardcopy/VenueRiggingPrnOut.h>
 
 PrintingInterface* printingViews = nullptr;
 

@@ -3,7 +3,7 @@
 #include <hardcopy/CalculationsPrnOut.h>
 #include <hardcopy/PrintPage.h>
 #include <hardcopy/Printing.h>
-#include <hardcopy/VenueRiggingPrnOut.h>
+#include "../src/VenueRiggingPrnOut.h"
 
 #include "Support.h"
 
@@ -299,29 +299,27 @@ TEST_F(PrintingTest, FailedBuildLeavesNothingCurrent)
     EXPECT_EQ(printing.index(), 0u);
 }
 
-// The calculations and rigging print-outs have no pages yet: they preview nothing, and printing
-// them starts no job (no empty document replaces the last output), yet still ends with no
-// print-out, as printing always does.
-TEST_F(PrintingTest, RealPrintOutsAreEmptyAndPrintNothing)
+// The calculations print-out has no pages yet: it previews nothing, and printing it starts no job
+// (no empty document replaces the last output), yet still ends with no print-out, as printing
+// always does. The rigging print-out holds its one page.
+TEST_F(PrintingTest, CalculationsPrintOutIsEmptyAndPrintsNothing)
 {
     Printing printing;
-    for (int type : {1, 3}) {
-        SCOPED_TRACE(type);
-        printing.createPrintOut(type);
-        printing.nextPage();
-        TBitmap sentinel;
-        TBitmap* shown = &sentinel;
-        printing.getCurrentPage(&shown);
-        EXPECT_EQ(shown, &sentinel);
-        EXPECT_NO_THROW(printing.printPrintOut(type));
-        EXPECT_TRUE(waitForPrintJobs().empty());
-        printing.getCurrentPage(&shown);
-        EXPECT_EQ(shown, &sentinel);
-    }
+    printing.createPrintOut(1);
+    printing.nextPage();
+    TBitmap sentinel;
+    TBitmap* shown = &sentinel;
+    printing.getCurrentPage(&shown);
+    EXPECT_EQ(shown, &sentinel);
+    EXPECT_NO_THROW(printing.printPrintOut(1));
+    EXPECT_TRUE(waitForPrintJobs().empty());
+    printing.getCurrentPage(&shown);
+    EXPECT_EQ(shown, &sentinel);
     CalculationsPrnOut calculations;
     VenueRiggingPrnOut rigging;
     EXPECT_TRUE(calculations.pages.empty());
-    EXPECT_TRUE(rigging.pages.empty());
+    ASSERT_EQ(rigging.pages.size(), 1u);
+    EXPECT_EQ(rigging.pages[0], &rigging.riggingPage);
 }
 
 // Loading the library made the one Printing object; asking again keeps it, destroying clears the

@@ -257,21 +257,6 @@ TEST_F(SpeakerBlock, DesignModeNamesManualAndAutomatic)
     }
 }
 
-// A page font whose text height is `th` pixels, searched over point sizes; false when none is.
-bool fontOfHeight(TBitmap& page, int th)
-{
-    for (int dpi : {72, 96, 120, 144}) {
-        page.Canvas->Font->PixelsPerInch = dpi;
-        for (int points = 2; points <= 40; ++points) {
-            page.Canvas->Font->SetSize(points);
-            if (page.Canvas->TextHeight(" PlZ position: 105.22 ") == th &&
-                page.Canvas->TextHeight(" PlZ position: 105 ") == th)
-                return true;
-        }
-    }
-    return false;
-}
-
 // The block's sizes in page pixels for known text heights, the line fractions truncated and the
 // list's lines added; a rounding instead of truncation or the list one line off moves every block
 // below it on the page.

@@ -34,6 +34,11 @@ std::string NumVal2Str::convWeight2Str(double kilograms)
     return shown(SiToImperialConst::siUnits ? kilograms : kilograms / 0.45359237, 1);
 }
 
+std::string NumVal2Str::convForce2Str(double newtons)
+{
+    return shown(SiToImperialConst::siUnits ? newtons : newtons * SiToImperialConst::force, 1);
+}
+
 std::string NumVal2Str::convSafetyFactor2Str(double ratio) { return shown(ratio, 2); }
 
 std::string NumVal2Str::convInt2Str(int value) { return integerText(value); }

@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"AngleMinusZero", SI, false, [] { return NumVal2Str::convAng2Str(-0.0); }, "0.00"},
         ShownCase{"WeightKilograms", SI, false, [] { return NumVal2Str::convWeight2Str(1234.56); }, "1234.6"},
         ShownCase{"WeightPounds", Imperial, false, [] { return NumVal2Str::convWeight2Str(100.0); }, "220.5"},
+        ShownCase{"ForceNewtons", SI, false, [] { return NumVal2Str::convForce2Str(100.0); }, "100.0"},
+        // A force is no mass: 100 N is about 22.5 lbf, not the 220.5 the weight conversion gives.
+        ShownCase{"ForcePoundsForce", Imperial, false, [] { return NumVal2Str::convForce2Str(100.0); }, "22.5"},
+        ShownCase{"ForceNaN", SI, false, [] { return NumVal2Str::convForce2Str(nan); }, "---"},
         ShownCase{"SafetyFactor", SI, false, [] { return NumVal2Str::convSafetyFactor2Str(7.254); }, "7.25"},
         ShownCase{"SafetyFactorUnloaded", SI, false, [] { return NumVal2Str::convSafetyFactor2Str(inf); }, "---"},
         ShownCase{"Int", SI, false, [] { return NumVal2Str::convInt2Str(-42); }, "-42"},

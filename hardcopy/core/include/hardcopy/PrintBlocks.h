@@ -37,9 +37,13 @@ struct BlockKind {
     // Whether the block prints the subject's group (which must then be set).
     bool printsGroup;
     PrintedBlock (*print)(TBitmap& page, const BlockSubject& subject);
+    // Whether the block prints results of the group's last rigging calculation, which the caller
+    // brings up to date first.
+    bool readsRigging = false;
 };
 
-// The blocks the host may print alone: "speaker", "meteo", "units", "spl".
+// The blocks the host may print alone: "speaker", "grid", "loads", "bounds", "meteo", "units",
+// "spl".
 std::span<const BlockKind> blockKinds();
 // Null for a name that is none of them.
 const BlockKind* findBlockKind(const std::string& name);

@@ -6,6 +6,7 @@
 #include "../../../../modelcore/core/tests/support/VenueFixture.h"
 #include "../../../core/tests/Support.h"
 
+#include <canvas/TBitmap.h>
 #include <modelcore/Cabinet.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
@@ -28,6 +29,25 @@ inline const std::vector<std::string>& groupClasses()
         "Q4NCDMixedStack",        "Q4NCDStack",             "Q4NBStack",
     };
     return classes;
+}
+
+// A page font in which every sample text is `th` pixels high, searched over point sizes and
+// resolutions; false when there is none.
+inline bool fontOfHeight(TBitmap& page, int th,
+                         const std::vector<std::string>& samples = {" PlZ position: 105.22 ", " PlZ position: 105 "})
+{
+    for (int dpi : {72, 96, 120, 144}) {
+        page.Canvas->Font->PixelsPerInch = dpi;
+        for (int points = 2; points <= 40; ++points) {
+            page.Canvas->Font->SetSize(points);
+            bool all = true;
+            for (const std::string& s : samples)
+                all = all && page.Canvas->TextHeight(s) == th;
+            if (all)
+                return true;
+        }
+    }
+    return false;
 }
 
 class GroupVenue : public venue_test::VenueScene {

@@ -2,7 +2,7 @@
 // The process-wide choice of display units and the factors between SI and imperial units.
 
 // Display units of NumVal2Str and Str2NumVal. The model always works in metres, degrees,
-// kilograms, dB, degrees Celsius, percent and kilopascals.
+// kilograms, newtons, dB, degrees Celsius, percent and kilopascals.
 struct SiToImperialConst {
     // true: metres, kilograms, degrees Celsius; false: feet, pounds, degrees Fahrenheit.
     static bool siUnits;
@@ -12,4 +12,6 @@ struct SiToImperialConst {
     static const double distance;
     // Pounds per kilogram (1 / 0.45359237).
     static const double weight;
+    // Pounds-force per newton (1 / 4.4482216152605).
+    static const double force;
 };

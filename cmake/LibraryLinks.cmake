@@ -43,8 +43,9 @@ plenaro_links(chartgen FOLDER platform/chartgen PUBLIC canvas libxml2 PRIVATE or
   TESTS EGL OpenGL)
 # The printer the printing library prints on: its device is derived from the settings store's set-up;
 # a print job becomes a PDF file (cairo, written by basetools' atomic writer) and may go to a print queue
-# (libcups).
-plenaro_links(printer FOLDER platform/printer PUBLIC prefstore PRIVATE basetools cairo libcups
+# (libcups); a picture of the scene engine's printing context is copied onto a page bitmap through the
+# bitmap's scan lines (canvas).
+plenaro_links(printer FOLDER platform/printer PUBLIC prefstore PRIVATE basetools cairo libcups canvas
   TESTS basetools)
 
 # The system's libraries. On this platform orbscene draws through glcontext's contexts, and the model's
@@ -67,12 +68,15 @@ plenaro_links(entrylogic FOLDER entrylogic
   PUBLIC modelcore glyphdraw basetools
   PRIVATE orbscene hookrelay libxml2 prefstore acoucalc chartgen canvas glcontext
   TESTS OpenGL EGL)
-# hardcopy: glyphdraw renders the patch views that the patch page copies. The printing
-# thread calls one slot of hookrelay, the warning message; the printer and the relay's slot are in its public
-# headers (the loader's device context, the job's copied slot).
+# hardcopy: glyphdraw renders the patch views that the patch page copies and the rigging views of the
+# rigging page, and arranges the venue's sub-views for the printed venue view, whose picture is finished
+# with glFinish in the scene engine's printing context (OpenGL). The printing thread calls one slot of
+# hookrelay, the warning message; the printer and the relay's slot are in its public headers (the loader's
+# device context, the job's copied slot). The tests print a real venue in a GL test context and give it a
+# frequency response (chartgen, acoucalc).
 plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools printer hookrelay
-  PRIVATE modelcore orbscene prefstore glyphdraw Threads
-  TESTS EGL libxml2 OpenGL)
+  PRIVATE modelcore orbscene prefstore glyphdraw OpenGL Threads
+  TESTS EGL libxml2 glcontext chartgen acoucalc)
 # qbcomponents: the panel paints frames with cairo, which GTK draws with.
 plenaro_links(qbcomponents FOLDER qbcomponents PRIVATE GTK3 cairo)
 

@@ -11,6 +11,8 @@
 #include <hardcopy/PageGeometry.h>
 #include <hardcopy/PrintBlocks.h>
 #include <hardcopy/PrintPage.h>
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
@@ -38,7 +40,7 @@ std::string kindNames()
 std::string usage()
 {
     return "print-block takes a project file, a block (" + kindNames()
-        + ") and the PNG file to write, optionally --group N, --splay, --patch-conf N --controller K, --json and "
+        + ") and the PNG file to write, optionally --group N, --area N, --splay, --patch-conf N --controller K, --json and "
           "printer options";
 }
 
@@ -58,6 +60,20 @@ SpeakerGroup* chooseGroup(int number, bool needed)
                                  + std::to_string(speakers.size()) + ")");
     speakers.select(index);
     return speakers.at(index);
+}
+
+// Area `number` (from 1; 0 the selected, else the first), selected as a user selects it.
+AudienceArea* chooseArea(int number)
+{
+    AudAreas& areas = *venue->audAreas;
+    if (areas.size() == 0)
+        throw std::runtime_error("the project has no audience area");
+    const int index = number == 0 ? std::max(0, areas.getSelectedIndex()) : number - 1;
+    if (index >= areas.size())
+        throw std::runtime_error("there is no audience area " + std::to_string(number) + " (the project has "
+                                 + std::to_string(areas.size()) + ")");
+    areas.select(index);
+    return areas.at(index);
 }
 
 void jsonRows(std::ostream& out, const std::vector<PrintingWdgBase::WdgVar>& rows)
@@ -92,6 +108,8 @@ PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& args, cons
         const std::string& a = args[i];
         if (a == "--group") {
             r.group = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
+        } else if (a == "--area") {
+            r.area = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
         } else if (a == "--patch-conf") {
             r.patchConf = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
         } else if (a == "--controller") {
@@ -142,12 +160,13 @@ int runPrintBlock(const PrintBlockRequest& request, std::ostream& out)
     if (kind.readsRigging)
         recalculateRigging(*venue);
     SpeakerGroup* group = chooseGroup(request.group, kind.printsGroup);
+    AudienceArea* area = kind.printsArea || request.area != 0 ? chooseArea(request.area) : nullptr;
 
     const PrinterSetUpOverride forThisCommand(request.setUp);
     setupPageGeometry();
     TBitmap page;
     PrintPageGeneric::preparePageBitmap(page);
-    const hardcopy::PrintedBlock block = kind.print(page, {.group = group, .showSplayAngles = request.showSplayAngles});
+    const hardcopy::PrintedBlock block = kind.print(page, {.group = group, .showSplayAngles = request.showSplayAngles, .area = area});
     if (block.width <= 0 || block.height <= 0)
         throw std::runtime_error("the " + request.kind + " block of this project prints nothing");
     // The rectangle with the frame's closing lines at x = width and y = height.
@@ -159,6 +178,8 @@ int runPrintBlock(const PrintBlockRequest& request, std::ostream& out)
     // The group is shown with the block that prints it.
     const SpeakerGroup* shown = kind.printsGroup ? group : nullptr;
     const int number = shown != nullptr ? venue->speakers->getSelectedIndex() + 1 : 0;
+    AudienceArea* areaShown = kind.printsArea ? area : nullptr;
+    const int areaNumber = areaShown != nullptr ? venue->audAreas->getSelectedIndex() + 1 : 0;
     if (request.json) {
         using report::jsonString;
         out << "{\n  \"kind\": " << jsonString(request.kind) << ",\n  \"group\": ";
@@ -167,11 +188,14 @@ int runPrintBlock(const PrintBlockRequest& request, std::ostream& out)
         else
             out << "{\"index\": " << number << ", \"classType\": " << jsonString(group->getClassType())
                 << ", \"name\": " << jsonString(group->getName()) << '}';
+        if (kind.printsArea)
+            out << ",\n  \"area\": {\"index\": " << areaNumber << ", \"name\": " << jsonString(areaShown->getName())
+                << '}';
         out << ",\n  \"classType\": " << jsonString(block.classType) << ",\n  \"width\": " << block.width
             << ",\n  \"height\": " << block.height << ",\n  \"title\": " << jsonString(block.title)
             << ",\n  \"rows\": ";
         jsonRows(out, block.rows);
-        if (kind.printsGroup) {
+        if (kind.printsGroup || block.hasList) {
             out << ",\n  \"list\": ";
             if (!block.hasList) {
                 out << "null";
@@ -190,13 +214,16 @@ int runPrintBlock(const PrintBlockRequest& request, std::ostream& out)
     out << "project: " << venue->projectName << '\n';
     if (shown != nullptr)
         out << "group: " << number << ". " << group->getClassType() << " \"" << group->getName() << "\"\n";
+    if (areaShown != nullptr)
+        out << "area: " << areaNumber << ". \"" << areaShown->getName() << "\"\n";
     out << "block: " << block.classType << ", " << block.width << " x " << block.height << " at " << pageDpi
         << " dpi\n";
     if (!block.title.empty())
         out << block.title << '\n';
     textRows(out, block.rows);
     if (block.hasList) {
-        out << block.listTitle << '\n';
+        if (!block.listTitle.empty())
+            out << block.listTitle << '\n';
         textRows(out, block.listRows);
     }
     out << "wrote " << request.outFile << " (" << w << "x" << h << ")\n";

@@ -16,6 +16,8 @@ struct PrintBlockRequest {
     std::string outFile;
     // From 1, as `info` numbers the groups; 0: the selected group, else the first.
     int group = 0;
+    // From 1, as `info` numbers the areas; 0: the selected area, else the first.
+    int area = 0;
     // The controller block's configuration and controller, each from 1 (0: not given).
     int patchConf = 0;
     int controller = 0;
@@ -25,7 +27,7 @@ struct PrintBlockRequest {
     PrinterSettings setUp;
 };
 
-// Reads `print-block FILE KIND OUT.png [--group N] [--splay] [--patch-conf N --controller K] [--json]
+// Reads `print-block FILE KIND OUT.png [--group N] [--area N] [--splay] [--patch-conf N --controller K] [--json]
 // [printer options]` (args[0] is "print-block") over the stored printer set-up; the controller block
 // needs --patch-conf and --controller, which no other block takes. Throws CommandLineError with the
 // problem.
@@ -34,6 +36,6 @@ PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& args, cons
 // Opens the project (as `info` does), selects the group, draws the block on a page bitmap of the
 // page geometry the printer options give, as a page draws it at (0, 0), and writes the block's
 // rectangle with its frame as OUT.png; prints what the block holds (one JSON object with --json).
-// A group number naming no group, a project without groups for the speaker block, or a file that
-// cannot be written throws (exit 1).
+// A group or area number naming none, a project without groups for the speaker block or without
+// areas for the area block, or a file that cannot be written throws (exit 1).
 int runPrintBlock(const PrintBlockRequest& request, std::ostream& out);

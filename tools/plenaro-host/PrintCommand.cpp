@@ -9,10 +9,13 @@
 #include <canvas/TBitmap.h>
 #include <hardcopy/PageGeometry.h>
 #include <hardcopy/PrintingInterface.h>
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
+#include <modelcore/SpotFreqResponse.h>
 #include <modelcore/Venue.h>
 #include <printer/TPrinter.h>
 
@@ -23,15 +26,16 @@
 namespace {
 
 constexpr const char* printUsage =
-    "usage: plenaro-host print FILE --document patch|rigging (--out OUT.pdf | --preview DIR)...\n"
-    "                          [--patch-conf N (patch) | --group N (rigging)]\n"
+    "usage: plenaro-host print FILE --document patch (--out OUT.pdf | --preview DIR)... [--patch-conf N]\n"
+    "       plenaro-host print FILE --document rigging (--out OUT.pdf | --preview DIR)... [--group N]\n"
+    "       plenaro-host print FILE --document calculations (--out OUT.pdf | --preview DIR)... [--group N] [--area N]\n"
     "                          [--paper A3|A4|A5|Letter|Legal] [--landscape|--portrait] [--copies N]\n"
     "                          [--dpi N] [--grey|--colour] [--json]\n";
 
 std::string documentNames()
 {
     std::string names;
-    for (const PrintDocument& d : printDocuments())
+    for (const DocumentToPrint& d : printDocuments())
         names += (names.empty() ? "" : ", ") + std::string(d.name);
     return names;
 }
@@ -87,29 +91,80 @@ std::string groupJson(const Venue& v)
            ", \"classType\": " + jsonString(g->getClassType()) + ", \"name\": " + jsonString(g->getName()) + "}";
 }
 
+std::string calculationsLines(const Venue& v)
+{
+    SpeakerGroup* group = v.speakers ? v.speakers->selected : nullptr;
+    AudienceArea* area = v.audAreas ? v.audAreas->selected : nullptr;
+    std::string text = std::string("project: ") + (v.is2D ? "2D" : "3D") +
+                       ", groups: " + std::to_string(v.speakers ? v.speakers->size() : 0) +
+                       ", areas: " + std::to_string(v.audAreas ? v.audAreas->size() : 0) + "\n";
+    text += group ? "group: " + std::to_string(v.speakers->getSelectedIndex() + 1) + ". " + group->getClassType() +
+                        " \"" + group->getName() + "\""
+                  : std::string("group: none selected");
+    text += area ? "\narea: " + std::to_string(v.audAreas->getSelectedIndex() + 1) + ". \"" + area->getName() + "\""
+                 : std::string("\narea: none selected");
+    text += std::string("\nfrequency response: ") +
+            (v.spotFreqResponse && v.spotFreqResponse->hasData() ? "held" : "none");
+    return text;
+}
+
+std::string calculationsJson(const Venue& v)
+{
+    using report::jsonString;
+    SpeakerGroup* group = v.speakers ? v.speakers->selected : nullptr;
+    AudienceArea* area = v.audAreas ? v.audAreas->selected : nullptr;
+    std::string json = std::string("{\"is2D\": ") + (v.is2D ? "true" : "false") +
+                       ", \"groups\": " + std::to_string(v.speakers ? v.speakers->size() : 0) +
+                       ", \"areas\": " + std::to_string(v.audAreas ? v.audAreas->size() : 0) + ", \"group\": ";
+    json += group ? "{\"index\": " + std::to_string(v.speakers->getSelectedIndex() + 1) +
+                        ", \"classType\": " + jsonString(group->getClassType()) +
+                        ", \"name\": " + jsonString(group->getName()) + "}"
+                  : std::string("null");
+    json += ", \"area\": ";
+    json += area ? "{\"index\": " + std::to_string(v.audAreas->getSelectedIndex() + 1) +
+                       ", \"name\": " + jsonString(area->getName()) + "}"
+                 : std::string("null");
+    json += std::string(", \"frequencyResponse\": ") +
+            (v.spotFreqResponse && v.spotFreqResponse->hasData() ? "true" : "false") + "}";
+    return json;
+}
+
 } // namespace
 
-const std::vector<PrintDocument>& printDocuments()
+const std::vector<DocumentToPrint>& printDocuments()
 {
-    static const std::vector<PrintDocument> documents = {
+    static const std::vector<DocumentToPrint> documents = {
         {.name = "patch",
          .printOutType = 2,
-         .selectOption = "--patch-conf",
-         .selectWhat = "patch configuration",
-         .count = [](const Venue& v) { return v.patchConfs ? v.patchConfs->size() : 0; },
-         .select = [](Venue& v, int index) { v.patchConfs->select(index); },
+         .selections = {{.option = "--patch-conf",
+                         .what = "patch configuration",
+                         .count = [](const Venue& v) { return v.patchConfs ? v.patchConfs->size() : 0; },
+                         .select = [](Venue& v, int index) { v.patchConfs->select(index); }}},
          .describe = &patchConfLine,
          .describeJson = &patchConfJson},
         // The loads are those of the project as it stands: the rigging is recalculated as `rigging` does.
         {.name = "rigging",
          .printOutType = 3,
-         .selectOption = "--group",
-         .selectWhat = "speaker group",
-         .count = [](const Venue& v) { return v.speakers ? v.speakers->size() : 0; },
-         .select = [](Venue& v, int index) { v.speakers->select(index); },
+         .selections = {{.option = "--group",
+                         .what = "speaker group",
+                         .count = [](const Venue& v) { return v.speakers ? v.speakers->size() : 0; },
+                         .select = [](Venue& v, int index) { v.speakers->select(index); }}},
          .describe = &groupLine,
          .describeJson = &groupJson,
          .prepare = [](Venue& v) { recalculateRigging(v); }},
+        // The report of the analyses as the file holds them: nothing is calculated.
+        {.name = "calculations",
+         .printOutType = 1,
+         .selections = {{.option = "--group",
+                         .what = "speaker group",
+                         .count = [](const Venue& v) { return v.speakers ? v.speakers->size() : 0; },
+                         .select = [](Venue& v, int index) { v.speakers->select(index); }},
+                        {.option = "--area",
+                         .what = "audience area",
+                         .count = [](const Venue& v) { return v.audAreas ? v.audAreas->size() : 0; },
+                         .select = [](Venue& v, int index) { v.audAreas->select(index); }}},
+         .describe = &calculationsLines,
+         .describeJson = &calculationsJson},
     };
     return documents;
 }
@@ -118,24 +173,23 @@ PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterS
 {
     PrintRequest request;
     request.options.setUp = stored;
-    std::string selectOptionGiven;
+    std::vector<std::pair<std::string, int>> given;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const PrintDocument* selecting = nullptr;
-        for (const PrintDocument& d : printDocuments())
-            if (d.selectOption && arg == d.selectOption)
-                selecting = &d;
+        bool selecting = false;
+        for (const DocumentToPrint& d : printDocuments())
+            for (const PrintSelection& sel : d.selections)
+                selecting = selecting || arg == sel.option;
         if (arg == "--document") {
             const std::string name = args::values(args, i, 1)[0];
             request.document = nullptr;
-            for (const PrintDocument& d : printDocuments())
+            for (const DocumentToPrint& d : printDocuments())
                 if (name == d.name)
                     request.document = &d;
             if (!request.document)
                 throw CommandLineError("--document takes " + documentNames() + ", not \"" + name + "\"");
         } else if (selecting) {
-            selectOptionGiven = arg;
-            request.selection = args::integer(arg, args::values(args, i, 1)[0], 1, INT_MAX);
+            given.emplace_back(arg, args::integer(arg, args::values(args, i, 1)[0], 1, INT_MAX));
         } else if (takePrintOption(args, i, request.options)) {
         } else if (arg.rfind("--", 0) == 0 || !request.projectFile.empty()) {
             throw CommandLineError("print does not take \"" + arg + "\"");
@@ -147,9 +201,15 @@ PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterS
         throw CommandLineError("print takes a project file");
     if (!request.document)
         throw CommandLineError("print needs --document " + documentNames());
-    if (!selectOptionGiven.empty()
-        && (!request.document->selectOption || selectOptionGiven != request.document->selectOption))
-        throw CommandLineError(selectOptionGiven + " does not go with --document " + request.document->name);
+    for (const auto& [option, number] : given) {
+        const PrintSelection* found = nullptr;
+        for (const PrintSelection& sel : request.document->selections)
+            if (option == sel.option)
+                found = &sel;
+        if (!found)
+            throw CommandLineError(option + " does not go with --document " + request.document->name);
+        request.selections.emplace_back(found, number);
+    }
     if (request.options.outFile.empty() && request.options.previewDir.empty())
         throw CommandLineError("print needs --out FILE or --preview DIR");
     return request;
@@ -157,19 +217,18 @@ PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterS
 
 int runPrint(const PrintRequest& request, std::ostream& out, std::ostream& err)
 {
-    const PrintDocument& document = *request.document;
+    const DocumentToPrint& document = *request.document;
     const PrintOptions& options = request.options;
     HostSystem system;
     system.openProject(request.projectFile);
     if (document.prepare)
         document.prepare(*venue);
-    if (request.selection) {
-        const int count = document.count(*venue);
-        if (*request.selection > count)
-            throw std::runtime_error("there is no " + std::string(document.selectWhat) + " " +
-                                     std::to_string(*request.selection) + " (the project has " + std::to_string(count) +
-                                     ")");
-        document.select(*venue, *request.selection - 1);
+    for (const auto& [selection, number] : request.selections) {
+        const int count = selection->count(*venue);
+        if (number > count)
+            throw std::runtime_error("there is no " + std::string(selection->what) + " " + std::to_string(number) +
+                                     " (the project has " + std::to_string(count) + ")");
+        selection->select(*venue, number - 1);
     }
     PrinterSettings setUp = options.setUp;
     // The file is named from where the user stands, not from the working folder.
@@ -202,7 +261,7 @@ int runPrint(const PrintRequest& request, std::ostream& out, std::ostream& err)
     if (options.json) {
         using report::jsonString;
         out << "{\n  \"venue\": " << jsonString(venue->projectName) << ",\n  \"document\": " << jsonString(document.name);
-        if (document.selectOption)
+        if (!document.selections.empty())
             out << ",\n  \"selected\": " << selectedJson;
         out << ",\n  \"pages\": " << pages.size() << ",\n  \"pageGeometry\": {\"pageWidth\": " << pageWidth
             << ", \"pageHeight\": " << pageHeight << ", \"pageDpi\": " << pageDpi

@@ -5,29 +5,35 @@
 #include <prefstore/PrinterSettings.h>
 
 #include <optional>
+#include <utility>
 #include <ostream>
 #include <string>
 #include <vector>
 
 class Venue;
 
-// A print-out `print --document NAME` makes: the print-out type the printing interface builds
-// and, where the document is about one object of the venue, the option that picks it (from 1, as
-// `info` numbers them) and how the venue's selection is read and set. A new document is a row of
-// `printDocuments`.
-struct PrintDocument {
+// An object of the venue a document is about, picked by an option ("--patch-conf N", from 1, as
+// `info` numbers them).
+struct PrintSelection {
+    const char* option;
+    // How the object is named in messages ("patch configuration").
+    const char* what;
+    int (*count)(const Venue&);
+    // Selects the object of that index from 0.
+    void (*select)(Venue&, int index);
+};
+
+// (Not named PrintDocument: the printer layer's document class has that name, and a second class of
+// it in the program would take over its destructor.)
+// A print-out `print --document NAME` makes: the print-out type the printing interface builds, the
+// options that pick the objects it is about and how the selection is reported. A new document is a
+// row of `printDocuments`.
+struct DocumentToPrint {
     const char* name;
     // The type `PrintingInterface::createPrintOut` takes.
     int printOutType;
-    // The option naming the object printed ("--patch-conf"), or null when the document prints the
-    // whole project.
-    const char* selectOption = nullptr;
-    // How the object is named in messages ("patch configuration").
-    const char* selectWhat = nullptr;
-    int (*count)(const Venue&) = nullptr;
-    // Selects the object of that index from 0.
-    void (*select)(Venue&, int index) = nullptr;
-    // One line about the selected object for the text report, and its JSON object ("null" when
+    std::vector<PrintSelection> selections = {};
+    // Lines about the selected objects for the text report, and their JSON object ("null" when
     // none is selected).
     std::string (*describe)(const Venue&) = nullptr;
     std::string (*describeJson)(const Venue&) = nullptr;
@@ -36,20 +42,22 @@ struct PrintDocument {
 };
 
 // Every document `print` makes.
-const std::vector<PrintDocument>& printDocuments();
+const std::vector<DocumentToPrint>& printDocuments();
 
 // What `plenaro-host print` is asked for.
 struct PrintRequest {
     std::string projectFile;
-    const PrintDocument* document = nullptr;
-    // The number after the document's option, from 1; none keeps the project's selection.
-    std::optional<int> selection;
+    const DocumentToPrint* document = nullptr;
+    // Each selecting option given, with its number from 1; an option not given keeps the project's
+    // selection.
+    std::vector<std::pair<const PrintSelection*, int>> selections;
     PrintOptions options;
 };
 
-// Reads `print FILE --document NAME (--out OUT.pdf | --preview DIR)... [--patch-conf N | --group N] [--json]
-// [printer options]` (args[0] is "print") over the stored printer set-up. A document's option
-// given with another document is refused. Throws CommandLineError with the problem.
+// Reads `print FILE --document NAME (--out OUT.pdf | --preview DIR)... [--patch-conf N] [--group N]
+// [--area N] [--json] [printer options]` (args[0] is "print") over the stored printer set-up. A
+// document's option given with another document is refused. Throws CommandLineError with the
+// problem.
 PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterSettings& stored);
 
 // Opens the project (as `info` does), selects the object asked for, sets the printer up for this

@@ -1,6 +1,8 @@
 #include <hardcopy/PrintBlocks.h>
 
+#include "AudienceAreaPrnWdg.h"
 #include "RiggingPrnWdgs.h"
+#include "SfrPrnWdgs.h"
 #include "SpeakerPrnWdg.h"
 
 #include <hardcopy/MeasUnitPrnWdg.h>
@@ -12,6 +14,10 @@
 #include <hardcopy/SpkBoundariesPrnWdgs.h>
 
 #include <modelcore/Venue.h>
+
+#include <canvas/TBitmap.h>
+
+#include <cstdio>
 
 namespace hardcopy {
 
@@ -93,6 +99,49 @@ PrintedBlock spl(TBitmap& page, const BlockSubject&)
     return drawn(w, page, [](SplDistPrnWdg& s) { s.setBoSplDistributions(venue->splDistributions); });
 }
 
+PrintedBlock area(TBitmap& page, const BlockSubject& subject)
+{
+    AudienceAreaPrnWdg w;
+    w.targetBitmap = &page;
+    w.setBoAudArea(subject.area);
+    w.measure();
+    w.setTop(0);
+    w.setLeft(0);
+    w.draw();
+    return {.classType = w.rectangleInUse() ? "SimpleAudAreaPrnWdg" : "ComplexAudAreaPrnWdg",
+            .width = w.getWidth(),
+            .height = w.getHeight(),
+            .title = w.inUse().printedTitle(),
+            .rows = w.inUse().printedRows()};
+}
+
+// The legend along the bottom of the response page; its list holds one row per marker, the
+// point's coordinates as the marker prints them.
+PrintedBlock sfrLegend(TBitmap& page, const BlockSubject&)
+{
+    SfrLegendPrnWdg w;
+    w.targetBitmap = &page;
+    w.setBoSpotFreqResponse(venue->spotFreqResponse);
+    w.measure();
+    w.setTop(0);
+    w.setLeft(0);
+    w.setWidth(page.Width());
+    w.draw();
+    PrintedBlock block{.classType = "SfrLegendPrnWdg", .width = w.getWidth(), .height = w.getHeight(),
+                       .title = w.printedTitle(), .rows = w.printedRows(), .hasList = true};
+    for (const SfrLegendPlotPrnWdg& marker : w.markers()) {
+        std::string coordinates;
+        for (const PrintingWdgBase::WdgVar& row : marker.printedRows())
+            coordinates += (coordinates.empty() ? "" : " ") + row.label + " " + row.value;
+        // The colour as #RRGGBB (TColor holds 0x00BBGGRR).
+        const unsigned c = marker.getColor();
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%02X%02X%02X", c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu);
+        block.listRows.push_back({colour, coordinates});
+    }
+    return block;
+}
+
 constexpr BlockKind kinds[] = {
     {.name = "speaker", .printsGroup = true, .print = speaker},
     {.name = "grid", .printsGroup = true, .print = groupBlock<RiggingGridPrnWdg, RiggingGridBlockPrnWdg>,
@@ -103,6 +152,8 @@ constexpr BlockKind kinds[] = {
     {.name = "meteo", .printsGroup = false, .print = meteo},
     {.name = "units", .printsGroup = false, .print = units},
     {.name = "spl", .printsGroup = false, .print = spl},
+    {.name = "area", .printsGroup = false, .print = area, .printsArea = true},
+    {.name = "sfr-legend", .printsGroup = false, .print = sfrLegend},
 };
 
 } // namespace

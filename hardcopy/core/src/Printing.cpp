@@ -1,7 +1,7 @@
 #include "PatchConfPrnOut.h"
 #include "VenueRiggingPrnOut.h"
 
-#include <hardcopy/CalculationsPrnOut.h>
+#include "CalculationsPrnOut.h"
 #include <hardcopy/PrintPage.h>
 #include <hardcopy/Printing.h>
 

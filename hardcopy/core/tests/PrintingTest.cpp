@@ -1,6 +1,6 @@
 #include "../src/PatchConfPrnOut.h"
 
-#include <hardcopy/CalculationsPrnOut.h>
+#include "../src/CalculationsPrnOut.h"
 #include <hardcopy/PrintPage.h>
 #include <hardcopy/Printing.h>
 #include "../src/VenueRiggingPrnOut.h"
@@ -299,25 +299,35 @@ TEST_F(PrintingTest, FailedBuildLeavesNothingCurrent)
     EXPECT_EQ(printing.index(), 0u);
 }
 
-// The calculations print-out has no pages yet: it previews nothing, and printing it starts no job
-// (no empty document replaces the last output), yet still ends with no print-out, as printing
-// always does. The rigging print-out holds its one page.
-TEST_F(PrintingTest, CalculationsPrintOutIsEmptyAndPrintsNothing)
+// A print-out left without pages previews nothing, and printing it starts no job (no empty
+// document replaces the last output), yet still ends with no print-out, as printing always does.
+// The real print-outs hold their pages.
+TEST_F(PrintingTest, PrintOutWithoutPagesPrintsNothing)
 {
-    Printing printing;
-    printing.createPrintOut(1);
+    // The rigging print-out as it would be with its page taken away, printed for real.
+    class PagelessRigging : public VenueRiggingPrnOut {
+    public:
+        PagelessRigging() { pages.clear(); }
+    };
+    class PagelessPrinting : public Printing {
+    public:
+        void createVenueRiggingPrnOut() override
+        {
+            buildPrintOut(venueRiggingPrnOut, [] { return new PagelessRigging(); });
+        }
+    };
+    PagelessPrinting printing;
+    printing.createPrintOut(3);
     printing.nextPage();
     TBitmap sentinel;
     TBitmap* shown = &sentinel;
     printing.getCurrentPage(&shown);
     EXPECT_EQ(shown, &sentinel);
-    EXPECT_NO_THROW(printing.printPrintOut(1));
+    EXPECT_NO_THROW(printing.printPrintOut(3));
     EXPECT_TRUE(waitForPrintJobs().empty());
     printing.getCurrentPage(&shown);
     EXPECT_EQ(shown, &sentinel);
-    CalculationsPrnOut calculations;
     VenueRiggingPrnOut rigging;
-    EXPECT_TRUE(calculations.pages.empty());
     ASSERT_EQ(rigging.pages.size(), 1u);
     EXPECT_EQ(rigging.pages[0], &rigging.riggingPage);
 }

@@ -1,11 +1,15 @@
 #include "support/HostScene.h"
 
+#include "../HostSystem.h"
+#include "../PrintCommand.h"
 #include "../PrintTestCommand.h"
 #include "../PrinterCommand.h"
 #include "../ReportText.h"
 
 #include <PdfTools.h>
 
+#include <modelcore/SpotFreqResponse.h>
+#include <modelcore/Venue.h>
 #include <prefstore/Settings.h>
 
 #include <cairo.h>
@@ -311,6 +315,46 @@ TEST_F(PrintCommands, PrintTestOutPrintsThePdfOfTheOptions)
     expectContains(failed.err, {"The print job could not be written to \"" + blocked + "\": "});
     expectContains(failed.out, {"\"job\": {\"outputFile\": " + report::jsonString(blocked), "\"written\": false"});
     EXPECT_FALSE(std::filesystem::exists(blocked));
+}
+
+// A spot response calculated and saved with the project is printed as the file holds it: the
+// response page second, for a 2D and a 3D sample (which adds its object-list page); the print itself
+// calculates nothing.
+TEST_F(PrintCommands, CalculationsReportPrintsTheSavedResponseSecond)
+{
+    struct Row {
+        const char* sample;
+        int pages;
+    };
+    for (const Row& row : {Row{"q4nb-array.prj", 2}, Row{"q4nc-array.prj", 3}}) {
+        SCOPED_TRACE(row.sample);
+        const std::string saved = (dir / (std::string("sfr-") + row.sample)).string();
+        {
+            HostSystem calculating(HostSystem::Options{.engine = true, .observer = {}});
+            calculating.openProject(std::string(PLENARO_EXAMPLES_DIR) + "/" + row.sample);
+            SpotFreqResponse& sfr = *venue->spotFreqResponse;
+            ASSERT_FALSE(sfr.hasData());
+            sfr.refreshSpkArraysIndexList();
+            sfr.setDefaultAnalysisPoints();
+            sfr.drawGraph();
+            ASSERT_TRUE(sfr.hasData());
+            calculating.saveProject(saved);
+        }
+        const std::filesystem::path preview = dir / (std::string("preview-") + row.sample);
+        std::ostringstream out, err;
+        ASSERT_EQ(printCommand({"print", saved, "--document", "calculations", "--preview", preview.string(), "--json"},
+                               out, err),
+                  0)
+            << err.str();
+        expectContains(out.str(), {"\"frequencyResponse\": true", "\"pages\": " + std::to_string(row.pages) + ","});
+        // The response page holds the graph: far from white below its header.
+        const Png page = readPng((preview / "page-2.png").string());
+        ASSERT_GT(page.width, 0);
+        int dark = 0;
+        for (std::uint32_t p : page.pixels)
+            dark += (p & 0xFF) < 128 ? 1 : 0;
+        EXPECT_GT(dark, page.width * 4);
+    }
 }
 
 } // namespace

@@ -22,8 +22,6 @@ public:
     // The title and the units row.
     void draw() override;
 
-    const std::string& printedTitle() const { return title; }
-    const std::vector<WdgVar>& printedRows() const { return rows; }
 
     bool siUnits = true;
 };

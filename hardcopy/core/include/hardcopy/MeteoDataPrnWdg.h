@@ -23,8 +23,6 @@ public:
     // The title, the four rows and the frame, rebuilt from the texts each time.
     void draw() override;
 
-    const std::string& printedTitle() const { return title; }
-    const std::vector<WdgVar>& printedRows() const { return rows; }
 
     bool enabled = false;
     std::string temperatureText;

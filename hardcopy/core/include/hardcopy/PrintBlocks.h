@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class AudienceArea;
 class SpeakerGroup;
 class TBitmap;
 
@@ -24,10 +25,11 @@ struct PrintedBlock {
     std::vector<PrintingWdgBase::WdgVar> listRows = {};
 };
 
-// What a block is printed of, besides the global venue: the group a page prints.
+// What a block is printed of, besides the global venue: the group or the area a page prints.
 struct BlockSubject {
     SpeakerGroup* group = nullptr;
     bool showSplayAngles = false;
+    AudienceArea* area = nullptr;
 };
 
 // A block a page places, drawn as the page draws it: with the page bitmap as its target, bound,
@@ -40,10 +42,12 @@ struct BlockKind {
     // Whether the block prints results of the group's last rigging calculation, which the caller
     // brings up to date first.
     bool readsRigging = false;
+    // Whether the block prints the subject's area (which must then be set).
+    bool printsArea = false;
 };
 
 // The blocks the host may print alone: "speaker", "grid", "loads", "bounds", "meteo", "units",
-// "spl".
+// "spl", "area", "sfr-legend".
 std::span<const BlockKind> blockKinds();
 // Null for a name that is none of them.
 const BlockKind* findBlockKind(const std::string& name);

@@ -40,6 +40,10 @@ public:
     int getHeight() const { return height; }
     int getWidth() const { return width; }
 
+    // The title and rows as the last drawing printed them.
+    const std::string& printedTitle() const { return title; }
+    const std::vector<WdgVar>& printedRows() const { return rows; }
+
     // A black closed line round the widget: (0, 0), (width, 0), (width, height), (0, height).
     void drawFrame();
 

@@ -23,8 +23,6 @@ public:
     // The title and the rows of the bound kind; another kind keeps the rows of the last draw.
     void draw() override;
 
-    const std::string& printedTitle() const { return title; }
-    const std::vector<WdgVar>& printedRows() const { return rows; }
 
     std::string smoothingText;
     std::string resolutionText;

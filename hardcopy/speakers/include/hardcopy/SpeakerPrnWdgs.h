@@ -23,8 +23,6 @@ public:
 
     // The widget class's own name ("Q4NCArrayPrnWdg" ...).
     virtual const std::string& getClassType() const = 0;
-    const std::string& printedTitle() const { return title; }
-    const std::vector<WdgVar>& printedRows() const { return rows; }
     SplayAngleListWdg& list() { return splayList; }
 
     std::string nameText;

@@ -28,8 +28,6 @@ public:
     void draw() override;
 
     // What the last draw printed (the block's json view and the tests read these).
-    const std::string& printedTitle() const { return title; }
-    const std::vector<WdgVar>& printedRows() const { return rows; }
 
     // Cabinet lines; 12 before the first binding.
     int rowsNo = 12;

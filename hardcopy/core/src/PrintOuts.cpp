@@ -1,4 +1,0 @@
-#include <hardcopy/CalculationsPrnOut.h>
-
-CalculationsPrnOut::CalculationsPrnOut() = default;
-CalculationsPrnOut::~CalculationsPrnOut() = default;

@@ -18,6 +18,7 @@
 #include "RatioReporter.h"
 
 #include "../tools/plenaro-host/RiggingPartsSheet.h"
+#include "../tools/plenaro-host/RiggingViewSet.h"
 
 #include <glyphdraw/AmplifierGlyphs.h>
 #include <glyphdraw/PatchConnViewFactory.h>
@@ -390,14 +391,8 @@ BENCHMARK(BM_PatchTableByBareCanvasCalls)->Unit(benchmark::kMicrosecond);
 constexpr int kRiggingWidth = 800;
 constexpr int kRiggingHeight = 600;
 
-// The rigging window's part: one factory, one view per registered key of each registry, the grid
-// views on one context and the side views on another; the groups of the project that have views.
-struct RiggingViews {
-    RiggingViewFactory factory;
-    ShapeBase::Context gridContext;
-    ShapeBase::Context sideContext;
-    std::map<std::string, std::unique_ptr<RiggingGridViewBase>> gridViews;
-    std::map<std::string, std::unique_ptr<RiggingArrayViewBase>> sideViews;
+// The host's rigging window part, and the groups of the project that have views.
+struct RiggingViews : RiggingViewSet {
     std::vector<SpeakerGroup*> drawn;
     int withoutViews = 0;
 
@@ -407,21 +402,9 @@ struct RiggingViews {
     std::unique_ptr<RiggingArrayViewBase> largeView;
     std::vector<CanvasOp> largeCalls;
 
-    RiggingViews()
+    // The project is open before the views are made, as in the host.
+    explicit RiggingViews(AllGroups& project) : RiggingViewSet(kRiggingWidth, kRiggingHeight)
     {
-        AllGroups& project = allGroups();
-        for (ShapeBase::Context* c : {&gridContext, &sideContext}) {
-            c->init();
-            c->bitmap->SetSize(kRiggingWidth, kRiggingHeight);
-        }
-        for (const auto& [key, create] : factory.riggingGridView.creators) {
-            gridViews[key].reset(create());
-            gridViews[key]->setContext(&gridContext);
-        }
-        for (const auto& [key, create] : factory.riggingArrayView.creators) {
-            sideViews[key].reset(create());
-            sideViews[key]->setContext(&sideContext);
-        }
         for (SpeakerGroup* g : project.groups) {
             if (gridViews.count(g->getClassType()) != 0 && sideViews.count(g->getClassType()) != 0)
                 drawn.push_back(g);
@@ -450,25 +433,13 @@ struct RiggingViews {
         largeCalls = sideContext.bitmap->Canvas->StopRecording();
     }
 
-    void drawSide(SpeakerGroup* g)
-    {
-        RiggingArrayViewBase& v = *sideViews[g->getClassType()];
-        sideContext.clear();
-        v.setBoSpeakerGroup(g);
-        v.draw();
-    }
-    void drawGrid(SpeakerGroup* g)
-    {
-        RiggingGridViewBase& v = *gridViews[g->getClassType()];
-        gridContext.clear();
-        v.setBoSpeakerGroup(g);
-        v.draw();
-    }
+    void drawSide(SpeakerGroup* g) { drawOne(*sideViews[g->getClassType()], sideContext, *g); }
+    void drawGrid(SpeakerGroup* g) { drawOne(*gridViews[g->getClassType()], gridContext, *g); }
 };
 
 RiggingViews& riggingViews()
 {
-    static RiggingViews v;
+    static RiggingViews v(allGroups());
     return v;
 }
 

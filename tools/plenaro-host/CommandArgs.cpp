@@ -101,4 +101,6 @@ std::vector<std::string> values(const std::vector<std::string>& args, std::size_
     return taken;
 }
 
+std::string value(const std::vector<std::string>& args, std::size_t& i) { return values(args, i, 1)[0]; }
+
 } // namespace args

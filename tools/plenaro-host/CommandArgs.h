@@ -28,5 +28,7 @@ int thirdOctaveRow(const std::string& option, const std::string& text);
 // The `count` values after args[i], the option's name, which i then points past; CommandLineError
 // when fewer follow (a value is any word; the caller reads it).
 std::vector<std::string> values(const std::vector<std::string>& args, std::size_t& i, std::size_t count);
+// The one value after the option args[i], as values takes it.
+std::string value(const std::vector<std::string>& args, std::size_t& i);
 
 } // namespace args

@@ -1,10 +1,10 @@
 #include "RiggingPartsCommand.h"
 #include "CommandArgs.h"
 #include "RiggingPartsSheet.h"
+#include "UnitsFor.h"
 
 #include <glyphdraw/ShapeBaseContext.h>
 
-#include <basetools/SiToImperialConst.h>
 #include <canvas/TBitmap.h>
 
 RiggingPartsRequest parseRiggingPartsArgs(const std::vector<std::string>& a)
@@ -29,21 +29,6 @@ RiggingPartsRequest parseRiggingPartsArgs(const std::vector<std::string>& a)
         throw CommandLineError("rigging-parts takes the PNG file to write");
     return r;
 }
-
-namespace {
-
-class UnitsFor {
-public:
-    explicit UnitsFor(bool metric) : kept(SiToImperialConst::siUnits) { SiToImperialConst::siUnits = metric; }
-    ~UnitsFor() { SiToImperialConst::siUnits = kept; }
-    UnitsFor(const UnitsFor&) = delete;
-    UnitsFor& operator=(const UnitsFor&) = delete;
-
-private:
-    bool kept;
-};
-
-} // namespace
 
 int runRiggingParts(const RiggingPartsRequest& request, std::ostream& out)
 {

@@ -6,11 +6,11 @@
 #include "RenderCommand.h"
 #include "ReportText.h"
 #include "RiggingReport.h"
+#include "RiggingViewSet.h"
+#include "UnitsFor.h"
 
 #include <glyphdraw/RiggingViewFactory.h>
-#include <glyphdraw/ShapeBaseContext.h>
 
-#include <basetools/SiToImperialConst.h>
 #include <canvas/TBitmap.h>
 
 #include <modelcore/SpeakerGroup.h>
@@ -18,8 +18,6 @@
 #include <modelcore/Venue.h>
 
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <stdexcept>
 
 RiggingViewRequest parseRiggingViewArgs(const std::vector<std::string>& a)
@@ -29,28 +27,23 @@ RiggingViewRequest parseRiggingViewArgs(const std::vector<std::string>& a)
     bool drawingOption = false;
     for (std::size_t i = 1; i < a.size(); ++i) {
         const std::string& option = a[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= a.size())
-                throw CommandLineError(option + " needs a value");
-            return a[++i];
-        };
         if (option == "--list") {
             r.list = true;
         } else if (option == "--size") {
-            const std::string& text = value();
+            const std::string text = args::value(a, i);
             parseSize(text, r.width, r.height);
             if (static_cast<long long>(r.width) * r.height > TBitmap::MaxPixels)
                 throw CommandLineError("the size \"" + text + "\" is more than " +
                                        std::to_string(TBitmap::MaxPixels) + " pixels");
             drawingOption = true;
         } else if (option == "--dpi") {
-            r.dpi = args::integer(option, value(), 24, 600);
+            r.dpi = args::integer(option, args::value(a, i), 24, 600);
             drawingOption = true;
         } else if (option == "--imperial") {
             r.imperial = true;
             drawingOption = true;
         } else if (option == "--force") {
-            r.force = forceOption(option, value());
+            r.force = forceOption(option, args::value(a, i));
             drawingOption = true;
         } else if (option == "--json") {
             r.json = true;
@@ -74,18 +67,6 @@ RiggingViewRequest parseRiggingViewArgs(const std::vector<std::string>& a)
 }
 
 namespace {
-
-// The unit setting for the drawing, put back afterwards.
-class UnitsFor {
-public:
-    explicit UnitsFor(bool metric) : kept(SiToImperialConst::siUnits) { SiToImperialConst::siUnits = metric; }
-    ~UnitsFor() { SiToImperialConst::siUnits = kept; }
-    UnitsFor(const UnitsFor&) = delete;
-    UnitsFor& operator=(const UnitsFor&) = delete;
-
-private:
-    bool kept;
-};
 
 // The view class registered under a key, as the factory's row names it.
 std::string gridViewClass(const std::string& key)
@@ -141,26 +122,10 @@ std::string pngPath(const std::string& dir, int index, const char* kind)
     return (std::filesystem::path(dir) / (std::to_string(index) + "-" + kind + ".png")).string();
 }
 
-// The rigging window's part: one factory, one view per registered key of each registry, all grid
-// views on one context and all side views on another.
-class RiggingWindow {
+// The rigging window's views, drawing a group's two pictures into its files.
+class RiggingWindow : private RiggingViewSet {
 public:
-    RiggingWindow(int width, int height, int dpi)
-    {
-        for (ShapeBase::Context* c : {&gridContext, &sideContext}) {
-            c->init();
-            c->setFontDpi(dpi);
-            c->bitmap->SetSize(width, height);
-        }
-        for (const auto& [key, create] : factory.riggingGridView.creators) {
-            gridViews[key].reset(create());
-            gridViews[key]->setContext(&gridContext);
-        }
-        for (const auto& [key, create] : factory.riggingArrayView.creators) {
-            sideViews[key].reset(create());
-            sideViews[key]->setContext(&sideContext);
-        }
-    }
+    RiggingWindow(int width, int height, int dpi) : RiggingViewSet(width, height, dpi) {}
 
     // Both pictures of the group; the views must exist for its class.
     void draw(SpeakerGroup& group, GroupPictures& p, const std::string& outDir)
@@ -178,22 +143,6 @@ public:
         sideContext.bitmap->SaveToPngFile(p.sidePng);
         gridContext.bitmap->SaveToPngFile(p.gridPng);
     }
-
-private:
-    template <class View>
-    static void drawOne(View& view, ShapeBase::Context& context, SpeakerGroup& group)
-    {
-        context.clear();
-        view.setBoSpeakerGroup(&group);
-        view.draw();
-    }
-
-    RiggingViewFactory factory;
-    ShapeBase::Context gridContext;
-    ShapeBase::Context sideContext;
-    // Declared after the contexts, so that the views go first.
-    std::map<std::string, std::unique_ptr<RiggingGridViewBase>> gridViews;
-    std::map<std::string, std::unique_ptr<RiggingArrayViewBase>> sideViews;
 };
 
 void printJson(const std::vector<GroupPictures>& all, std::ostream& out)

@@ -20,30 +20,25 @@ VenueViewRequest parseVenueViewArgs(const std::vector<std::string>& a)
     std::vector<std::string> files;
     for (std::size_t i = 1; i < a.size(); ++i) {
         const std::string& option = a[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= a.size())
-                throw CommandLineError(option + " needs a value");
-            return a[++i];
-        };
         if (option == "--size") {
             try {
-                parseSize(value(), r.width, r.height);
+                parseSize(args::value(a, i), r.width, r.height);
             } catch (const std::runtime_error& e) {
                 throw CommandLineError(e.what());
             }
         } else if (option == "--arrangement") {
-            r.arrangement = args::integer(option, value(), 0, 4);
+            r.arrangement = args::integer(option, args::value(a, i), 0, 4);
         } else if (option == "--color-scale") {
             r.colorScale = true;
         } else if (option == "--dpi") {
-            r.dpi = args::integer(option, value(), 24, 600);
+            r.dpi = args::integer(option, args::value(a, i), 24, 600);
             r.dpiGiven = true;
         } else if (option == "--rotate") {
-            r.rotate = args::numberPair(option, value());
+            r.rotate = args::numberPair(option, args::value(a, i));
         } else if (option == "--zoom") {
-            r.zoom = args::number(option, value());
+            r.zoom = args::number(option, args::value(a, i));
         } else if (option == "--pick") {
-            r.pick = args::integerPair(option, value());
+            r.pick = args::integerPair(option, args::value(a, i));
         } else if (option == "--json") {
             r.json = true;
         } else if (option.rfind("--", 0) == 0) {

@@ -1,10 +1,9 @@
-#include "support/ArrayScene.h"
+#include "support/ViewScene.h"
 
 #include <glyphdraw/RiggingArrayViews.h>
 #include <glyphdraw/ShapeBaseContext.h>
 
 #include <modelcore/FlownSpeakerArray.h>
-#include <prefstore/Settings.h>
 #include <modelcore/Q4NBDMixedSpeakerArray.h>
 #include <modelcore/Q4NBSpeakerArray.h>
 #include <modelcore/Q4NCDMixedSpeakerArray.h>
@@ -22,33 +21,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <string>
+#include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
-using rig_test::ArrayScene;
+using glyph_test::canvasColour;
+using glyph_test::pixelColour;
 
+// Ruler, grid, then the widget in whole-array mode.
 template <class V>
 void expectNames(const char* view, const char* target)
 {
-    SCOPED_TRACE(view);
-    std::unique_ptr<RiggingArrayViewBase> made(V::create());
-    auto* v = dynamic_cast<V*>(made.get());
-    ASSERT_NE(v, nullptr);
-    EXPECT_EQ(V::getCreateType(), view);
-    EXPECT_EQ(V::getCreateViewTarget(), target);
-    EXPECT_EQ(&v->getClassType(), &V::getCreateType());
-    EXPECT_EQ(&made->getViewTarget(), &V::getCreateViewTarget());
-    // ruler, grid, then the widget in whole-array mode
-    ASSERT_EQ(v->children.size(), 3u);
-    EXPECT_EQ(v->children[2], &v->widget);
-    EXPECT_FALSE(v->widget.singleCabinetMode);
+    rig_test::expectViewNames<RiggingArrayViewBase, V>(view, target, 3, false);
 }
 
 TEST(RiggingArrayViews, EveryViewCarriesItsOwnNamesAndItsWidgetLast)
@@ -66,18 +52,7 @@ TEST(RiggingArrayViews, EveryViewCarriesItsOwnNamesAndItsWidgetLast)
     expectNames<Q4NBDMixedRiggingArrayView>("Q4NBDMixedRiggingArrayView", "Q4NBDMixedSpeakerArray");
 }
 
-class RiggingArrayViewsTest : public ArrayScene {
-protected:
-    ShapeBase::Context context;
-
-    void SetUp() override
-    {
-        ArrayScene::SetUp();
-        context.init();
-        context.bitmap->SetSize(800, 600);
-        context.clear();
-    }
-};
+class RiggingArrayViewsTest : public rig_test::ViewScene {};
 
 // The widget fills the bitmap below the ruler band; ruler and grid take its frame but not its
 // tilt, and the grid's red line is the group's centre of gravity at the moment of the draw.
@@ -88,11 +63,9 @@ TEST_F(RiggingArrayViewsTest, LayoutFitsTheArrayBelowTheRulerAndSharesItsFrame)
     Q4NMRiggingArrayView view;
     view.setContext(&context);
     view.setBoSpeakerGroup(a);
-    context.bitmap->Canvas->StartRecording();
-    view.draw();
     int polygons = 0, lines = 0;
     std::vector<CanvasOp> red;
-    for (const CanvasOp& op : context.bitmap->Canvas->StopRecording()) {
+    for (const CanvasOp& op : drawRecorded(view)) {
         polygons += op.kind == CanvasOp::Polygon;
         lines += op.kind == CanvasOp::LineTo;
         if (op.kind == CanvasOp::LineTo && op.penColor == TColor(0x0000FF))
@@ -104,14 +77,7 @@ TEST_F(RiggingArrayViewsTest, LayoutFitsTheArrayBelowTheRulerAndSharesItsFrame)
 
     const double r = view.topRuler.getMinConstraints().y;
     ASSERT_GT(r, 0.0);
-    double minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
-    a->getLocalSpkBoundaries(minX, maxX, minY, maxY, minZ, maxZ);
-    Q4NMSpeakerArrayWdg expected;
-    rigging_widgets::fitOutline(expected, 0, static_cast<int>(r), 800, static_cast<int>(600 - r), minX, maxX, minZ,
-                                maxZ);
-    EXPECT_DOUBLE_EQ(view.widget.getX(), expected.getX());
-    EXPECT_DOUBLE_EQ(view.widget.getY(), expected.getY());
-    EXPECT_NEAR(view.widget.getRotation(), 5.0, 1e-9);
+    expectFitted(view.widget, *a, r, 5.0);
 
     double sx = 0, sy = 0, rx = 0, ry = 0, gx = 0, gy = 0;
     view.widget.getScaling(sx, sy);
@@ -180,23 +146,9 @@ TEST_F(RiggingArrayViewsTest, NothingToFitDrawsNeitherGridNorArray)
     }
 }
 
-// 0x00RRGGBB of a bitmap pixel.
-std::uint32_t pixelAt(TBitmap& b, int x, int y)
-{
-    const auto* row = static_cast<const unsigned char*>(b.ScanLine(y));
-    return (std::uint32_t(row[4 * x + 2]) << 16) | (std::uint32_t(row[4 * x + 1]) << 8) | row[4 * x];
-}
-
-// The colour as the canvas paints it: each component x 255, truncated.
-std::uint32_t painted(const ShapeBase::Colord& c)
-{
-    auto byte = [](double v) { return static_cast<std::uint32_t>(v * 255.0); };
-    return (byte(c.red) << 16) | (byte(c.green) << 8) | byte(c.blue);
-}
-
 // Areas of at least `minSize` pixels of the colour, joined through their four neighbours (an
 // outline of one pixel, however slanted, parts two of them).
-int regionsOf(TBitmap& b, std::uint32_t colour, int minSize)
+int regionsOf(TBitmap& b, TColor colour, int minSize)
 {
     const int w = b.Width(), h = b.Height();
     std::vector<char> seen(static_cast<std::size_t>(w) * h, 0);
@@ -204,7 +156,7 @@ int regionsOf(TBitmap& b, std::uint32_t colour, int minSize)
     int regions = 0;
     for (int y0 = 0; y0 < h; ++y0)
         for (int x0 = 0; x0 < w; ++x0) {
-            if (seen[y0 * w + x0] || pixelAt(b, x0, y0) != colour)
+            if (seen[y0 * w + x0] || pixelColour(b, x0, y0) != colour)
                 continue;
             int size = 0;
             stack.push_back({x0, y0});
@@ -215,7 +167,7 @@ int regionsOf(TBitmap& b, std::uint32_t colour, int minSize)
                 ++size;
                 const std::pair<int, int> next[4] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
                 for (auto [nx, ny] : next)
-                    if (nx >= 0 && ny >= 0 && nx < w && ny < h && !seen[ny * w + nx] && pixelAt(b, nx, ny) == colour) {
+                    if (nx >= 0 && ny >= 0 && nx < w && ny < h && !seen[ny * w + nx] && pixelColour(b, nx, ny) == colour) {
                         seen[ny * w + nx] = 1;
                         stack.push_back({nx, ny});
                     }
@@ -224,29 +176,6 @@ int regionsOf(TBitmap& b, std::uint32_t colour, int minSize)
         }
     return regions;
 }
-
-// The settings store over the shipped data for one test: the cabinets load their icons, whose
-// corners give the array its outline.
-class ShippedIcons {
-public:
-    explicit ShippedIcons(const std::filesystem::path& config) : previous(settings), folder(config)
-    {
-        settings = new Settings(true, config, std::string(PLENARO_TEST_DATA_DIR));
-    }
-    ~ShippedIcons()
-    {
-        delete settings;
-        settings = previous;
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    ShippedIcons(const ShippedIcons&) = delete;
-    ShippedIcons& operator=(const ShippedIcons&) = delete;
-
-private:
-    Settings* previous;
-    std::filesystem::path folder;
-};
 
 // On the bitmap itself: every cabinet of the array is one wooden body, the flying grid sits above
 // them, and the red centre-of-gravity line runs from the ruler band to the bottom (the holes in
@@ -267,11 +196,9 @@ TEST_F(RiggingArrayViewsTest, PixelsShowEveryCabinetTheGridAboveAndTheCogLine)
         {"Q4NMDMixedSpeakerArray", 3, 2, 4.0, &Q4NMDMixedRiggingArrayView::create},
         {"Q4NBDMixedSpeakerArray", 4, 1, 0.0, &Q4NBDMixedRiggingArrayView::create},
     };
-    const std::uint32_t wood = painted(Q4NCSpeakerArrayWdg::woodColor);
-    const std::uint32_t grid = painted(Q4NCSpeakerArrayWdg::gridColor);
-    const std::uint32_t red = 0xFF0000;
-    const ShippedIcons icons(std::filesystem::temp_directory_path() /
-                             ("glyphdraw-pixels-" + std::to_string(::getpid())));
+    const TColor wood = canvasColour(Q4NCSpeakerArrayWdg::woodColor);
+    const TColor grid = canvasColour(Q4NCSpeakerArrayWdg::gridColor);
+    const TColor red = 0x0000FF;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
         auto* a = add<FlownSpeakerArray>(c.cls, c.main, c.down, c.tilt);
@@ -288,7 +215,7 @@ TEST_F(RiggingArrayViewsTest, PixelsShowEveryCabinetTheGridAboveAndTheCogLine)
         int topWood = b.Height(), topGrid = b.Height();
         for (int y = b.Height() - 1; y >= 0; --y)
             for (int x = 0; x < b.Width(); ++x) {
-                const std::uint32_t p = pixelAt(b, x, y);
+                const TColor p = pixelColour(b, x, y);
                 topWood = p == wood ? y : topWood;
                 topGrid = p == grid ? y : topGrid;
             }
@@ -297,11 +224,11 @@ TEST_F(RiggingArrayViewsTest, PixelsShowEveryCabinetTheGridAboveAndTheCogLine)
         const int band = static_cast<int>(view->topRuler.getMinConstraints().y);
         int cogColumns = 0;
         for (int x = 0; x < b.Width(); ++x) {
-            if (pixelAt(b, x, b.Height() - 1) != red || pixelAt(b, x, band + 1) != red)
+            if (pixelColour(b, x, b.Height() - 1) != red || pixelColour(b, x, band + 1) != red)
                 continue;
             ++cogColumns;
             for (int y = 0; y < band; ++y)
-                EXPECT_NE(pixelAt(b, x, y), red) << x << "," << y;
+                EXPECT_NE(pixelColour(b, x, y), red) << x << "," << y;
         }
         EXPECT_EQ(cogColumns, 1);
     }

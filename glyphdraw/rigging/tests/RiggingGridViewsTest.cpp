@@ -1,4 +1,4 @@
-#include "support/ArrayScene.h"
+#include "support/ViewScene.h"
 
 #include <glyphdraw/RiggingGridViews.h>
 #include <glyphdraw/ShapeBaseContext.h>
@@ -15,25 +15,14 @@
 
 namespace {
 
-using rig_test::ArrayScene;
 using rig_test::Rigging;
 
+// The widget, its only child, in single-cabinet mode from the start, and no group yet.
 template <class V>
 void expectNames(const char* view, const char* target)
 {
-    SCOPED_TRACE(view);
-    std::unique_ptr<RiggingGridViewBase> made(V::create());
-    auto* v = dynamic_cast<V*>(made.get());
-    ASSERT_NE(v, nullptr);
-    EXPECT_EQ(V::getCreateType(), view);
-    EXPECT_EQ(V::getCreateViewTarget(), target);
-    EXPECT_EQ(&v->getClassType(), &V::getCreateType());
-    EXPECT_EQ(&made->getViewTarget(), &V::getCreateViewTarget());
-    // the widget, its only child, in single-cabinet mode from the start
-    ASSERT_EQ(v->children.size(), 1u);
-    EXPECT_EQ(v->children[0], &v->widget);
-    EXPECT_TRUE(v->widget.singleCabinetMode);
-    EXPECT_EQ(v->getBoGroup(), nullptr);
+    rig_test::expectViewNames<RiggingGridViewBase, V>(view, target, 1, true,
+                                                      [](V& v) { EXPECT_EQ(v.getBoGroup(), nullptr); });
 }
 
 TEST(RiggingGridViews, EveryViewCarriesItsOwnNamesAndItsWidgetInSingleCabinetMode)
@@ -51,19 +40,12 @@ TEST(RiggingGridViews, EveryViewCarriesItsOwnNamesAndItsWidgetInSingleCabinetMod
     expectNames<Q4NBDMixedRiggingGridView>("Q4NBDMixedRiggingGridView", "Q4NBDMixedSpeakerArray");
 }
 
-class RiggingGridViewsTest : public ArrayScene {
+class RiggingGridViewsTest : public rig_test::ViewScene {
 protected:
     static constexpr int width = 600;
     static constexpr int height = 450;
-    ShapeBase::Context context;
 
-    void SetUp() override
-    {
-        ArrayScene::SetUp();
-        context.init();
-        context.bitmap->SetSize(width, height);
-        context.clear();
-    }
+    RiggingGridViewsTest() : ViewScene(width, height) {}
 
     // A three-cabinet group of the view's class (one down cabinet more for a mixed one), tilted,
     // with the rigging given.
@@ -75,12 +57,14 @@ protected:
         return a;
     }
 
-    std::vector<CanvasOp> drawn(RiggingGridViewBase& view)
+    // The view on the scene's context, bound to groupFor's group (null, unbound, without one).
+    FlownSpeakerArray* bound(RiggingGridViewBase& view, const Rigging& r)
     {
-        context.clear();
-        context.bitmap->Canvas->StartRecording();
-        view.draw();
-        return context.bitmap->Canvas->StopRecording();
+        view.setContext(&context);
+        FlownSpeakerArray* a = groupFor(view, r);
+        if (a != nullptr)
+            view.setBoSpeakerGroup(a);
+        return a;
     }
 };
 
@@ -118,10 +102,7 @@ TEST_F(RiggingGridViewsTest, BindingPlacesTheOriginByGridTypeAndPosition)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<RiggingGridViewBase> view(c.create());
-        view->setContext(&context);
-        FlownSpeakerArray* a = groupFor(*view, Rigging{.gridType = c.gridType, .gridPosition = c.gridPosition});
-        ASSERT_NE(a, nullptr);
-        view->setBoSpeakerGroup(a);
+        ASSERT_NE(bound(*view, Rigging{.gridType = c.gridType, .gridPosition = c.gridPosition}), nullptr);
         const double d = width / c.span;
         double sx = 0, sy = 0;
         view->getScaling(sx, sy);
@@ -130,9 +111,9 @@ TEST_F(RiggingGridViewsTest, BindingPlacesTheOriginByGridTypeAndPosition)
         EXPECT_NEAR(view->getX(), c.x * d, 1e-9);
         EXPECT_NEAR(view->getY(), c.y * d, 1e-9);
         // the cabinet is drawn, and the picture again without rebinding is the same
-        const std::vector<CanvasOp> once = drawn(*view);
+        const std::vector<CanvasOp> once = drawRecorded(*view);
         EXPECT_FALSE(once.empty());
-        EXPECT_EQ(drawn(*view), once);
+        EXPECT_EQ(drawRecorded(*view), once);
     }
 }
 
@@ -140,10 +121,8 @@ TEST_F(RiggingGridViewsTest, BindingPlacesTheOriginByGridTypeAndPosition)
 TEST_F(RiggingGridViewsTest, Q4NMOnSixHundredPixels)
 {
     Q4NMRiggingGridView view;
-    view.setContext(&context);
-    FlownSpeakerArray* a = groupFor(view, Rigging{.gridType = 'n', .gridPosition = 'f'});
+    FlownSpeakerArray* a = bound(view, Rigging{.gridType = 'n', .gridPosition = 'f'});
     ASSERT_NE(a, nullptr);
-    view.setBoSpeakerGroup(a);
     double sx = 0, sy = 0;
     view.getScaling(sx, sy);
     EXPECT_NEAR(sx, 490.6, 0.05);
@@ -171,7 +150,7 @@ TEST_F(RiggingGridViewsTest, LowCostFrameLiesInsideTheBitmapAtFirstBindingAndReb
     };
     auto expectInside = [&](RiggingGridViewBase& view) {
         int holes = 0;
-        for (const CanvasOp& op : drawn(view)) {
+        for (const CanvasOp& op : drawRecorded(view)) {
             if (op.kind != CanvasOp::Polygon && op.kind != CanvasOp::Ellipse)
                 continue;
             holes += op.kind == CanvasOp::Ellipse;
@@ -190,10 +169,8 @@ TEST_F(RiggingGridViewsTest, LowCostFrameLiesInsideTheBitmapAtFirstBindingAndReb
             SCOPED_TRACE(std::string(c.what) + " at " + position);
             const Rigging frame{.gridType = 'l', .gridPosition = position, .pickPoints = 1, .nearestHole = 7};
             std::unique_ptr<RiggingGridViewBase> first(c.create());
-            first->setContext(&context);
-            FlownSpeakerArray* a = groupFor(*first, frame);
+            FlownSpeakerArray* a = bound(*first, frame);
             ASSERT_NE(a, nullptr);
-            first->setBoSpeakerGroup(a);
             expectInside(*first);
             const double x = first->getX(), y = first->getY();
 
@@ -217,10 +194,8 @@ TEST_F(RiggingGridViewsTest, LowCostFrameLiesInsideTheBitmapAtFirstBindingAndReb
 TEST_F(RiggingGridViewsTest, UnknownGridTypeKeepsTheOrigin)
 {
     Q4NMRiggingGridView view;
-    view.setContext(&context);
-    FlownSpeakerArray* a = groupFor(view, Rigging{.gridType = 'c', .gridPosition = 'r'});
+    FlownSpeakerArray* a = bound(view, Rigging{.gridType = 'c', .gridPosition = 'r'});
     ASSERT_NE(a, nullptr);
-    view.setBoSpeakerGroup(a);
     const double x = view.getX(), y = view.getY();
     rig(*a, Rigging{.gridType = 'x', .gridPosition = 'f'});
     context.bitmap->SetSize(300, 200);
@@ -270,7 +245,7 @@ TEST_F(RiggingGridViewsTest, NothingToFitDrawsNothing)
     Q4NCRiggingGridView empty;
     empty.setContext(&context);
     empty.setBoSpeakerGroup(a);
-    EXPECT_FALSE(drawn(empty).empty());
+    EXPECT_FALSE(drawRecorded(empty).empty());
 }
 
 } // namespace

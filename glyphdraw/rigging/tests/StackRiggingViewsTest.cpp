@@ -1,4 +1,4 @@
-#include "support/ArrayScene.h"
+#include "support/ViewScene.h"
 
 #include <glyphdraw/RiggingArrayViews.h>
 #include <glyphdraw/ShapeBaseContext.h>
@@ -34,39 +34,20 @@ constexpr TColor red = 0x0000FF;
 
 TColor wood() { return ShapeBase::Context::toCanvasColor(1.0, 0.98, 0.94); }
 
+// Ruler, grid, then the whole stack with its topple region.
 template <class V>
 void expectSideNames(const char* view, const char* target)
 {
-    SCOPED_TRACE(view);
-    std::unique_ptr<RiggingArrayViewBase> made(V::create());
-    auto* v = dynamic_cast<V*>(made.get());
-    ASSERT_NE(v, nullptr);
-    EXPECT_EQ(V::getCreateType(), view);
-    EXPECT_EQ(V::getCreateViewTarget(), target);
-    EXPECT_EQ(v->getClassType(), view);
-    EXPECT_EQ(made->getViewTarget(), target);
-    // ruler, grid, then the whole stack with its topple region
-    ASSERT_EQ(v->children.size(), 3u);
-    EXPECT_EQ(v->children[2], &v->widget);
-    EXPECT_FALSE(v->widget.singleCabinetMode);
-    EXPECT_FALSE(v->widget.getStackGrid().detailMode);
+    rig_test::expectViewNames<RiggingArrayViewBase, V>(
+        view, target, 3, false, [](V& v) { EXPECT_FALSE(v.widget.getStackGrid().detailMode); });
 }
 
+// The bottom cabinet alone, with its angle detail.
 template <class V>
 void expectGridNames(const char* view, const char* target)
 {
-    SCOPED_TRACE(view);
-    std::unique_ptr<RiggingGridViewBase> made(V::create());
-    auto* v = dynamic_cast<V*>(made.get());
-    ASSERT_NE(v, nullptr);
-    EXPECT_EQ(V::getCreateType(), view);
-    EXPECT_EQ(V::getCreateViewTarget(), target);
-    EXPECT_EQ(v->getClassType(), view);
-    EXPECT_EQ(made->getViewTarget(), target);
-    ASSERT_EQ(v->children.size(), 1u);
-    EXPECT_EQ(v->children[0], &v->widget);
-    EXPECT_TRUE(v->widget.singleCabinetMode);
-    EXPECT_TRUE(v->widget.getStackGrid().detailMode);
+    rig_test::expectViewNames<RiggingGridViewBase, V>(
+        view, target, 1, true, [](V& v) { EXPECT_TRUE(v.widget.getStackGrid().detailMode); });
 }
 
 // The names are the keys the factory and its callers look the views up by.
@@ -91,33 +72,7 @@ TEST(StackRiggingViews, EveryViewCarriesItsOwnNamesAndModes)
     expectGridNames<Q4NBStackRiggingGridView>("Q4NBStackRiggingGridView", "Q4NBStack");
 }
 
-class StackViewsTest : public ArrayScene {
-protected:
-    ShapeBase::Context context;
-
-    void SetUp() override
-    {
-        ArrayScene::SetUp();
-        context.init();
-        context.bitmap->SetSize(800, 600);
-        context.clear();
-    }
-
-    std::vector<CanvasOp> drawRecorded(ShapeBase& view)
-    {
-        context.clear();
-        context.bitmap->Canvas->StartRecording();
-        view.draw();
-        return context.bitmap->Canvas->StopRecording();
-    }
-
-    TColor pixel(int x, int y) const
-    {
-        auto* row = static_cast<unsigned char*>(context.bitmap->ScanLine(y));
-        const int bytes = context.bitmap->PixelFormat() == pf24bit ? 3 : 4;
-        return row[bytes * x + 2] | (row[bytes * x + 1] << 8) | (TColor(row[bytes * x]) << 16);
-    }
-};
+class StackViewsTest : public rig_test::ViewScene {};
 
 bool isToppleZone(const CanvasOp& op)
 {
@@ -230,14 +185,7 @@ TEST_F(StackViewsTest, LayoutIsTheArrayViewsAndTheLineFollowsTheCentreOfGravity)
     view.setBoSpeakerGroup(s);
     drawRecorded(view);
     const double r = view.topRuler.getMinConstraints().y;
-    double minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
-    s->getLocalSpkBoundaries(minX, maxX, minY, maxY, minZ, maxZ);
-    Q4NMSpeakerArrayWdg expected;
-    rigging_widgets::fitOutline(expected, 0, static_cast<int>(r), 800, static_cast<int>(600 - r), minX, maxX, minZ,
-                                maxZ);
-    EXPECT_DOUBLE_EQ(view.widget.getX(), expected.getX());
-    EXPECT_DOUBLE_EQ(view.widget.getY(), expected.getY());
-    EXPECT_NEAR(view.widget.getRotation(), 2.0, 1e-9);
+    expectFitted(view.widget, *s, r, 2.0);
     double sx = 0, sy = 0, gx = 0, gy = 0, rx = 0, ry = 0;
     view.widget.getScaling(sx, sy);
     view.backgroundGrid.getScaling(gx, gy);

@@ -3,6 +3,8 @@
 // a content node that gives widgets the frame the views give them (pixels per metre, y up), and
 // helpers that compare recorded calls with coordinates in metres.
 
+#include "Pixels.h"
+
 #include <glyphdraw/ShapeBase.h>
 #include <glyphdraw/ShapeBaseContext.h>
 
@@ -27,12 +29,6 @@ public:
 protected:
     void doDraw() override {}
 };
-
-// The canvas colour of a palette colour, as the context computes it.
-inline TColor canvasColour(const ShapeBase::Colord& c)
-{
-    return ShapeBase::Context::toCanvasColor(c.red, c.green, c.blue);
-}
 
 // Widgets under a content node at pixel (originX, originY) with scaling (scale, -scale), so that
 // four to five decimals of a metre survive the rounding to pixels.
@@ -63,12 +59,7 @@ public:
     // The pixel of a point of the content frame (metres).
     TPoint pixel(double x, double y) const { return TPoint(doubleToInt(originX + scale * x), doubleToInt(originY - scale * y)); }
 
-    TColor pixelColour(int x, int y) const
-    {
-        auto* row = static_cast<unsigned char*>(context.bitmap->ScanLine(y));
-        const int bytes = context.bitmap->PixelFormat() == pf24bit ? 3 : 4;
-        return row[bytes * x + 2] | (row[bytes * x + 1] << 8) | (TColor(row[bytes * x]) << 16);
-    }
+    TColor pixelColour(int x, int y) const { return glyph_test::pixelColour(*context.bitmap, x, y); }
 
     double scale;
     double originX;

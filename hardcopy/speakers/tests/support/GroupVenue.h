@@ -1,17 +1,13 @@
 #pragma once
-// The model's own test venue (a new project over the shipped data, emptied of groups and areas)
-// to which a test adds real speaker groups by class name, as a user adds them; and white page
+// The model's own test venue of groups (a new project over the shipped data, emptied of groups and
+// areas) to which a test adds real speaker groups by class name, as a user adds them; and white page
 // bitmaps to print them on.
 
-#include "../../../../modelcore/core/tests/support/VenueFixture.h"
+#include "../../../../modelcore/stacks/tests/support/GroupVenue.h"
 #include "../../../core/tests/Support.h"
 
 #include <canvas/TBitmap.h>
-#include <modelcore/Cabinet.h>
 #include <modelcore/SpeakerGroup.h>
-#include <modelcore/Speakers.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -50,26 +46,6 @@ inline bool fontOfHeight(TBitmap& page, int th,
     return false;
 }
 
-class GroupVenue : public venue_test::VenueScene {
-public:
-    void SetUp() override
-    {
-        VenueScene::SetUp();
-        if (HasFatalFailure())
-            return;
-        useShippedData();
-        emptyVenue();
-    }
-
-    SpeakerGroup* add(const std::string& className) { return venue->speakers->add(className); }
-
-    // Manual design with these splay-angle indexes, top cabinet first.
-    static void setIndexes(SpeakerGroup& g, const std::vector<int>& idx)
-    {
-        g.setManualDesign(true);
-        std::vector<int> copy = idx;
-        g.setAllSplayAng(copy);
-    }
-};
+using GroupVenue = group_test::GroupVenue<SpeakerGroup>;
 
 } // namespace hardcopy::speakers_test

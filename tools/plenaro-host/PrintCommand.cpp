@@ -169,8 +169,10 @@ const std::vector<DocumentToPrint>& printDocuments()
     return documents;
 }
 
-PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterSettings& stored)
+PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterSettings& stored,
+                            PrintedProject project)
 {
+    const bool fromFile = project == PrintedProject::file;
     PrintRequest request;
     request.options.setUp = stored;
     std::vector<std::pair<std::string, int>> given;
@@ -190,14 +192,14 @@ PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterS
                 throw CommandLineError("--document takes " + documentNames() + ", not \"" + name + "\"");
         } else if (selecting) {
             given.emplace_back(arg, args::integer(arg, args::values(args, i, 1)[0], 1, INT_MAX));
-        } else if (takePrintOption(args, i, request.options)) {
-        } else if (arg.rfind("--", 0) == 0 || !request.projectFile.empty()) {
+        } else if ((fromFile || arg != "--json") && takePrintOption(args, i, request.options)) {
+        } else if (arg.rfind("--", 0) == 0 || !fromFile || !request.projectFile.empty()) {
             throw CommandLineError("print does not take \"" + arg + "\"");
         } else {
             request.projectFile = arg;
         }
     }
-    if (request.projectFile.empty())
+    if (fromFile && request.projectFile.empty())
         throw CommandLineError("print takes a project file");
     if (!request.document)
         throw CommandLineError("print needs --document " + documentNames());
@@ -217,10 +219,17 @@ PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterS
 
 int runPrint(const PrintRequest& request, std::ostream& out, std::ostream& err)
 {
-    const DocumentToPrint& document = *request.document;
-    const PrintOptions& options = request.options;
     HostSystem system;
     system.openProject(request.projectFile);
+    return printOpenProject(request, out, err);
+}
+
+int printOpenProject(const PrintRequest& request, std::ostream& out, std::ostream& err)
+{
+    const DocumentToPrint& document = *request.document;
+    const PrintOptions& options = request.options;
+    if (!venue || !printingViews)
+        throw std::runtime_error(!venue ? "no project is open" : "the printing library did not start");
     if (document.prepare)
         document.prepare(*venue);
     for (const auto& [selection, number] : request.selections) {

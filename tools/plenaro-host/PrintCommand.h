@@ -54,17 +54,26 @@ struct PrintRequest {
     PrintOptions options;
 };
 
-// Reads `print FILE --document NAME (--out OUT.pdf | --preview DIR)... [--patch-conf N] [--group N]
-// [--area N] [--json] [printer options]` (args[0] is "print") over the stored printer set-up. A
-// document's option given with another document is refused. Throws CommandLineError with the
-// problem.
-PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterSettings& stored);
+// Where the project printed comes from: a file the command names, or the one a session has open
+// (its line names no file and takes no --json: the session reports the line).
+enum class PrintedProject { file, open };
 
-// Opens the project (as `info` does), selects the object asked for, sets the printer up for this
-// command and builds the document through the printing interface (`printingViews`), as the host
-// does: the pages as page-<i>.png with --preview (paged through with getCurrentPage and
-// nextPage), and with --out printed through the print job into OUT, waited for. Returns 0, or 1
-// when the job failed; a number naming nothing in the project throws (exit 1).
+// Reads `print FILE --document NAME (--out OUT.pdf | --preview DIR)... [--patch-conf N] [--group N]
+// [--area N] [--json] [printer options]` (args[0] is "print"; no FILE nor --json for the open
+// project) over the stored printer set-up. A document's option given with another document is
+// refused. Throws CommandLineError with the problem.
+PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterSettings& stored,
+                            PrintedProject project = PrintedProject::file);
+
+// Prints the document of the project open in `venue`: selects the object asked for, sets the
+// printer up for this command and builds the document through the printing interface
+// (`printingViews`), as the host does: the pages as page-<i>.png with --preview (paged through
+// with getCurrentPage and nextPage), and with --out printed through the print job into OUT, waited
+// for. Returns 0, or 1 when the job failed; a number naming nothing in the project throws.
+int printOpenProject(const PrintRequest& request, std::ostream& out, std::ostream& err);
+
+// Opens the project file (as `info` does) and prints it with printOpenProject; a project that
+// cannot be opened throws (exit 1).
 int runPrint(const PrintRequest& request, std::ostream& out, std::ostream& err);
 
 // The whole command: 0 done, 1 the work failed, 2 for a wrong command line (said on `err`).

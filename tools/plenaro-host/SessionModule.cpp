@@ -5,6 +5,7 @@
 
 #include "SessionModule.h"
 
+#include "PrintCommand.h"
 #include "ProjectReport.h"
 #include "RenderCommand.h"
 
@@ -24,6 +25,7 @@
 #include <hookrelay/CallBacks.h>
 #include <hookrelay/SlotTable.h>
 #include <orbscene/DisplayIO.h>
+#include <printer/TPrinter.h>
 
 #include <charconv>
 #include <cstdint>
@@ -156,7 +158,7 @@ bool boolArg(const std::string& w, const char* what)
 constexpr int intSentinel = -99999;
 
 struct Operation {
-    // Argument kinds: i int, b bool, t text.
+    // Argument kinds: i int, b bool, t text; "n" an optional count, "*" any words the call reads.
     std::string args;
     std::string help;
     std::function<void(const std::vector<std::string>&, LineRecord&)> call;
@@ -250,13 +252,14 @@ private:
             throw LineError("no operation \"" + name + "\" (? lists them)");
         const Operation& op = found->second;
         const bool optionalCount = op.args.size() == 1 && op.args[0] == 'n';
-        if (!optionalCount && args.size() != op.args.size())
+        const bool anyWords = op.args == "*";
+        if (!optionalCount && !anyWords && args.size() != op.args.size())
             throw LineError(name + " takes " + std::to_string(op.args.size()) + " value" +
                             (op.args.size() == 1 ? "" : "s") + (op.help.empty() ? "" : ": " + op.help));
         if (optionalCount && args.size() > 1)
             throw LineError(name + " takes at most one value: " + op.help);
         // The arguments are read before the call, so that a refused line calls nothing.
-        for (std::size_t i = 0; i < args.size() && !optionalCount; ++i) {
+        for (std::size_t i = 0; i < args.size() && !optionalCount && !anyWords; ++i) {
             if (op.args[i] == 'i')
                 intArg(args[i], name.c_str());
             else if (op.args[i] == 'b')
@@ -344,6 +347,36 @@ private:
                                         r.notes.push_back("wrote " + a[0] + " (" + std::to_string(window.shownWidth()) +
                                                           "x" + std::to_string(window.shownHeight()) + ")");
                                     }};
+        // The document of the session's project, as `plenaro-host print` makes it of a file.
+        operations["print"] = {
+            "*",
+            "--document patch|rigging|calculations (--out OUT.pdf | --preview DIR)... [--patch-conf N] [--group N] "
+            "[--area N] [printer options]",
+            [this](const std::vector<std::string>& a, LineRecord& r) {
+                std::vector<std::string> words{"print"};
+                words.insert(words.end(), a.begin(), a.end());
+                PrintRequest print;
+                try {
+                    print = parsePrintArgs(words, Printer()->CurrentSettings(), PrintedProject::open);
+                } catch (const CommandLineError& e) {
+                    throw LineError(e.what());
+                }
+                std::ostringstream out, err;
+                int printed = 1;
+                try {
+                    printed = printOpenProject(print, out, err);
+                } catch (const std::exception& e) {
+                    err << e.what() << '\n';
+                }
+                std::istringstream said(out.str()), failed(err.str());
+                for (std::string line; std::getline(said, line);)
+                    r.notes.push_back(line);
+                const std::string prefix = "plenaro-host: ";
+                for (std::string line; std::getline(failed, line);)
+                    r.notes.push_back("not printed: " + (line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : line));
+                if (printed != 0)
+                    status = status == 0 ? 1 : status;
+            }};
         operations["answer"] = {"t", "yes|no", [this](const std::vector<std::string>& a, LineRecord&) {
                                     if (a[0] != "yes" && a[0] != "no")
                                         throw LineError("answer takes yes or no, not \"" + a[0] + "\"");

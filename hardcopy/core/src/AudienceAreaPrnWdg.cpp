@@ -63,12 +63,8 @@ void SimpleAudAreaPrnWdg::measure()
     if (targetBitmap == nullptr)
         return;
     const TCanvas* canvas = targetBitmap->Canvas;
-    titleX = 2;
-    firstRowY = 2;
-    labelX = canvas->TextWidth("Pl");
-    valueX = canvas->TextWidth(" PlRotation:  ");
-    const int line = canvas->TextHeight(" PlRotation:  105 ");
-    rowHeight = line;
+    layOutRows(*canvas, " PlRotation:  ", " PlRotation:  105 ");
+    const int line = rowHeight;
     width = canvas->TextWidth(" PlRotation:  105.00 ");
     height = (hardcopy::projectIs2D() ? 8 : 11) * line;
 }
@@ -120,12 +116,8 @@ void ComplexAudAreaPrnWdg::measure()
     if (targetBitmap == nullptr)
         return;
     const TCanvas* canvas = targetBitmap->Canvas;
-    titleX = 2;
-    firstRowY = 2;
-    labelX = canvas->TextWidth("Pl");
-    valueX = canvas->TextWidth(" PlEar height: ");
-    const int line = canvas->TextHeight(" PlLength: 105 ");
-    rowHeight = line;
+    layOutRows(*canvas, " PlEar height: ", " PlLength: 105 ");
+    const int line = rowHeight;
     width = canvas->TextWidth(" 999.000999.000999.00000");
     height = static_cast<int>(std::trunc(14.2 * line));
     tableX = labelX;

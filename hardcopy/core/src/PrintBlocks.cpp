@@ -18,6 +18,7 @@
 #include <canvas/TBitmap.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace hardcopy {
 
@@ -37,26 +38,36 @@ PrintedBlock drawn(W& w, TBitmap& page, Bind bind)
             .rows = w.printedRows()};
 }
 
-PrintedBlock speaker(TBitmap& page, const BlockSubject& subject)
+// Binds a group's block through its dispatcher `w`, lays it at the page's corner and draws it; what
+// it printed, and the bound block when it is of the family's class `Block` (else null).
+template <class Block, class Dispatcher>
+std::pair<PrintedBlock, Block*> drawnThrough(Dispatcher& w, TBitmap& page, SpeakerGroup* group)
 {
-    SpeakerPrnWdg w;
     w.targetBitmap = &page;
-    w.showSplayAngles = subject.showSplayAngles;
-    w.setBoSpeakerGroup(subject.group);
+    w.setBoSpeakerGroup(group);
     w.measure();
     w.setTop(0);
     w.setLeft(0);
     w.draw();
     PrintedBlock block{.width = w.getWidth(), .height = w.getHeight()};
-    if (auto* spec = dynamic_cast<SpeakerBlockPrnWdg*>(w.boundWdg())) {
+    auto* spec = dynamic_cast<Block*>(w.boundWdg());
+    if (spec != nullptr) {
         block.classType = spec->getClassType();
         block.title = spec->printedTitle();
         block.rows = spec->printedRows();
-        if (spec->showSplayAngles) {
-            block.hasList = true;
-            block.listTitle = spec->list().printedTitle();
-            block.listRows = spec->list().printedRows();
-        }
+    }
+    return {block, spec};
+}
+
+PrintedBlock speaker(TBitmap& page, const BlockSubject& subject)
+{
+    SpeakerPrnWdg w;
+    w.showSplayAngles = subject.showSplayAngles;
+    auto [block, spec] = drawnThrough<SpeakerBlockPrnWdg>(w, page, subject.group);
+    if (spec != nullptr && spec->showSplayAngles) {
+        block.hasList = true;
+        block.listTitle = spec->list().printedTitle();
+        block.listRows = spec->list().printedRows();
     }
     return block;
 }
@@ -66,19 +77,7 @@ template <class Dispatcher, class Block>
 PrintedBlock groupBlock(TBitmap& page, const BlockSubject& subject)
 {
     Dispatcher w;
-    w.targetBitmap = &page;
-    w.setBoSpeakerGroup(subject.group);
-    w.measure();
-    w.setTop(0);
-    w.setLeft(0);
-    w.draw();
-    PrintedBlock block{.width = w.getWidth(), .height = w.getHeight()};
-    if (auto* spec = dynamic_cast<Block*>(w.boundWdg())) {
-        block.classType = spec->getClassType();
-        block.title = spec->printedTitle();
-        block.rows = spec->printedRows();
-    }
-    return block;
+    return drawnThrough<Block>(w, page, subject.group).first;
 }
 
 PrintedBlock meteo(TBitmap& page, const BlockSubject&)

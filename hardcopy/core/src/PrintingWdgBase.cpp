@@ -64,6 +64,15 @@ void PrintingWdgBase::setLeft(int value)
     left = value;
 }
 
+void PrintingWdgBase::layOutRows(const TCanvas& canvas, const std::string& valueColumn, const std::string& lineSample)
+{
+    titleX = 2;
+    firstRowY = 2;
+    labelX = canvas.TextWidth("Pl");
+    valueX = canvas.TextWidth(valueColumn);
+    rowHeight = canvas.TextHeight(lineSample);
+}
+
 void PrintingWdgBase::drawFrame()
 {
     if (!targetBitmap)

@@ -1,6 +1,7 @@
 #include "../src/RiggingPrnWdgs.h"
 
 #include "../../speakers/tests/support/GroupVenue.h"
+#include "DispatcherChecks.h"
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/RiggingGridPrnWdgs.h>
@@ -67,32 +68,6 @@ const std::vector<Registration>& registrations()
 
 #undef ROW
 
-// A block that counts its deletions and records what reached it.
-template <class Spec>
-class CountingBlock : public Spec {
-public:
-    static inline int deleted = 0;
-    static Spec* create() { return new CountingBlock(); }
-    ~CountingBlock() override { ++deleted; }
-    void measure() override
-    {
-        measuredOn = this->targetBitmap;
-        this->height = 120;
-        this->width = 80;
-    }
-    void setBoSpeakerGroup(SpeakerGroup* g) override { boundTo = g; }
-    void draw() override
-    {
-        drawnAt = {this->xWdg2Canv(0), this->yWdg2Canv(0)};
-        drawnOn = this->targetBitmap;
-    }
-
-    SpeakerGroup* boundTo = nullptr;
-    TBitmap* measuredOn = nullptr;
-    TBitmap* drawnOn = nullptr;
-    std::pair<int, int> drawnAt{-1, -1};
-};
-
 using RiggingDispatchers = GroupVenue;
 
 // A group of each of the nineteen classes binds, in each of the three dispatchers, the block of
@@ -140,12 +115,7 @@ void checkForwarding(SpeakerGroup* group)
     const std::string key = group->getClassType();
     {
         Dispatcher d;
-        d.targetBitmap = &first;
-        d.measure();
-        d.draw();
-        EXPECT_EQ(d.getHeight(), 0);
-        EXPECT_EQ(d.getWidth(), 0);
-        EXPECT_TRUE(samePixels(first, white));
+        expectDrawsNothing(d, first, white);
 
         d.wdgFactory.creators[key] = &Block::create;
         d.setBoSpeakerGroup(group);
@@ -155,29 +125,8 @@ void checkForwarding(SpeakerGroup* group)
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(block->boundTo, group);
 
-        d.measure();
-        EXPECT_EQ(block->measuredOn, &first);
-        EXPECT_EQ(d.getHeight(), 120);
-        EXPECT_EQ(d.getWidth(), 80);
-        d.setHeight(500);
-        d.setWidth(400);
-        EXPECT_EQ(d.getHeight(), 500);
-        EXPECT_EQ(d.getWidth(), 400);
-        EXPECT_EQ(d.PrintingWdgBase::getHeight(), 0);
-        EXPECT_EQ(d.PrintingWdgBase::getWidth(), 0);
-
-        d.setTop(30);
-        d.setLeft(20);
-        EXPECT_EQ(block->yWdg2Canv(0), 0) << "the place passes at drawing";
-        d.targetBitmap = &second;
-        d.draw();
-        EXPECT_EQ(block->drawnAt, (std::pair<int, int>{20, 30}));
-        EXPECT_EQ(block->drawnOn, &first) << "the bitmap of the last measure";
-
-        const std::size_t size = d.wdgFactory.creators.size();
-        EXPECT_EQ(d.wdgFactory.create(""), nullptr);
-        EXPECT_EQ(d.wdgFactory.create("Q4NCArrayPatchConf"), nullptr);
-        EXPECT_EQ(d.wdgFactory.creators.size(), size);
+        expectForwardsToBoundBlock(d, *block, first, second);
+        expectUnknownNamesAddNothing(d);
 
         d.setBoSpeakerGroup(nullptr);
         EXPECT_EQ(Block::deleted, 2);
@@ -187,10 +136,7 @@ void checkForwarding(SpeakerGroup* group)
         d.setBoSpeakerGroup(group);
         EXPECT_EQ(Block::deleted, 3);
         EXPECT_EQ(d.boundWdg(), nullptr);
-        d.targetBitmap = &white;
-        d.measure();
-        d.draw();
-        EXPECT_EQ(d.getHeight(), 0);
+        expectDrawsNothing(d, first, white);
         d.wdgFactory.creators[key] = &Block::create;
         d.setBoSpeakerGroup(group);
     }

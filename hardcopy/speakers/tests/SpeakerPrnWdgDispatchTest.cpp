@@ -1,6 +1,7 @@
 #include "../../core/src/SpeakerPrnWdg.h"
 
 #include "support/GroupVenue.h"
+#include "../../core/tests/DispatcherChecks.h"
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/SpeakerPrnWdgs.h>
@@ -53,25 +54,7 @@ const std::vector<Registration>& registrations()
     return rows;
 }
 
-// A block that counts its deletions and records what reached it.
-class CountingBlock : public SpeakerSpecPrnWdgBase {
-public:
-    static inline int deleted = 0;
-    static SpeakerSpecPrnWdgBase* create() { return new CountingBlock(); }
-    ~CountingBlock() override { ++deleted; }
-    void measure() override
-    {
-        measuredOn = targetBitmap;
-        height = 120;
-        width = 80;
-    }
-    void setBoSpeakerGroup(SpeakerGroup*) override {}
-    void draw() override { drawnAt = {xWdg2Canv(0), yWdg2Canv(0)}; drawnOn = targetBitmap; }
-
-    TBitmap* measuredOn = nullptr;
-    TBitmap* drawnOn = nullptr;
-    std::pair<int, int> drawnAt{-1, -1};
-};
+using Block = CountingBlock<SpeakerSpecPrnWdgBase>;
 
 using SpeakerDispatcher = GroupVenue;
 
@@ -101,49 +84,31 @@ TEST_F(SpeakerDispatcher, ForwardsToTheBlockItOwns)
 {
     SpeakerGroup* group = add("Q4NCSpeakerArray");
     ASSERT_NE(group, nullptr);
-    CountingBlock::deleted = 0;
+    Block::deleted = 0;
     TBitmap first, second;
     makeWhitePage(first, 300, 300);
     makeWhitePage(second, 300, 300);
     {
         SpeakerPrnWdg d;
-        d.wdgFactory.creators["Q4NCSpeakerArray"] = &CountingBlock::create;
+        d.wdgFactory.creators["Q4NCSpeakerArray"] = &Block::create;
         d.showSplayAngles = true;
         d.setBoSpeakerGroup(group);
-        auto* block = dynamic_cast<CountingBlock*>(d.boundWdg());
+        auto* block = dynamic_cast<Block*>(d.boundWdg());
         ASSERT_NE(block, nullptr);
         EXPECT_TRUE(block->showSplayAngles);
         d.showSplayAngles = false;
         EXPECT_TRUE(block->showSplayAngles) << "the flag passes at binding only";
 
         d.setBoSpeakerGroup(group);
-        EXPECT_EQ(CountingBlock::deleted, 1);
-        block = dynamic_cast<CountingBlock*>(d.boundWdg());
+        EXPECT_EQ(Block::deleted, 1);
+        block = dynamic_cast<Block*>(d.boundWdg());
         ASSERT_NE(block, nullptr);
         EXPECT_FALSE(block->showSplayAngles);
 
-        d.targetBitmap = &first;
-        d.measure();
-        EXPECT_EQ(block->measuredOn, &first);
-        EXPECT_EQ(d.getHeight(), 120);
-        EXPECT_EQ(d.getWidth(), 80);
-        d.setHeight(500);
-        d.setWidth(400);
-        EXPECT_EQ(d.getHeight(), 500);
-        EXPECT_EQ(d.getWidth(), 400);
-        EXPECT_EQ(d.PrintingWdgBase::getHeight(), 0);
-        EXPECT_EQ(d.PrintingWdgBase::getWidth(), 0);
-
-        d.setTop(30);
-        d.setLeft(20);
-        EXPECT_EQ(block->yWdg2Canv(0), 0) << "the place passes at drawing";
-        d.targetBitmap = &second;
-        d.draw();
-        EXPECT_EQ(block->drawnAt, (std::pair<int, int>{20, 30}));
-        EXPECT_EQ(block->drawnOn, &first) << "the bitmap of the last measure";
-        EXPECT_EQ(CountingBlock::deleted, 1);
+        expectForwardsToBoundBlock(d, *block, first, second);
+        EXPECT_EQ(Block::deleted, 1);
     }
-    EXPECT_EQ(CountingBlock::deleted, 2);
+    EXPECT_EQ(Block::deleted, 2);
 }
 
 // A dispatcher without a block (never bound, or bound to a class the registry does not hold)
@@ -155,32 +120,20 @@ TEST_F(SpeakerDispatcher, WithoutABlockItIsEmpty)
     makeWhitePage(page, 200, 200);
     makeWhitePage(white, 200, 200);
     SpeakerPrnWdg d;
-    d.targetBitmap = &page;
-    d.measure();
-    d.draw();
-    EXPECT_EQ(d.getHeight(), 0);
-    EXPECT_EQ(d.getWidth(), 0);
-    EXPECT_TRUE(samePixels(page, white));
-
-    const std::size_t size = d.wdgFactory.creators.size();
-    EXPECT_EQ(d.wdgFactory.create(""), nullptr);
-    EXPECT_EQ(d.wdgFactory.create("Q4NCArrayPatchConf"), nullptr);
-    EXPECT_EQ(d.wdgFactory.creators.size(), size);
+    expectDrawsNothing(d, page, white);
+    expectUnknownNamesAddNothing(d);
 
     SpeakerGroup* group = add("Q4NStack");
     ASSERT_NE(group, nullptr);
-    CountingBlock::deleted = 0;
-    d.wdgFactory.creators["Q4NStack"] = &CountingBlock::create;
+    Block::deleted = 0;
+    d.wdgFactory.creators["Q4NStack"] = &Block::create;
     d.setBoSpeakerGroup(group);
     ASSERT_NE(d.boundWdg(), nullptr);
     d.wdgFactory.creators.erase("Q4NStack");
     d.setBoSpeakerGroup(group);
-    EXPECT_EQ(CountingBlock::deleted, 1);
+    EXPECT_EQ(Block::deleted, 1);
     EXPECT_EQ(d.boundWdg(), nullptr);
-    d.measure();
-    d.draw();
-    EXPECT_EQ(d.getHeight(), 0);
-    EXPECT_TRUE(samePixels(page, white));
+    expectDrawsNothing(d, page, white);
 }
 
 // A copy (the object-list page fills its list with copies) is unbound, keeps the flag and has a

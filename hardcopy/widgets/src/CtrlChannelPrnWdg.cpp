@@ -72,11 +72,7 @@ void CtrlChannelPrnWdg::measure()
     if (!targetBitmap)
         return;
     TCanvas* canvas = targetBitmap->Canvas;
-    titleX = 2;
-    firstRowY = 2;
-    labelX = canvas->TextWidth("Pl");
-    valueX = canvas->TextWidth("PlGain tirm: ");
-    rowHeight = canvas->TextHeight(" PlGain tirm: -30 ");
+    layOutRows(*canvas, "PlGain tirm: ", " PlGain tirm: -30 ");
     int w = canvas->TextWidth(" PlGain tirm: -30.00");
     height = 5 * rowHeight;
     for (CtrlPSFilterPrnWdg& filter : filterWdgs) {

@@ -62,11 +62,7 @@ void CtrlPSFilterPrnWdg::measure()
     if (!targetBitmap)
         return;
     TCanvas* canvas = targetBitmap->Canvas;
-    titleX = 2;
-    firstRowY = 2;
-    labelX = canvas->TextWidth("Pl");
-    valueX = canvas->TextWidth(" PlFreq: ");
-    rowHeight = canvas->TextHeight(" PlFrq: 105 ");
+    layOutRows(*canvas, " PlFreq: ", " PlFrq: 105 ");
     width = canvas->TextWidth(" PQS or Shelf  3  ");
     height = canvas->TextHeight(" PQS or Shelf 3 ") * 6;
 }

@@ -1,26 +1,6 @@
 #include <hardcopy/RiggingGridPrnWdgs.h>
 
-#include <canvas/TBitmap.h>
-
-#include <modelcore/Q4NBDMixedSpeakerArray.h>
-#include <modelcore/Q4NBSpeakerArray.h>
-#include <modelcore/Q4NBStack.h>
-#include <modelcore/Q4NCDMixedSpeakerArray.h>
-#include <modelcore/Q4NCDMixedStack.h>
-#include <modelcore/Q4NCDSpeakerArray.h>
-#include <modelcore/Q4NCDStack.h>
-#include <modelcore/Q4NCSpeakerArray.h>
-#include <modelcore/Q4NCStack.h>
-#include <modelcore/Q4NDMixedSpeakerArray.h>
-#include <modelcore/Q4NDSpeakerArray.h>
-#include <modelcore/Q4NMDMixedSpeakerArray.h>
-#include <modelcore/Q4NMDMixedStack.h>
-#include <modelcore/Q4NMDSpeakerArray.h>
-#include <modelcore/Q4NMDStack.h>
-#include <modelcore/Q4NMSpeakerArray.h>
-#include <modelcore/Q4NMStack.h>
-#include <modelcore/Q4NSpeakerArray.h>
-#include <modelcore/Q4NStack.h>
+#include "RiggingBlockRows.h"
 
 // What a grid block reads of its group; the codes of a field the class does not read stay 0.
 struct GridReading {
@@ -137,88 +117,70 @@ void RiggingGridBlockPrnWdg::setBoSpeakerGroup(SpeakerGroup* group)
 
 void RiggingGridBlockPrnWdg::measure()
 {
-    if (targetBitmap == nullptr)
-        return;
-    TCanvas* c = targetBitmap->Canvas;
-    firstRowY = 2;
-    titleX = 2;
-    labelX = c->TextWidth("Pl");
-    valueX = c->TextWidth(" PlPick points no.: ");
-    rowHeight = c->TextHeight(" PlZ position: ");
-    if (type.fullForm) {
-        width = c->TextWidth(" PlPick points no.: Combination grid ");
-        height = static_cast<int>(rowHeight * 7.2);
-    } else {
-        width = c->TextWidth(" PlPick points no.: front");
-        height = static_cast<int>(rowHeight * 2.2);
-    }
+    if (type.fullForm)
+        measureFramedRows(" PlPick points no.: ", " PlPick points no.: Combination grid ", 7.2);
+    else
+        measureFramedRows(" PlPick points no.: ", " PlPick points no.: front", 2.2);
 }
 
 void RiggingGridBlockPrnWdg::draw()
 {
-    title = titleText;
     if (type.fullForm)
-        rows = {{gridTypeLabel, gridTypeStr},       {cabinetPosLabel, gridPositionStr},
-                {liftBarPosLabel, liftBarPositionStr}, {pickPointsLabel, pickPointsNoStr},
-                {nearestHoleLabel, nearestHoleStr},  {actualAngleLabel, actualAngleStr}};
+        drawFramedRows(titleText, {{gridTypeLabel, gridTypeStr},
+                                   {cabinetPosLabel, gridPositionStr},
+                                   {liftBarPosLabel, liftBarPositionStr},
+                                   {pickPointsLabel, pickPointsNoStr},
+                                   {nearestHoleLabel, nearestHoleStr},
+                                   {actualAngleLabel, actualAngleStr}});
     else
-        rows = {{cabinetPosLabel, gridPositionStr}};
-    PrintingWdgBase::draw();
-    drawFrame();
+        drawFramedRows(titleText, {{cabinetPosLabel, gridPositionStr}});
 }
 
-#define HARDCOPY_RIGGING_GRID_ROW(Name, ...)                                                       \
-    static const RiggingGridBlockType Name##Row{__VA_ARGS__};                                      \
-    const RiggingGridBlockType& Name::typeValues = Name##Row;                                      \
-    std::string Name::viewTarget = Name##Row.viewTarget;                                           \
-    std::string Name::classType = #Name;                                                           \
-    Name::~Name() = default;
-
-HARDCOPY_RIGGING_GRID_ROW(Q4NCArrayRiggingGridPrnWdg, .viewTarget = "Q4NCSpeakerArray",
-                          .read = readFullGrid<Q4NCSpeakerArray>, .ownGridText = "Q4NC grid",
-                          .liftingBarFromModel = true)
-HARDCOPY_RIGGING_GRID_ROW(Q4NMArrayRiggingGridPrnWdg, .viewTarget = "Q4NMSpeakerArray",
-                          .read = readFullGrid<Q4NMSpeakerArray>, .knowsLowCostGrid = true,
-                          .ownGridText = "Q4NM grid", .liftingBarFromModel = true)
-HARDCOPY_RIGGING_GRID_ROW(Q4NMDArrayRiggingGridPrnWdg, .viewTarget = "Q4NMDSpeakerArray",
-                          .read = readFullGrid<Q4NMDSpeakerArray>, .knowsLowCostGrid = true,
-                          .ownGridText = "Q4NMD grid", .liftingBarFromModel = true)
-HARDCOPY_RIGGING_GRID_ROW(Q4NMDMixedArrayRiggingGridPrnWdg, .viewTarget = "Q4NMDMixedSpeakerArray",
-                          .read = readFullGrid<Q4NMDMixedSpeakerArray>, .knowsLowCostGrid = true,
-                          .ownGridText = "Q4NMDMixed grid", .liftingBarFromModel = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCArrayRiggingGridPrnWdg, .viewTarget = "Q4NCSpeakerArray",
+                           .read = readFullGrid<Q4NCSpeakerArray>, .ownGridText = "Q4NC grid",
+                           .liftingBarFromModel = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMArrayRiggingGridPrnWdg, .viewTarget = "Q4NMSpeakerArray",
+                           .read = readFullGrid<Q4NMSpeakerArray>, .knowsLowCostGrid = true,
+                           .ownGridText = "Q4NM grid", .liftingBarFromModel = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDArrayRiggingGridPrnWdg, .viewTarget = "Q4NMDSpeakerArray",
+                           .read = readFullGrid<Q4NMDSpeakerArray>, .knowsLowCostGrid = true,
+                           .ownGridText = "Q4NMD grid", .liftingBarFromModel = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDMixedArrayRiggingGridPrnWdg, .viewTarget = "Q4NMDMixedSpeakerArray",
+                           .read = readFullGrid<Q4NMDMixedSpeakerArray>, .knowsLowCostGrid = true,
+                           .ownGridText = "Q4NMDMixed grid", .liftingBarFromModel = true)
 // The Q4NCD types hang from the Q4NC grid.
-HARDCOPY_RIGGING_GRID_ROW(Q4NCDArrayRiggingGridPrnWdg, .viewTarget = "Q4NCDSpeakerArray",
-                          .read = readFullGrid<Q4NCDSpeakerArray>, .ownGridText = "Q4NC grid",
-                          .liftingBarFromModel = true)
-HARDCOPY_RIGGING_GRID_ROW(Q4NCDMixedArrayRiggingGridPrnWdg, .viewTarget = "Q4NCDMixedSpeakerArray",
-                          .read = readFullGrid<Q4NCDMixedSpeakerArray>, .ownGridText = "Q4NCDMixed grid",
-                          .liftingBarFromModel = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDArrayRiggingGridPrnWdg, .viewTarget = "Q4NCDSpeakerArray",
+                           .read = readFullGrid<Q4NCDSpeakerArray>, .ownGridText = "Q4NC grid",
+                           .liftingBarFromModel = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDMixedArrayRiggingGridPrnWdg, .viewTarget = "Q4NCDMixedSpeakerArray",
+                           .read = readFullGrid<Q4NCDMixedSpeakerArray>, .ownGridText = "Q4NCDMixed grid",
+                           .liftingBarFromModel = true)
 // Stacks know only 'c' and 'n'.
-HARDCOPY_RIGGING_GRID_ROW(Q4NMStackRiggingGridPrnWdg, .viewTarget = "Q4NMStack", .read = readFullGrid<Q4NMStack>,
-                          .ownGridText = "Q4NM grid")
-HARDCOPY_RIGGING_GRID_ROW(Q4NCStackRiggingGridPrnWdg, .viewTarget = "Q4NCStack", .read = readFullGrid<Q4NCStack>,
-                          .ownGridText = "Q4NC grid", .liftingBarFromModel = true)
-HARDCOPY_RIGGING_GRID_ROW(Q4NMDStackRiggingGridPrnWdg, .viewTarget = "Q4NMDStack", .read = readFullGrid<Q4NMDStack>,
-                          .ownGridText = "Q4NMD grid")
-HARDCOPY_RIGGING_GRID_ROW(Q4NMDMixedStackRiggingGridPrnWdg, .viewTarget = "Q4NMDMixedStack",
-                          .read = readFullGrid<Q4NMDMixedStack>, .ownGridText = "Q4NMDMixed grid")
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMStackRiggingGridPrnWdg, .viewTarget = "Q4NMStack", .read = readFullGrid<Q4NMStack>,
+                           .ownGridText = "Q4NM grid")
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCStackRiggingGridPrnWdg, .viewTarget = "Q4NCStack", .read = readFullGrid<Q4NCStack>,
+                           .ownGridText = "Q4NC grid", .liftingBarFromModel = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDStackRiggingGridPrnWdg, .viewTarget = "Q4NMDStack", .read = readFullGrid<Q4NMDStack>,
+                           .ownGridText = "Q4NMD grid")
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDMixedStackRiggingGridPrnWdg, .viewTarget = "Q4NMDMixedStack",
+                           .read = readFullGrid<Q4NMDMixedStack>, .ownGridText = "Q4NMDMixed grid")
 // Without a bar of their own these two print "---" there, as the other stacks without one do.
-HARDCOPY_RIGGING_GRID_ROW(Q4NCDStackRiggingGridPrnWdg, .viewTarget = "Q4NCDStack", .read = readFullGrid<Q4NCDStack>,
-                          .ownGridText = "Q4NC grid")
-HARDCOPY_RIGGING_GRID_ROW(Q4NCDMixedStackRiggingGridPrnWdg, .viewTarget = "Q4NCDMixedStack",
-                          .read = readFullGrid<Q4NCDMixedStack>, .ownGridText = "Q4NCDMixed grid")
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDStackRiggingGridPrnWdg, .viewTarget = "Q4NCDStack", .read = readFullGrid<Q4NCDStack>,
+                           .ownGridText = "Q4NC grid")
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDMixedStackRiggingGridPrnWdg, .viewTarget = "Q4NCDMixedStack",
+                           .read = readFullGrid<Q4NCDMixedStack>, .ownGridText = "Q4NCDMixed grid")
 
-HARDCOPY_RIGGING_GRID_ROW(Q4NArrayRiggingGridPrnWdg, .viewTarget = "Q4NSpeakerArray",
-                          .read = readGridPosition<Q4NSpeakerArray>, .fullForm = false)
-HARDCOPY_RIGGING_GRID_ROW(Q4NDArrayRiggingGridPrnWdg, .viewTarget = "Q4NDSpeakerArray",
-                          .read = readGridPosition<Q4NDSpeakerArray>, .fullForm = false)
-HARDCOPY_RIGGING_GRID_ROW(Q4NDMixedArrayRiggingGridPrnWdg, .viewTarget = "Q4NDMixedSpeakerArray",
-                          .read = readGridPosition<Q4NDMixedSpeakerArray>, .fullForm = false)
-HARDCOPY_RIGGING_GRID_ROW(Q4NStackRiggingGridPrnWdg, .viewTarget = "Q4NStack", .read = readGridPosition<Q4NStack>,
-                          .fullForm = false)
-HARDCOPY_RIGGING_GRID_ROW(Q4NBArrayRiggingGridPrnWdg, .viewTarget = "Q4NBSpeakerArray",
-                          .read = readGridPosition<Q4NBSpeakerArray>, .fullForm = false)
-HARDCOPY_RIGGING_GRID_ROW(Q4NBDMixedArrayRiggingGridPrnWdg, .viewTarget = "Q4NBDMixedSpeakerArray",
-                          .read = readGridPosition<Q4NBDMixedSpeakerArray>, .fullForm = false)
-HARDCOPY_RIGGING_GRID_ROW(Q4NBStackRiggingGridPrnWdg, .viewTarget = "Q4NBStack", .read = readGridPosition<Q4NBStack>,
-                          .fullForm = false)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NArrayRiggingGridPrnWdg, .viewTarget = "Q4NSpeakerArray",
+                           .read = readGridPosition<Q4NSpeakerArray>, .fullForm = false)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NDArrayRiggingGridPrnWdg, .viewTarget = "Q4NDSpeakerArray",
+                           .read = readGridPosition<Q4NDSpeakerArray>, .fullForm = false)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NDMixedArrayRiggingGridPrnWdg, .viewTarget = "Q4NDMixedSpeakerArray",
+                           .read = readGridPosition<Q4NDMixedSpeakerArray>, .fullForm = false)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NStackRiggingGridPrnWdg, .viewTarget = "Q4NStack", .read = readGridPosition<Q4NStack>,
+                           .fullForm = false)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NBArrayRiggingGridPrnWdg, .viewTarget = "Q4NBSpeakerArray",
+                           .read = readGridPosition<Q4NBSpeakerArray>, .fullForm = false)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NBDMixedArrayRiggingGridPrnWdg, .viewTarget = "Q4NBDMixedSpeakerArray",
+                           .read = readGridPosition<Q4NBDMixedSpeakerArray>, .fullForm = false)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NBStackRiggingGridPrnWdg, .viewTarget = "Q4NBStack", .read = readGridPosition<Q4NBStack>,
+                           .fullForm = false)

@@ -1,26 +1,6 @@
 #include <hardcopy/RiggingLoadsPrnWdgs.h>
 
-#include <canvas/TBitmap.h>
-
-#include <modelcore/Q4NBDMixedSpeakerArray.h>
-#include <modelcore/Q4NBSpeakerArray.h>
-#include <modelcore/Q4NBStack.h>
-#include <modelcore/Q4NCDMixedSpeakerArray.h>
-#include <modelcore/Q4NCDMixedStack.h>
-#include <modelcore/Q4NCDSpeakerArray.h>
-#include <modelcore/Q4NCDStack.h>
-#include <modelcore/Q4NCSpeakerArray.h>
-#include <modelcore/Q4NCStack.h>
-#include <modelcore/Q4NDMixedSpeakerArray.h>
-#include <modelcore/Q4NDSpeakerArray.h>
-#include <modelcore/Q4NMDMixedSpeakerArray.h>
-#include <modelcore/Q4NMDMixedStack.h>
-#include <modelcore/Q4NMDSpeakerArray.h>
-#include <modelcore/Q4NMDStack.h>
-#include <modelcore/Q4NMSpeakerArray.h>
-#include <modelcore/Q4NMStack.h>
-#include <modelcore/Q4NSpeakerArray.h>
-#include <modelcore/Q4NStack.h>
+#include "RiggingBlockRows.h"
 
 // What a loads block reads of its group's last calculation; what its kind does not print stays 0.
 struct LoadsReading {
@@ -111,79 +91,60 @@ void RiggingLoadsBlockPrnWdg::setBoSpeakerGroup(SpeakerGroup* group)
 
 void RiggingLoadsBlockPrnWdg::measure()
 {
-    if (targetBitmap == nullptr)
-        return;
-    TCanvas* c = targetBitmap->Canvas;
-    firstRowY = 2;
-    titleX = 2;
-    labelX = c->TextWidth("Pl");
-    valueX = c->TextWidth(" PlCenter of gravity: ");
-    rowHeight = c->TextHeight(" PlZ position: ");
-    width = c->TextWidth(" PlCenter of gravity: 1000.00 ");
-    height = static_cast<int>(rowHeight * 6.2);
+    measureFramedRows(" PlCenter of gravity: ", " PlCenter of gravity: 1000.00 ", 6.2);
 }
 
 void RiggingLoadsBlockPrnWdg::draw()
 {
-    title = titleText;
     if (type.stack)
         // The fifth line stays blank: the block is as high as an array's.
-        rows = {{verdict(safetyLevel), ""},
-                {forceLabel, forceStr},
-                {cogLabel, centerOfGravityStr},
-                {totalMassLabel, totalMassStr},
-                {"", ""}};
+        drawFramedRows(titleText, {{verdict(safetyLevel), ""},
+                                   {forceLabel, forceStr},
+                                   {cogLabel, centerOfGravityStr},
+                                   {totalMassLabel, totalMassStr},
+                                   {"", ""}});
     else
-        rows = {{verdict(safetyLevel), ""},
-                {frontPickLoadLabel, frontPickLoadStr},
-                {rearPickLoadLabel, rearPickLoadStr},
-                {cogLabel, centerOfGravityStr},
-                {totalMassLabel, totalMassStr}};
-    PrintingWdgBase::draw();
-    drawFrame();
+        drawFramedRows(titleText, {{verdict(safetyLevel), ""},
+                                   {frontPickLoadLabel, frontPickLoadStr},
+                                   {rearPickLoadLabel, rearPickLoadStr},
+                                   {cogLabel, centerOfGravityStr},
+                                   {totalMassLabel, totalMassStr}});
 }
 
-#define HARDCOPY_RIGGING_LOADS_ROW(Name, ...)                                                      \
-    static const RiggingLoadsBlockType Name##Row{__VA_ARGS__};                                     \
-    const RiggingLoadsBlockType& Name::typeValues = Name##Row;                                     \
-    std::string Name::viewTarget = Name##Row.viewTarget;                                           \
-    std::string Name::classType = #Name;                                                           \
-    Name::~Name() = default;
-
-HARDCOPY_RIGGING_LOADS_ROW(Q4NArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NSpeakerArray", .read = readArray<Q4NSpeakerArray>)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NCArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NCSpeakerArray",
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NSpeakerArray", .read = readArray<Q4NSpeakerArray>)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NCSpeakerArray",
                            .read = readArray<Q4NCSpeakerArray>)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NMArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NMSpeakerArray",
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NMSpeakerArray",
                            .read = readArray<Q4NMSpeakerArray>)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NDArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NDSpeakerArray",
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NDArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NDSpeakerArray",
                            .read = readArray<Q4NDSpeakerArray>)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NMDArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NMDSpeakerArray",
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NMDSpeakerArray",
                            .read = readArray<Q4NMDSpeakerArray>)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NMDMixedArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NMDMixedSpeakerArray",
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDMixedArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NMDMixedSpeakerArray",
                            .read = readArray<Q4NMDMixedSpeakerArray>)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NDMixedArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NDMixedSpeakerArray",
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NDMixedArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NDMixedSpeakerArray",
                            .read = readArray<Q4NDMixedSpeakerArray>)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NCDArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NCDSpeakerArray",
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NCDSpeakerArray",
                            .read = readArray<Q4NCDSpeakerArray>)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NCDMixedArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NCDMixedSpeakerArray",
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDMixedArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NCDMixedSpeakerArray",
                            .read = readArray<Q4NCDMixedSpeakerArray>)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NBArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NBSpeakerArray",
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NBArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NBSpeakerArray",
                            .read = readArray<Q4NBSpeakerArray>)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NBDMixedArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NBDMixedSpeakerArray",
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NBDMixedArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NBDMixedSpeakerArray",
                            .read = readArray<Q4NBDMixedSpeakerArray>)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NStackRiggingLoadsPrnWdg, .viewTarget = "Q4NStack", .read = readStack<Q4NStack>,
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NStackRiggingLoadsPrnWdg, .viewTarget = "Q4NStack", .read = readStack<Q4NStack>,
                            .stack = true)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NMStackRiggingLoadsPrnWdg, .viewTarget = "Q4NMStack", .read = readStack<Q4NMStack>,
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMStackRiggingLoadsPrnWdg, .viewTarget = "Q4NMStack", .read = readStack<Q4NMStack>,
                            .stack = true)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NCStackRiggingLoadsPrnWdg, .viewTarget = "Q4NCStack", .read = readStack<Q4NCStack>,
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCStackRiggingLoadsPrnWdg, .viewTarget = "Q4NCStack", .read = readStack<Q4NCStack>,
                            .stack = true)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NMDStackRiggingLoadsPrnWdg, .viewTarget = "Q4NMDStack", .read = readStack<Q4NMDStack>,
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDStackRiggingLoadsPrnWdg, .viewTarget = "Q4NMDStack", .read = readStack<Q4NMDStack>,
                            .stack = true)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NMDMixedStackRiggingLoadsPrnWdg, .viewTarget = "Q4NMDMixedStack",
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDMixedStackRiggingLoadsPrnWdg, .viewTarget = "Q4NMDMixedStack",
                            .read = readStack<Q4NMDMixedStack>, .stack = true)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NCDStackRiggingLoadsPrnWdg, .viewTarget = "Q4NCDStack", .read = readStack<Q4NCDStack>,
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDStackRiggingLoadsPrnWdg, .viewTarget = "Q4NCDStack", .read = readStack<Q4NCDStack>,
                            .stack = true)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NCDMixedStackRiggingLoadsPrnWdg, .viewTarget = "Q4NCDMixedStack",
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDMixedStackRiggingLoadsPrnWdg, .viewTarget = "Q4NCDMixedStack",
                            .read = readStack<Q4NCDMixedStack>, .stack = true)
-HARDCOPY_RIGGING_LOADS_ROW(Q4NBStackRiggingLoadsPrnWdg, .viewTarget = "Q4NBStack", .read = readStack<Q4NBStack>,
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NBStackRiggingLoadsPrnWdg, .viewTarget = "Q4NBStack", .read = readStack<Q4NBStack>,
                            .stack = true)

@@ -1,26 +1,6 @@
 #include <hardcopy/SpkBoundariesPrnWdgs.h>
 
-#include <canvas/TBitmap.h>
-
-#include <modelcore/Q4NBDMixedSpeakerArray.h>
-#include <modelcore/Q4NBSpeakerArray.h>
-#include <modelcore/Q4NBStack.h>
-#include <modelcore/Q4NCDMixedSpeakerArray.h>
-#include <modelcore/Q4NCDMixedStack.h>
-#include <modelcore/Q4NCDSpeakerArray.h>
-#include <modelcore/Q4NCDStack.h>
-#include <modelcore/Q4NCSpeakerArray.h>
-#include <modelcore/Q4NCStack.h>
-#include <modelcore/Q4NDMixedSpeakerArray.h>
-#include <modelcore/Q4NDSpeakerArray.h>
-#include <modelcore/Q4NMDMixedSpeakerArray.h>
-#include <modelcore/Q4NMDMixedStack.h>
-#include <modelcore/Q4NMDSpeakerArray.h>
-#include <modelcore/Q4NMDStack.h>
-#include <modelcore/Q4NMSpeakerArray.h>
-#include <modelcore/Q4NMStack.h>
-#include <modelcore/Q4NSpeakerArray.h>
-#include <modelcore/Q4NStack.h>
+#include "RiggingBlockRows.h"
 
 struct SpkBoundariesBlockType {
     const char* viewTarget;
@@ -62,32 +42,16 @@ void SpkBoundariesBlockPrnWdg::setBoSpeakerGroup(SpeakerGroup* group)
 
 void SpkBoundariesBlockPrnWdg::measure()
 {
-    if (targetBitmap == nullptr)
-        return;
-    TCanvas* c = targetBitmap->Canvas;
-    firstRowY = 2;
-    titleX = 2;
-    labelX = c->TextWidth("Pl");
-    valueX = c->TextWidth(" PlHighest point: ");
-    rowHeight = c->TextHeight(" PlZ position: ");
-    width = c->TextWidth(" PlHighest point: 100.00 ");
-    height = static_cast<int>(rowHeight * 3.2);
+    measureFramedRows(" PlHighest point: ", " PlHighest point: 100.00 ", 3.2);
 }
 
 void SpkBoundariesBlockPrnWdg::draw()
 {
-    title = titleText;
-    rows = {{highestPointLabel, highestPointStr}, {lowestPointLabel, lowestPointStr}};
-    PrintingWdgBase::draw();
-    drawFrame();
+    drawFramedRows(titleText, {{highestPointLabel, highestPointStr}, {lowestPointLabel, lowestPointStr}});
 }
 
 #define HARDCOPY_SPK_BOUNDARIES_ROW(Name, Group, Target)                                           \
-    static const SpkBoundariesBlockType Name##Row{.viewTarget = Target, .heights = heightsOf<Group>}; \
-    const SpkBoundariesBlockType& Name::typeValues = Name##Row;                                    \
-    std::string Name::viewTarget = Name##Row.viewTarget;                                           \
-    std::string Name::classType = #Name;                                                           \
-    Name::~Name() = default;
+    HARDCOPY_RIGGING_BLOCK_ROW(Name, .viewTarget = Target, .heights = heightsOf<Group>)
 
 HARDCOPY_SPK_BOUNDARIES_ROW(Q4NArraySpkBoundariesPrnWdg, Q4NSpeakerArray, "Q4NSpeakerArray")
 HARDCOPY_SPK_BOUNDARIES_ROW(Q4NCArraySpkBoundariesPrnWdg, Q4NCSpeakerArray, "Q4NCSpeakerArray")

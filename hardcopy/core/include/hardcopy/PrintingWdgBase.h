@@ -6,6 +6,7 @@
 #include <vector>
 
 class TBitmap;
+class TCanvas;
 
 // A block printed on a page (the border, the venue view, the speaker, controller and settings
 // blocks): a rectangle on the page bitmap with an optional title line and labelled rows. A page
@@ -48,6 +49,10 @@ public:
     void drawFrame();
 
 protected:
+    // The common layout of the rows, measured on `canvas`: title and labels near the left edge,
+    // values from the width of `valueColumn`, rows as high as `lineSample`.
+    void layOutRows(const TCanvas& canvas, const std::string& valueColumn, const std::string& lineSample);
+
     int height = 0;
     int width = 0;
     int top = 0;

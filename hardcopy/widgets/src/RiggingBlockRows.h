@@ -1,0 +1,61 @@
+#pragma once
+
+// What the sources of the rigging block families share: the layout of the framed rows, the
+// nineteen group classes their rows read, and the macro that defines a thin class from its row.
+
+#include <hardcopy/RiggingBlockPrnWdg.h>
+
+#include <canvas/TBitmap.h>
+
+#include <modelcore/Q4NBDMixedSpeakerArray.h>
+#include <modelcore/Q4NBSpeakerArray.h>
+#include <modelcore/Q4NBStack.h>
+#include <modelcore/Q4NCDMixedSpeakerArray.h>
+#include <modelcore/Q4NCDMixedStack.h>
+#include <modelcore/Q4NCDSpeakerArray.h>
+#include <modelcore/Q4NCDStack.h>
+#include <modelcore/Q4NCSpeakerArray.h>
+#include <modelcore/Q4NCStack.h>
+#include <modelcore/Q4NDMixedSpeakerArray.h>
+#include <modelcore/Q4NDSpeakerArray.h>
+#include <modelcore/Q4NMDMixedSpeakerArray.h>
+#include <modelcore/Q4NMDMixedStack.h>
+#include <modelcore/Q4NMDSpeakerArray.h>
+#include <modelcore/Q4NMDStack.h>
+#include <modelcore/Q4NMSpeakerArray.h>
+#include <modelcore/Q4NMStack.h>
+#include <modelcore/Q4NSpeakerArray.h>
+#include <modelcore/Q4NStack.h>
+
+#include <utility>
+
+template <class SpecBaseT, class TypeT>
+void RiggingBlockPrnWdg<SpecBaseT, TypeT>::measureFramedRows(const char* labelColumn, const char* widestLine,
+                                                               double lines)
+{
+    if (this->targetBitmap == nullptr)
+        return;
+    TCanvas* c = this->targetBitmap->Canvas;
+    this->layOutRows(*c, labelColumn, " PlZ position: ");
+    this->width = c->TextWidth(widestLine);
+    this->height = static_cast<int>(this->rowHeight * lines);
+}
+
+template <class SpecBaseT, class TypeT>
+void RiggingBlockPrnWdg<SpecBaseT, TypeT>::drawFramedRows(const char* titleText,
+                                                            std::vector<PrintingWdgBase::WdgVar> blockRows)
+{
+    this->title = titleText;
+    this->rows = std::move(blockRows);
+    this->PrintingWdgBase::draw();
+    this->drawFrame();
+}
+
+// Defines the thin class `Name` from its row, given as designated initialisers of the family's
+// `Type`; the row's `viewTarget` is the group class it prints.
+#define HARDCOPY_RIGGING_BLOCK_ROW(Name, ...)                                                      \
+    static const Name::Type Name##Row{__VA_ARGS__};                                                \
+    const Name::Type& Name::typeValues = Name##Row;                                                \
+    std::string Name::viewTarget = Name##Row.viewTarget;                                           \
+    std::string Name::classType = #Name;                                                           \
+    Name::~Name() = default;

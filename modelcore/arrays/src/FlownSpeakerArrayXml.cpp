@@ -82,9 +82,7 @@ xmlNode* FlownSpeakerArray::createXmlNode()
     xmlSetFloatProp(node.get(), "MaxHeight", getMaxHeight());
     xmlSetFloatProp(node.get(), "MinHeight", getMinHeight());
     if (is2DProject()) {
-        xmlSetFloatProp(node.get(), "CovStartBk0", covStartBk[0]);
-        xmlSetFloatProp(node.get(), "CovStartBk1", covStartBk[1]);
-        xmlSetFloatProp(node.get(), "CovStartBk2", covStartBk[2]);
+        writeCoverageStartBackups(node.get(), covStartBk);
     }
     xmlSetBoolProp(node.get(), "ManualDesign", getManualDesign());
     writeRiggingAttributes(node.get());
@@ -133,9 +131,7 @@ void FlownSpeakerArray::loadFromXml(xmlNode* node)
     setMaxHeight(heightProp(node, "MaxHeight"));
     setMinHeight(heightProp(node, "MinHeight"));
     if (is2DProject()) {
-        covStartBk[0] = heightProp(node, "CovStartBk0");
-        covStartBk[1] = heightProp(node, "CovStartBk1");
-        covStartBk[2] = heightProp(node, "CovStartBk2");
+        readCoverageStartBackups(node, type.className, covStartBk);
     }
     rebuildPatchConf();
     setManualDesign(false);
@@ -180,11 +176,7 @@ void FlownSpeakerArray::copyDesignValues(xmlNode* node)
     }
     if (is2DProject()) {
         try {
-            const double b0 = heightProp(node, "CovStartBk0");
-            covStartBk[0] = b0;
-            const double b1 = heightProp(node, "CovStartBk1");
-            covStartBk[1] = b1;
-            covStartBk[2] = heightProp(node, "CovStartBk2");
+            readCoverageStartBackups(node, type.className, covStartBk);
         } catch (const RecoverableException&) {
         }
     }

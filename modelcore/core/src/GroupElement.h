@@ -81,3 +81,19 @@ auto linkedPatchConf(xmlNode* links, bool alreadyLinked, const std::string& clas
                              std::to_string(index) + " names a " + conf->getClassType() + ", not a " + patchConfClass);
     return std::pair{typed, index};
 }
+
+// The coverage-start backups a 2D project keeps with each group, as attributes in order.
+inline void writeCoverageStartBackups(xmlNode* node, const double (&backups)[3])
+{
+    xmlSetFloatProp(node, "CovStartBk0", backups[0]);
+    xmlSetFloatProp(node, "CovStartBk1", backups[1]);
+    xmlSetFloatProp(node, "CovStartBk2", backups[2]);
+}
+
+// Read in order: the first that is no height is refused (ProjectLoadE), the earlier ones are taken.
+inline void readCoverageStartBackups(xmlNode* node, const std::string& className, double (&backups)[3])
+{
+    backups[0] = groupHeightProp(node, "CovStartBk0", className);
+    backups[1] = groupHeightProp(node, "CovStartBk1", className);
+    backups[2] = groupHeightProp(node, "CovStartBk2", className);
+}

@@ -61,9 +61,7 @@ xmlNode* GroundStack::createXmlNode()
     if (f.subHeightAfterMinHeight)
         xmlSetFloatProp(node.get(), "SubHeight", subHeight);
     if (is2DProject()) {
-        xmlSetFloatProp(node.get(), "CovStartBk0", covStartBk[0]);
-        xmlSetFloatProp(node.get(), "CovStartBk1", covStartBk[1]);
-        xmlSetFloatProp(node.get(), "CovStartBk2", covStartBk[2]);
+        writeCoverageStartBackups(node.get(), covStartBk);
     }
     xmlSetBoolProp(node.get(), "ManualDesign", getManualDesign());
     if (f.gridType)
@@ -183,9 +181,7 @@ void GroundStack::loadFromXml(xmlNode* node)
     setMaxHeight(heightProp(node, "MaxHeight"));
     setMinHeight(heightProp(node, "MinHeight"));
     if (is2DProject()) {
-        covStartBk[0] = heightProp(node, "CovStartBk0");
-        covStartBk[1] = heightProp(node, "CovStartBk1");
-        covStartBk[2] = heightProp(node, "CovStartBk2");
+        readCoverageStartBackups(node, type.className, covStartBk);
     }
     rebuildPatchConf();
     setManualDesign(false);
@@ -258,11 +254,7 @@ void GroundStack::copyDesignValues(xmlNode* node)
     }
     if (is2DProject()) {
         try {
-            const double b0 = heightProp(node, "CovStartBk0");
-            covStartBk[0] = b0;
-            const double b1 = heightProp(node, "CovStartBk1");
-            covStartBk[1] = b1;
-            covStartBk[2] = heightProp(node, "CovStartBk2");
+            readCoverageStartBackups(node, type.className, covStartBk);
         } catch (const RecoverableException&) {
         }
     }

@@ -35,10 +35,7 @@ public:
     // A 3D venue with one 60 x 40 m floor rising 3 m towards the back.
     void build()
     {
-        venue->changeTo3DProject();
-        venue->projectName = GetParam().name;
-        emptyVenue();
-        ASSERT_NE(project_test::addFloor(areas(), 5.0, 60.0, 3.0, -20.0, 40.0), nullptr);
+        ASSERT_TRUE(project_test::makeSampleVenue(*this, GetParam().name));
         GetParam().arrays(*this);
     }
 

@@ -62,6 +62,16 @@ inline AudienceArea* addFloor(AudAreas& areas, double x, double length, double r
     return floor;
 }
 
+// The sample projects' venue: a new 3D project named `name`, emptied, with one 60 x 40 m floor
+// rising 3 m towards the back; false when the floor could not be made.
+inline bool makeSampleVenue(venue_test::VenueScene& scene, const char* name)
+{
+    venue->changeTo3DProject();
+    venue->projectName = name;
+    scene.emptyVenue();
+    return addFloor(scene.areas(), 5.0, 60.0, 3.0, -20.0, 40.0) != nullptr;
+}
+
 // Saves the venue's project as `file` in the test's folder, which the schema must accept; reopens
 // it, lets `reopened` check what came back, saves it again and wants the same bytes. Gives the
 // saved file's path.

@@ -92,6 +92,13 @@ plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays m
 # same cabinets: both build on the arrays folder.
 plenaro_folder(modelcore/stacks USES modelcore/core modelcore/analyses modelcore/arrays modelcore/patchconfs)
 
+# entrylogic's folders. The dispatchers of core hold one presenter of every type, which the family folders
+# register; the presenters build on core's frame, exceptions and views.
+plenaro_folder(entrylogic/core USES entrylogic/speakers entrylogic/patchconfs entrylogic/rigging)
+plenaro_folder(entrylogic/speakers USES entrylogic/core)
+plenaro_folder(entrylogic/patchconfs USES entrylogic/core)
+plenaro_folder(entrylogic/rigging USES entrylogic/core)
+
 # Tools and benchmarks. A benchmark may build a host's source to time what the host draws.
 plenaro_links(icongen FOLDER tools/icongen PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
 # The host's session module links the presenter library, which the program itself never links.

@@ -4,6 +4,7 @@
 // names give them, and the host's own events.
 
 #include "SessionModule.h"
+#include "SessionParts.h"
 
 #include "PrintCommand.h"
 #include "ProjectReport.h"
@@ -40,21 +41,7 @@
 
 namespace {
 
-// A line that cannot be read: printed with its number, skipped.
-struct LineError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// What one line made the system do, in order.
-struct LineRecord {
-    std::vector<std::string> slots;
-    std::vector<std::pair<std::string, bool>> questions;
-    std::vector<std::string> warnings;
-    std::string refusalClass;
-    std::string refusal;
-    std::vector<std::pair<std::string, std::string>> outputs;
-    std::vector<std::string> notes;
-};
+using namespace session;
 
 class Recorder : public relay_slots::Listener {
 public:
@@ -77,91 +64,6 @@ public:
         }
         return question ? (yes ? 1 : 0) : 1;
     }
-};
-
-std::string jsonText(const std::string& s)
-{
-    std::string out = "\"";
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
-
-std::string number(double v)
-{
-    std::ostringstream s;
-    s.precision(10);
-    s << v;
-    const std::string t = s.str();
-    return t == "inf" || t == "-inf" || t == "nan" || t == "-nan" ? "null" : t;
-}
-
-// The words of a line: blanks part them, "..." holds blanks, "" is an empty text.
-std::vector<std::string> wordsOf(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t') {
-            ++i;
-            continue;
-        }
-        if (line[i] == '"') {
-            const std::size_t end = line.find('"', i + 1);
-            if (end == std::string::npos)
-                throw LineError("a text opened with \" is not closed");
-            words.push_back(line.substr(i + 1, end - i - 1));
-            i = end + 1;
-            if (i < line.size() && line[i] != ' ' && line[i] != '\t')
-                throw LineError("a closing \" must end the word");
-            continue;
-        }
-        std::size_t end = i;
-        while (end < line.size() && line[end] != ' ' && line[end] != '\t')
-            ++end;
-        words.push_back(line.substr(i, end - i));
-        i = end;
-    }
-    return words;
-}
-
-int intArg(const std::string& w, const char* what)
-{
-    int v = 0;
-    const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-    if (ec != std::errc() || p != w.data() + w.size())
-        throw LineError(std::string(what) + " takes a whole number, not \"" + w + "\"");
-    return v;
-}
-
-bool boolArg(const std::string& w, const char* what)
-{
-    if (w == "true")
-        return true;
-    if (w == "false")
-        return false;
-    throw LineError(std::string(what) + " takes true or false, not \"" + w + "\"");
-}
-
-// The reference outputs start from these, so that an output the operation did not fill shows.
-constexpr int intSentinel = -99999;
-
-struct Operation {
-    // Argument kinds: i int, b bool, t text; "n" an optional count, "*" any words the call reads.
-    std::string args;
-    std::string help;
-    std::function<void(const std::vector<std::string>&, LineRecord&)> call;
 };
 
 class Session {
@@ -264,6 +166,8 @@ private:
                 intArg(args[i], name.c_str());
             else if (op.args[i] == 'b')
                 boolArg(args[i], name.c_str());
+            else if (op.args[i] == 'd')
+                doubleArg(args[i], name.c_str());
         }
         try {
             op.call(args, record);
@@ -462,6 +366,11 @@ private:
                                                          view().setAnalysePoint2d(intArg(a[0], ""), intArg(a[1], ""),
                                                                                   intArg(a[2], ""));
                                                      }};
+
+        // The presenters' lines, a part for each group of them.
+        for (const SessionPart& part : sessionParts())
+            if (part.define != nullptr)
+                part.define(operations, context);
     }
 
     std::string stateJson() const
@@ -516,7 +425,11 @@ private:
               << ", \"y\": " << number(sfr->getAnalysePointY(i)) << ", \"z\": " << number(sfr->getAnalysePointZ(i))
               << ", \"enabled\": " << (sfr->getAnalysePointEnabled(i) ? "true" : "false")
               << ", \"locked\": " << (sfr->getAnalysePointLocked(i) ? "true" : "false") << "}";
-        s << "]}";
+        s << "]";
+        for (const SessionPart& part : sessionParts())
+            if (part.state != nullptr)
+                part.state(s);
+        s << "}";
         return s.str();
     }
 
@@ -564,8 +477,9 @@ private:
     const SessionRequest& request;
     HostWindow window;
     Recorder recorder;
-    std::map<std::string, Operation> operations;
+    OperationTable operations;
     int status = 0;
+    SessionContext context{window, status};
 };
 
 } // namespace

@@ -1,0 +1,116 @@
+#include "SessionParts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace session {
+
+std::string jsonText(const std::string& s)
+{
+    std::string out = "\"";
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+std::string number(double v)
+{
+    std::ostringstream s;
+    s.precision(10);
+    s << v;
+    const std::string t = s.str();
+    return t == "inf" || t == "-inf" || t == "nan" || t == "-nan" ? "null" : t;
+}
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '"') {
+            const std::size_t end = line.find('"', i + 1);
+            if (end == std::string::npos)
+                throw LineError("a text opened with \" is not closed");
+            words.push_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t')
+                throw LineError("a closing \" must end the word");
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t')
+            ++end;
+        words.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+int intArg(const std::string& w, const char* what)
+{
+    int v = 0;
+    const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+    if (ec != std::errc() || p != w.data() + w.size())
+        throw LineError(std::string(what) + " takes a whole number, not \"" + w + "\"");
+    return v;
+}
+
+bool boolArg(const std::string& w, const char* what)
+{
+    if (w == "true")
+        return true;
+    if (w == "false")
+        return false;
+    throw LineError(std::string(what) + " takes true or false, not \"" + w + "\"");
+}
+
+double doubleArg(const std::string& w, const char* what)
+{
+    // strtod reads the C locale's '.' here: the host never changes the locale.
+    char* end = nullptr;
+    const double v = w.empty() ? 0.0 : std::strtod(w.c_str(), &end);
+    if (w.empty() || end != w.c_str() + w.size() || !std::isfinite(v))
+        throw LineError(std::string(what) + " takes a number, not \"" + w + "\"");
+    return v;
+}
+
+namespace {
+
+std::vector<SessionPart>& parts()
+{
+    static std::vector<SessionPart> all;
+    return all;
+}
+
+} // namespace
+
+const std::vector<SessionPart>& sessionParts() { return parts(); }
+
+bool registerSessionPart(SessionPart part)
+{
+    auto& all = parts();
+    const auto at = std::find_if(all.begin(), all.end(), [&](const SessionPart& p) { return p.name > part.name; });
+    all.insert(at, std::move(part));
+    return true;
+}
+
+} // namespace session

@@ -1,0 +1,77 @@
+#pragma once
+// What the session module's parts share: a line's record, an operation of the script, the helpers
+// that read a line's values and write its outputs, and the registry through which each part (the
+// operations of one group of presenters, in session/) adds its lines and its part of the state.
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+class HostWindow;
+
+namespace session {
+
+// A line that cannot be read: printed with its number, skipped.
+struct LineError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What one line made the system do, in order.
+struct LineRecord {
+    std::vector<std::string> slots;
+    std::vector<std::pair<std::string, bool>> questions;
+    std::vector<std::string> warnings;
+    std::string refusalClass;
+    std::string refusal;
+    // Name and JSON value.
+    std::vector<std::pair<std::string, std::string>> outputs;
+    std::vector<std::string> notes;
+};
+
+struct Operation {
+    // Argument kinds: i int, b bool, d number, t text; "n" an optional count, "*" any words the call reads.
+    std::string args;
+    std::string help;
+    std::function<void(const std::vector<std::string>&, LineRecord&)> call;
+};
+
+using OperationTable = std::map<std::string, Operation>;
+
+// The reference outputs start from these, so that an output the operation did not fill shows.
+constexpr int intSentinel = -99999;
+
+std::string jsonText(const std::string& s);
+// A JSON number; null for infinities and NaN.
+std::string number(double v);
+// The words of a line: blanks part them, "..." holds blanks, "" is an empty text.
+std::vector<std::string> wordsOf(const std::string& line);
+int intArg(const std::string& w, const char* what);
+bool boolArg(const std::string& w, const char* what);
+double doubleArg(const std::string& w, const char* what);
+
+// What a part's operations may use of the running session.
+struct SessionContext {
+    HostWindow& window;
+    // The session's exit status: a host line whose own work failed calls failed().
+    int& status;
+    void failed() { status = status == 0 ? 1 : status; }
+};
+
+// One group of presenters' lines. state (may be null) writes its members of the JSON state object,
+// each as `, "name": value`.
+struct SessionPart {
+    std::string name;
+    void (*define)(OperationTable&, SessionContext&);
+    void (*state)(std::ostream&);
+};
+
+// Every part, in name order (so the state reads the same in every build).
+const std::vector<SessionPart>& sessionParts();
+// For a part's file: `const bool registered = registerSessionPart({...});`.
+bool registerSessionPart(SessionPart part);
+
+} // namespace session

@@ -78,6 +78,19 @@ SpeakerGroup* heirOf(LinkGroup<SpeakerGroup*>& group)
     return nullptr;
 }
 
+// The group a presenter's add() made and selected. An add that made none (the model knows no such
+// class) must end the swap here: the old groups would otherwise go with nothing in their place.
+SpeakerGroup* addedBy(SpeakerEntryViewBase* view, const std::string& type)
+{
+    SpeakerGroup* before = selected();
+    view->add();
+    SpeakerGroup* added = selected();
+    if (added == nullptr || added == before)
+        throw UserInputE("Atempting to add a speaker array of a type the venue can not make: \"" + type + "\".",
+                         "There is no speaker array of the type \"" + type + "\".");
+    return added;
+}
+
 // Selects the group and removes it with the presenter of its class, asking nothing.
 void removeGroup(SpeakerGroup* group, SpeakerEntryViewBase* view)
 {
@@ -124,14 +137,12 @@ void SpeakerEntryViews::sawapType(std::string type)
     SpeakerGroup* replacement = nullptr;
     SpeakerGroup* heirReplacement = nullptr;
     try {
-        newView->add();
-        replacement = s->selected;
+        replacement = addedBy(newView, type);
         const std::string name = replacement->getName();
         replacement->copyFromXmlNode(oldNode.get());
         replacement->setName(name);
         if (heir != nullptr) {
-            newView->add();
-            heirReplacement = s->selected;
+            heirReplacement = addedBy(newView, type);
             heirReplacement->copyFromXmlNode(heirNode.get());
         }
     } catch (...) {

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace entry_test {
@@ -27,17 +28,19 @@ public:
     void copyFromXmlNode(xmlNode*) override { throw std::runtime_error("The settings could not be taken over."); }
 };
 
-// The presenter a host would find for the failing class.
+// The presenter a host would find for the failing class, or for a class the model does not know.
 class FailingArrayView : public SpeakerEntryViewBase {
 public:
+    explicit FailingArrayView(std::string served = "FailingArray") : modelClass(std::move(served)) {}
     void add() override
     {
-        handled([] { venue->speakers->add("FailingArray"); });
+        handled([&] { venue->speakers->add(modelClass); });
     }
     void deleteSelected(bool) override
     {
         handled([] { venue->speakers->remove(); });
     }
+    std::string modelClass;
 };
 
 class TypeSwapTest : public SpeakerEntryTest {
@@ -47,6 +50,7 @@ protected:
         SpeakerEntryTest::SetUp();
         speakers().factory.creators["FailingArray"] = &FailingArray::create;
         views().spkViews["FailingArray"] = new FailingArrayView;
+        views().spkViews["GhostArray"] = new FailingArrayView("GhostArray");
         FailingArray::failInit = false;
     }
     void TearDown() override
@@ -149,6 +153,24 @@ TEST_F(TypeSwapTest, AFailingReplacementKeepsTheOldGroups)
     EXPECT_EQ(speakers().at(1), old);
     EXPECT_EQ(speakers().selected, old);
     EXPECT_EQ(venue->patchConfs->size(), confs);
+    ASSERT_NE(links().geometryLinks.findGroup(old), nullptr);
+    EXPECT_EQ(links().geometryLinks.findGroup(old)->getMaster(), old);
+}
+
+// A presenter whose add makes no group (the model knows no such class): the swap stops before the
+// old groups go.
+TEST_F(TypeSwapTest, AnAddThatMakesNoGroupKeepsTheOldGroups)
+{
+    SpeakerGroup* heir = addGroup("Q4NCSpeakerArray", "heir");
+    SpeakerGroup* old = addGroup("Q4NCSpeakerArray", "old");
+    links().geometryLinks.link(heir, old);
+    EXPECT_EQ(refusal<UserInputE>([&] { views().sawapType("GhostArray"); }),
+              "Atempting to add a speaker array of a type the venue can not make: \"GhostArray\". | "
+              "There is no speaker array of the type \"GhostArray\".");
+    ASSERT_EQ(speakers().size(), 2);
+    EXPECT_EQ(speakers().at(0), heir);
+    EXPECT_EQ(speakers().at(1), old);
+    EXPECT_EQ(speakers().selected, old);
     ASSERT_NE(links().geometryLinks.findGroup(old), nullptr);
     EXPECT_EQ(links().geometryLinks.findGroup(old)->getMaster(), old);
 }

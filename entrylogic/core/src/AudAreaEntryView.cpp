@@ -81,6 +81,18 @@ void setRectangleValue(const RectangleValue& v, const std::string& text)
     });
 }
 
+// The 2D planes are the model's own: none is added there.
+void addArea(void (AudAreas::*add)())
+{
+    handled([add] {
+        if (venue->is2D) {
+            refreshSelection();
+            throw UserInputE("", "There can not be created any audience area in the 2D mode.");
+        }
+        (areas().*add)();
+    });
+}
+
 // Keeps the coverage start of a 2D design's first speaker group on a plane that is switched on:
 // the group remembers a start for each of the three planes, and a plane without a usable one is
 // covered from just inside its near end.
@@ -152,27 +164,8 @@ private:
 AudAreaEntryView::AudAreaEntryView() = default;
 AudAreaEntryView::~AudAreaEntryView() = default;
 
-void AudAreaEntryView::addSimple()
-{
-    handled([] {
-        if (venue->is2D) {
-            refreshSelection();
-            throw UserInputE("", "There can not be created any audience area in the 2D mode.");
-        }
-        areas().addSimple();
-    });
-}
-
-void AudAreaEntryView::addComplex()
-{
-    handled([] {
-        if (venue->is2D) {
-            refreshSelection();
-            throw UserInputE("", "There can not be created any audience area in the 2D mode.");
-        }
-        areas().addComplex();
-    });
-}
+void AudAreaEntryView::addSimple() { addArea(&AudAreas::addSimple); }
+void AudAreaEntryView::addComplex() { addArea(&AudAreas::addComplex); }
 
 void AudAreaEntryView::deleteArea()
 {

@@ -166,7 +166,8 @@ void define(OperationTable& ops, SessionContext&)
     definePointLines(ops);
 }
 
-std::string indexOrNull(int i) { return i < 0 ? "null" : std::to_string(i); }
+// Numbered from 1, as the reports number areas; null for none.
+std::string numberOrNull(int i) { return i < 0 ? "null" : std::to_string(i + 1); }
 
 void state(std::ostream& s)
 {
@@ -174,8 +175,8 @@ void state(std::ostream& s)
     int corner = -1;
     if (auto* polygon = dynamic_cast<ComplexAudArea*>(areas.selected))
         corner = polygon->getSelectedPointIndex();
-    s << ", \"audAreaSelection\": {\"area\": " << indexOrNull(areas.getSelectedIndex())
-      << ", \"cornerPoint\": " << indexOrNull(corner) << ", \"highlighting\": " << flag(areas.getHighlighting())
+    s << ", \"audAreaSelection\": {\"area\": " << numberOrNull(areas.getSelectedIndex())
+      << ", \"cornerPoint\": " << numberOrNull(corner) << ", \"highlighting\": " << flag(areas.getHighlighting())
       << "}, \"planeCovStart\": ";
     SpeakerGroup* g = venue->speakers->size() > 0 ? venue->speakers->at(0) : nullptr;
     if (g == nullptr) {

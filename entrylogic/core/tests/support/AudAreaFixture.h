@@ -2,7 +2,7 @@
 // The audience-area presenters as the host reaches them, on the default 2D project (three planes and
 // one flown array) or on its 3D form, with what they refuse read as the host gets it.
 
-#include "support/SystemFixture.h"
+#include "SystemFixture.h"
 
 #include <entrylogic/AudAreaEntryView.h>
 

@@ -143,28 +143,6 @@ void enterCount(const CountEntry& entry, const Guard& guard, const std::string& 
     replicateSelected();
 }
 
-const char* noSelectionDetail(const SpeakerOpsRow& row)
-{
-    return row.stackGuardWording
-               ? "Attempting to set proprieties of a speaker stack while no speaker stack is selected."
-               : "Atempting to set proprieties of a speaker array while no speaker array is selected.";
-}
-const char* noSelectionMessage(const SpeakerOpsRow& row)
-{
-    return row.stackGuardWording ? "No speaker stack is selected." : "No speaker array is selected.";
-}
-const char* wrongTypeDetail(const SpeakerOpsRow& row)
-{
-    return row.stackGuardWording
-               ? "Attempting to set proprieties of a speaker stack while the wrong type of speaker stack is selected."
-               : "Atempting to set proprieties of a speaker array while the wrong type of speaker array is selected.";
-}
-const char* wrongTypeMessage(const SpeakerOpsRow& row)
-{
-    return row.stackGuardWording ? "The wrong type of speaker stack is selected."
-                                 : "The wrong type of speaker array is selected.";
-}
-
 // Duplicating ---------------------------------------------------------------------------------
 
 std::size_t servedGroups(SpeakerGroup* g)
@@ -222,29 +200,15 @@ SpeakerGroup* servedSelection(const SpeakerOpsRow& row)
     return g != nullptr && g->getClassType() == row.modelClass ? g : nullptr;
 }
 
-SpeakerGroup* guardOf(const SpeakerOpsRow& row)
-{
-    SpeakerGroup* g = selected();
-    if (g == nullptr)
-        throw UserInputE(noSelectionDetail(row), noSelectionMessage(row));
-    if (g->getClassType() != row.modelClass)
-        throw UserInputE(wrongTypeDetail(row), wrongTypeMessage(row));
-    return g;
-}
-
-void duplicateSelected(const SpeakerOpsRow& row, bool linkInputLevel, bool linkGeometry, bool linkPatchConf,
-                       bool sharePatchConf)
+void duplicateSelected(const SpeakerOpsRow& row, const Guard& sourceOf, bool linkInputLevel, bool linkGeometry,
+                       bool linkPatchConf, bool sharePatchConf)
 {
     handled([&] {
-        Speakers* s = speakers();
-        SpeakerGroup* source = s != nullptr ? s->selected : nullptr;
-        if (source == nullptr)
-            throw UserInputE(row.duplicateDetail, row.duplicateMessage);
         // Refused before anything is made: a copy of another class could take nothing over.
-        if (source->getClassType() != row.modelClass)
-            throw UserInputE(wrongTypeDetail(row), wrongTypeMessage(row));
+        SpeakerGroup* source = sourceOf();
+        Speakers* s = speakers();
         SpeakerGroup* copy = nullptr;
-        if (row.sharesPatchConf && sharePatchConf && source->cabinetsSize() <= 4 && servedGroups(source) <= 1)
+        if (sharePatchConf && source->cabinetsSize() <= 4 && servedGroups(source) <= 1)
             copy = addPartner(source);
         // Two groups sharing a configuration share their input level.
         const bool linkInput = linkInputLevel || copy != nullptr;

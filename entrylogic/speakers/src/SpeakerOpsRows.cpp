@@ -2,7 +2,7 @@
 // limits and texts of their cabinet counts, their duplicate, cabinet selection and splay steps,
 // and how their panels show splay angles. The texts are the system's own, spelling included.
 
-#include <entrylogic/SpeakerOperations.h>
+#include <entrylogic/SpeakerOpsRows.h>
 
 #include <modelcore/Q4NBCabinet.h>
 #include <modelcore/Q4NBDMixedSpeakerArray.h>
@@ -14,8 +14,6 @@
 #include <modelcore/Q4NMCabinet.h>
 #include <modelcore/Q4NMDCabinet.h>
 
-#include <array>
-#include <string>
 
 namespace speaker_ops {
 namespace {
@@ -121,13 +119,6 @@ constexpr CountEntry count(const char* detail, const char* message, std::span<co
     return {.parseDetail = detail, .parseMessage = message, .checks = checks, .run = run};
 }
 
-// Duplicates without a selection.
-constexpr const char* dup1 = "Atempting to duplicate a speaker array while no speaker array is selected.";
-constexpr const char* dup2 = "Attempting to duplicate a speaker array while no speaker array is selected.";
-constexpr const char* dupArrayMessage = "No speaker array is selected.";
-constexpr const char* dup3 = "Atempting to duplicate a speaker Stack while no speaker Stack is selected.";
-constexpr const char* dupStackMessage = "No speaker Stack is selected.";
-
 // Cabinet selection.
 constexpr const char* s1Detail = "While selecting cabinet, an impropper index has been suplied.";
 constexpr const char* s1Message = "The selected cabinet dose not exist.";
@@ -160,136 +151,101 @@ bool mixedAttenuation(SpeakerGroup* group)
     return static_cast<Mixed*>(group)->getAutoAttenuation();
 }
 
+} // namespace
+
 constexpr SpeakerOpsRow q4ncArray{
-    .modelClass = "Q4NCSpeakerArray", .duplicateDetail = dup1, .duplicateMessage = dupArrayMessage,
-    .cabinets = count(A1, M16, rangeThenGuard16),
+    .modelClass = "Q4NCSpeakerArray", .cabinets = count(A1, M16, rangeThenGuard16),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t1Detail, .stepMessage = t1Message,
     .listRule = SplayListRule::table, .listTable = Q4NCCabinet::typeValues.flown,
 };
 constexpr SpeakerOpsRow q4nmArray{
-    .modelClass = "Q4NMSpeakerArray", .duplicateDetail = dup1, .duplicateMessage = dupArrayMessage,
-    .sharesPatchConf = true, .cabinets = count(A1, M16, q4nmArrayCount),
+    .modelClass = "Q4NMSpeakerArray", .cabinets = count(A1, M16, q4nmArrayCount),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t1Detail, .stepMessage = t1Message,
     .listRule = SplayListRule::table, .listTable = Q4NMCabinet::typeValues.flown,
 };
 constexpr SpeakerOpsRow q4nArray{
-    .modelClass = "Q4NSpeakerArray", .duplicateDetail = dup1, .duplicateMessage = dupArrayMessage,
-    .cabinets = count(A1, M16, rangeThenGuard16),
+    .modelClass = "Q4NSpeakerArray", .cabinets = count(A1, M16, rangeThenGuard16),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t1Detail, .stepMessage = t1Message,
     .listRule = SplayListRule::table, .listTable = Q4NCabinet::typeValues.flown,
 };
 constexpr SpeakerOpsRow q4nmdArray{
-    .modelClass = "Q4NMDSpeakerArray", .duplicateDetail = dup1, .duplicateMessage = dupArrayMessage,
-    .sharesPatchConf = true, .cabinets = count(A1, M6, q4nmdArrayCount),
+    .modelClass = "Q4NMDSpeakerArray", .cabinets = count(A1, M6, q4nmdArrayCount),
     .clampsCabinetSelection = true, .stepDetail = t2Detail, .stepMessage = t2Message,
     .listRule = SplayListRule::topCabinetAngle, .listTable = Q4NMDCabinet::typeValues.flown,
 };
 constexpr SpeakerOpsRow q4ndArray{
-    .modelClass = "Q4NDSpeakerArray", .duplicateDetail = dup1, .duplicateMessage = dupArrayMessage,
-    .cabinets = count(A1, M4, rangeThenGuard4),
+    .modelClass = "Q4NDSpeakerArray", .cabinets = count(A1, M4, rangeThenGuard4),
     .clampsCabinetSelection = true, .stepDetail = t2Detail, .stepMessage = t2Message,
     .listRule = SplayListRule::topCabinetAngle, .listTable = Q4NDCabinet::typeValues.flown,
 };
 constexpr SpeakerOpsRow q4nmdMixedArray{
-    .modelClass = "Q4NMDMixedSpeakerArray", .duplicateDetail = dup2, .duplicateMessage = dupArrayMessage,
-    .sharesPatchConf = true, .cabinets = count(A2, M15, q4nmdMixedArrayCount),
+    .modelClass = "Q4NMDMixedSpeakerArray", .cabinets = count(A2, M15, q4nmdMixedArrayCount),
     .downCabinets = count(A2, D12, q4nmdMixedArrayDown, CountRun::down),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t1Detail, .stepMessage = t1Message,
 };
 constexpr SpeakerOpsRow q4ndMixedArray{
-    .modelClass = "Q4NDMixedSpeakerArray", .duplicateDetail = dup2, .duplicateMessage = dupArrayMessage,
-    .cabinets = count(A2, M15, downMixedArrayCount),
+    .modelClass = "Q4NDMixedSpeakerArray", .cabinets = count(A2, M15, downMixedArrayCount),
     .downCabinets = count(A2, DI2, downMixedArrayDown, CountRun::down),
     .setAutoAttenuation = &setMixedAttenuation<Q4NDMixedSpeakerArray>,
     .getAutoAttenuation = &mixedAttenuation<Q4NDMixedSpeakerArray>,
     .selectDetail = s2Detail, .selectMessage = s2Message, .stepDetail = t3Detail, .stepMessage = t3Message,
 };
 constexpr SpeakerOpsRow q4ncdArray{
-    .modelClass = "Q4NCDSpeakerArray", .duplicateDetail = dup1, .duplicateMessage = dupArrayMessage,
-    .cabinets = count(A1, M4, rangeThenGuard4),
+    .modelClass = "Q4NCDSpeakerArray", .cabinets = count(A1, M4, rangeThenGuard4),
     .selectDetail = s3Detail, .selectMessage = s3Message, .stepDetail = t1Detail, .stepMessage = t1Message,
     .listRule = SplayListRule::table, .listTable = Q4NCDCabinet::typeValues.flown,
 };
 constexpr SpeakerOpsRow q4ncdMixedArray{
-    .modelClass = "Q4NCDMixedSpeakerArray", .duplicateDetail = dup1, .duplicateMessage = dupArrayMessage,
-    .cabinets = count(A1, M0, q4ncdMixedArrayCount),
+    .modelClass = "Q4NCDMixedSpeakerArray", .cabinets = count(A1, M0, q4ncdMixedArrayCount),
     .ncdCabinets = count(A4, NCD2, q4ncdMixedArrayNcd, CountRun::down),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t1Detail, .stepMessage = t1Message,
 };
 constexpr SpeakerOpsRow q4nbArray{
-    .modelClass = "Q4NBSpeakerArray", .duplicateDetail = dup1, .duplicateMessage = dupArrayMessage,
-    .cabinets = count(A1, M16, rangeThenGuard16),
+    .modelClass = "Q4NBSpeakerArray", .cabinets = count(A1, M16, rangeThenGuard16),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t1Detail, .stepMessage = t1Message,
     .listRule = SplayListRule::table, .listTable = Q4NBCabinet::typeValues.flown,
 };
 constexpr SpeakerOpsRow q4nbdMixedArray{
-    .modelClass = "Q4NBDMixedSpeakerArray", .duplicateDetail = dup2, .duplicateMessage = dupArrayMessage,
-    .cabinets = count(A2, M15, downMixedArrayCount),
+    .modelClass = "Q4NBDMixedSpeakerArray", .cabinets = count(A2, M15, downMixedArrayCount),
     .downCabinets = count(A2, DI2, downMixedArrayDown, CountRun::down),
     .setAutoAttenuation = &setMixedAttenuation<Q4NBDMixedSpeakerArray>,
     .getAutoAttenuation = &mixedAttenuation<Q4NBDMixedSpeakerArray>,
     .selectDetail = s2Detail, .selectMessage = s2Message, .stepDetail = t3Detail, .stepMessage = t3Message,
 };
 constexpr SpeakerOpsRow q4nStack{
-    .modelClass = "Q4NStack", .stack = true, .duplicateDetail = dup3, .duplicateMessage = dupStackMessage,
-    .stackGuardWording = true, .cabinets = count(A3, M6s, stackCount6),
+    .modelClass = "Q4NStack", .stack = true, .cabinets = count(A3, M6s, stackCount6),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t4Detail, .stepMessage = t4Message,
     .listsAnyGroup = true,
 };
 constexpr SpeakerOpsRow q4nmStack{
-    .modelClass = "Q4NMStack", .stack = true, .duplicateDetail = dup2, .duplicateMessage = dupArrayMessage,
-    .sharesPatchConf = true, .cabinets = count(A2, M6s, q4nmStackCount),
+    .modelClass = "Q4NMStack", .stack = true, .cabinets = count(A2, M6s, q4nmStackCount),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t1Detail, .stepMessage = t1Message,
 };
 constexpr SpeakerOpsRow q4ncStack{
-    .modelClass = "Q4NCStack", .stack = true, .duplicateDetail = dup1, .duplicateMessage = dupArrayMessage,
-    .cabinets = count(A1, M6q, q4ncStackCount),
+    .modelClass = "Q4NCStack", .stack = true, .cabinets = count(A1, M6q, q4ncStackCount),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t1Detail, .stepMessage = t1Message,
 };
 constexpr SpeakerOpsRow q4nmdStack{
-    .modelClass = "Q4NMDStack", .stack = true, .duplicateDetail = dup2, .duplicateMessage = dupArrayMessage,
-    .sharesPatchConf = true, .cabinets = count(A2, M3s, q4nmdStackCount),
+    .modelClass = "Q4NMDStack", .stack = true, .cabinets = count(A2, M3s, q4nmdStackCount),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t1Detail, .stepMessage = t1Message,
 };
 constexpr SpeakerOpsRow q4nmdMixedStack{
-    .modelClass = "Q4NMDMixedStack", .stack = true, .duplicateDetail = dup2, .duplicateMessage = dupArrayMessage,
-    .sharesPatchConf = true, .cabinets = count(A2, M5, q4nmdMixedStackCount),
+    .modelClass = "Q4NMDMixedStack", .stack = true, .cabinets = count(A2, M5, q4nmdMixedStackCount),
     .downCabinets = count(A2, D12, q4nmdMixedStackDown, CountRun::down),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t1Detail, .stepMessage = t1Message,
 };
 constexpr SpeakerOpsRow q4ncdStack{
-    .modelClass = "Q4NCDStack", .stack = true, .duplicateDetail = dup1, .duplicateMessage = dupArrayMessage,
-    .cabinets = count(A1, M3s, q4ncdStackCount),
+    .modelClass = "Q4NCDStack", .stack = true, .cabinets = count(A1, M3s, q4ncdStackCount),
     .selectDetail = s3Detail, .selectMessage = s3Message, .stepDetail = t1Detail, .stepMessage = t1Message,
 };
 constexpr SpeakerOpsRow q4ncdMixedStack{
-    .modelClass = "Q4NCDMixedStack", .stack = true, .duplicateDetail = dup1, .duplicateMessage = dupArrayMessage,
-    .cabinets = count(A1, M0, q4ncdMixedStackCount),
+    .modelClass = "Q4NCDMixedStack", .stack = true, .cabinets = count(A1, M0, q4ncdMixedStackCount),
     .ncdCabinets = count(A4, NCD1, q4ncdMixedStackNcd, CountRun::down),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t1Detail, .stepMessage = t1Message,
 };
 constexpr SpeakerOpsRow q4nbStack{
-    .modelClass = "Q4NBStack", .stack = true, .duplicateDetail = dup3, .duplicateMessage = dupStackMessage,
-    .stackGuardWording = true, .cabinets = count(A3, M6s, stackCount6),
+    .modelClass = "Q4NBStack", .stack = true, .cabinets = count(A3, M6s, stackCount6),
     .selectDetail = s1Detail, .selectMessage = s1Message, .stepDetail = t4Detail, .stepMessage = t4Message,
 };
-
-constexpr std::array<const SpeakerOpsRow*, 19> rows{
-    &q4ncArray,  &q4nmArray,       &q4nArray,     &q4nmdArray,  &q4ndArray,       &q4nmdMixedArray, &q4ndMixedArray,
-    &q4ncdArray, &q4ncdMixedArray, &q4nbArray,    &q4nbdMixedArray, &q4nStack,    &q4nmStack,       &q4ncStack,
-    &q4nmdStack, &q4nmdMixedStack, &q4ncdStack,   &q4ncdMixedStack, &q4nbStack,
-};
-
-} // namespace
-
-std::span<const SpeakerOpsRow* const> allRows() { return rows; }
-
-const SpeakerOpsRow* rowOf(const std::string& modelClass)
-{
-    for (const SpeakerOpsRow* row : rows)
-        if (modelClass == row->modelClass)
-            return row;
-    return nullptr;
-}
 
 } // namespace speaker_ops

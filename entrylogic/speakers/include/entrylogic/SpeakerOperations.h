@@ -74,15 +74,6 @@ struct SpeakerOpsRow {
     // A ground stack: a sub height, splay steps on every cabinet, the panels' extra output.
     bool stack = false;
 
-    // Duplicating: the refusal without a selection; whether the copy may share the source's
-    // patch configuration (the four-flag form).
-    const char* duplicateDetail;
-    const char* duplicateMessage;
-    bool sharesPatchConf = false;
-    // The guard speaks of a speaker stack rather than a speaker array (its refusals, which a
-    // duplicate of a group of another class raises too).
-    bool stackGuardWording = false;
-
     // Cabinet counts: the main run, the down cabinets (the mixed types) and the Q4NCD cabinets
     // (the Q4NCD mixed types); an entry not offered is left out.
     CountEntry cabinets;
@@ -108,22 +99,15 @@ struct SpeakerOpsRow {
     bool listsAnyGroup = false;
 };
 
-// The rows of the nineteen types, by model class; null for a class that has none.
-const SpeakerOpsRow* rowOf(const std::string& modelClass);
-std::span<const SpeakerOpsRow* const> allRows();
-// The guard of a row, for callers without a presenter: the venue's selected group when it is of
-// the row's class, else UserInputE with the presenters' texts.
-SpeakerGroup* guardOf(const SpeakerOpsRow& row);
-
 // The selected group as the row's class, or null (no selection, or another class).
 SpeakerGroup* servedSelection(const SpeakerOpsRow& row);
 
 // Duplicating --------------------------------------------------------------------------------
-// A copy of the selected group, selected, optionally linked to it; with `sharePatchConf` (on the
-// types that share) a small source's configuration serves the copy too. A failure removes the copy
-// and selects the source again before it reaches the host as RethrowableE.
-void duplicateSelected(const SpeakerOpsRow& row, bool linkInputLevel, bool linkGeometry, bool linkPatchConf,
-                       bool sharePatchConf = false);
+// A copy of the group `source` returns (the selected one, or a refusal), selected, optionally
+// linked to it; with `sharePatchConf` a small source's configuration serves the copy too. A
+// failure removes the copy and selects the source again before it reaches the host as RethrowableE.
+void duplicateSelected(const SpeakerOpsRow& row, const Guard& source, bool linkInputLevel, bool linkGeometry,
+                       bool linkPatchConf, bool sharePatchConf = false);
 
 // Cabinet counts: the raw UserInputE on refusal.
 void setNoCab(const SpeakerOpsRow& row, const Guard& guard, const std::string& text);

@@ -1,6 +1,7 @@
 #include "support/PanelCalls.h"
 #include "support/SpeakerEntryFixture.h"
 
+#include <modelcore/Cabinet.h>
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/GroundStack.h>
 #include <modelcore/LiftingBarFlownArray.h>
@@ -8,6 +9,7 @@
 #include <modelcore/OneRackPatchConf.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,185 @@ std::vector<CountCase> countCases()
         {"Q4nmdSeven", "Q4NMDSpeakerArray", nullptr, false, Entry::cabinets, "7",
          pair(A1, "Invalid number of cabinets. The number of cabinets must be an integer between 1 and 6"), true, keep, keep},
     };
+}
+
+
+// A text that is no integer: the class's parse texts, before any check, without a callback.
+TEST_F(SpeakerEntryTest, TextThatIsNoIntegerGetsTheClassParseTexts)
+{
+    const std::string M16 = "Invalid number of cabinets. The nuber of cabints must be an integer between 1 and 16";
+    const std::string M4 = "Invalid number of cabinets. The number of cabinets must be an integer between 1 and 4";
+    const std::string M15 = "Invalid number of cabinets. The number of cabinets must be an integer between 1 and 15";
+    const std::string M0 = "Invalid number of cabinets.";
+    const std::string M6s = "Invalid number of cabinets. The number of cabinets must be an integer between 1 and 6.";
+    const std::string M3s = "Invalid number of cabinets. The number of cabinets must be an integer between 1 and 3.";
+    const std::map<std::string, std::string> parse{
+        {"Q4NCSpeakerArray", pair(A1, M16)},
+        {"Q4NMSpeakerArray", pair(A1, M16)},
+        {"Q4NSpeakerArray", pair(A1, M16)},
+        {"Q4NMDSpeakerArray",
+         pair(A1, "Invalid number of cabinets. The number of cabinets must be an integer between 1 and 6")},
+        {"Q4NDSpeakerArray", pair(A1, M4)},
+        {"Q4NMDMixedSpeakerArray", pair(A2, M15)},
+        {"Q4NDMixedSpeakerArray", pair(A2, M15)},
+        {"Q4NCDSpeakerArray", pair(A1, M4)},
+        {"Q4NCDMixedSpeakerArray", pair(A1, M0)},
+        {"Q4NBSpeakerArray", pair(A1, M16)},
+        {"Q4NBDMixedSpeakerArray", pair(A2, M15)},
+        {"Q4NStack", pair(A3, M6s)},
+        {"Q4NMStack", pair(A2, M6s)},
+        {"Q4NCStack", pair(A1, "Invalid number of cabinets. The nuber of cabints must be an integer between 1 and 6")},
+        {"Q4NMDStack", pair(A2, M3s)},
+        {"Q4NMDMixedStack",
+         pair(A2, "Invalid number of cabinets. The number of cabinets must be an integer between 1 and 5")},
+        {"Q4NCDStack", pair(A1, M3s)},
+        {"Q4NCDMixedStack", pair(A1, M0)},
+        {"Q4NBStack", pair(A3, M6s)},
+    };
+    const std::map<std::string, std::string> parseDown{
+        {"Q4NMDMixedSpeakerArray",
+         pair(A2, "Invalid number of cabinets. The number of cabinets must be either 1 or 2")},
+        {"Q4NDMixedSpeakerArray",
+         pair(A2, "Invalid number of cabinets. The number of cabinets must be an integer between 1 and 2.")},
+        {"Q4NBDMixedSpeakerArray",
+         pair(A2, "Invalid number of cabinets. The number of cabinets must be an integer between 1 and 2.")},
+        {"Q4NMDMixedStack", pair(A2, "Invalid number of cabinets. The number of cabinets must be either 1 or 2")},
+        {"Q4NCDMixedSpeakerArray", pair(A4, "Invalid number of Q4NCDs. The number of Q4NCDs must be either 1 or 2.")},
+        {"Q4NCDMixedStack", pair(A4, "Invalid number of Q4NCDs. The number of Q4NCDs must be 1.")},
+    };
+    ASSERT_EQ(panelClasses().size(), 19u);
+    for (const PanelCalls& c : panelClasses()) {
+        SCOPED_TRACE(c.viewTarget);
+        addGroup(c.viewTarget);
+        SpeakerEntryViewBase* view = presenterOf(c.viewTarget);
+        EXPECT_EQ(refusal<UserInputE>([&] { c.setNoCab(view, "abc"); }), parse.at(c.viewTarget));
+        if (c.setNoDownCab) {
+            EXPECT_EQ(refusal<UserInputE>([&] { c.setNoDownCab(view, "x2"); }), parseDown.at(c.viewTarget));
+        }
+        if (c.setNoNCD) {
+            EXPECT_EQ(refusal<UserInputE>([&] { c.setNoNCD(view, ""); }), parseDown.at(c.viewTarget));
+        }
+        EXPECT_EQ(bool(c.setNoDownCab) || bool(c.setNoNCD), parseDown.count(c.viewTarget) == 1);
+        EXPECT_TRUE(host.names.empty());
+        speakers().clearAll();
+    }
+}
+
+// The guard runs where the type's order puts it: a range check before it refuses first.
+TEST_F(SpeakerEntryTest, TheGuardRunsWhereTheTypesOrderPutsIt)
+{
+    const PanelCalls& q4nc = panelOf("Q4NCSpeakerArray");
+    const PanelCalls& q4nm = panelOf("Q4NMSpeakerArray");
+    EXPECT_EQ(refusal<UserInputE>([&] { q4nc.setNoCab(presenterOf("Q4NCSpeakerArray"), "20"); }),
+              pair(A1, "Invalid number of cabinets. The nuber of cabints must be an integer between 1 and 16"));
+    EXPECT_EQ(host.count(listSel), 1);
+    host.clear();
+    EXPECT_EQ(refusal<UserInputE>([&] { q4nc.setNoCab(presenterOf("Q4NCSpeakerArray"), "5"); }), noArray);
+    EXPECT_EQ(refusal<UserInputE>([&] { q4nm.setNoCab(presenterOf("Q4NMSpeakerArray"), "20"); }), noArray);
+    EXPECT_TRUE(host.names.empty());
+    addGroup("Q4NMSpeakerArray");
+    EXPECT_EQ(refusal<UserInputE>([&] { q4nc.setNoCab(presenterOf("Q4NCSpeakerArray"), "5"); }),
+              "Atempting to set proprieties of a speaker array while the wrong type of speaker array is selected. | "
+              "The wrong type of speaker array is selected.");
+    EXPECT_EQ(speakers().selected->getCabinetsNo(), 12);
+}
+
+// The present count changes nothing; a new one reaches the followers of the group's geometry.
+TEST_F(SpeakerEntryTest, NewCountIsReplicatedAndThePresentOneChangesNothing)
+{
+    const PanelCalls& c = panelOf("Q4NCSpeakerArray");
+    SpeakerGroup* master = addGroup("Q4NCSpeakerArray", "Main");
+    c.duplicate(presenterOf("Q4NCSpeakerArray"), false, true, false, false);
+    SpeakerGroup* follower = speakers().selected;
+    ASSERT_NE(follower, master);
+    speakers().select(speakers().getIndexOf(master));
+    host.clear();
+    c.setNoCab(presenterOf("Q4NCSpeakerArray"), "12");
+    EXPECT_TRUE(host.names.empty());
+    c.setNoCab(presenterOf("Q4NCSpeakerArray"), "16");
+    EXPECT_EQ(master->getCabinetsNo(), 16);
+    EXPECT_EQ(follower->getCabinetsNo(), 16);
+}
+
+// A follower hanging from the low-cost frame takes no more than the frame's 12 cabinets from its
+// master, whatever the master's rigging.
+TEST_F(SpeakerEntryTest, ReplicationKeepsAFollowerOnTheLowCostFrameWithinItsRating)
+{
+    for (const std::string cls : {"Q4NMSpeakerArray", "Q4NMDMixedSpeakerArray"}) {
+        SCOPED_TRACE(cls);
+        const PanelCalls& c = panelOf(cls);
+        SpeakerGroup* master = addGroup(cls, "Main");
+        c.duplicate(presenterOf(cls), false, true, false, false);
+        SpeakerGroup* follower = speakers().selected;
+        lowCostFrame(follower);
+        speakers().select(speakers().getIndexOf(master));
+        c.setNoCab(presenterOf(cls), "15");
+        EXPECT_EQ(mainRun(master), 15);
+        EXPECT_EQ(mainRun(follower) + downRun(follower), 12);
+        EXPECT_EQ(downRun(follower), downRun(master));
+        // Each cabinet keeps its own type's splay row: the down cabinets take the master's down rows.
+        if (downRun(master) > 0) {
+            EXPECT_EQ(follower->cabinetAt(follower->cabinetsSize() - 1)->getSplayAngleIndex(),
+                      master->cabinetAt(master->cabinetsSize() - 1)->getSplayAngleIndex());
+        }
+        speakers().clearAll();
+    }
+}
+
+// The run read-outs and the attenuation switch read the selected group of their class only; the
+// switch reaches the model and the followers at every call.
+TEST_F(SpeakerEntryTest, RunReadOutsAndAttenuationReadOnlyTheirClass)
+{
+    for (const PanelCalls& c : panelClasses()) {
+        if (!c.getCabinetsNo)
+            continue;
+        SCOPED_TRACE(c.viewTarget);
+        SpeakerGroup* group = addGroup(c.viewTarget);
+        int main = -1, down = -1;
+        c.getCabinetsNo(presenterOf(c.viewTarget), main);
+        c.getDownCabinetsNo(presenterOf(c.viewTarget), down);
+        EXPECT_EQ(main, mainRun(group));
+        EXPECT_EQ(down, downRun(group));
+        addGroup(c.viewTarget == "Q4NCSpeakerArray" ? "Q4NMSpeakerArray" : "Q4NCSpeakerArray");
+        main = down = -1;
+        c.getCabinetsNo(presenterOf(c.viewTarget), main);
+        c.getDownCabinetsNo(presenterOf(c.viewTarget), down);
+        EXPECT_EQ(main, -1);
+        EXPECT_EQ(down, -1);
+        speakers().clearAll();
+    }
+    int attenuating = 0;
+    for (const PanelCalls& c : panelClasses()) {
+        if (!c.setAutoAttenuation)
+            continue;
+        SCOPED_TRACE(c.viewTarget);
+        ++attenuating;
+        SpeakerGroup* master = addGroup(c.viewTarget, "Main");
+        c.duplicate(presenterOf(c.viewTarget), false, true, false, false);
+        SpeakerGroup* follower = speakers().selected;
+        speakers().select(speakers().getIndexOf(master));
+        bool on = true;
+        c.getAutoAttenuation(presenterOf(c.viewTarget), on);
+        EXPECT_TRUE(on);
+        for (int i = 0; i < 2; ++i) {
+            host.clear();
+            c.setAutoAttenuation(presenterOf(c.viewTarget), false);
+            c.getAutoAttenuation(presenterOf(c.viewTarget), on);
+            EXPECT_FALSE(on);
+            // The follower takes the master's geometry, its attenuation with it, at every call.
+            EXPECT_GT(host.count(listSel), 0) << "call " << i;
+        }
+        speakers().select(speakers().getIndexOf(follower));
+        c.getAutoAttenuation(presenterOf(c.viewTarget), on = true);
+        EXPECT_FALSE(on);
+        addGroup("Q4NCSpeakerArray");
+        c.setAutoAttenuation(presenterOf(c.viewTarget), true);
+        speakers().select(speakers().getIndexOf(master));
+        c.getAutoAttenuation(presenterOf(c.viewTarget), on);
+        EXPECT_FALSE(on);
+        speakers().clearAll();
+    }
+    EXPECT_EQ(attenuating, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CountCaseTest, ::testing::ValuesIn(countCases()),

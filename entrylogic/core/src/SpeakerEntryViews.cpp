@@ -7,6 +7,11 @@
 #include <modelcore/Venue.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
+
+#include <modelcore/LinkGroup.h>
+
+#include <array>
 
 namespace {
 
@@ -51,6 +56,105 @@ void SpeakerEntryViews::deleteSelected()
             return;
         registeredView(group->getClassType())->deleteSelected(true);
     });
+}
+
+namespace {
+
+// One kind of link: its list and how a follower takes the kind over from its master.
+struct LinkKind {
+    LinkGroupList<SpeakerGroup*>* list;
+    void (*copy)(SpeakerGroup* follower, SpeakerGroup* master);
+};
+
+// The member after the master in a link group the master leads; null when it has no other member.
+SpeakerGroup* heirOf(LinkGroup<SpeakerGroup*>& group)
+{
+    if (group.size() < 2)
+        return nullptr;
+    SpeakerGroup* master = group.getMaster();
+    for (std::size_t i = 0; i < group.size(); ++i)
+        if (group[i] == master)
+            return group[(i + 1) % group.size()];
+    return nullptr;
+}
+
+// Selects the group and removes it with the presenter of its class, asking nothing.
+void removeGroup(SpeakerGroup* group, SpeakerEntryViewBase* view)
+{
+    Speakers* s = speakers();
+    if (s->getIndexOf(group) < 0)
+        return;
+    s->select(s->getIndexOf(group));
+    view->deleteSelected(false);
+}
+
+} // namespace
+
+void SpeakerEntryViews::sawapType(std::string type)
+{
+    // Everything that can refuse does so before the venue changes.
+    SpeakerGroup* old = SpeakerEntryViewBase::selectedOrRefuse(
+        "Atempting to change the type of a speaker array while no speaker array is selected.",
+        "No speaker array is selected.");
+    SpeakerEntryViewBase* newView = registeredView(type);
+    SpeakerEntryViewBase* oldView = registeredView(old->getClassType());
+    Speakers* s = speakers();
+    Speakers::LinkGrps& links = s->linkGrps;
+
+    XmlNodePtr oldNode(old->createXmlNode());
+    const std::array<LinkKind, 3> kinds{{
+        {&links.geometryLinks, [](SpeakerGroup* f, SpeakerGroup* m) { f->copyGeometryFrom(m); }},
+        {&links.inputLinks, [](SpeakerGroup* f, SpeakerGroup* m) { f->copyInputLevelFrom(m); }},
+        {&links.patchConfLinks, [](SpeakerGroup* f, SpeakerGroup* m) { f->copyPatchConfFrom(m); }},
+    }};
+    std::array<bool, 3> led{};
+    SpeakerGroup* heir = nullptr;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        LinkGroup<SpeakerGroup*>* group = kinds[k].list->findGroup(old);
+        if (group == nullptr || group->getMaster() != old)
+            continue;
+        led[k] = true;
+        if (heir == nullptr)
+            heir = heirOf(*group);
+    }
+    XmlNodePtr heirNode(heir != nullptr ? heir->createXmlNode() : nullptr);
+
+    // The replacements are made and filled while the old groups still stand, so a failure on the
+    // way leaves the user's groups as they were.
+    SpeakerGroup* replacement = nullptr;
+    SpeakerGroup* heirReplacement = nullptr;
+    try {
+        newView->add();
+        replacement = s->selected;
+        const std::string name = replacement->getName();
+        replacement->copyFromXmlNode(oldNode.get());
+        replacement->setName(name);
+        if (heir != nullptr) {
+            newView->add();
+            heirReplacement = s->selected;
+            heirReplacement->copyFromXmlNode(heirNode.get());
+        }
+    } catch (...) {
+        if (heirReplacement != nullptr)
+            removeGroup(heirReplacement, newView);
+        if (replacement != nullptr)
+            removeGroup(replacement, newView);
+        if (s->getIndexOf(old) >= 0)
+            s->select(s->getIndexOf(old));
+        throw;
+    }
+
+    if (heir != nullptr)
+        removeGroup(heir, oldView);
+    removeGroup(old, oldView);
+
+    if (heirReplacement != nullptr)
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            if (led[k]) {
+                kinds[k].copy(heirReplacement, replacement);
+                kinds[k].list->link(heirReplacement, replacement);
+            }
+    s->select(s->getIndexOf(replacement));
 }
 
 void SpeakerEntryViews::select(int index)

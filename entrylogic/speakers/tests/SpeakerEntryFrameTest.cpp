@@ -203,9 +203,7 @@ TEST_F(SpeakerEntryTest, AddSelectsANewGroupOfTheServedClass)
         EXPECT_EQ(added->getClassType(), c.viewTarget);
         EXPECT_EQ(c.cached(view), nullptr);
         // selectThis asks for the patch panel first; the announcement of the new list ends the call.
-        const std::vector<std::string> seen = only(host.names, announced);
-        ASSERT_GE(seen.size(), announced.size());
-        EXPECT_EQ(std::vector<std::string>(seen.end() - static_cast<long>(announced.size()), seen.end()), announced);
+        EXPECT_TRUE(endsWithAnnouncement(host.names, announced));
         speakers().clearAll();
     }
 }

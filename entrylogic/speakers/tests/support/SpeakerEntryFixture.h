@@ -15,6 +15,7 @@
 #include <basetools/RecoverableException.h>
 #include <modelcore/RethrowableE.h>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <string>
@@ -94,6 +95,15 @@ inline std::vector<std::string> only(const std::vector<std::string>& names, cons
             if (n == k)
                 out.push_back(n);
     return out;
+}
+
+// Whether the recorded slots, only those of `announced`, end with `announced` in its order: the model
+// tells the host of a changed list last, after what its steps fired on the way.
+inline bool endsWithAnnouncement(const std::vector<std::string>& names, const std::vector<std::string>& announced)
+{
+    const std::vector<std::string> seen = only(names, announced);
+    return seen.size() >= announced.size() &&
+        std::equal(announced.begin(), announced.end(), seen.end() - static_cast<long>(announced.size()));
 }
 
 // What the host receives: RethrowableE's text, or the UserInputE's two texts as "detail | message".

@@ -150,7 +150,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("the 3D panel read-out of a 16-cabinet array through the presenter against the model directly",
-                        "presenter", "BM_ReadOut3DThroughPresenter", "direct", "BM_ReadOut3DDirectly");
+                        "presenter", "BM_ReadOut3DThroughPresenter", "direct", "BM_ReadOut3DDirectly", "us");
     benchmark::Shutdown();
     MainScreenView::destroyScreenViews();
     if (::getenv("PLENARO_BENCH_OWN_CONFIG") != nullptr) {

@@ -10,9 +10,11 @@
 #include <modelcore/PatchConfs.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
+#include <modelcore/RethrowableE.h>
 #include <modelcore/Venue.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -52,8 +54,53 @@ inline const std::vector<PatchConfKind>& patchConfKinds()
     return kinds;
 }
 
+// The slots, with the texts of the questions and warnings, and a save window that writes the next queued
+// name into the saving presenter's saveName (none queued: it leaves the member alone).
+class PatchConfRecorder : public SlotRecorder {
+public:
+    std::vector<std::string> questions;
+    std::vector<std::string> warnings;
+    std::deque<std::string> typedNames;
+    PatchConfEntryViewBase* saving = nullptr;
+
+    void fired(int slot) override
+    {
+        SlotRecorder::fired(slot);
+        if (names.back() == "patchConfCallBacks.showPatchSaveWinSlot" && saving != nullptr && !typedNames.empty()) {
+            saving->saveName = typedNames.front();
+            typedNames.pop_front();
+        }
+    }
+    int asked(int slot, const std::string& text) override
+    {
+        (names.emplace_back(relay_slots::table[slot].name) == "showOkCancelMessageSlot" ? questions : warnings)
+            .push_back(text);
+        return names.back() == "showOkCancelMessageSlot" ? answer : 1;
+    }
+    void clearAll()
+    {
+        clear();
+        questions.clear();
+        warnings.clear();
+    }
+};
+
+// The message a call ends with as RethrowableE; empty when it ends normally.
+template <class Call>
+std::string refusalOf(Call&& call)
+{
+    try {
+        call();
+    } catch (const RethrowableE& e) {
+        return e.what();
+    }
+    return "";
+}
+
 class PatchConfTest : public SystemTest {
 protected:
+    static constexpr const char* refreshSlot = "patchConfCallBacks.updatePatchConfSelSlot1";
+
     void SetUp() override
     {
         const char* given = std::getenv("PLENARO_CONFIG_DIR");
@@ -67,8 +114,9 @@ protected:
         setenv("PLENARO_CONFIG_DIR", folder.c_str(), 1);
         SystemTest::SetUp();
         start();
+        relay_slots::setListener(&talk);
         venue->newProject(false);
-        recorder.clear();
+        talk.clearAll();
     }
     void TearDown() override
     {
@@ -87,8 +135,9 @@ protected:
         SystemTest::TearDown();
         SystemTest::SetUp();
         start();
+        relay_slots::setListener(&talk);
         venue->newProject(false);
-        recorder.clear();
+        talk.clearAll();
     }
 
     PatchConfFamilyEntryView* presenterFor(const std::string& confClass)
@@ -101,7 +150,7 @@ protected:
     SpeakerGroup* addGroup(const std::string& groupClass)
     {
         SpeakerGroup* group = venue->speakers->add(groupClass);
-        recorder.clear();
+        talk.clearAll();
         return group;
     }
     static ArrayPatchConf* current() { return dynamic_cast<ArrayPatchConf*>(venue->patchConfs->selected); }
@@ -113,6 +162,27 @@ protected:
         venue->speakers->selected = nullptr;
     }
 
+    // The current configuration's state as getConfiguration reports it.
+    struct Conf {
+        bool predefined = false;
+        std::string name;
+        bool modified = false;
+        char kind = 0;
+        int modules = 0;
+        bool autoCurvature = false;
+        char curvature = 0;
+    };
+    static Conf confState(PatchConf* conf = nullptr)
+    {
+        Conf c;
+        (conf != nullptr ? conf : current())
+            ->getConfiguration(c.predefined, c.name, c.modified, c.kind, c.modules, c.autoCurvature, c.curvature);
+        return c;
+    }
+    // Every patch-configuration refresh the system asked of the host.
+    int refreshes() const { return talk.count(refreshSlot); }
+
+    PatchConfRecorder talk;
     std::filesystem::path folder;
     std::string formerFolder;
 };

@@ -61,6 +61,8 @@ public:
     std::vector<std::string> questions;
     std::vector<std::string> warnings;
     std::deque<std::string> typedNames;
+    // Answers to the next questions, in turn; `answer` once they are used up.
+    std::deque<int> answers;
     PatchConfEntryViewBase* saving = nullptr;
 
     void fired(int slot) override
@@ -73,9 +75,17 @@ public:
     }
     int asked(int slot, const std::string& text) override
     {
-        (names.emplace_back(relay_slots::table[slot].name) == "showOkCancelMessageSlot" ? questions : warnings)
-            .push_back(text);
-        return names.back() == "showOkCancelMessageSlot" ? answer : 1;
+        names.emplace_back(relay_slots::table[slot].name);
+        if (names.back() != "showOkCancelMessageSlot") {
+            warnings.push_back(text);
+            return 1;
+        }
+        questions.push_back(text);
+        if (answers.empty())
+            return answer;
+        const int next = answers.front();
+        answers.pop_front();
+        return next;
     }
     void clearAll()
     {

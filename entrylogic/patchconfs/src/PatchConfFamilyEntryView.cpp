@@ -278,8 +278,10 @@ void PatchConfFamilyEntryView::save()
         }
         selectedPatchConf->saveUserDefinedConf(name);
         if (replacing && callBacks != nullptr)
-            callBacks->showWarningMessage(std::string("The patch configuration has been overwritten.\n\nAny other systems") +
-                                          " using this configuration will need to be manually updated by reselecting\n" +
+            callBacks->showWarningMessage(std::string("The patch configuration has been overwritten.\n\nAny other "
+                                                      "systems") +
+                                          " using this configuration will need to be manually updated by "
+                                          "reselecting\n" +
                                           " the configuration in the list.");
         return true;
     });

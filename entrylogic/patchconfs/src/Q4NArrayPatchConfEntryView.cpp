@@ -9,4 +9,7 @@ Q4NArrayPatchConfEntryView::Q4NArrayPatchConfEntryView() : PatchConfFamilyEntryV
 
 Q4NArrayPatchConfEntryView::~Q4NArrayPatchConfEntryView() = default;
 
-void Q4NArrayPatchConfEntryView::checkFindSelectedQ4N() { checkFindSelected(); }
+void Q4NArrayPatchConfEntryView::checkFindSelectedQ4N()
+{
+    checkFindSelected();
+}

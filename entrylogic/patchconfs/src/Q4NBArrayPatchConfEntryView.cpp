@@ -9,4 +9,7 @@ Q4NBArrayPatchConfEntryView::Q4NBArrayPatchConfEntryView() : PatchConfFamilyEntr
 
 Q4NBArrayPatchConfEntryView::~Q4NBArrayPatchConfEntryView() = default;
 
-Q4NBArrayPatchConf* Q4NBArrayPatchConfEntryView::checkFindSelectedQ4NB() { return static_cast<Q4NBArrayPatchConf*>(checkFindSelected()); }
+Q4NBArrayPatchConf* Q4NBArrayPatchConfEntryView::checkFindSelectedQ4NB()
+{
+    return static_cast<Q4NBArrayPatchConf*>(checkFindSelected());
+}

@@ -11,9 +11,27 @@ Q4NBDMixedArrayPatchConfEntryView::Q4NBDMixedArrayPatchConfEntryView() : PatchCo
 
 Q4NBDMixedArrayPatchConfEntryView::~Q4NBDMixedArrayPatchConfEntryView() = default;
 
-Q4NBDMixedArrayPatchConf* Q4NBDMixedArrayPatchConfEntryView::checkFindSelectedQ4NBDMixed() { return static_cast<Q4NBDMixedArrayPatchConf*>(checkFindSelected()); }
+Q4NBDMixedArrayPatchConf* Q4NBDMixedArrayPatchConfEntryView::checkFindSelectedQ4NBDMixed()
+{
+    return static_cast<Q4NBDMixedArrayPatchConf*>(checkFindSelected());
+}
 
-void Q4NBDMixedArrayPatchConfEntryView::setAutoAttenuation(bool on) { setAutoAttenuationOf<Q4NBDMixedSpeakerArray>(on); }
-void Q4NBDMixedArrayPatchConfEntryView::getAutoAttenuation(bool& on) { getAutoAttenuationOf<Q4NBDMixedSpeakerArray>(on); }
-void Q4NBDMixedArrayPatchConfEntryView::setDelayTracking(bool on) { setDelayTrackingOf<Q4NBDMixedArrayPatchConf>(on); }
-void Q4NBDMixedArrayPatchConfEntryView::getDelayTracking(bool& on) { getDelayTrackingOf<Q4NBDMixedArrayPatchConf>(on); }
+void Q4NBDMixedArrayPatchConfEntryView::setAutoAttenuation(bool on)
+{
+    setAutoAttenuationOf<Q4NBDMixedSpeakerArray>(on);
+}
+
+void Q4NBDMixedArrayPatchConfEntryView::getAutoAttenuation(bool& on)
+{
+    getAutoAttenuationOf<Q4NBDMixedSpeakerArray>(on);
+}
+
+void Q4NBDMixedArrayPatchConfEntryView::setDelayTracking(bool on)
+{
+    setDelayTrackingOf<Q4NBDMixedArrayPatchConf>(on);
+}
+
+void Q4NBDMixedArrayPatchConfEntryView::getDelayTracking(bool& on)
+{
+    getDelayTrackingOf<Q4NBDMixedArrayPatchConf>(on);
+}

@@ -9,4 +9,7 @@ Q4NBStackPatchConfEntryView::Q4NBStackPatchConfEntryView() : PatchConfFamilyEntr
 
 Q4NBStackPatchConfEntryView::~Q4NBStackPatchConfEntryView() = default;
 
-Q4NBStackPatchConf* Q4NBStackPatchConfEntryView::checkFindSelectedQ4NB() { return static_cast<Q4NBStackPatchConf*>(checkFindSelected()); }
+Q4NBStackPatchConf* Q4NBStackPatchConfEntryView::checkFindSelectedQ4NB()
+{
+    return static_cast<Q4NBStackPatchConf*>(checkFindSelected());
+}

@@ -9,4 +9,7 @@ Q4NCArrayPatchConfEntryView::Q4NCArrayPatchConfEntryView() : PatchConfFamilyEntr
 
 Q4NCArrayPatchConfEntryView::~Q4NCArrayPatchConfEntryView() = default;
 
-void Q4NCArrayPatchConfEntryView::checkFindSelectedQ4NC() { checkFindSelected(); }
+void Q4NCArrayPatchConfEntryView::checkFindSelectedQ4NC()
+{
+    checkFindSelected();
+}

@@ -11,7 +11,17 @@ Q4NCDArrayPatchConfEntryView::Q4NCDArrayPatchConfEntryView() : PatchConfFamilyEn
 
 Q4NCDArrayPatchConfEntryView::~Q4NCDArrayPatchConfEntryView() = default;
 
-void Q4NCDArrayPatchConfEntryView::checkFindSelectedQ4NCD() { checkFindSelected(); }
+void Q4NCDArrayPatchConfEntryView::checkFindSelectedQ4NCD()
+{
+    checkFindSelected();
+}
 
-void Q4NCDArrayPatchConfEntryView::setAutoAttenuation(bool on) { setAutoAttenuationOf<Q4NCDSpeakerArray>(on); }
-void Q4NCDArrayPatchConfEntryView::getAutoAttenuation(bool& on) { getAutoAttenuationOf<Q4NCDSpeakerArray>(on); }
+void Q4NCDArrayPatchConfEntryView::setAutoAttenuation(bool on)
+{
+    setAutoAttenuationOf<Q4NCDSpeakerArray>(on);
+}
+
+void Q4NCDArrayPatchConfEntryView::getAutoAttenuation(bool& on)
+{
+    getAutoAttenuationOf<Q4NCDSpeakerArray>(on);
+}

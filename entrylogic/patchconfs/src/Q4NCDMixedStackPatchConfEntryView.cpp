@@ -11,11 +11,37 @@ Q4NCDMixedStackPatchConfEntryView::Q4NCDMixedStackPatchConfEntryView() : PatchCo
 
 Q4NCDMixedStackPatchConfEntryView::~Q4NCDMixedStackPatchConfEntryView() = default;
 
-Q4NCDMixedStackPatchConf* Q4NCDMixedStackPatchConfEntryView::checkFindSelectedQ4NCDMixed() { return static_cast<Q4NCDMixedStackPatchConf*>(checkFindSelected()); }
+Q4NCDMixedStackPatchConf* Q4NCDMixedStackPatchConfEntryView::checkFindSelectedQ4NCDMixed()
+{
+    return static_cast<Q4NCDMixedStackPatchConf*>(checkFindSelected());
+}
 
-void Q4NCDMixedStackPatchConfEntryView::setAutoAttenuation(bool on) { setAutoAttenuationOf<Q4NCDMixedStack>(on); }
-void Q4NCDMixedStackPatchConfEntryView::getAutoAttenuation(bool& on) { getAutoAttenuationOf<Q4NCDMixedStack>(on); }
-void Q4NCDMixedStackPatchConfEntryView::setDelayTracking(bool on) { setDelayTrackingOf<Q4NCDMixedStackPatchConf>(on); }
-void Q4NCDMixedStackPatchConfEntryView::getDelayTracking(bool& on) { getDelayTrackingOf<Q4NCDMixedStackPatchConf>(on); }
-void Q4NCDMixedStackPatchConfEntryView::useAltControllerConfig(bool use) { useAltControllerConfigOf<Q4NCDMixedStackPatchConf>(use); }
-void Q4NCDMixedStackPatchConfEntryView::usingAltControllerConfig(bool& used) { usingAltControllerConfigOf<Q4NCDMixedStackPatchConf>(used); }
+void Q4NCDMixedStackPatchConfEntryView::setAutoAttenuation(bool on)
+{
+    setAutoAttenuationOf<Q4NCDMixedStack>(on);
+}
+
+void Q4NCDMixedStackPatchConfEntryView::getAutoAttenuation(bool& on)
+{
+    getAutoAttenuationOf<Q4NCDMixedStack>(on);
+}
+
+void Q4NCDMixedStackPatchConfEntryView::setDelayTracking(bool on)
+{
+    setDelayTrackingOf<Q4NCDMixedStackPatchConf>(on);
+}
+
+void Q4NCDMixedStackPatchConfEntryView::getDelayTracking(bool& on)
+{
+    getDelayTrackingOf<Q4NCDMixedStackPatchConf>(on);
+}
+
+void Q4NCDMixedStackPatchConfEntryView::useAltControllerConfig(bool use)
+{
+    useAltControllerConfigOf<Q4NCDMixedStackPatchConf>(use);
+}
+
+void Q4NCDMixedStackPatchConfEntryView::usingAltControllerConfig(bool& used)
+{
+    usingAltControllerConfigOf<Q4NCDMixedStackPatchConf>(used);
+}

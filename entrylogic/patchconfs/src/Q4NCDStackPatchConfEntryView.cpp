@@ -11,7 +11,17 @@ Q4NCDStackPatchConfEntryView::Q4NCDStackPatchConfEntryView() : PatchConfFamilyEn
 
 Q4NCDStackPatchConfEntryView::~Q4NCDStackPatchConfEntryView() = default;
 
-Q4NCDStackPatchConf* Q4NCDStackPatchConfEntryView::checkFindSelectedQ4NCD() { return static_cast<Q4NCDStackPatchConf*>(checkFindSelected()); }
+Q4NCDStackPatchConf* Q4NCDStackPatchConfEntryView::checkFindSelectedQ4NCD()
+{
+    return static_cast<Q4NCDStackPatchConf*>(checkFindSelected());
+}
 
-void Q4NCDStackPatchConfEntryView::setAutoAttenuation(bool on) { setAutoAttenuationOf<Q4NCDStack>(on); }
-void Q4NCDStackPatchConfEntryView::getAutoAttenuation(bool& on) { getAutoAttenuationOf<Q4NCDStack>(on); }
+void Q4NCDStackPatchConfEntryView::setAutoAttenuation(bool on)
+{
+    setAutoAttenuationOf<Q4NCDStack>(on);
+}
+
+void Q4NCDStackPatchConfEntryView::getAutoAttenuation(bool& on)
+{
+    getAutoAttenuationOf<Q4NCDStack>(on);
+}

@@ -9,4 +9,7 @@ Q4NCStackPatchConfEntryView::Q4NCStackPatchConfEntryView() : PatchConfFamilyEntr
 
 Q4NCStackPatchConfEntryView::~Q4NCStackPatchConfEntryView() = default;
 
-Q4NCStackPatchConf* Q4NCStackPatchConfEntryView::checkFindSelectedQ4NC() { return static_cast<Q4NCStackPatchConf*>(checkFindSelected()); }
+Q4NCStackPatchConf* Q4NCStackPatchConfEntryView::checkFindSelectedQ4NC()
+{
+    return static_cast<Q4NCStackPatchConf*>(checkFindSelected());
+}

@@ -11,7 +11,17 @@ Q4NDArrayPatchConfEntryView::Q4NDArrayPatchConfEntryView() : PatchConfFamilyEntr
 
 Q4NDArrayPatchConfEntryView::~Q4NDArrayPatchConfEntryView() = default;
 
-void Q4NDArrayPatchConfEntryView::checkFindSelectedQ4ND() { checkFindSelected(); }
+void Q4NDArrayPatchConfEntryView::checkFindSelectedQ4ND()
+{
+    checkFindSelected();
+}
 
-void Q4NDArrayPatchConfEntryView::setAutoAttenuation(bool on) { setAutoAttenuationOf<Q4NDSpeakerArray>(on); }
-void Q4NDArrayPatchConfEntryView::getAutoAttenuation(bool& on) { getAutoAttenuationOf<Q4NDSpeakerArray>(on); }
+void Q4NDArrayPatchConfEntryView::setAutoAttenuation(bool on)
+{
+    setAutoAttenuationOf<Q4NDSpeakerArray>(on);
+}
+
+void Q4NDArrayPatchConfEntryView::getAutoAttenuation(bool& on)
+{
+    getAutoAttenuationOf<Q4NDSpeakerArray>(on);
+}

@@ -11,9 +11,27 @@ Q4NDMixedArrayPatchConfEntryView::Q4NDMixedArrayPatchConfEntryView() : PatchConf
 
 Q4NDMixedArrayPatchConfEntryView::~Q4NDMixedArrayPatchConfEntryView() = default;
 
-void Q4NDMixedArrayPatchConfEntryView::checkFindSelectedQ4NDMixed() { checkFindSelected(); }
+void Q4NDMixedArrayPatchConfEntryView::checkFindSelectedQ4NDMixed()
+{
+    checkFindSelected();
+}
 
-void Q4NDMixedArrayPatchConfEntryView::setAutoAttenuation(bool on) { setAutoAttenuationOf<Q4NDMixedSpeakerArray>(on); }
-void Q4NDMixedArrayPatchConfEntryView::getAutoAttenuation(bool& on) { getAutoAttenuationOf<Q4NDMixedSpeakerArray>(on); }
-void Q4NDMixedArrayPatchConfEntryView::setDelayTracking(bool on) { setDelayTrackingOf<Q4NDMixedArrayPatchConf>(on); }
-void Q4NDMixedArrayPatchConfEntryView::getDelayTracking(bool& on) { getDelayTrackingOf<Q4NDMixedArrayPatchConf>(on); }
+void Q4NDMixedArrayPatchConfEntryView::setAutoAttenuation(bool on)
+{
+    setAutoAttenuationOf<Q4NDMixedSpeakerArray>(on);
+}
+
+void Q4NDMixedArrayPatchConfEntryView::getAutoAttenuation(bool& on)
+{
+    getAutoAttenuationOf<Q4NDMixedSpeakerArray>(on);
+}
+
+void Q4NDMixedArrayPatchConfEntryView::setDelayTracking(bool on)
+{
+    setDelayTrackingOf<Q4NDMixedArrayPatchConf>(on);
+}
+
+void Q4NDMixedArrayPatchConfEntryView::getDelayTracking(bool& on)
+{
+    getDelayTrackingOf<Q4NDMixedArrayPatchConf>(on);
+}

@@ -9,4 +9,7 @@ Q4NMArrayPatchConfEntryView::Q4NMArrayPatchConfEntryView() : PatchConfFamilyEntr
 
 Q4NMArrayPatchConfEntryView::~Q4NMArrayPatchConfEntryView() = default;
 
-void Q4NMArrayPatchConfEntryView::checkFindSelectedQ4NM() { checkFindSelected(); }
+void Q4NMArrayPatchConfEntryView::checkFindSelectedQ4NM()
+{
+    checkFindSelected();
+}

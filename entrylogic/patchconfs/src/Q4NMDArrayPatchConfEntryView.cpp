@@ -11,7 +11,17 @@ Q4NMDArrayPatchConfEntryView::Q4NMDArrayPatchConfEntryView() : PatchConfFamilyEn
 
 Q4NMDArrayPatchConfEntryView::~Q4NMDArrayPatchConfEntryView() = default;
 
-void Q4NMDArrayPatchConfEntryView::checkFindSelectedQ4NMD() { checkFindSelected(); }
+void Q4NMDArrayPatchConfEntryView::checkFindSelectedQ4NMD()
+{
+    checkFindSelected();
+}
 
-void Q4NMDArrayPatchConfEntryView::setAutoAttenuation(bool on) { setAutoAttenuationOf<Q4NMDSpeakerArray>(on); }
-void Q4NMDArrayPatchConfEntryView::getAutoAttenuation(bool& on) { getAutoAttenuationOf<Q4NMDSpeakerArray>(on); }
+void Q4NMDArrayPatchConfEntryView::setAutoAttenuation(bool on)
+{
+    setAutoAttenuationOf<Q4NMDSpeakerArray>(on);
+}
+
+void Q4NMDArrayPatchConfEntryView::getAutoAttenuation(bool& on)
+{
+    getAutoAttenuationOf<Q4NMDSpeakerArray>(on);
+}

@@ -11,9 +11,27 @@ Q4NMDMixedArrayPatchConfEntryView::Q4NMDMixedArrayPatchConfEntryView() : PatchCo
 
 Q4NMDMixedArrayPatchConfEntryView::~Q4NMDMixedArrayPatchConfEntryView() = default;
 
-void Q4NMDMixedArrayPatchConfEntryView::checkFindSelectedQ4NMDMixed() { checkFindSelected(); }
+void Q4NMDMixedArrayPatchConfEntryView::checkFindSelectedQ4NMDMixed()
+{
+    checkFindSelected();
+}
 
-void Q4NMDMixedArrayPatchConfEntryView::setAutoAttenuation(bool on) { setAutoAttenuationOf<Q4NMDMixedSpeakerArray>(on); }
-void Q4NMDMixedArrayPatchConfEntryView::getAutoAttenuation(bool& on) { getAutoAttenuationOf<Q4NMDMixedSpeakerArray>(on); }
-void Q4NMDMixedArrayPatchConfEntryView::setNMDDelay(double delay) { setNMDDelayOf<Q4NMDMixedArrayPatchConf>(delay); }
-void Q4NMDMixedArrayPatchConfEntryView::getNMDDelay(double& delay) { getNMDDelayOf<Q4NMDMixedArrayPatchConf>(delay); }
+void Q4NMDMixedArrayPatchConfEntryView::setAutoAttenuation(bool on)
+{
+    setAutoAttenuationOf<Q4NMDMixedSpeakerArray>(on);
+}
+
+void Q4NMDMixedArrayPatchConfEntryView::getAutoAttenuation(bool& on)
+{
+    getAutoAttenuationOf<Q4NMDMixedSpeakerArray>(on);
+}
+
+void Q4NMDMixedArrayPatchConfEntryView::setNMDDelay(double delay)
+{
+    setNMDDelayOf<Q4NMDMixedArrayPatchConf>(delay);
+}
+
+void Q4NMDMixedArrayPatchConfEntryView::getNMDDelay(double& delay)
+{
+    getNMDDelayOf<Q4NMDMixedArrayPatchConf>(delay);
+}

@@ -9,4 +9,7 @@ Q4NMDStackPatchConfEntryView::Q4NMDStackPatchConfEntryView() : PatchConfFamilyEn
 
 Q4NMDStackPatchConfEntryView::~Q4NMDStackPatchConfEntryView() = default;
 
-Q4NMDStackPatchConf* Q4NMDStackPatchConfEntryView::checkFindSelectedQ4NMD() { return static_cast<Q4NMDStackPatchConf*>(checkFindSelected()); }
+Q4NMDStackPatchConf* Q4NMDStackPatchConfEntryView::checkFindSelectedQ4NMD()
+{
+    return static_cast<Q4NMDStackPatchConf*>(checkFindSelected());
+}

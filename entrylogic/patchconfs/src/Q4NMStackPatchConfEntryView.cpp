@@ -9,4 +9,7 @@ Q4NMStackPatchConfEntryView::Q4NMStackPatchConfEntryView() : PatchConfFamilyEntr
 
 Q4NMStackPatchConfEntryView::~Q4NMStackPatchConfEntryView() = default;
 
-Q4NMStackPatchConf* Q4NMStackPatchConfEntryView::checkFindSelectedQ4NM() { return static_cast<Q4NMStackPatchConf*>(checkFindSelected()); }
+Q4NMStackPatchConf* Q4NMStackPatchConfEntryView::checkFindSelectedQ4NM()
+{
+    return static_cast<Q4NMStackPatchConf*>(checkFindSelected());
+}

@@ -9,4 +9,7 @@ Q4NStackPatchConfEntryView::Q4NStackPatchConfEntryView() : PatchConfFamilyEntryV
 
 Q4NStackPatchConfEntryView::~Q4NStackPatchConfEntryView() = default;
 
-Q4NStackPatchConf* Q4NStackPatchConfEntryView::checkFindSelectedQ4N() { return static_cast<Q4NStackPatchConf*>(checkFindSelected()); }
+Q4NStackPatchConf* Q4NStackPatchConfEntryView::checkFindSelectedQ4N()
+{
+    return static_cast<Q4NStackPatchConf*>(checkFindSelected());
+}

@@ -152,5 +152,17 @@ TEST_F(ReplicationTest, ChangesReachTheLinkedGroups)
     }
 }
 
+// A configuration the data cannot load is the model's refusal: it reaches the host as the operation's
+// own, and the linked groups keep what they had.
+TEST_F(ReplicationTest, AFailedLoadIsNotReplicated)
+{
+    link("Q4NStack");
+    PatchConfFamilyEntryView& view = *presenterFor("Q4NStackPatchConf");
+    mark();
+    const std::string refusal = refusalOf([&] { view.choosePatchConfModNo(16); });
+    EXPECT_EQ(refusal, "The requested factory default patch configuraion could not be loaded. Please try a different one.");
+    EXPECT_FALSE(replicated());
+}
+
 } // namespace
 } // namespace entry_test

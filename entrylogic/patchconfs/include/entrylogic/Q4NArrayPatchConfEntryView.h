@@ -10,7 +10,9 @@
 class Q4NArrayPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NArrayPatchConfEntryView", .servedClass = "Q4NArrayPatchConf", .served = &servedAs<Q4NArrayPatchConf>,
+        .className = "Q4NArrayPatchConfEntryView",
+        .servedClass = "Q4NArrayPatchConf",
+        .served = &servedAs<Q4NArrayPatchConf>,
         .curvatures = {'S', 'C'},
         .curvatureBeforeKindIn3D = true,
     };

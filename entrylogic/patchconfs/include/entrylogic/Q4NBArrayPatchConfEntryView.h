@@ -10,7 +10,9 @@
 class Q4NBArrayPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NBArrayPatchConfEntryView", .servedClass = "Q4NBArrayPatchConf", .served = &servedAs<Q4NBArrayPatchConf>,
+        .className = "Q4NBArrayPatchConfEntryView",
+        .servedClass = "Q4NBArrayPatchConf",
+        .served = &servedAs<Q4NBArrayPatchConf>,
         .curvatures = {'S', 'C'},
         .replicationHandled = true,
     };

@@ -10,7 +10,9 @@
 class Q4NCArrayPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NCArrayPatchConfEntryView", .servedClass = "Q4NCArrayPatchConf", .served = &servedAs<Q4NCArrayPatchConf>,
+        .className = "Q4NCArrayPatchConfEntryView",
+        .servedClass = "Q4NCArrayPatchConf",
+        .served = &servedAs<Q4NCArrayPatchConf>,
         .curvatureBeforeKindIn3D = true,
     };
     // "Q4NCArrayPatchConfEntryView".

@@ -10,7 +10,9 @@
 class Q4NCDArrayPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NCDArrayPatchConfEntryView", .servedClass = "Q4NCDArrayPatchConf", .served = &servedAs<Q4NCDArrayPatchConf>,
+        .className = "Q4NCDArrayPatchConfEntryView",
+        .servedClass = "Q4NCDArrayPatchConf",
+        .served = &servedAs<Q4NCDArrayPatchConf>,
         .curvatureBeforeKindIn3D = true,
         .autoAttenuation = {.present = true, .replicates = true, .quiet = false},
     };

@@ -10,12 +10,14 @@
 class Q4NCDMixedArrayPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NCDMixedArrayPatchConfEntryView", .servedClass = "Q4NCDMixedArrayPatchConf", .served = &servedAs<Q4NCDMixedArrayPatchConf>,
+        .className = "Q4NCDMixedArrayPatchConfEntryView",
+        .servedClass = "Q4NCDMixedArrayPatchConf",
+        .served = &servedAs<Q4NCDMixedArrayPatchConf>,
         .predefinedControllers = {"Atempting to change the number of controllers on a predefined patch configuration.",
-                                      "The number of controllers can not be changed on a predefined patch configuration. "
-                                      "Please save the configuration as user defined configuration first."},
+                                  "The number of controllers can not be changed on a predefined patch configuration. "
+                                  "Please save the configuration as user defined configuration first."},
         .controllerRange = {"Atempting to change the number of controllers to something different than 1 or 3 controllers.",
-                                "There can only be 1 or 3 controllers in a patch configuration."},
+                            "There can only be 1 or 3 controllers in a patch configuration."},
         .maxControllers = 3,
         .curvatureBeforeKindIn3D = true,
         .autoAttenuation = {.present = true, .replicates = true, .quiet = false},

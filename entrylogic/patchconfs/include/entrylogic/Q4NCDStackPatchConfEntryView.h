@@ -10,7 +10,9 @@
 class Q4NCDStackPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NCDStackPatchConfEntryView", .servedClass = "Q4NCDStackPatchConf", .served = &servedAs<Q4NCDStackPatchConf>,
+        .className = "Q4NCDStackPatchConfEntryView",
+        .servedClass = "Q4NCDStackPatchConf",
+        .served = &servedAs<Q4NCDStackPatchConf>,
         .replicationHandled = true,
         .autoAttenuation = {.present = true, .replicates = true, .quiet = false},
     };

@@ -10,7 +10,9 @@
 class Q4NCStackPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NCStackPatchConfEntryView", .servedClass = "Q4NCStackPatchConf", .served = &servedAs<Q4NCStackPatchConf>,
+        .className = "Q4NCStackPatchConfEntryView",
+        .servedClass = "Q4NCStackPatchConf",
+        .served = &servedAs<Q4NCStackPatchConf>,
         .replicationHandled = true,
     };
     // "Q4NCStackPatchConfEntryView".

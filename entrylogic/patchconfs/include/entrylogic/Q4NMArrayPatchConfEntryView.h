@@ -10,7 +10,9 @@
 class Q4NMArrayPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NMArrayPatchConfEntryView", .servedClass = "Q4NMArrayPatchConf", .served = &servedAs<Q4NMArrayPatchConf>,
+        .className = "Q4NMArrayPatchConfEntryView",
+        .servedClass = "Q4NMArrayPatchConf",
+        .served = &servedAs<Q4NMArrayPatchConf>,
         .moduleCounts = {2, 4, 6, 8, 10, 12, 14, 16},
         .linksOfSelectedGroup = true,
         .curvatureBeforeKindIn3D = true,

@@ -10,7 +10,9 @@
 class Q4NMDArrayPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NMDArrayPatchConfEntryView", .servedClass = "Q4NMDArrayPatchConf", .served = &servedAs<Q4NMDArrayPatchConf>,
+        .className = "Q4NMDArrayPatchConfEntryView",
+        .servedClass = "Q4NMDArrayPatchConf",
+        .served = &servedAs<Q4NMDArrayPatchConf>,
         .moduleCounts = {1, 2},
         .linksOfSelectedGroup = true,
         .curvatureBeforeKindIn3D = true,

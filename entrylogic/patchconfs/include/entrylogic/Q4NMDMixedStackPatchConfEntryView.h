@@ -10,16 +10,18 @@
 class Q4NMDMixedStackPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NMDMixedStackPatchConfEntryView", .servedClass = "Q4NMDMixedStackPatchConf", .served = &servedAs<Q4NMDMixedStackPatchConf>,
+        .className = "Q4NMDMixedStackPatchConfEntryView",
+        .servedClass = "Q4NMDMixedStackPatchConf",
+        .served = &servedAs<Q4NMDMixedStackPatchConf>,
         .unknownKind = {"Atempting to set a patch configuration type wich dose not exist.",
-                            "This patch configuration type does not exist."},
+                        "This patch configuration type does not exist."},
         .userDefinedModules = {"Atempting to change the number of modules for a user defined patch configuration.",
-                                   "The number of modules can not be changed for a user defined patch configuration."},
+                               "The number of modules can not be changed for a user defined patch configuration."},
         .predefinedControllers = {"Atempting to change the number of controllers on a predefined patch configuration.",
-                                      "The number of controllers can not be changed on a predefined patch configuration. "
-                                      "Please save the configuration as user defined configuration first."},
+                                  "The number of controllers can not be changed on a predefined patch configuration. "
+                                  "Please save the configuration as user defined configuration first."},
         .controllerRange = {"Atempting to change the number of controllers to something different than 1 or 2 controllers.",
-                                "There can only be 1 or 2 controllers in this patch configuration."},
+                            "There can only be 1 or 2 controllers in this patch configuration."},
         .moduleCounts = {2, 4, 6, 8, 10, 12, 14, 16},
         .linksOfSelectedGroup = true,
         .replicationHandled = true,

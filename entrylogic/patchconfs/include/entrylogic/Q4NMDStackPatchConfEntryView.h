@@ -10,7 +10,9 @@
 class Q4NMDStackPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NMDStackPatchConfEntryView", .servedClass = "Q4NMDStackPatchConf", .served = &servedAs<Q4NMDStackPatchConf>,
+        .className = "Q4NMDStackPatchConfEntryView",
+        .servedClass = "Q4NMDStackPatchConf",
+        .served = &servedAs<Q4NMDStackPatchConf>,
         .moduleCounts = {2, 4, 6, 8, 10, 12, 14, 16},
         .linksOfSelectedGroup = true,
         .replicationHandled = true,

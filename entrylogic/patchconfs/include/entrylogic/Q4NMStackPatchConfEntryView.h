@@ -10,7 +10,9 @@
 class Q4NMStackPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NMStackPatchConfEntryView", .servedClass = "Q4NMStackPatchConf", .served = &servedAs<Q4NMStackPatchConf>,
+        .className = "Q4NMStackPatchConfEntryView",
+        .servedClass = "Q4NMStackPatchConf",
+        .served = &servedAs<Q4NMStackPatchConf>,
         .moduleCounts = {2, 4, 6, 8, 10, 12, 14, 16},
         .linksOfSelectedGroup = true,
         .replicationHandled = true,

@@ -10,12 +10,14 @@
 class Q4NStackPatchConfEntryView : public PatchConfFamilyEntryView {
 public:
     static constexpr PatchConfViewType typeValues{
-        .className = "Q4NStackPatchConfEntryView", .servedClass = "Q4NStackPatchConf", .served = &servedAs<Q4NStackPatchConf>,
+        .className = "Q4NStackPatchConfEntryView",
+        .servedClass = "Q4NStackPatchConf",
+        .served = &servedAs<Q4NStackPatchConf>,
         .noSelection = {"Atempting to set proprieties of a patch configuration while no speaker Stack is selected.",
-                            "No speaker Stack is selected."},
+                        "No speaker Stack is selected."},
         .wrongType = {"Atempting to set proprieties of a patch configuration while the wrong type of patch "
-                          "configuration is selected.",
-                          "The wrong type of speaker Stack is selected."},
+                      "configuration is selected.",
+                      "The wrong type of speaker Stack is selected."},
         .curvatures = {'S', 'C'},
         .replicationHandled = true,
     };

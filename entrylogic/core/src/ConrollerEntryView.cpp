@@ -2,6 +2,8 @@
 
 #include <entrylogic/Handled.h>
 
+#include "ControllerGuards.h"
+
 #include <modelcore/Controller.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/PatchConfs.h>
@@ -47,35 +49,6 @@ Controller* selectedController()
 
 bool channelInRange(int channel) { return channel >= 0 && channel <= 5; }
 bool filterInRange(int filter) { return filter >= 0 && filter <= 4; }
-
-// The editing guards, in the order they are tested.
-struct Guards {
-    const char* arrayDetail;
-    const char* controllerDetail;
-};
-constexpr Guards narrow{noArrayDetail, noControllerDetail};
-constexpr Guards wide{noArrayWideDetail, noControllerWideDetail};
-constexpr Guards delay{noArrayWideDetail, noControllerWideDoubleTDetail};
-
-Channel& guardedChannel(const Guards& g, int channel)
-{
-    if (selectedConf() == nullptr)
-        throw UserInputE(g.arrayDetail, noArrayUser);
-    Controller* c = selectedController();
-    if (c == nullptr)
-        throw UserInputE(g.controllerDetail, noControllerUser);
-    if (!channelInRange(channel))
-        throw UserInputE("", badChannelUser);
-    return *c->channels[static_cast<std::size_t>(channel)];
-}
-
-PSFilter& guardedFilter(int channel, int filter)
-{
-    Channel& ch = guardedChannel(narrow, channel);
-    if (!filterInRange(filter))
-        throw UserInputE("", badFilterUser);
-    return ch.psFilters[filter];
-}
 
 // The channel for the reads, or null when they leave their outputs: no selection or an index out of range.
 Channel* readChannel(int channel)
@@ -153,10 +126,39 @@ int sectionOf(PatchConf& conf, int controller, int channel)
 
 } // namespace
 
+namespace controller_guards {
+
+Channel& channel(Wording wording, int channel)
+{
+    if (selectedConf() == nullptr)
+        throw UserInputE(wording == Wording::plain ? noArrayDetail : noArrayWideDetail, noArrayUser);
+    Controller* c = selectedController();
+    if (c == nullptr)
+        throw UserInputE(wording == Wording::plain  ? noControllerDetail
+                         : wording == Wording::wide ? noControllerWideDetail
+                                                    : noControllerWideDoubleTDetail,
+                         noControllerUser);
+    if (!channelInRange(channel))
+        throw UserInputE("", badChannelUser);
+    return *c->channels[static_cast<std::size_t>(channel)];
+}
+
+PSFilter& filter(int channel, int filter)
+{
+    Channel& ch = controller_guards::channel(Wording::plain, channel);
+    if (!filterInRange(filter))
+        throw UserInputE("", badFilterUser);
+    return ch.psFilters[filter];
+}
+
+} // namespace controller_guards
+
+using controller_guards::Wording;
+
 void ConrollerEntryView::enablePS(int channel, int filter, bool on)
 {
     handled([&] {
-        PSFilter& f = guardedFilter(channel, filter);
+        PSFilter& f = controller_guards::filter(channel, filter);
         if (f.enabled != on)
             f.setEnabled(on);
     });
@@ -164,28 +166,28 @@ void ConrollerEntryView::enablePS(int channel, int filter, bool on)
 
 void ConrollerEntryView::incPSFreq(int channel, int filter, int steps)
 {
-    handled([&] { guardedFilter(channel, filter).incCutOffFreq(steps); });
+    handled([&] { controller_guards::filter(channel, filter).incCutOffFreq(steps); });
 }
 
 void ConrollerEntryView::incPSQ(int channel, int filter, int steps)
 {
-    handled([&] { guardedFilter(channel, filter).incQ(steps); });
+    handled([&] { controller_guards::filter(channel, filter).incQ(steps); });
 }
 
 void ConrollerEntryView::incPSGain(int channel, int filter, int steps)
 {
-    handled([&] { guardedFilter(channel, filter).incGain(steps); });
+    handled([&] { controller_guards::filter(channel, filter).incGain(steps); });
 }
 
 void ConrollerEntryView::incHFCutFreq(int channel, int steps)
 {
-    handled([&] { guardedChannel(wide, channel).hpFilter.incCutOffFreq(steps); });
+    handled([&] { controller_guards::channel(Wording::wide, channel).hpFilter.incCutOffFreq(steps); });
 }
 
 void ConrollerEntryView::incDelay(int channel, double milliseconds)
 {
     handled([&] {
-        Channel& ch = guardedChannel(delay, channel);
+        Channel& ch = controller_guards::channel(Wording::delay, channel);
         const double step = milliseconds * 0.001;
         if (ch.timeDelay.delay + step < 0.0)
             return;
@@ -197,7 +199,7 @@ void ConrollerEntryView::incDelay(int channel, double milliseconds)
 void ConrollerEntryView::setChannelDelay(int channel, double milliseconds)
 {
     handled([&] {
-        Channel& ch = guardedChannel(delay, channel);
+        Channel& ch = controller_guards::channel(Wording::delay, channel);
         const double value = milliseconds * 0.001;
         const double difference = value - ch.timeDelay.delay;
         ch.timeDelay.delay = value;
@@ -207,18 +209,18 @@ void ConrollerEntryView::setChannelDelay(int channel, double milliseconds)
 
 void ConrollerEntryView::lockDelay(int channel, bool lock)
 {
-    handled([&] { guardedChannel(wide, channel).timeDelay.locked = lock; });
+    handled([&] { controller_guards::channel(Wording::wide, channel).timeDelay.locked = lock; });
 }
 
 bool ConrollerEntryView::isDelayLocked(int channel)
 {
-    return handled([&] { return guardedChannel(wide, channel).timeDelay.link >= 0; });
+    return handled([&] { return controller_guards::channel(Wording::wide, channel).timeDelay.link >= 0; });
 }
 
 void ConrollerEntryView::enableGain(int channel, bool on)
 {
     handled([&] {
-        Channel& ch = guardedChannel(narrow, channel);
+        Channel& ch = controller_guards::channel(Wording::plain, channel);
         if (ch.enabled != on)
             ch.setEnabled(on);
     });
@@ -226,7 +228,7 @@ void ConrollerEntryView::enableGain(int channel, bool on)
 
 void ConrollerEntryView::incGainTrim(int channel, int steps)
 {
-    handled([&] { guardedChannel(narrow, channel).incGainTrim(steps); });
+    handled([&] { controller_guards::channel(Wording::plain, channel).incGainTrim(steps); });
 }
 
 void ConrollerEntryView::showControllerWin(int controller)

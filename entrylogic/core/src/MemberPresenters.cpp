@@ -1,5 +1,4 @@
 #include <entrylogic/AnalysisEntryView.h>
-#include <entrylogic/PatchConfEntryViews.h>
 #include <entrylogic/ProjectProprietiesEntryView.h>
 #include <entrylogic/RiggingInfoEntryViews.h>
 #include <entrylogic/VenueEntryView.h>
@@ -8,9 +7,6 @@
 
 VenueEntryView::VenueEntryView() = default;
 VenueEntryView::~VenueEntryView() = default;
-
-PatchConfEntryViews::PatchConfEntryViews() = default;
-PatchConfEntryViews::~PatchConfEntryViews() = default;
 
 AnalysisEntryView::AnalysisEntryView() = default;
 AnalysisEntryView::~AnalysisEntryView() = default;

@@ -2,7 +2,7 @@
 // The system started on a 2D project without speaker groups, with speaker groups added as the user adds them (each
 // brings its patch configuration, selected); what a presenter call refused; the slots it fired.
 
-#include "support/SystemFixture.h"
+#include "SystemFixture.h"
 
 #include <modelcore/Controller.h>
 #include <modelcore/PatchConf.h>

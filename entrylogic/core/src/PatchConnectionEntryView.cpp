@@ -67,11 +67,13 @@ void PatchConnectionEntryView::showPatchTableWin()
         int modNo = 0;
         conf->getConfiguration(predefined, name, modified, type, modNo, autoCurvature, curvature);
         if (predefined) {
-            callBacks->patchConfCallBacks.updatePatchConfSel();
+            if (callBacks != nullptr)
+                callBacks->patchConfCallBacks.updatePatchConfSel();
             throw UserInputE("Attempting to change the connections for a predefined patch configuration.",
                              "The connections can not be changed for a predefined patch configuration.");
         }
-        callBacks->patchConfCallBacks.patchConnectionCallBacks.updateConnectionWin();
+        if (callBacks != nullptr)
+            callBacks->patchConfCallBacks.patchConnectionCallBacks.updateConnectionWin();
     });
 }
 

@@ -263,23 +263,25 @@ void state(std::ostream& s)
         const Controller* sel = conf->getSelectedController();
         s << "{\"patchConfIndex\": " << venue->patchConfs->getIndexOf(conf) + 1
           << ", \"classType\": " << jsonText(conf->getClassType())
-          << ", \"selectedController\": " << (sel != nullptr ? std::to_string(sel->index) : std::string("null"))
+          << ", \"selectedController\": " << (sel != nullptr ? sel->index : -1)
           << ", \"singlePatch\": " << flag(conf->singlePatchMode) << ", \"controllers\": [";
-        for (int i = 0; i < conf->getCtrlNo(); ++i) {
-            const Controller* k = conf->controllers[i];
+        bool first = true;
+        for (const Controller* k : conf->controllers) {
             if (k == nullptr)
                 continue;
-            s << (i ? ", " : "") << "{\"index\": " << k->index << ", \"channels\": [";
+            s << (first ? "" : ", ") << "{\"index\": " << k->index << ", \"channels\": [";
+            first = false;
             for (std::size_t j = 0; j < k->channels.size(); ++j) {
                 s << (j ? ", " : "");
                 printControllerChannelJson(*k->channels[j], s);
             }
             s << "]}";
         }
-        // Channel numbers as the patch table shows them: controller x 6 + channel, -7 for none.
+        // Channel numbers as the patch table shows them: controller x 6 + channel, -7 for none; the
+        // cabinet group counts from 1, as info --json counts an amplifier's.
         s << "], \"connections\": [";
         for (int g = 0; g < conf->getAmpsModsGrpsNo(); ++g) {
-            s << (g ? ", " : "") << "{\"group\": " << g;
+            s << (g ? ", " : "") << "{\"group\": " << g + 1;
             const char* names[3] = {"low", "mid", "high"};
             for (int sec = 0; sec < 3; ++sec) {
                 int c = -1, k = -1;

@@ -15,8 +15,5 @@ PatchConfEntryViews::~PatchConfEntryViews() = default;
 AnalysisEntryView::AnalysisEntryView() = default;
 AnalysisEntryView::~AnalysisEntryView() = default;
 
-RiggingInfoEntryViews::RiggingInfoEntryViews() = default;
-RiggingInfoEntryViews::~RiggingInfoEntryViews() = default;
-
 ProjectProprietiesEntryView::ProjectProprietiesEntryView() = default;
 ProjectProprietiesEntryView::~ProjectProprietiesEntryView() = default;

@@ -1,0 +1,92 @@
+#include <desktop/MessageBox.h>
+#include <desktop/ProcessStart.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+struct Shown {
+    std::string text;
+    std::string caption;
+    unsigned flags = 0;
+    int calls = 0;
+};
+
+int record(void* context, const std::string& text, const std::string& caption, unsigned flags)
+{
+    auto* shown = static_cast<Shown*>(context);
+    shown->text = text;
+    shown->caption = caption;
+    shown->flags = flags;
+    ++shown->calls;
+    return IDOK;
+}
+
+TEST(MessageBoxStandIn, HandsEverythingToTheHandlerAndShowsNothingWithout)
+{
+    EXPECT_EQ(MessageBoxA(nullptr, "nobody listens", "Warning", MB_OK), 0);
+    Shown shown;
+    setMessageBoxHandler(&record, &shown);
+    EXPECT_EQ(MessageBoxA(nullptr, "Too many.", "Warning", MB_OK | MB_ICONWARNING | MB_TASKMODAL), IDOK);
+    EXPECT_EQ(shown.calls, 1);
+    EXPECT_EQ(shown.text, "Too many.");
+    EXPECT_EQ(shown.caption, "Warning");
+    EXPECT_EQ(shown.flags, 0x2030u);
+    setMessageBoxHandler(nullptr, &shown);
+    EXPECT_EQ(MessageBoxA(nullptr, "again", "Warning", MB_OK), 0);
+    EXPECT_EQ(shown.calls, 1);
+}
+
+// True once the process is gone from the process table (reaped), false while it lives or is a zombie.
+bool gone(pid_t pid)
+{
+    return !std::filesystem::exists("/proc/" + std::to_string(pid));
+}
+
+bool waitUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+TEST(ProcessStart, PassesTheArgumentsVerbatimAndLeavesNoZombie)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("desktop-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string out = (dir / "args.txt").string();
+    // The shell here only records what it was given; the start itself uses none.
+    const pid_t pid = startDetached("/bin/sh", {"sh", "-c", "printf '%s|%s\\n' \"$0\" \"$1\" > \"$2.part\" && mv \"$2.part\" \"$2\"",
+                                                "a \"quoted\" path", "two words", out});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(out); }));
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "a \"quoted\" path|two words\n");
+    EXPECT_TRUE(waitUntil([&] { return gone(pid); })) << "the child was not reaped";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ProcessStart, ReportsAProgramThatCannotStart)
+{
+    EXPECT_EQ(startDetached("/no/such/program", {"/no/such/program", "x"}), -ENOENT);
+    EXPECT_EQ(startDetached("", {"", "x"}), -ENOENT);
+    EXPECT_EQ(startDetached("/bin/true", {}), -EINVAL);
+}
+
+} // namespace

@@ -45,8 +45,8 @@ plenaro_links(chartgen FOLDER platform/chartgen PUBLIC canvas libxml2 PRIVATE or
 # a print job becomes a PDF file (cairo, written by basetools' atomic writer) and may go to a print queue
 # (libcups); a picture of the scene engine's printing context is copied onto a page bitmap through the
 # bitmap's scan lines (canvas).
-# desktop: the Windows message box and program start of the presenters; a thread reaps each started program.
-plenaro_links(desktop FOLDER platform/desktop PRIVATE Threads)
+# desktop: the Windows message box and program start of the presenters, on the C library alone.
+plenaro_links(desktop FOLDER platform/desktop)
 plenaro_links(printer FOLDER platform/printer PUBLIC prefstore PRIVATE basetools cairo libcups canvas
   TESTS basetools)
 

@@ -205,11 +205,11 @@ void writeDescriptionAndStart(const RiggingPresenterType& row, SpeakerGroup& gro
                                        errnoText(e.error()) + ".");
     }
     const std::string& program = settings->detailProgram;
-    const pid_t started = startDetached(program, {program, path});
+    const int started = startDetached(program, {program, path});
     if (started < 0)
         throw UserInputE("posix_spawn of \"" + program + "\" failed",
                          "The rigging detail program \"" + program + "\" could not be started: " +
-                             errnoText(static_cast<int>(-started)) + ".");
+                             errnoText(-started) + ".");
 }
 
 } // namespace rigging_family

@@ -47,10 +47,26 @@ TEST(MessageBoxStandIn, HandsEverythingToTheHandlerAndShowsNothingWithout)
     EXPECT_EQ(shown.calls, 1);
 }
 
-// True once the process is gone from the process table (reaped), false while it lives or is a zombie.
-bool gone(pid_t pid)
+// The processes whose parent is this one (a zombie among them too).
+int childrenOfThisProcess()
 {
-    return !std::filesystem::exists("/proc/" + std::to_string(pid));
+    int n = 0;
+    const std::string self = std::to_string(getpid());
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string text;
+        if (!std::getline(stat, text))
+            continue;
+        // pid (comm) state ppid ...: the command may hold blanks and brackets, so read after its last ')'.
+        const auto close = text.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream rest(text.substr(close + 1));
+        std::string state, ppid;
+        rest >> state >> ppid;
+        n += ppid == self;
+    }
+    return n;
 }
 
 bool waitUntil(const std::function<bool()>& done)
@@ -64,21 +80,25 @@ bool waitUntil(const std::function<bool()>& done)
     return true;
 }
 
-TEST(ProcessStart, PassesTheArgumentsVerbatimAndLeavesNoZombie)
+TEST(ProcessStart, PassesTheArgumentsVerbatimAndLeavesNoChild)
 {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("desktop-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string out = (dir / "args.txt").string();
-    // The shell here only records what it was given; the start itself uses none.
-    const pid_t pid = startDetached("/bin/sh", {"sh", "-c", "printf '%s|%s\\n' \"$0\" \"$1\" > \"$2.part\" && mv \"$2.part\" \"$2\"",
-                                                "a \"quoted\" path", "two words", out});
-    ASSERT_GT(pid, 0);
+    // The shell here only records what it was given, a while after the start returned; the start
+    // itself uses none.
+    ASSERT_EQ(startDetached("/bin/sh", {"sh", "-c",
+                                        "sleep 0.2; printf '%s|%s\\n' \"$0\" \"$1\" > \"$2.part\" && mv \"$2.part\" \"$2\"",
+                                        "a \"quoted\" path", "two words", out}),
+              0);
+    // The program runs on, yet is no child of this process: nothing here waits or leaves a zombie.
+    EXPECT_EQ(childrenOfThisProcess(), 0);
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(out); }));
     std::ifstream in(out);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "a \"quoted\" path|two words\n");
-    EXPECT_TRUE(waitUntil([&] { return gone(pid); })) << "the child was not reaped";
+    EXPECT_EQ(childrenOfThisProcess(), 0);
     std::filesystem::remove_all(dir);
 }
 

@@ -39,3 +39,24 @@ std::string Q4NCDMixedStackRiggingInfoEntryView::classType = typeValues.classTyp
 std::string Q4NCDMixedStackRiggingInfoEntryView::viewTarget = typeValues.viewTarget;
 std::string Q4NBStackRiggingInfoEntryView::classType = typeValues.classType;
 std::string Q4NBStackRiggingInfoEntryView::viewTarget = typeValues.viewTarget;
+
+// The operations each class has, compiled and exported here.
+template class RiggingInfoEntryView<Q4NCArrayRiggingInfoEntryView, Q4NCSpeakerArray>;
+template class RiggingInfoEntryView<Q4NMArrayRiggingInfoEntryView, Q4NMSpeakerArray>;
+template class RiggingInfoEntryView<Q4NArrayRiggingInfoEntryView, Q4NSpeakerArray>;
+template class RiggingInfoEntryView<Q4NMDArrayRiggingInfoEntryView, Q4NMDSpeakerArray>;
+template class RiggingInfoEntryView<Q4NDArrayRiggingInfoEntryView, Q4NDSpeakerArray>;
+template class RiggingInfoEntryView<Q4NMDMixedArrayRiggingInfoEntryView, Q4NMDMixedSpeakerArray>;
+template class RiggingInfoEntryView<Q4NDMixedArrayRiggingInfoEntryView, Q4NDMixedSpeakerArray>;
+template class RiggingInfoEntryView<Q4NCDArrayRiggingInfoEntryView, Q4NCDSpeakerArray>;
+template class RiggingInfoEntryView<Q4NCDMixedArrayRiggingInfoEntryView, Q4NCDMixedSpeakerArray>;
+template class RiggingInfoEntryView<Q4NBArrayRiggingInfoEntryView, Q4NBSpeakerArray>;
+template class RiggingInfoEntryView<Q4NBDMixedArrayRiggingInfoEntryView, Q4NBDMixedSpeakerArray>;
+template class RiggingInfoEntryView<Q4NStackRiggingInfoEntryView, Q4NStack>;
+template class RiggingInfoEntryView<Q4NMStackRiggingInfoEntryView, Q4NMStack>;
+template class RiggingInfoEntryView<Q4NCStackRiggingInfoEntryView, Q4NCStack>;
+template class RiggingInfoEntryView<Q4NMDStackRiggingInfoEntryView, Q4NMDStack>;
+template class RiggingInfoEntryView<Q4NMDMixedStackRiggingInfoEntryView, Q4NMDMixedStack>;
+template class RiggingInfoEntryView<Q4NCDStackRiggingInfoEntryView, Q4NCDStack>;
+template class RiggingInfoEntryView<Q4NCDMixedStackRiggingInfoEntryView, Q4NCDMixedStack>;
+template class RiggingInfoEntryView<Q4NBStackRiggingInfoEntryView, Q4NBStack>;

@@ -151,6 +151,18 @@ TEST_F(RiggingDescription, PlacesTheVenueNameLastAndWhole)
     EXPECT_EQ(runs, cases.size());
 }
 
+// A saved project's name has no folder and no last extension, so the file stays in the folder.
+TEST_F(RiggingDescription, NamesTheFileAfterTheSavedProject)
+{
+    add<Q4NCArrayRiggingInfoEntryView>();
+    std::filesystem::create_directories(folder / "shows.2027");
+    msv().saveProject((folder / "shows.2027" / "Arena.v2.prj").string());
+    EXPECT_EQ(venue->projectName, "Arena.v2");
+    settings->detailProgram = "/bin/true";
+    presenter<Q4NCArrayRiggingInfoEntryView>().writeSettingsAndShowDetailedWin();
+    EXPECT_EQ(linesOf(readFile(folder / "Arena.v2.tmp")).at(0), "Arena.v2");
+}
+
 TEST_F(RiggingDescription, WritesAndStartsAgainOnEveryCall)
 {
     add<Q4NBStackRiggingInfoEntryView>();

@@ -1,6 +1,8 @@
 # Runs the rigging session (COMMAND, ARGS), matches its output against PATTERN, then waits for the fake
 # detail program's record of FILE: started once with {program, FILE}, it copied a description of 110 lines
 # whose line 1 is the venue's name cut to 13 characters and line 3 the type's code.
+# A record of an earlier run would count as this one's.
+file(REMOVE "${FILE}" "${FILE}.args" "${FILE}.copy")
 execute_process(COMMAND ${COMMAND} ${ARGS} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the session ended with ${result}:\n${out}${err}")

@@ -260,3 +260,24 @@ public:
 
     Q4NBStack* checkFindSelectedQ4NB() { return checkFindSelected(); }
 };
+
+// Every operation of every class is made once, in the library.
+extern template class RiggingInfoEntryView<Q4NCArrayRiggingInfoEntryView, Q4NCSpeakerArray>;
+extern template class RiggingInfoEntryView<Q4NMArrayRiggingInfoEntryView, Q4NMSpeakerArray>;
+extern template class RiggingInfoEntryView<Q4NArrayRiggingInfoEntryView, Q4NSpeakerArray>;
+extern template class RiggingInfoEntryView<Q4NMDArrayRiggingInfoEntryView, Q4NMDSpeakerArray>;
+extern template class RiggingInfoEntryView<Q4NDArrayRiggingInfoEntryView, Q4NDSpeakerArray>;
+extern template class RiggingInfoEntryView<Q4NMDMixedArrayRiggingInfoEntryView, Q4NMDMixedSpeakerArray>;
+extern template class RiggingInfoEntryView<Q4NDMixedArrayRiggingInfoEntryView, Q4NDMixedSpeakerArray>;
+extern template class RiggingInfoEntryView<Q4NCDArrayRiggingInfoEntryView, Q4NCDSpeakerArray>;
+extern template class RiggingInfoEntryView<Q4NCDMixedArrayRiggingInfoEntryView, Q4NCDMixedSpeakerArray>;
+extern template class RiggingInfoEntryView<Q4NBArrayRiggingInfoEntryView, Q4NBSpeakerArray>;
+extern template class RiggingInfoEntryView<Q4NBDMixedArrayRiggingInfoEntryView, Q4NBDMixedSpeakerArray>;
+extern template class RiggingInfoEntryView<Q4NStackRiggingInfoEntryView, Q4NStack>;
+extern template class RiggingInfoEntryView<Q4NMStackRiggingInfoEntryView, Q4NMStack>;
+extern template class RiggingInfoEntryView<Q4NCStackRiggingInfoEntryView, Q4NCStack>;
+extern template class RiggingInfoEntryView<Q4NMDStackRiggingInfoEntryView, Q4NMDStack>;
+extern template class RiggingInfoEntryView<Q4NMDMixedStackRiggingInfoEntryView, Q4NMDMixedStack>;
+extern template class RiggingInfoEntryView<Q4NCDStackRiggingInfoEntryView, Q4NCDStack>;
+extern template class RiggingInfoEntryView<Q4NCDMixedStackRiggingInfoEntryView, Q4NCDMixedStack>;
+extern template class RiggingInfoEntryView<Q4NBStackRiggingInfoEntryView, Q4NBStack>;

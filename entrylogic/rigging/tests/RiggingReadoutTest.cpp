@@ -7,6 +7,52 @@
 namespace entry_test {
 namespace {
 
+// The hosts are built against the parameter lists: callable with exactly these lvalues, in this order.
+using S = std::string;
+using L = std::vector<std::string>;
+template <class P, class... A>
+constexpr bool takes2D = requires(P p, A&... a) { p.getRiggingInfo2D(a...); };
+template <class P, class... A>
+constexpr bool takes3D = requires(P p, A&... a) { p.getRiggingInfo3D(a...); };
+
+// Plain: 12 and 15 outputs.
+template <class P>
+constexpr bool plain2D = takes2D<P, char, S, S, S, S, S, S, L, int, S, S, S>;
+template <class P>
+constexpr bool plain3D = takes3D<P, int, char, S, S, S, S, S, S, S, S, L, int, S, S, S>;
+// Grid: 15 and 18.
+template <class P>
+constexpr bool grid2D = takes2D<P, char, char, S, S, S, S, S, S, S, S, L, int, S, S, S>;
+template <class P>
+constexpr bool grid3D = takes3D<P, int, char, char, S, S, S, S, S, S, S, S, S, S, L, int, S, S, S>;
+// Lifting bar: 18 and 21.
+template <class P>
+constexpr bool bar2D = takes2D<P, char, char, bool, char, int, S, S, S, S, S, S, S, S, L, int, S, S, S>;
+template <class P>
+constexpr bool bar3D = takes3D<P, int, char, char, bool, char, int, S, S, S, S, S, S, S, S, S, S, L, int, S, S, S>;
+
+template <class P>
+constexpr bool plainLayout = plain2D<P> && plain3D<P> && !grid2D<P> && !bar2D<P> && !grid3D<P> && !bar3D<P>;
+template <class P>
+constexpr bool gridLayout = grid2D<P> && grid3D<P> && !plain2D<P> && !bar2D<P> && !plain3D<P> && !bar3D<P>;
+template <class P>
+constexpr bool barLayout = bar2D<P> && bar3D<P> && !plain2D<P> && !grid2D<P> && !plain3D<P> && !grid3D<P>;
+
+static_assert(barLayout<Q4NCArrayRiggingInfoEntryView> && barLayout<Q4NMArrayRiggingInfoEntryView> &&
+              barLayout<Q4NMDArrayRiggingInfoEntryView> && barLayout<Q4NCDArrayRiggingInfoEntryView> &&
+              barLayout<Q4NMDMixedArrayRiggingInfoEntryView> && barLayout<Q4NCDMixedArrayRiggingInfoEntryView>);
+static_assert(plainLayout<Q4NArrayRiggingInfoEntryView> && plainLayout<Q4NDArrayRiggingInfoEntryView> &&
+              plainLayout<Q4NBArrayRiggingInfoEntryView> && plainLayout<Q4NDMixedArrayRiggingInfoEntryView> &&
+              plainLayout<Q4NBDMixedArrayRiggingInfoEntryView>);
+static_assert(plainLayout<Q4NStackRiggingInfoEntryView> && plainLayout<Q4NBStackRiggingInfoEntryView>);
+static_assert(gridLayout<Q4NMStackRiggingInfoEntryView> && gridLayout<Q4NMDStackRiggingInfoEntryView> &&
+              gridLayout<Q4NCStackRiggingInfoEntryView>);
+static_assert(barLayout<Q4NMDMixedStackRiggingInfoEntryView> && barLayout<Q4NCDMixedStackRiggingInfoEntryView> &&
+              barLayout<Q4NCDStackRiggingInfoEntryView>);
+// A different order is not taken: the 2D list with x and z swapped for a bool, or the 3D one without y.
+static_assert(!takes2D<Q4NArrayRiggingInfoEntryView, char, S, S, S, S, bool, S, L, int, S, S, S>);
+static_assert(!takes3D<Q4NArrayRiggingInfoEntryView, int, char, S, S, S, S, S, S, S, L, int, S, S, S>);
+
 using RiggingReadouts = RiggingTest;
 
 // The record's fields before a read-out, to tell what it wrote.

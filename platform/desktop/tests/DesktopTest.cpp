@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -102,10 +103,31 @@ TEST(ProcessStart, PassesTheArgumentsVerbatimAndLeavesNoChild)
     std::filesystem::remove_all(dir);
 }
 
+// The start leaves the host's child-signal handling as it found it, whether the host takes the signal
+// by default or has its children reaped for it (SIGCHLD ignored, where no exit status can be read).
+TEST(ProcessStart, LeavesTheSignalHandlingAsItIs)
+{
+    struct sigaction before {};
+    ASSERT_EQ(::sigaction(SIGCHLD, nullptr, &before), 0);
+    for (const auto disposition : {SIG_DFL, SIG_IGN}) {
+        struct sigaction set {};
+        set.sa_handler = disposition;
+        ASSERT_EQ(::sigaction(SIGCHLD, &set, nullptr), 0);
+        EXPECT_EQ(startDetached("/bin/true", {"true"}), 0);
+        struct sigaction after {};
+        ASSERT_EQ(::sigaction(SIGCHLD, nullptr, &after), 0);
+        EXPECT_EQ(after.sa_handler, disposition);
+        EXPECT_EQ(childrenOfThisProcess(), 0);
+    }
+    ASSERT_EQ(::sigaction(SIGCHLD, &before, nullptr), 0);
+}
+
 TEST(ProcessStart, ReportsAProgramThatCannotStart)
 {
     EXPECT_EQ(startDetached("/no/such/program", {"/no/such/program", "x"}), -ENOENT);
     EXPECT_EQ(startDetached("", {"", "x"}), -ENOENT);
+    // A folder is no program, for any user.
+    EXPECT_EQ(startDetached("/", {"/", "x"}), -EACCES);
     EXPECT_EQ(startDetached("/bin/true", {}), -EINVAL);
 }
 

@@ -1,6 +1,4 @@
-#include <entrylogic/AnalysisEntryView.h>
 #include <entrylogic/PatchConfEntryViews.h>
-#include <entrylogic/ProjectProprietiesEntryView.h>
 #include <entrylogic/RiggingInfoEntryViews.h>
 #include <entrylogic/VenueEntryView.h>
 
@@ -12,11 +10,5 @@ VenueEntryView::~VenueEntryView() = default;
 PatchConfEntryViews::PatchConfEntryViews() = default;
 PatchConfEntryViews::~PatchConfEntryViews() = default;
 
-AnalysisEntryView::AnalysisEntryView() = default;
-AnalysisEntryView::~AnalysisEntryView() = default;
-
 RiggingInfoEntryViews::RiggingInfoEntryViews() = default;
 RiggingInfoEntryViews::~RiggingInfoEntryViews() = default;
-
-ProjectProprietiesEntryView::ProjectProprietiesEntryView() = default;
-ProjectProprietiesEntryView::~ProjectProprietiesEntryView() = default;

@@ -28,12 +28,20 @@ public:
     // Cancels the running calculation once the progress reaches this percentage; -1 never.
     int cancelAt = -1;
     int cancels = 0;
+    // Answers to the next questions, in order; `answer` after them.
+    std::vector<int> answers;
 
     int asked(int slot, const std::string& text) override
     {
-        if (std::string(relay_slots::table[slot].name) == "showOkCancelMessageSlot")
-            questions.push_back(text);
-        return SlotRecorder::asked(slot, text);
+        if (std::string(relay_slots::table[slot].name) != "showOkCancelMessageSlot")
+            return SlotRecorder::asked(slot, text);
+        questions.push_back(text);
+        fired(slot);
+        if (answers.empty())
+            return answer;
+        const int a = answers.front();
+        answers.erase(answers.begin());
+        return a;
     }
     void progressed(int slot, int percent) override
     {
@@ -47,6 +55,7 @@ public:
     {
         SlotRecorder::clear();
         questions.clear();
+        answers.clear();
     }
 };
 

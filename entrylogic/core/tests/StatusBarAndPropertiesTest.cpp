@@ -5,6 +5,7 @@
 #include <glyphdraw/VenueSubView.h>
 
 #include <modelcore/AudienceArea.h>
+#include <modelcore/NormalSplDist.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/SimpleAudArea.h>
@@ -13,6 +14,7 @@
 #include <basetools/SiToImperialConst.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -231,6 +233,52 @@ TEST_F(AnalysisAggregateTest, AudienceAreaPlanesToggle)
     EXPECT_EQ(venue->audAreas->getVisible(), !shown);
     analyses().hideShowAudAreaPlanes();
     EXPECT_EQ(venue->audAreas->getVisible(), shown);
+}
+
+} // namespace
+} // namespace entry_test
+
+namespace entry_test {
+namespace {
+
+// Every calculation runs inside the host's call, so the Cancel can come only from a progress slot:
+// each then ends quietly, with its progress window hidden again and nothing refused.
+TEST_F(AnalysisAggregateTest, EveryCalculationEndsQuietlyOnACancelFromTheProgressSlot)
+{
+    loadSample();
+    AnalysisEntryView& a = analyses();
+    a.splGraphEntryView.setMinFreqIndex(14);
+    a.splGraphEntryView.setMaxFreqIndex(16);
+    a.polarPatternEntryView.setMinFreqIndex(14);
+    a.polarPatternEntryView.setMaxFreqIndex(16);
+    a.sfrGraphEntryView.setDefaultAnalysisPoints();
+    struct Case {
+        const char* name;
+        std::function<void()> calculate;
+    };
+    const Case cases[] = {
+        {"SPL", [&] { a.splGraphEntryView.showGraph(); }},
+        {"SPL animation", [&] { a.splGraphEntryView.calcAnim(); }},
+        {"SPL band average", [&] { a.splGraphEntryView.calculateAverageSpl(); }},
+        {"vertical SPL", [&] { a.verticalSplEntryView.calculateNormalGraph(); }},
+        {"vertical SPL animation", [&] { a.verticalSplEntryView.calculateAnimatedGraph(); }},
+        {"vertical polar pattern", [&] { a.polarPatternEntryView.showVerticalGraph(); }},
+        {"horizontal polar animation", [&] { a.polarPatternEntryView.calcHorizontalAnim(); }},
+        {"spot response", [&] { a.sfrGraphEntryView.drawGraph(); }},
+    };
+    for (const Case& c : cases) {
+        forget();
+        rec.cancelAt = 0;
+        rec.cancels = 0;
+        EXPECT_EQ(thrown(c.calculate), "") << c.name;
+        EXPECT_GE(rec.cancels, 1) << c.name;
+        EXPECT_EQ(fired(progressShown), 1) << c.name;
+        EXPECT_EQ(fired(progressHidden), 1) << c.name;
+    }
+    rec.cancelAt = -1;
+    // Nothing is left over: the next calculation runs to its end.
+    a.splGraphEntryView.showGraph();
+    EXPECT_FALSE(spl().normal->lastLevels.empty());
 }
 
 } // namespace

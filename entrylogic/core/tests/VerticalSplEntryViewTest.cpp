@@ -183,3 +183,26 @@ TEST_F(VerticalSplTest, SelectingAnotherGroupSwitchesThePlanes)
 
 } // namespace
 } // namespace entry_test
+
+namespace entry_test {
+namespace {
+
+// Switching graphs: the normal one takes the animated plane off the scene, the animated one hides
+// the normal plane.
+TEST_F(VerticalSplTest, SwitchingGraphsTakesTheOtherPlaneOff)
+{
+    loadSample();
+    v().calculateNormalGraph();
+    v().setMinFreq(14);
+    v().setMaxFreq(15);
+    v().calculateAnimatedGraph();
+    v().showAnimatedGraph();
+    EXPECT_NE(animated().planeObject, nullptr);
+    EXPECT_EQ(normal().planeObject, nullptr);
+    v().showNormalGraph();
+    EXPECT_NE(normal().planeObject, nullptr);
+    EXPECT_EQ(animated().planeObject, nullptr);
+}
+
+} // namespace
+} // namespace entry_test

@@ -1,0 +1,150 @@
+// The SPL presenter's calculation on the sample project: showGraph costs what the normal distribution's
+// calculate, showCurrent and the graphs' refresh cost when called directly (the views' reset is all it
+// adds); and a cancel pressed in the progress slot returns from showGraph in a small part of the time a
+// whole calculation takes.
+
+#include "RatioReporter.h"
+
+#include <entrylogic/AnalysisEntryView.h>
+#include <entrylogic/MainScreenView.h>
+
+#include <modelcore/NormalSplDist.h>
+#include <modelcore/SplDistributions.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/Venue.h>
+
+#include <acoucalc/DataProc.h>
+#include <glcontext/HostWindow.h>
+#include <hookrelay/CallBacks.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdlib.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+HostWindow& window()
+{
+    static HostWindow w(kWidth, kHeight);
+    return w;
+}
+
+// The system the library built at its load, started with the sample project on a 2 m grid.
+bool started()
+{
+    static const bool ok = [] {
+        if (mainScreenView == nullptr || dataProc == nullptr)
+            return false;
+        mainScreenView->init(&window(), kWidth, kHeight);
+        mainScreenView->loadProject(std::string(PLENARO_EXAMPLES_DIR) + "/q4nc-array.prj");
+        venue->speakers->select(0);
+        venue->splDistributions->setResolution(2.0);
+        dataProc->setThreadCount(2);
+        return true;
+    }();
+    return ok;
+}
+
+// The progress slot as the host's window with a Cancel pressed at the first report: the moment of
+// the press is kept.
+bool cancelling = false;
+Clock::time_point pressed;
+void progress(int)
+{
+    if (!cancelling || mainScreenView == nullptr)
+        return;
+    cancelling = false;
+    pressed = Clock::now();
+    mainScreenView->analysisEntryView.abortAnalysis();
+}
+
+void BM_ShowGraph(benchmark::State& state)
+{
+    if (!started()) {
+        state.SkipWithError("the presenter library built no system");
+        return;
+    }
+    for (auto _ : state)
+        mainScreenView->analysisEntryView.splGraphEntryView.showGraph();
+}
+BENCHMARK(BM_ShowGraph)->Unit(benchmark::kMillisecond);
+
+// The baseline: the model's steps called directly.
+void BM_ModelStepsDirectly(benchmark::State& state)
+{
+    if (!started()) {
+        state.SkipWithError("the presenter library built no system");
+        return;
+    }
+    SplDistributions& spl = *venue->splDistributions;
+    for (auto _ : state) {
+        spl.normal->calculate();
+        spl.normal->showCurrent();
+        spl.refreshGraphs();
+    }
+}
+BENCHMARK(BM_ModelStepsDirectly)->Unit(benchmark::kMillisecond);
+
+// From the Cancel in the progress slot to showGraph's return.
+void BM_CancelToReturn(benchmark::State& state)
+{
+    if (!started()) {
+        state.SkipWithError("the presenter library built no system");
+        return;
+    }
+    AnalysisCallBacks& slots = callBacks->analysisCallBacks;
+    const ProgressSlot before = slots.progressSlot;
+    slots.progressSlot = &progress;
+    for (auto _ : state) {
+        cancelling = true;
+        const Clock::time_point start = Clock::now();
+        pressed = start;
+        mainScreenView->analysisEntryView.splGraphEntryView.showGraph();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - pressed).count());
+    }
+    slots.progressSlot = before;
+}
+BENCHMARK(BM_CancelToReturn)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The library builds the system when the program loads, with the settings of PLENARO_CONFIG_DIR:
+    // without one the program starts again with a folder of its own, never the user's.
+    if (::getenv("PLENARO_CONFIG_DIR") == nullptr) {
+        const std::string folder =
+            (std::filesystem::temp_directory_path() / ("bench-analyses-" + std::to_string(::getpid()))).string();
+        ::setenv("PLENARO_CONFIG_DIR", folder.c_str(), 1);
+        ::setenv("PLENARO_BENCH_OWN_CONFIG", "1", 1);
+        ::execv("/proc/self/exe", argv);
+        std::perror("bench_analyses: cannot start again");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("showGraph against the model's steps called directly", "showGraph", "BM_ShowGraph", "direct",
+                        "BM_ModelStepsDirectly");
+    reporter.printRatio("cancel to return against a whole calculation", "cancel", "BM_CancelToReturn", "whole",
+                        "BM_ShowGraph");
+    benchmark::Shutdown();
+    MainScreenView::destroyScreenViews();
+    if (::getenv("PLENARO_BENCH_OWN_CONFIG") != nullptr) {
+        std::error_code ec;
+        std::filesystem::remove_all(::getenv("PLENARO_CONFIG_DIR"), ec);
+    }
+    return 0;
+}

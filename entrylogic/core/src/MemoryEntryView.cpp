@@ -82,7 +82,8 @@ void MemoryEntryView::showCurrentSPL()
         spl().average->showCurrent();
         spl().refreshGraphs();
         for (int i = 0; i < venue->speakers->size(); ++i)
-            venue->speakers->at(i)->normalVerticalSplDist->showCurrent();
+            if (NormalVerticalSplDist* v = venue->speakers->at(i)->normalVerticalSplDist)
+                v->showCurrent();
     });
 }
 

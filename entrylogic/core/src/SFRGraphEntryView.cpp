@@ -20,6 +20,15 @@ bool isPoint(int point) { return point >= 0 && point < SFRGraphEntryView::points
 
 void refreshFrame() { analysisSlots().sfrGraphCallBacks.refreshFrame(); }
 
+// A row's dB value; false for a row that names nothing.
+bool rowValue(const TableRow* table, int length, int row, double& value)
+{
+    if (row < 0 || row >= length)
+        return false;
+    value = table[row].value;
+    return true;
+}
+
 // Parse, compare with the model's coordinate, set when it differs (the model enables the point).
 void setCoordinate(int point, const std::string& text, double (SpotFreqResponse::*get)(int) const,
                    void (SpotFreqResponse::*set)(int, double))
@@ -125,10 +134,10 @@ void SFRGraphEntryView::setMinAmplIndex(int index)
 {
     handled([index] {
         // A row that names nothing has no value to compare; the model ignores such rows too.
-        if (index < 0 || index >= SFRMinDbTableLength)
+        double m = 0.0, n = 0.0;
+        if (!rowValue(SFRMaxDbTable, SFRMaxDbTableLength, sfr().getMaxAmpl(), m) ||
+            !rowValue(SFRMinDbTable, SFRMinDbTableLength, index, n))
             return;
-        const double m = SFRMaxDbTable[sfr().getMaxAmpl()].value;
-        const double n = SFRMinDbTable[index].value;
         if (!(m > n)) {
             refreshFrame();
             throw UserInputE("", "The minimum amplitude can not be larger than the maximum amplitude.");
@@ -141,10 +150,10 @@ void SFRGraphEntryView::setMinAmplIndex(int index)
 void SFRGraphEntryView::setMaxAmplIndex(int index)
 {
     handled([index] {
-        if (index < 0 || index >= SFRMaxDbTableLength)
+        double n = 0.0, m = 0.0;
+        if (!rowValue(SFRMinDbTable, SFRMinDbTableLength, sfr().getMinAmpl(), n) ||
+            !rowValue(SFRMaxDbTable, SFRMaxDbTableLength, index, m))
             return;
-        const double n = SFRMinDbTable[sfr().getMinAmpl()].value;
-        const double m = SFRMaxDbTable[index].value;
         if (!(n < m)) {
             refreshFrame();
             throw UserInputE("", "The maximum amplitude can not be less than the minimum amplitude.");
@@ -201,6 +210,36 @@ void SFRGraphEntryView::setAvrCCurve(bool on)
     });
 }
 
+namespace {
+
+// The steps both getters share: six entries each; the coordinates (Y only when asked for) and
+// flags of every point, then the two indexes, then the averaged levels ("---" for a disabled point).
+void fillPoints(const SpotFreqResponse& s, std::vector<std::string>& x, std::vector<std::string>* y,
+                std::vector<std::string>& z, std::vector<bool>& enabled, std::vector<bool>& locked,
+                std::vector<std::string>& avrLevel, int& smoothingIndex, int& amplDistIndex)
+{
+    sixOf(x), sixOf(z), sixOf(enabled), sixOf(locked), sixOf(avrLevel);
+    if (y != nullptr)
+        sixOf(*y);
+    for (int i = 0; i < SFRGraphEntryView::pointsNo; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        x[k] = NumVal2Str::convDist2Str(s.getAnalysePointX(i));
+        if (y != nullptr)
+            (*y)[k] = NumVal2Str::convDist2Str(s.getAnalysePointY(i));
+        z[k] = NumVal2Str::convDist2Str(s.getAnalysePointZ(i));
+        enabled[k] = s.getAnalysePointEnabled(i);
+        locked[k] = s.getAnalysePointLocked(i);
+    }
+    smoothingIndex = s.getSmoothing();
+    amplDistIndex = s.getAmplDistance();
+    for (int i = 0; i < SFRGraphEntryView::pointsNo; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        avrLevel[k] = enabled[k] ? NumVal2Str::convDbValue2String(s.getAvrSpl(i)) : "---";
+    }
+}
+
+} // namespace
+
 void SFRGraphEntryView::getSfr2DParams(std::vector<std::string>& x, std::vector<std::string>& z,
                                        std::vector<bool>& enabled, std::vector<bool>& locked,
                                        std::vector<std::string>& avrLevel, int& smoothingIndex, int& amplDistIndex,
@@ -209,20 +248,7 @@ void SFRGraphEntryView::getSfr2DParams(std::vector<std::string>& x, std::vector<
     if (!venue->is2D)
         return;
     const SpotFreqResponse& s = sfr();
-    sixOf(x), sixOf(z), sixOf(enabled), sixOf(locked), sixOf(avrLevel);
-    for (int i = 0; i < pointsNo; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        x[k] = convDist2Str(s.getAnalysePointX(i));
-        z[k] = convDist2Str(s.getAnalysePointZ(i));
-        enabled[k] = s.getAnalysePointEnabled(i);
-        locked[k] = s.getAnalysePointLocked(i);
-    }
-    smoothingIndex = s.getSmoothing();
-    amplDistIndex = s.getAmplDistance();
-    for (int i = 0; i < pointsNo; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        avrLevel[k] = enabled[k] ? convDbValue2String(s.getAvrSpl(i)) : "---";
-    }
+    fillPoints(s, x, nullptr, z, enabled, locked, avrLevel, smoothingIndex, amplDistIndex);
     minAmplIndex = s.getMinAmpl();
     maxAmplIndex = s.getMaxAmpl();
 }
@@ -236,21 +262,7 @@ void SFRGraphEntryView::getSfr3DParams(std::vector<std::string>& x, std::vector<
     if (venue->is2D)
         return;
     SpotFreqResponse& s = sfr();
-    sixOf(x), sixOf(y), sixOf(z), sixOf(enabled), sixOf(locked), sixOf(avrLevel);
-    for (int i = 0; i < pointsNo; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        x[k] = convDist2Str(s.getAnalysePointX(i));
-        y[k] = convDist2Str(s.getAnalysePointY(i));
-        z[k] = convDist2Str(s.getAnalysePointZ(i));
-        enabled[k] = s.getAnalysePointEnabled(i);
-        locked[k] = s.getAnalysePointLocked(i);
-    }
-    smoothingIndex = s.getSmoothing();
-    amplDistIndex = s.getAmplDistance();
-    for (int i = 0; i < pointsNo; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        avrLevel[k] = enabled[k] ? convDbValue2String(s.getAvrSpl(i)) : "---";
-    }
+    fillPoints(s, x, &y, z, enabled, locked, avrLevel, smoothingIndex, amplDistIndex);
     minAmplIndex = s.getMinAmpl();
     maxAmplIndex = s.getMaxAmpl();
     speakerList = s.getSpkArrayList();

@@ -60,6 +60,25 @@ void fillFreqIndices(std::vector<int>& out)
         out[static_cast<std::size_t>(i)] = normal().getCenterFreq(i);
 }
 
+// What both parameter getters read after their own first outputs, in their order.
+void fillCommon(std::string& resolution, int& maxDbIndex, int& minDbIndex, std::vector<int>& freqIndices,
+                int& shownSlot, int& smoothingIndex, int& animMinFreq, int& animMaxFreq, int& animFreqDist,
+                int& avrMinFreq, int& avrMaxFreq, int& avrCurve)
+{
+    resolution = NumVal2Str::convDist2Str(spl().getResolution());
+    maxDbIndex = spl().getMaxAmpl();
+    minDbIndex = spl().getMinAmpl();
+    fillFreqIndices(freqIndices);
+    shownSlot = AudienceArea::visibleFreqIndex;
+    smoothingIndex = normal().getSmoothing();
+    animMinFreq = animation().getMinFreq();
+    animMaxFreq = animation().getMaxFreq();
+    animFreqDist = animation().getFreqDist();
+    avrMinFreq = average().getMinFreq();
+    avrMaxFreq = average().getMaxFreq();
+    avrCurve = average().getWeightingCurve();
+}
+
 } // namespace
 
 SPLGraphEntryView::SPLGraphEntryView() = default;
@@ -242,18 +261,8 @@ void SPLGraphEntryView::getSpl2DParams(std::string& resolution, int& maxDbIndex,
 {
     if (!venue->is2D)
         return;
-    resolution = convDist2Str(spl().getResolution());
-    maxDbIndex = spl().getMaxAmpl();
-    minDbIndex = spl().getMinAmpl();
-    fillFreqIndices(freqIndices);
-    shownSlot = AudienceArea::visibleFreqIndex;
-    smoothingIndex = normal().getSmoothing();
-    animMinFreq = animation().getMinFreq();
-    animMaxFreq = animation().getMaxFreq();
-    animFreqDist = animation().getFreqDist();
-    avrMinFreq = average().getMinFreq();
-    avrMaxFreq = average().getMaxFreq();
-    avrCurve = average().getWeightingCurve();
+    fillCommon(resolution, maxDbIndex, minDbIndex, freqIndices, shownSlot, smoothingIndex, animMinFreq, animMaxFreq,
+               animFreqDist, avrMinFreq, avrMaxFreq, avrCurve);
     if (auto* a = dynamic_cast<AverageSplDist2D*>(spl().average)) {
         const auto& order = a->getGraph()->drawingOrder();
         averagePlaneOrder.assign(order.begin(), order.end());
@@ -283,18 +292,8 @@ void SPLGraphEntryView::getSpl3DParams(std::vector<bool>& planeList, std::vector
         calculable[static_cast<std::size_t>(i)] = type == 0 || (type == 1 && area->pointsSize() >= 3);
     }
     speakerList = spl().getSpkGroupList();
-    resolution = convDist2Str(spl().getResolution());
-    maxDbIndex = spl().getMaxAmpl();
-    minDbIndex = spl().getMinAmpl();
-    fillFreqIndices(freqIndices);
-    shownSlot = AudienceArea::visibleFreqIndex;
-    smoothingIndex = normal().getSmoothing();
-    animMinFreq = animation().getMinFreq();
-    animMaxFreq = animation().getMaxFreq();
-    animFreqDist = animation().getFreqDist();
-    avrMinFreq = average().getMinFreq();
-    avrMaxFreq = average().getMaxFreq();
-    avrCurve = average().getWeightingCurve();
+    fillCommon(resolution, maxDbIndex, minDbIndex, freqIndices, shownSlot, smoothingIndex, animMinFreq, animMaxFreq,
+               animFreqDist, avrMinFreq, avrMaxFreq, avrCurve);
 }
 
 void SPLGraphEntryView::updateTrackBarPos(int& frame, std::string& label)

@@ -107,8 +107,7 @@ void BM_CancelToReturn(benchmark::State& state)
     slots.progressSlot = &progress;
     for (auto _ : state) {
         cancelling = true;
-        const Clock::time_point start = Clock::now();
-        pressed = start;
+        pressed = Clock::now();
         mainScreenView->analysisEntryView.splGraphEntryView.showGraph();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - pressed).count());
     }
@@ -138,8 +137,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("showGraph against the model's steps called directly", "showGraph", "BM_ShowGraph", "direct",
                         "BM_ModelStepsDirectly");
-    reporter.printRatio("cancel to return against a whole calculation", "cancel", "BM_CancelToReturn", "whole",
-                        "BM_ShowGraph");
+    reporter.printRatio("a whole calculation against a cancel's return", "whole", "BM_ShowGraph", "cancel",
+                        "BM_CancelToReturn");
     benchmark::Shutdown();
     MainScreenView::destroyScreenViews();
     if (::getenv("PLENARO_BENCH_OWN_CONFIG") != nullptr) {

@@ -375,6 +375,33 @@ TEST_F(SplGraphTest, ThreeDParametersFlagTheAreasThatCanBeCalculated)
     EXPECT_EQ(calculable, (std::vector<bool>{true, true}));
 }
 
+// The host plays an animation itself: the five player buttons do nothing and throw nothing.
+TEST_F(SplGraphTest, PlayerButtonsDoNothing)
+{
+    loadSample();
+    v().calcAnim();
+    const int frame = spl().animation->getVisibleFrame();
+    forget();
+    for (auto f : {&SPLGraphEntryView::animRew, &SPLGraphEntryView::animStop, &SPLGraphEntryView::animPlay,
+                   &SPLGraphEntryView::animPause, &SPLGraphEntryView::animFwd})
+        EXPECT_EQ(thrown([&] { (v().*f)(); }), "");
+    EXPECT_TRUE(rec.names.empty());
+    EXPECT_EQ(spl().animation->getVisibleFrame(), frame);
+}
+
+// The default resolution comes from the areas' extent, one of the model's three steps, and the
+// window is told to show it.
+TEST_F(SplGraphTest, DefaultResolutionFollowsTheAreas)
+{
+    loadSample();
+    v().setResolution("3");
+    forget();
+    v().setDefaultResolution();
+    const double r = spl().getResolution();
+    EXPECT_TRUE(r == 1.0 || r == 2.0 || r == 4.0) << r;
+    EXPECT_EQ(fired(splRefresh), 1);
+}
+
 // Before any animation the frame label is empty and the window shows "---".
 TEST_F(SplGraphTest, TrackBarLabelBeforeAnyAnimation)
 {

@@ -4,11 +4,17 @@
 
 #include <glyphdraw/VenueSubView.h>
 
+#include <modelcore/AnimatedVerticalSplDist.h>
+#include <modelcore/AnimationSplDist.h>
 #include <modelcore/AudienceArea.h>
+#include <modelcore/AverageSplDist.h>
 #include <modelcore/NormalSplDist.h>
+#include <modelcore/NormalVerticalSplDist.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/PatchConfs.h>
+#include <modelcore/PolarPattern.h>
 #include <modelcore/SimpleAudArea.h>
+#include <modelcore/SpotFreqResponse.h>
 
 #include <acoucalc/DataProc.h>
 #include <basetools/SiToImperialConst.h>
@@ -235,43 +241,54 @@ TEST_F(AnalysisAggregateTest, AudienceAreaPlanesToggle)
     EXPECT_EQ(venue->audAreas->getVisible(), shown);
 }
 
-} // namespace
-} // namespace entry_test
-
-namespace entry_test {
-namespace {
-
 // Every calculation runs inside the host's call, so the Cancel can come only from a progress slot:
-// each then ends quietly, with its progress window hidden again and nothing refused.
+// each then ends quietly, the result it had before cleared, its progress window hidden again and
+// nothing refused.
 TEST_F(AnalysisAggregateTest, EveryCalculationEndsQuietlyOnACancelFromTheProgressSlot)
 {
     loadSample();
     AnalysisEntryView& a = analyses();
     a.splGraphEntryView.setMinFreqIndex(14);
     a.splGraphEntryView.setMaxFreqIndex(16);
+    a.verticalSplEntryView.setMinFreq(14);
+    a.verticalSplEntryView.setMaxFreq(15);
     a.polarPatternEntryView.setMinFreqIndex(14);
     a.polarPatternEntryView.setMaxFreqIndex(16);
     a.sfrGraphEntryView.setDefaultAnalysisPoints();
+    SpeakerGroup& g = group();
     struct Case {
         const char* name;
         std::function<void()> calculate;
+        std::function<bool()> hasResult;
     };
     const Case cases[] = {
-        {"SPL", [&] { a.splGraphEntryView.showGraph(); }},
-        {"SPL animation", [&] { a.splGraphEntryView.calcAnim(); }},
-        {"SPL band average", [&] { a.splGraphEntryView.calculateAverageSpl(); }},
-        {"vertical SPL", [&] { a.verticalSplEntryView.calculateNormalGraph(); }},
-        {"vertical SPL animation", [&] { a.verticalSplEntryView.calculateAnimatedGraph(); }},
-        {"vertical polar pattern", [&] { a.polarPatternEntryView.showVerticalGraph(); }},
-        {"horizontal polar animation", [&] { a.polarPatternEntryView.calcHorizontalAnim(); }},
-        {"spot response", [&] { a.sfrGraphEntryView.drawGraph(); }},
+        {"SPL", [&] { a.splGraphEntryView.showGraph(); }, [&] { return !spl().normal->lastLevels.empty(); }},
+        {"SPL animation", [&] { a.splGraphEntryView.calcAnim(); },
+         [&] { return spl().animation->getAnimationSize() > 0; }},
+        {"SPL band average", [&] { a.splGraphEntryView.calculateAverageSpl(); },
+         [&] { return !spl().average->lastLevels.empty(); }},
+        {"vertical SPL", [&] { a.verticalSplEntryView.calculateNormalGraph(); },
+         [&] { return !g.normalVerticalSplDist->lastLevels.empty(); }},
+        {"vertical SPL animation", [&] { a.verticalSplEntryView.calculateAnimatedGraph(); },
+         // Its frame count is kept after a cancel; the frames themselves go.
+         [&] { return !g.animatedVerticalSplDist->frames.empty(); }},
+        {"vertical polar pattern", [&] { a.polarPatternEntryView.showVerticalGraph(); },
+         [&] { return g.polarPattern->hasData(); }},
+        {"horizontal polar animation", [&] { a.polarPatternEntryView.calcHorizontalAnim(); },
+         [&] { return g.polarPattern->getAnimationSize() > 0; }},
+        {"spot response", [&] { a.sfrGraphEntryView.drawGraph(); },
+         [&] { return venue->spotFreqResponse->hasData(); }},
     };
     for (const Case& c : cases) {
+        rec.cancelAt = -1;
+        c.calculate();
+        ASSERT_TRUE(c.hasResult()) << c.name;
         forget();
         rec.cancelAt = 0;
         rec.cancels = 0;
         EXPECT_EQ(thrown(c.calculate), "") << c.name;
         EXPECT_GE(rec.cancels, 1) << c.name;
+        EXPECT_FALSE(c.hasResult()) << c.name;
         EXPECT_EQ(fired(progressShown), 1) << c.name;
         EXPECT_EQ(fired(progressHidden), 1) << c.name;
     }

@@ -2,7 +2,7 @@
 // tick after one request costs (one drawing of the visible sub-views and one swap), and a tick adds
 // little to drawing the sub-views and swapping directly. Built on the sample project in four views.
 
-#include "RatioReporter.h"
+#include "PresenterBenchMain.h"
 
 #include <entrylogic/MainScreenView.h>
 #include <entrylogic/VenueView.h>
@@ -16,11 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <stdlib.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -105,31 +101,10 @@ BENCHMARK(BM_SubViewsDrawnDirectly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The library builds the system when the program loads, with the settings of PLENARO_CONFIG_DIR:
-    // without one the program starts again with a folder of its own, never the user's.
-    if (::getenv("PLENARO_CONFIG_DIR") == nullptr) {
-        const std::string folder =
-            (std::filesystem::temp_directory_path() / ("bench-presenter-" + std::to_string(::getpid()))).string();
-        ::setenv("PLENARO_CONFIG_DIR", folder.c_str(), 1);
-        ::setenv("PLENARO_BENCH_OWN_CONFIG", "1", 1);
-        ::execv("/proc/self/exe", argv);
-        std::perror("bench_presenter: cannot start again");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("tick after 1000 requests against after one", "1000 requests", "BM_TickAfterThousandRequests",
-                        "one request", "BM_TickAfterOneRequest");
-    reporter.printRatio("tick after one request against drawing directly", "tick", "BM_TickAfterOneRequest",
-                        "direct", "BM_SubViewsDrawnDirectly");
-    benchmark::Shutdown();
-    MainScreenView::destroyScreenViews();
-    if (::getenv("PLENARO_BENCH_OWN_CONFIG") != nullptr) {
-        std::error_code ec;
-        std::filesystem::remove_all(::getenv("PLENARO_CONFIG_DIR"), ec);
-    }
-    return 0;
+    return presenterBenchMain(argc, argv, "bench_presenter", [](const RatioReporter& r) {
+        r.printRatio("tick after 1000 requests against after one", "1000 requests", "BM_TickAfterThousandRequests",
+                     "one request", "BM_TickAfterOneRequest");
+        r.printRatio("tick after one request against drawing directly", "tick", "BM_TickAfterOneRequest",
+                     "direct", "BM_SubViewsDrawnDirectly");
+    });
 }

@@ -45,6 +45,8 @@ plenaro_links(chartgen FOLDER platform/chartgen PUBLIC canvas libxml2 PRIVATE or
 # a print job becomes a PDF file (cairo, written by basetools' atomic writer) and may go to a print queue
 # (libcups); a picture of the scene engine's printing context is copied onto a page bitmap through the
 # bitmap's scan lines (canvas).
+# desktop: the Windows message box and program start of the presenters, on the C library alone.
+plenaro_links(desktop FOLDER platform/desktop)
 plenaro_links(printer FOLDER platform/printer PUBLIC prefstore PRIVATE basetools cairo libcups canvas
   TESTS basetools)
 
@@ -66,7 +68,7 @@ plenaro_links(glyphdraw FOLDER glyphdraw PUBLIC basetools orbscene modelcore PRI
 # the venue views (glyphdraw), the conversions (basetools) and the exceptions it throws (modelcore).
 plenaro_links(entrylogic FOLDER entrylogic
   PUBLIC modelcore glyphdraw basetools
-  PRIVATE orbscene hookrelay libxml2 prefstore acoucalc chartgen canvas glcontext
+  PRIVATE orbscene hookrelay libxml2 prefstore acoucalc chartgen canvas glcontext desktop
   TESTS OpenGL EGL)
 # hardcopy: glyphdraw renders the patch views that the patch page copies and the rigging views of the
 # rigging page, and arranges the venue's sub-views for the printed venue view, whose picture is finished
@@ -104,7 +106,7 @@ plenaro_links(icongen FOLDER tools/icongen PRIVATE orbscene basetools libxml2 TE
 # The host's session module links the presenter library, which the program itself never links.
 plenaro_links(plenaro-host FOLDER tools/plenaro-host
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext printer hardcopy
-    qbcomponents glyphdraw entrylogic GTK3 libxml2
+    qbcomponents glyphdraw entrylogic desktop GTK3 libxml2
   TESTS cairo)
 plenaro_links(bench FOLDER bench
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw entrylogic canvas libxml2

@@ -391,6 +391,8 @@ void printPatchConfJson(const Venue& venue, PatchConf& conf, std::ostream& out)
 
 } // namespace
 
+void printControllerChannelJson(const Channel& channel, std::ostream& out) { printChannelJson(out, channel); }
+
 void printProject(const Venue& venue, std::ostream& out)
 {
     AudAreas& areas = *venue.audAreas;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+class Channel;
 class Venue;
 
 // The content of the open project for a reader: kind, units, name, audience areas with their
@@ -18,3 +19,6 @@ void printPatchConfs(const Venue& venue, std::ostream& out);
 // groups with their "index" from 1, and every reference to another entry (a configuration's
 // groups, an amplifier's cabinet group, a group's "patchConfIndex") counts from 1 as well.
 void printProjectJson(const Venue& venue, std::ostream& out);
+
+// One controller channel as printProjectJson writes it in its controllers' "channels".
+void printControllerChannelJson(const Channel& channel, std::ostream& out);

@@ -1,5 +1,7 @@
 #include "SessionParts.h"
 
+#include <canvas/TBitmap.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -110,6 +112,54 @@ bool registerSessionPart(SessionPart part)
     auto& all = parts();
     const auto at = std::find_if(all.begin(), all.end(), [&](const SessionPart& p) { return p.name > part.name; });
     all.insert(at, std::move(part));
+    return true;
+}
+
+namespace {
+
+std::map<std::string, BufferSource>& buffers()
+{
+    static std::map<std::string, BufferSource> all;
+    return all;
+}
+
+// `writeBuffer NAME OUT.png`: the named bitmap as PNG; one that is missing or cannot be written is
+// said and makes the status 1.
+void defineBuffers(OperationTable& ops, SessionContext& context)
+{
+    ops["writeBuffer"] = {"tt", "NAME OUT.png", [&context](const std::vector<std::string>& a, LineRecord& r) {
+                              const auto found = buffers().find(a[0]);
+                              if (found == buffers().end()) {
+                                  std::string names;
+                                  for (const auto& [name, source] : buffers())
+                                      names += (names.empty() ? "" : ", ") + name;
+                                  throw LineError("writeBuffer knows no bitmap \"" + a[0] + "\" (" + names + ")");
+                              }
+                              TBitmap* bitmap = found->second();
+                              if (bitmap == nullptr || bitmap->Width() < 1 || bitmap->Height() < 1) {
+                                  r.notes.push_back("not written: " + a[0] + " has no picture");
+                                  context.failed();
+                                  return;
+                              }
+                              try {
+                                  bitmap->SaveToPngFile(a[1]);
+                              } catch (const std::exception& e) {
+                                  r.notes.push_back(std::string("not written: ") + e.what());
+                                  context.failed();
+                                  return;
+                              }
+                              r.notes.push_back("wrote " + a[1] + " (" + std::to_string(bitmap->Width()) + "x" +
+                                                std::to_string(bitmap->Height()) + ")");
+                          }};
+}
+
+const bool buffersRegistered = registerSessionPart({"buffers", defineBuffers, nullptr});
+
+} // namespace
+
+bool registerBuffer(const std::string& name, BufferSource source)
+{
+    buffers()[name] = source;
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 class HostWindow;
+class TBitmap;
 
 namespace session {
 
@@ -73,5 +74,10 @@ struct SessionPart {
 const std::vector<SessionPart>& sessionParts();
 // For a part's file: `const bool registered = registerSessionPart({...});`.
 bool registerSessionPart(SessionPart part);
+
+// A bitmap a part offers to `writeBuffer NAME OUT.png` (a view's drawing, as the host would show it);
+// the source gives null while there is none.
+using BufferSource = TBitmap* (*)();
+bool registerBuffer(const std::string& name, BufferSource source);
 
 } // namespace session

@@ -535,7 +535,7 @@ void FlownSpeakerArray::copyGeometryFrom(SpeakerGroup* master)
     if (venue != nullptr && venue->is2D)
         for (int k = 0; k < 3; ++k)
             covStartBk[k] = other->covStartBk[k];
-    setCabinetsNo(other->getCabinetsNo());
+    setCabinetsNo(std::min(other->getCabinetsNo(), riggingCabinetLimit()));
     std::vector<int> indexes;
     for (Cabinet* c : other->cabinets)
         indexes.push_back(c->getSplayAngleIndex());

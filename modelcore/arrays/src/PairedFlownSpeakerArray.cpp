@@ -27,6 +27,11 @@ const RiggingCodeSet& PairedFlownSpeakerArray::liftingBarCodes() const
     return codes;
 }
 
+int PairedFlownSpeakerArray::riggingCabinetLimit() const
+{
+    return gridType == 'l' ? lowCostFrameCabinets : LiftingBarFlownArray::riggingCabinetLimit();
+}
+
 OneRackPatchConf* PairedFlownSpeakerArray::oneRackPatchConf() const
 {
     return dynamic_cast<OneRackPatchConf*>(ownPatchConf);

@@ -117,7 +117,7 @@ const std::vector<std::string> arrayTypes = {
 
 std::filesystem::path recordFile()
 {
-    return std::filesystem::path(__FILE__).parent_path() / "data" / "flown-designs.txt";
+    return std::filesystem::path(PLENARO_TEST_RECORDS_DIR) / "flown-designs.txt";
 }
 
 // Every type at every count it takes from 2 to 16, on a fresh array each: set to manual design,

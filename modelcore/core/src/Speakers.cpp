@@ -1,5 +1,7 @@
 #include "SceneStore.h"
 
+#include <modelcore/PatchConf.h>
+#include <modelcore/PatchConfs.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/SplDistributions.h>
@@ -170,6 +172,7 @@ SpeakerGroup* Speakers::add(std::string className)
     const auto registered = factory.creators.find(className);
     if (registered == factory.creators.end() || registered->second == nullptr)
         return nullptr;
+    SpeakerGroup* const previous = selected;
     if (selected != nullptr)
         selected->unselectThis();
     SpeakerGroup* group = nullptr;
@@ -186,7 +189,7 @@ SpeakerGroup* Speakers::add(std::string className)
             selected->selectThis();
         return nullptr;
     }
-    initAndSelect(group);
+    initAndSelect(group, true, previous);
     return group;
 }
 
@@ -206,10 +209,23 @@ SpeakerGroup* Speakers::attach(SpeakerGroup* group)
     return group;
 }
 
-void Speakers::initAndSelect(SpeakerGroup* group)
+void Speakers::initAndSelect(SpeakerGroup* group, bool dropOnFailure, SpeakerGroup* previous)
 {
     storeSceneTree();
-    group->init();
+    try {
+        group->init();
+    } catch (...) {
+        // A group that its init could not complete would stay in the venue half made: it leaves the
+        // venue, and the former selection comes back, before the failure passes on.
+        if (dropOnFailure) {
+            deleteSub(group);
+            storeSceneTree();
+            selected = previous;
+            if (selected != nullptr)
+                selected->selectThis();
+        }
+        throw;
+    }
     selected = group;
     selected->selectThis();
     announceListChange();
@@ -237,6 +253,12 @@ void Speakers::remove()
         return;
     selected->unselectThis();
     const int i = getIndexOf(selected);
+    // Configurations that take their input level from the group would read it through a dangling
+    // pointer; they fall back to their own default level.
+    if (venue != nullptr && venue->patchConfs != nullptr)
+        for (int c = 0; c < venue->patchConfs->size(); ++c)
+            if (PatchConf* conf = venue->patchConfs->at(c); conf != nullptr && conf->getInputLevelLink() == selected)
+                conf->setInputLevelLink(nullptr);
     // Deleting goes by id: a pointer that is none of the groups must not take another group along.
     if (i >= 0)
         deleteSub(selected);

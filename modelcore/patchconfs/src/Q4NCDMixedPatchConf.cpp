@@ -75,8 +75,15 @@ void Q4NCDMixedPatchConf::loadAltConfig(bool force)
 
 void Q4NCDMixedPatchConf::useAltConfig(bool on)
 {
+    const bool before = altConfig;
     altConfig = on;
-    loadDefaultConfIfNecesary(true);
+    try {
+        loadDefaultConfIfNecesary(true);
+    } catch (...) {
+        // The failed load left the configuration as it was: so is the switch, which tells what is loaded.
+        altConfig = before;
+        throw;
+    }
     makeDefaultCtrlConnection();
     modified = false;
 }

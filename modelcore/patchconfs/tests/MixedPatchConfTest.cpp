@@ -546,6 +546,27 @@ TEST_F(MixedScene, AltConfigSwitchesTheConnection)
     EXPECT_FALSE(c.usingAltConfig());
 }
 
+// A switch whose layout cannot be loaded is no switch: the configuration and the choice read back
+// what is loaded, so that nobody is told of a layout the controllers do not have.
+TEST_F(MixedScene, FailedAltLoadKeepsTheLayoutInUse)
+{
+    build("Q4NCDMixedArrayPatchConf", 6, 1);
+    auto& c = *static_cast<Q4NCDMixedArrayPatchConf*>(conf);
+    const std::string shown = c.getPtchConfName();
+    store->lacks = [](const Asked& a) { return a.file == "Q4NC_DAltArrayPatchConfPreDef.xml"; };
+    EXPECT_THROW(c.useAltConfig(true), PatchConfigE);
+    EXPECT_FALSE(c.usingAltConfig());
+    EXPECT_EQ(c.getPtchConfName(), shown);
+    EXPECT_EQ(feed(3, 2), std::make_pair(1, 2));
+
+    store->lacks = nullptr;
+    c.useAltConfig(true);
+    store->lacks = [](const Asked&) { return true; };
+    EXPECT_THROW(c.useAltConfig(false), PatchConfigE);
+    EXPECT_TRUE(c.usingAltConfig());
+    EXPECT_EQ(feed(3, 2), std::make_pair(0, 3));
+}
+
 // Two groups in the alternative configuration: the upper one is both second- and third-last.
 TEST_F(MixedScene, AltConfigWithTwoGroups)
 {

@@ -16,6 +16,7 @@
 
 #include <orbscene/CoordSystem.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstring>
@@ -415,11 +416,14 @@ void MixedFlownArray<Base>::copyGeometryFrom(SpeakerGroup* master)
     if (is2DProject())
         for (int k = 0; k < 3; ++k)
             this->covStartBk[k] = other->covStartBk[k];
-    setCabinetsNo(other->cabinetsNo);
+    // The down run stays whole; the main run gives way where the rigging is rated for fewer.
+    const int mainRun = std::max(1, std::min(other->cabinetsNo, this->riggingCabinetLimit() - other->downCabinetsNo));
+    setCabinetsNo(mainRun);
     setDownCabinetsNo(other->downCabinetsNo);
     std::vector<int> indexes;
-    for (Cabinet* c : other->cabinets)
-        indexes.push_back(c->getSplayAngleIndex());
+    for (int i = 0; i < static_cast<int>(other->cabinets.size()); ++i)
+        if (i < mainRun || i >= other->cabinetsNo)
+            indexes.push_back(other->cabinets[static_cast<std::size_t>(i)]->getSplayAngleIndex());
     this->setAllSplayAng(indexes);
 }
 

@@ -7,6 +7,7 @@
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
+#include <modelcore/LiftingBarFlownArray.h>
 #include <modelcore/OneRackPatchConf.h>
 #include <modelcore/PairedFlownSpeakerArray.h>
 #include <modelcore/PatchConfs.h>
@@ -23,6 +24,8 @@ namespace {
 using mixed_test::MixedArrayVenue;
 using mixed_test::MixedRow;
 using mixed_test::MixedTypeVenue;
+using mixed_test::runsOf;
+using mixed_test::typeOf;
 using Role = PairedFlownSpeakerArray::PairRole;
 
 class MixedCopies : public MixedTypeVenue {};
@@ -42,6 +45,34 @@ TEST_P(MixedCopies, InputLevelIsCopied)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, MixedCopies, ::testing::ValuesIn(mixed_test::mixedRows()), mixed_test::rowName);
+
+// The low-cost frame is rated for 12 cabinets in all: a geometry copy from a larger master takes no
+// more onto it. A mixed array keeps the master's down run and gives way in its main run, each cabinet
+// on the rows of its own type; on its own grid the copy takes the master's count.
+TEST_F(MixedArrayVenue, CopyOntoTheLowCostFrameKeepsWithinItsRating)
+{
+    auto* master = add<LiftingBarFlownArray>("Q4NMDMixedSpeakerArray");
+    auto* follower = add<LiftingBarFlownArray>("Q4NMDMixedSpeakerArray");
+    ASSERT_TRUE(master != nullptr && follower != nullptr);
+    setRuns(*master, 14, 2);
+    follower->setGridType('l');
+    follower->copyGeometryFrom(master);
+    EXPECT_EQ(runsOf(*follower).mainRunCabinets(), 10);
+    EXPECT_EQ(runsOf(*follower).downRunCabinets(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(follower->cabinets[10 + i]->getSplayAngleIndex(), master->cabinets[14 + i]->getSplayAngleIndex());
+    EXPECT_EQ(typeOf(follower->cabinets[11]).className, std::string("Q4NMDCabinet"));
+    follower->setGridType('n');
+    follower->copyGeometryFrom(master);
+    EXPECT_EQ(runsOf(*follower).mainRunCabinets(), 14);
+
+    auto* single = add<LiftingBarFlownArray>("Q4NMSpeakerArray");
+    auto* onFrame = add<LiftingBarFlownArray>("Q4NMSpeakerArray");
+    single->setCabinetsNo(16);
+    onFrame->setGridType('l');
+    onFrame->copyGeometryFrom(single);
+    EXPECT_EQ(onFrame->cabinetsSize(), 12);
+}
 
 // The Q4N down-run types copy the delay tracking of the down run's controller before the rest.
 TEST_F(MixedArrayVenue, DownRunTypesCopyDelayTracking)

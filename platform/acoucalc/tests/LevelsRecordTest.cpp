@@ -119,7 +119,7 @@ std::vector<std::string> currentLevels()
 
 std::filesystem::path recordPath()
 {
-    return std::filesystem::path(__FILE__).parent_path() / "data" / "engine-levels.txt";
+    return std::filesystem::path(PLENARO_TEST_RECORDS_DIR) / "engine-levels.txt";
 }
 
 // Guards every shortcut of the engine (the directivity read once per block, the spreading taken once

@@ -61,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"FixedNeverMinusZero", -0.004, ffFixed, 7, 2, "0.00"},
         FormatCase{"FixedNoDecimals", -2.5, ffFixed, 7, 0, "-3"},
         FormatCase{"FixedKeepsPrecisionDigits", 1.23456789, ffFixed, 3, 5, "1.23000"},
-        FormatCase{"FixedTooManyIntegerDigits", 123456.0, ffFixed, 3, 2, "1.23E+5"}),
+        FormatCase{"FixedTooManyIntegerDigits", 123456.0, ffFixed, 3, 2, "1.23E+5"},
+        // Milliseconds as the controller window shows a delay: five significant digits, three decimals.
+        FormatCase{"FixedDelayPadsToThreeDecimals", 0.0015 * 1000.0, ffFixed, 5, 3, "1.500"},
+        FormatCase{"FixedDelayNegative", -2.5, ffFixed, 5, 3, "-2.500"},
+        FormatCase{"FixedDelayFewerDecimalsThanAsked", 0.12345, ffFixed, 5, 3, "0.123"},
+        FormatCase{"FixedDelayFiveSignificantDigits", 123.456789, ffFixed, 5, 3, "123.460"},
+        FormatCase{"FixedDelayFiveIntegerDigits", 12345.6, ffFixed, 5, 3, "12346.000"},
+        FormatCase{"FixedDelaySixIntegerDigitsTurnScientific", 123456.7, ffFixed, 5, 3, "1.2346E+5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The colour bar's eleven labels between 40 and 130 dB are the whole numbers nine apart.
@@ -85,11 +92,13 @@ TEST(FloatToStrF, WritesAPointWhateverTheLocale)
     const std::locale cppBefore = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
     const std::string text = FloatToStrF(58.5, ffGeneral, 7, 5);
     const std::string fixedText = FloatToStrF(2.5, ffFixed, 7, 1);
+    const std::string delayText = FloatToStrF(1.5, ffFixed, 5, 3);
     const std::string exponentText = FloatToStrF(2.5e-9, ffGeneral, 7, 2);
     std::locale::global(cppBefore);
     std::setlocale(LC_NUMERIC, cBefore.c_str());
     EXPECT_EQ(text, "58.5");
     EXPECT_EQ(fixedText, "2.5");
+    EXPECT_EQ(delayText, "1.500");
     EXPECT_EQ(exponentText, "2.5E-09");
 }
 

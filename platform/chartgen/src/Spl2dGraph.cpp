@@ -222,11 +222,34 @@ std::vector<double> Spl2dGraph::pointOffsets(double length, double step)
     return at;
 }
 
-Spl2dGraph::SlotLines Spl2dGraph::linesOf(const CurveSet& set)
+void Spl2dGraph::setPlaneOrder(int first, int second, int third)
+{
+    const std::array<int, 3> order{first, second, third};
+    std::array<bool, 3> seen{};
+    for (int p : order) {
+        if (p < 0 || p > 2 || seen[static_cast<std::size_t>(p)])
+            return;
+        seen[static_cast<std::size_t>(p)] = true;
+    }
+    planeOrder = order;
+    currentLines = linesOf(current);
+    for (int m = 0; m < memoriesNo; ++m)
+        memoryLines[static_cast<std::size_t>(m)] = linesOf(memories[static_cast<std::size_t>(m)]);
+}
+
+Spl2dGraph::SlotLines Spl2dGraph::linesOf(const CurveSet& set) const
 {
     SlotLines lines;
     for (int s = 0; s < slotsNo; ++s) {
-        for (const FuncDataElement& e : set.slots[static_cast<std::size_t>(s)]) {
+        const std::vector<FuncDataElement>& curves = set.slots[static_cast<std::size_t>(s)];
+        std::vector<std::size_t> drawOrder;
+        for (int p : planeOrder)
+            if (static_cast<std::size_t>(p) < curves.size())
+                drawOrder.push_back(static_cast<std::size_t>(p));
+        for (std::size_t k = planeOrder.size(); k < curves.size(); ++k)
+            drawOrder.push_back(k);
+        for (std::size_t k : drawOrder) {
+            const FuncDataElement& e = curves[k];
             const std::size_t n = e.values.size();
             if (n == 0)
                 continue;

@@ -353,3 +353,33 @@ TEST_F(Spl2dGraphTest, DegenerateRangesStillDraw)
 }
 
 } // namespace
+
+namespace {
+
+// Where two planes' curves cross, the plane drawn last must be the one the user brought forward;
+// an order that is no arrangement of the three planes must not lose a plane's curve.
+TEST_F(Spl2dGraphTest, PlaneOrderDecidesWhichCurveLiesOnTop)
+{
+    graph.setCurrentData(0, {flat(10.0, 50.0, clRed, 100.0), flat(10.0, 50.0, clBlue, 100.0),
+                             flat(10.0, 50.0, clGreen, 100.0)});
+    graph.refresh();
+    const int x = graph.xOfDistance(30.0), y = graph.yOfLevel(0, 100.0);
+    struct Case {
+        const char* name;
+        int a, b, c;
+        unsigned int top;
+    };
+    const Case cases[] = {
+        {"natural order", 0, 1, 2, clGreen},  {"first plane last", 1, 2, 0, clRed},
+        {"second plane last", 2, 0, 1, clBlue}, {"repeated plane ignored", 1, 1, 2, clBlue},
+        {"plane 3 ignored", 0, 1, 3, clBlue},
+    };
+    for (const Case& k : cases) {
+        graph.setPlaneOrder(k.a, k.b, k.c);
+        const Texture& t = draw();
+        EXPECT_TRUE(sameColour(pixelFromTop(t, x, y), k.top)) << k.name;
+    }
+    EXPECT_EQ(graph.getPlaneOrder(), (std::array<int, 3>{2, 0, 1}));
+}
+
+} // namespace

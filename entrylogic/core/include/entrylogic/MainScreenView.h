@@ -9,6 +9,8 @@
 #include <basetools/NumVal2Str.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class PatchDiagramView;
 class RiggingInfoView;
@@ -57,6 +59,17 @@ public:
     // Refuses a file that is not a project of this system before the venue discards anything.
     void loadProject(std::string path);
     void saveProject(std::string path);
+
+    // The status bar: units, the current configuration's input level, the highest safety level of
+    // the groups, and the axis labels and position of the pointer over an orthographic view (the
+    // positions untouched while it is over none).
+    void getStatusBarParams(bool& si, std::string& level, int& safety, std::pair<std::string, std::string>& labels,
+                            std::pair<std::string, std::string>& positions);
+    // The start-up form: each area's length, height, x and z, and whether its ear-height plane is
+    // the seated one.
+    void getStartUpInputFormParams(std::vector<std::string>& lengths, std::vector<std::string>& heights,
+                                   std::vector<std::string>& xs, std::vector<std::string>& zs,
+                                   std::vector<bool>& seated);
 
 private:
     // The globals this object made (and so deletes).

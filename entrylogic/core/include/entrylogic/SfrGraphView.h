@@ -3,7 +3,11 @@
 #include <entrylogic/MouseHandlerInterface.h>
 #include <entrylogic/ViewInterface.h>
 
-// The spot-frequency-response graph of the host's window, with its mouse zoom.
+class TBitmap;
+struct TRect;
+
+// The spot-frequency-response graph of the host's window, with its mouse zoom: armed, a drag in
+// the graph becomes the graph's new visible area.
 class SfrGraphView final : public MouseHandlerInterface, public ViewInterface {
 public:
     bool zoomMode = false;
@@ -22,4 +26,10 @@ public:
     void mouseUp(int x, int y, MouseMode mode) override;
     void resized(int width, int height) override;
     void needsRepaint() override;
+    // The current graph's drawing bitmap (null without a venue); it stays the graph's.
+    void getBuffer(TBitmap*& bitmap);
+    // The corners as they are: neither ordered nor clipped.
+    void getCurrentZoomRect(TRect& rect);
+    // Arms or disarms the zoom; disarming also ends a drag, so that a later arming starts afresh.
+    void toggleZoomMode();
 };

@@ -8,6 +8,7 @@
 #include <libxml/tree.h>
 
 #include <complex>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,9 @@ public:
     void removeCabinet();
     // Within the type's range; any other count, or the current one, changes and fires nothing.
     virtual void setCabinetsNo(int n);
+    // The most cabinets, of every run, that the rigging the array hangs from is rated for (none
+    // but the type's own range by default); a geometry copy from a larger master takes no more.
+    virtual int riggingCabinetLimit() const { return std::numeric_limits<int>::max(); }
     // The vector builders of positionCabinets; each list is resized to the cabinet count.
     virtual void modVect();
     virtual void tmyVect();

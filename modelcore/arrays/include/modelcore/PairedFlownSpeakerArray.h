@@ -40,6 +40,10 @@ public:
     // Grid types "ncl".
     const RiggingCodeSet& liftingBarCodes() const override;
 
+    // The low-cost frame ('l') carries at most 12 cabinets in all.
+    static constexpr int lowCostFrameCabinets = 12;
+    int riggingCabinetLimit() const override;
+
 protected:
     // The row's rigging gives the top cabinet's angle in the chain and whether a rear bar shifts
     // the centre of gravity.

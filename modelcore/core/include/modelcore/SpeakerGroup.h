@@ -4,6 +4,7 @@
 
 #include <libxml/tree.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,10 @@ public:
     bool inSFRGraphList = true;
     // Further coverage starts of a 2D project; only the concrete classes set and store them.
     double covStartBk[3] = {0.0, 0.0, 0.0};
+    // The coverage start the audience-area panel remembered for each plane of a 2D project when the
+    // plane was switched off; NaN while none. Kept in memory only.
+    double planeCovStart[3] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::quiet_NaN()};
 
     // "SpeakerGroup", the element name of every speaker group in the project file.
     static std::string xmlNodeName;

@@ -75,7 +75,8 @@ public:
     int getSelectedIndex() const;
 
     // A new, initialised and selected group of that class; null, with nothing changed, for a
-    // class that is not registered.
+    // class that is not registered. A group whose init throws leaves the venue before the
+    // exception passes on, and the former selection is restored.
     SpeakerGroup* add(std::string className);
     // The factory's object only, neither attached nor initialised; null for an unknown class.
     SpeakerGroup* create(std::string className);
@@ -83,7 +84,8 @@ public:
     // nothing changed and the caller still the owner, when the group can not be attached (null,
     // or already one of the groups).
     SpeakerGroup* attach(SpeakerGroup* group);
-    // Removes the selected group; the one before it, else the new first, is selected next.
+    // Removes the selected group; the one before it, else the new first, is selected next. Patch
+    // configurations that took their input level from it lose the link.
     void remove();
     void clearAll();
     // An index out of range keeps the recorded selection and shows it again.
@@ -107,6 +109,7 @@ public:
 private:
     // Refreshes the spot frequency response's list of groups after a removal.
     void refreshResponseGroups();
-    void initAndSelect(SpeakerGroup* group);
+    // With dropOnFailure, a group whose init throws is deleted and `previous` selected again.
+    void initAndSelect(SpeakerGroup* group, bool dropOnFailure = false, SpeakerGroup* previous = nullptr);
     void announceListChange();
 };

@@ -29,7 +29,7 @@ public:
     void loadAltConfig(bool force);
 
     // Switches to (or from) the alternative configuration, loaded and connected automatically.
-    // Passes on PatchConfigE with the switch already made and no connection made.
+    // Passes on PatchConfigE with the configuration and the switch as they were.
     void useAltConfig(bool on);
     bool usingAltConfig() const { return altConfig; }
     // Controller 0: the down group LF 0, MF 1, HF 3; the others LF 0, MF 2; HF 4 for the two

@@ -75,6 +75,12 @@ public:
     // Something to draw: a level in the current curves as last refreshed, or in a shown memory.
     bool hasData() const;
 
+    // The order in which the curves of the first three planes (curve 0, 1, 2 of every slot) are drawn,
+    // the last over the others; the curves after them follow in their own order. An order that is no
+    // arrangement of 0, 1 and 2 is ignored. The curves already taken in are laid out again.
+    void setPlaneOrder(int first, int second, int third);
+    const std::array<int, 3>& getPlaneOrder() const { return planeOrder; }
+
     // Memory 0 … 2 (A, B, C) drawn or not; other numbers are ignored.
     void showMemory(int memory, bool visible);
     bool isMemoryShown(int memory) const;
@@ -130,7 +136,7 @@ private:
     };
     using SlotLines = std::array<std::vector<Polyline>, slotsNo>;
 
-    static SlotLines linesOf(const CurveSet& set);
+    SlotLines linesOf(const CurveSet& set) const;
     // The slots drawn, one panel each from the top: those with curves to show, at least one.
     std::vector<int> panelSlots() const;
     void drawPanel(TBitmap* bitmap, int panel, int slot) const;
@@ -143,6 +149,7 @@ private:
     double minAmpl = 40.0;
     double maxAmpl = 130.0;
     double amplDistance = 5.0;
+    std::array<int, 3> planeOrder{0, 1, 2};
     CurveSet current;
     std::array<CurveSet, memoriesNo> memories;
     std::array<bool, memoriesNo> memoryShown{};

@@ -267,6 +267,9 @@ TEST_F(SpeakerEntryTest, APartnerWhoseInitFailsLeavesTheVenue)
     EXPECT_EQ(conf->secondSpeakerGroup, nullptr);
     EXPECT_EQ(conf->speakerGroups, (std::vector<SpeakerGroup*>{source}));
     EXPECT_EQ(members(speakers().linkGrps.inputLinks, source), 0);
+    // The configuration patches the source alone again and reaches no freed cabinet (ASan would say).
+    setMain(source, 4);
+    EXPECT_EQ(source->cabinetsSize(), 4);
 }
 
 } // namespace

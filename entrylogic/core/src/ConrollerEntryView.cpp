@@ -15,6 +15,7 @@
 #include <canvas/FloatToStr.h>
 #include <hookrelay/CallBacks.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -46,6 +47,10 @@ Controller* selectedController()
     PatchConf* conf = selectedConf();
     return conf != nullptr ? conf->getSelectedController() : nullptr;
 }
+
+// A nanosecond, far below the microsecond the delay text shows and above the rounding error a sum
+// of millisecond steps in seconds collects.
+constexpr double roundingSlack = 1e-9;
 
 bool channelInRange(int channel) { return channel >= 0 && channel <= 5; }
 bool filterInRange(int filter) { return filter >= 0 && filter <= 4; }
@@ -189,9 +194,11 @@ void ConrollerEntryView::incDelay(int channel, double milliseconds)
     handled([&] {
         Channel& ch = controller_guards::channel(Wording::delay, channel);
         const double step = milliseconds * 0.001;
-        if (ch.timeDelay.delay + step < 0.0)
+        const double result = ch.timeDelay.delay + step;
+        if (result < -roundingSlack)
             return;
-        ch.timeDelay.delay += step;
+        // Steps that add up to the whole delay may leave a rounding error below zero: that is zero.
+        ch.timeDelay.delay = std::max(result, 0.0);
         moveFollowers(*selectedController(), channel, step);
     });
 }

@@ -229,6 +229,38 @@ TEST_F(ControllerWindowTest, DelayEdits)
     EXPECT_TRUE(recorder.names.empty());
 }
 
+// Steps that add up to the delay they take away bring it back to zero, although the sum of the
+// steps in seconds is off by a rounding error; a step below zero is still refused.
+TEST_F(ControllerWindowTest, DelayStepsDownToZero)
+{
+    add("Q4NCSpeakerArray");
+    struct Case {
+        double upMs;
+        int ups;
+        double downMs;
+        int downs;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1, 20, 0.1, 20, "0.000"}, {0.1, 23, 2.3, 1, "0.000"}, {0.5, 37, 0.5, 37, "0.000"},
+        {0.01, 150, 0.01, 150, "0.000"}, {0.1, 20, 0.1, 21, "0.000"}, {0.1, 3, 0.5, 1, "0.300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ups) + " up by " + std::to_string(c.upMs));
+        channel(0).timeDelay.delay = 0.0;
+        channel(0).timeDelay.link = -1;
+        channel(4).timeDelay.link = 0;
+        channel(4).timeDelay.delay = 0.0;
+        for (int i = 0; i < c.ups; ++i)
+            presenter.incDelay(0, c.upMs);
+        for (int i = 0; i < c.downs; ++i)
+            presenter.incDelay(0, -c.downMs);
+        EXPECT_EQ(presenter.getChannelDelay(0), c.text);
+        EXPECT_GE(channel(0).timeDelay.delay, 0.0);
+        EXPECT_EQ(presenter.getChannelDelay(4), "0.000") << "the follower keeps its distance";
+    }
+}
+
 // The delay text: milliseconds, five significant digits, three decimals, scientific beyond five
 // integer digits, a follower's distance, and a link a file gave outside the channels followed by none.
 TEST_F(ControllerWindowTest, DelayTexts)
@@ -242,7 +274,8 @@ TEST_F(ControllerWindowTest, DelayTexts)
     };
     const Case cases[] = {
         {0.0015, -1, 0.0, "1.500"},         {0.0, -1, 0.0, "0.000"},          {0.123456789, -1, 0.0, "123.460"},
-        {12.3456, -1, 0.0, "12346.000"},   {123.4567, -1, 0.0, "1.2346E+5"}, {0.0035, 1, 0.0010, "2.500"},
+        {12.3456, -1, 0.0, "12346.000"},   {123.4567, -1, 0.0, "1.2346E+5"}, {99.9996, -1, 0.0, "1.0000E+5"},
+        {0.0035, 1, 0.0010, "2.500"},
         {0.0035, 9, 0.0010, "3.500"},      {0.0035, -4, 0.0010, "3.500"},    {0.001, 1, 0.0035, "-2.500"},
     };
     for (const Case& c : cases) {

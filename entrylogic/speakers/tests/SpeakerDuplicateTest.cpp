@@ -6,6 +6,7 @@
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/GroundStack.h>
 #include <modelcore/OneRackPatchConf.h>
+#include <modelcore/Q4NMSpeakerArray.h>
 
 #include <stdexcept>
 #include <string>
@@ -231,6 +232,44 @@ TEST_F(SpeakerEntryTest, AFailedCopyIsWithdrawnAndTheSourceSelectedAgain)
         speakers().clearAll();
         host.clear();
     }
+}
+
+// A Q4NM array whose partner, made for a shared configuration, cannot be set up.
+class FailingPartnerArray : public Q4NMSpeakerArray {
+public:
+    static inline bool failInit = false;
+    static SpeakerGroup* create() { return new FailingPartnerArray; }
+    std::string getClassType() override { return "FailingPartnerArray"; }
+    void init() override
+    {
+        Q4NMSpeakerArray::init();
+        if (failInit)
+            throw std::runtime_error("The array could not be set up.");
+    }
+};
+
+// The partner that would share the source's configuration fails in its init: it leaves the venue,
+// the source serves no second group and is selected again.
+TEST_F(SpeakerEntryTest, APartnerWhoseInitFailsLeavesTheVenue)
+{
+    speakers().factory.creators["FailingPartnerArray"] = &FailingPartnerArray::create;
+    SpeakerGroup* source = addGroup("FailingPartnerArray", "Main");
+    setMain(source, 3);
+    FailingPartnerArray::failInit = true;
+    EXPECT_EQ(refusal<RethrowableE>(
+                  [&] { panelOf("Q4NMSpeakerArray").duplicate(presenterOf("Q4NMSpeakerArray"), false, false, false, true); }),
+              "The array could not be set up.");
+    FailingPartnerArray::failInit = false;
+    EXPECT_EQ(speakers().size(), 1);
+    EXPECT_EQ(speakers().selected, source);
+    auto* conf = dynamic_cast<OneRackPatchConf*>(source->patchConf);
+    ASSERT_NE(conf, nullptr);
+    EXPECT_EQ(conf->secondSpeakerGroup, nullptr);
+    EXPECT_EQ(conf->speakerGroups, (std::vector<SpeakerGroup*>{source}));
+    EXPECT_EQ(members(speakers().linkGrps.inputLinks, source), 0);
+    // The configuration patches the source alone again and reaches no freed cabinet (ASan would say).
+    setMain(source, 4);
+    EXPECT_EQ(source->cabinetsSize(), 4);
 }
 
 } // namespace

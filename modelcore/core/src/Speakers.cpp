@@ -198,6 +198,7 @@ SpeakerGroup* Speakers::attach(SpeakerGroup* group)
     // A group that belongs to an entity already would then have two owners.
     if (group == nullptr || group->parent != nullptr)
         return nullptr;
+    SpeakerGroup* const previous = selected;
     if (selected != nullptr)
         selected->unselectThis();
     if (appendSub(group) != 0) {
@@ -205,7 +206,8 @@ SpeakerGroup* Speakers::attach(SpeakerGroup* group)
             selected->selectThis();
         return nullptr;
     }
-    initAndSelect(group);
+    // The collection owns the group from here: one whose init fails goes again, as with add.
+    initAndSelect(group, true, previous);
     return group;
 }
 

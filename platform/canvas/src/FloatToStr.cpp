@@ -141,12 +141,10 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
         return scientific(d, precision, true, expDigits, true);
     case ffFixed: {
         const int decimals = std::clamp(digits, 0, 18);
-        if (!d.digits.empty() && d.exponent > precision) {
-            roundTo(d, precision);
-            return scientific(d, precision, true, 0, true);
-        }
         roundTo(d, std::min(precision, d.exponent + decimals));
-        // Rounding can add an integer digit (9.99 to 10.0); the digits then still fit.
+        // Counted after the rounding, which can add an integer digit (99999.6 to 100000 in five digits).
+        if (!d.digits.empty() && d.exponent > precision)
+            return scientific(d, precision, true, 0, true);
         return fixed(d, decimals);
     }
     }

@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"FixedDelayFewerDecimalsThanAsked", 0.12345, ffFixed, 5, 3, "0.123"},
         FormatCase{"FixedDelayFiveSignificantDigits", 123.456789, ffFixed, 5, 3, "123.460"},
         FormatCase{"FixedDelayFiveIntegerDigits", 12345.6, ffFixed, 5, 3, "12346.000"},
-        FormatCase{"FixedDelaySixIntegerDigitsTurnScientific", 123456.7, ffFixed, 5, 3, "1.2346E+5"}),
+        FormatCase{"FixedDelaySixIntegerDigitsTurnScientific", 123456.7, ffFixed, 5, 3, "1.2346E+5"},
+        FormatCase{"FixedDelayRoundedToSixIntegerDigitsTurnsScientific", 99999.6, ffFixed, 5, 3, "1.0000E+5"},
+        FormatCase{"FixedDelayJustBelowTheCarryStaysFixed", 99999.4, ffFixed, 5, 3, "99999.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The colour bar's eleven labels between 40 and 130 dB are the whole numbers nine apart.

@@ -564,7 +564,7 @@ void state(std::ostream& out)
     if (const SpotFreqResponse* sfr = venue->spotFreqResponse) {
         out << ", \"spotResponse\": {\"points\": [";
         for (int i = 0; i < SpotFreqResponse::pointsNo; ++i)
-            out << (i ? ", " : "") << "{\"index\": " << i << ", \"enabled\": "
+            out << (i ? ", " : "") << "{\"index\": " << i + 1 << ", \"enabled\": "
                 << flag(sfr->getAnalysePointEnabled(i)) << ", \"averageLevel\": "
                 << (sfr->getAnalysePointEnabled(i) ? number(sfr->getAvrSpl(i)) : "null") << "}";
         out << "], \"smoothing\": " << sfr->getSmoothing() << ", \"minAmplIndex\": " << sfr->getMinAmpl()

@@ -233,7 +233,7 @@ void define(OperationTable& ops, SessionContext& context)
                            }};
 }
 
-// Each group's rigging settings and results; a stack's horizontal force too.
+// Each group's rigging settings and results, the group numbered from 1; a stack's horizontal force too.
 void state(std::ostream& s)
 {
     s << ", \"rigging\": [";
@@ -243,7 +243,7 @@ void state(std::ostream& s)
         auto* g = dynamic_cast<SpeakerArray*>(venue->speakers->at(i));
         if (g == nullptr)
             continue;
-        s << (first ? "" : ", ") << "{\"group\": " << i << ", \"class\": " << jsonText(g->getClassType())
+        s << (first ? "" : ", ") << "{\"group\": " << i + 1 << ", \"class\": " << jsonText(g->getClassType())
           << ", \"gridType\": " << charText(g->gridType) << ", \"gridPosition\": " << charText(g->gridPosition)
           << ", \"usingLiftingBar\": " << (g->usingLiftingBar ? "true" : "false")
           << ", \"liftingBarPosition\": " << charText(g->liftingBarPosition)

@@ -82,7 +82,8 @@ public:
     SpeakerGroup* create(std::string className);
     // Takes in a group made elsewhere as add does its own; the collection then owns it. Null, with
     // nothing changed and the caller still the owner, when the group can not be attached (null,
-    // or already one of the groups).
+    // or already one of the groups). A group whose init throws is deleted and the former selection
+    // restored before the exception passes on.
     SpeakerGroup* attach(SpeakerGroup* group);
     // Removes the selected group; the one before it, else the new first, is selected next. Patch
     // configurations that took their input level from it lose the link.

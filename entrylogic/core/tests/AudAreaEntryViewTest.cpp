@@ -114,7 +114,7 @@ TEST_F(AudAreaEntryViewTest, RefusalsChangeNothing)
         begin(c.start);
         const int count = areas().size();
         const int index = areas().getSelectedIndex();
-        EXPECT_EQ(refusal([&] { c.call(areaView()); }), c.message);
+        EXPECT_EQ(refusalOf([&] { c.call(areaView()); }), c.message);
         EXPECT_EQ(recorder.names, c.refreshFirst ? selectionRefresh : std::vector<std::string>{});
         EXPECT_FALSE(VenueMainView::needUpdate);
         EXPECT_EQ(areas().size(), count);
@@ -345,7 +345,7 @@ TEST_F(AudAreaEntryViewTest, SelectAndHighlight)
     areaView().setAreaHighligthing(true);
     EXPECT_TRUE(areas().getHighlighting());
     make3DEmpty();
-    EXPECT_EQ(refusal([&] { areaView().setAreaHighligthing(false); }), "");
+    EXPECT_EQ(refusalOf([&] { areaView().setAreaHighligthing(false); }), "");
     EXPECT_FALSE(areas().getHighlighting());
     areaView().create2DDefaultPlanes();
     EXPECT_EQ(areas().size(), 0);
@@ -640,7 +640,7 @@ TEST_F(AudAreaEntryViewTest, TwoDSearchSkipsMissingPlanes)
     for (double s : g->planeCovStart)
         EXPECT_TRUE(std::isnan(s));
     areaView().select(4);
-    EXPECT_EQ(refusal([&] { areaView().setEnabled(false); }), "");
+    EXPECT_EQ(refusalOf([&] { areaView().setEnabled(false); }), "");
     EXPECT_FALSE(selected().getEnabled());
 }
 

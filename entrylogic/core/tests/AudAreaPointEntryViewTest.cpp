@@ -102,7 +102,7 @@ TEST_F(AudAreaPointEntryViewTest, RefusalsInTheirOrder)
         begin(c.start);
         AudienceArea* area = areas().selected;
         const int corners = area != nullptr && area->whichType() == 1 ? area->pointsSize() : -1;
-        EXPECT_EQ(refusal([&] { c.call(pointView()); }), c.message);
+        EXPECT_EQ(refusalOf([&] { c.call(pointView()); }), c.message);
         EXPECT_TRUE(recorder.names.empty());
         EXPECT_FALSE(VenueMainView::needUpdate);
         if (corners >= 0) {
@@ -126,7 +126,7 @@ TEST_F(AudAreaPointEntryViewTest, CornersComeAndGo)
     pointView().deletePoint();
     EXPECT_EQ(polygon().pointsSize(), 1);
     EXPECT_EQ(polygon().getSelectedPointIndex(), 0);
-    EXPECT_EQ(refusal([&] { pointView().deletePoint(); }), lastPoint);
+    EXPECT_EQ(refusalOf([&] { pointView().deletePoint(); }), lastPoint);
     EXPECT_EQ(polygon().pointsSize(), 1);
 }
 

@@ -90,23 +90,23 @@ TEST_F(ControllerWindowTest, EditsRefuseInTheirOrder)
         empty();
         recorder.clear();
         // No configuration comes first, whatever the indexes.
-        EXPECT_EQ(refusal([&] { e.call(presenter, 9, 9); }), "No speaker array is selected.");
+        EXPECT_EQ(refusalOf([&] { e.call(presenter, 9, 9); }), "No speaker array is selected.");
         PatchConf& conf = add("Q4NCSpeakerArray");
         Controller* first = conf.getSelectedController();
         conf.selectedController = nullptr;
-        EXPECT_EQ(refusal([&] { e.call(presenter, 9, 9); }), "No controller is selected.");
+        EXPECT_EQ(refusalOf([&] { e.call(presenter, 9, 9); }), "No controller is selected.");
         conf.selectedController = first;
-        EXPECT_EQ(refusal([&] { e.call(presenter, 6, 9); }), "Channel number out of boundaries.");
-        EXPECT_EQ(refusal([&] { e.call(presenter, -1, 0); }), "Channel number out of boundaries.");
+        EXPECT_EQ(refusalOf([&] { e.call(presenter, 6, 9); }), "Channel number out of boundaries.");
+        EXPECT_EQ(refusalOf([&] { e.call(presenter, -1, 0); }), "Channel number out of boundaries.");
         if (e.hasFilter) {
-            EXPECT_EQ(refusal([&] { e.call(presenter, 0, 5); }), "Filter number out of boundaries.");
-            EXPECT_EQ(refusal([&] { e.call(presenter, 0, -1); }), "Filter number out of boundaries.");
+            EXPECT_EQ(refusalOf([&] { e.call(presenter, 0, 5); }), "Filter number out of boundaries.");
+            EXPECT_EQ(refusalOf([&] { e.call(presenter, 0, -1); }), "Filter number out of boundaries.");
         }
         EXPECT_FALSE(conf.modified);
         EXPECT_TRUE(recorder.names.empty());
         EXPECT_EQ(channel(0).timeDelay.delay, 0.0);
         EXPECT_FALSE(channel(0).timeDelay.locked);
-        EXPECT_EQ(refusal([&] { e.call(presenter, 5, 4); }), "");
+        EXPECT_EQ(refusalOf([&] { e.call(presenter, 5, 4); }), "");
     }
 }
 
@@ -450,11 +450,11 @@ TEST_F(ControllerWindowTest, SectionOfAChannel)
 
 TEST_F(ControllerWindowTest, ShowControllerWin)
 {
-    EXPECT_EQ(refusal([&] { presenter.showControllerWin(0); }), "No speaker array is selected.");
+    EXPECT_EQ(refusalOf([&] { presenter.showControllerWin(0); }), "No speaker array is selected.");
     PatchConf& conf = add("Q4NDMixedSpeakerArray");
     ASSERT_EQ(conf.getCtrlNo(), 2);
     for (int bad : {2, -1})
-        EXPECT_EQ(refusal([&] { presenter.showControllerWin(bad); }), "The controller with this index does not exist.");
+        EXPECT_EQ(refusalOf([&] { presenter.showControllerWin(bad); }), "The controller with this index does not exist.");
     EXPECT_TRUE(recorder.names.empty());
     conf.selectedController = nullptr;
     presenter.showControllerWin(1);

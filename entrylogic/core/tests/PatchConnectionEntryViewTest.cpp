@@ -39,14 +39,14 @@ TEST_F(PatchTableTest, ShowPatchTableWin)
 {
     presenter.showConnectionWin();
     EXPECT_TRUE(recorder.names.empty());
-    EXPECT_EQ(refusal([&] { presenter.showPatchTableWin(); }), "No patch configuration is selected.");
+    EXPECT_EQ(refusalOf([&] { presenter.showPatchTableWin(); }), "No patch configuration is selected.");
     add("Q4NCSpeakerArray");
-    EXPECT_EQ(refusal([&] { presenter.showPatchTableWin(); }),
+    EXPECT_EQ(refusalOf([&] { presenter.showPatchTableWin(); }),
               "The connections can not be changed for a predefined patch configuration.");
     EXPECT_EQ(recorder.names, (std::vector<std::string>{"patchConfCallBacks.updatePatchConfSelSlot1",
                                                         "patchConfCallBacks.updatePatchConfSelSlot2"}));
     userDefined("Q4NCSpeakerArray");
-    EXPECT_EQ(refusal([&] { presenter.showPatchTableWin(); }), "");
+    EXPECT_EQ(refusalOf([&] { presenter.showPatchTableWin(); }), "");
     EXPECT_EQ(recorder.names,
               std::vector<std::string>{"patchConfCallBacks.patchConnectionCallBacks.updateConnectionWinSlot"});
 }
@@ -87,7 +87,7 @@ TEST_F(PatchTableTest, SetConnectionChecksInOrder)
         const std::vector<int> before = feeds(conf);
         const bool modified = conf.modified;
         recorder.clear();
-        EXPECT_EQ(refusal([&] { presenter.setConnection(c.number, c.group, c.section); }), c.refusal);
+        EXPECT_EQ(refusalOf([&] { presenter.setConnection(c.number, c.group, c.section); }), c.refusal);
         if (*c.refusal != '\0') {
             EXPECT_EQ(feeds(conf), before);
             EXPECT_EQ(conf.modified, modified);
@@ -101,7 +101,7 @@ TEST_F(PatchTableTest, SetConnectionChecksInOrder)
         EXPECT_GE(recorder.count("patchConfCallBacks.updatePatchConfSelSlot1"), 1);
     }
     empty();
-    EXPECT_EQ(refusal([&] { presenter.setConnection(-1, -1, -1); }), "No speaker array is selected.");
+    EXPECT_EQ(refusalOf([&] { presenter.setConnection(-1, -1, -1); }), "No speaker array is selected.");
 }
 
 // The default filters go to the channels whose kind of section changed, not to one that feeds nothing now.

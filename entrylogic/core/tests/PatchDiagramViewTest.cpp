@@ -74,7 +74,7 @@ TEST_F(PatchDiagramTest, RefusalsWithoutAConfiguration)
         {"resized", [&] { view().resized(800, 600); }, "No speaker array is selected."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(refusal(c.call), c.text) << c.name;
+        EXPECT_EQ(refusalOf(c.call), c.text) << c.name;
         EXPECT_EQ(view().width, 300);
         EXPECT_EQ(view().height, 200);
         EXPECT_EQ(view().shownClass, "Q4NCArrayPatchConf");
@@ -82,7 +82,7 @@ TEST_F(PatchDiagramTest, RefusalsWithoutAConfiguration)
     }
     EXPECT_TRUE(recorder.names.empty());
     // A failed table leaves no view at all.
-    EXPECT_EQ(refusal([&] { view().showAsTable(); }), "No speaker array is selected.");
+    EXPECT_EQ(refusalOf([&] { view().showAsTable(); }), "No speaker array is selected.");
     EXPECT_EQ(buffer(), nullptr);
 }
 
@@ -179,11 +179,11 @@ TEST_F(PatchDiagramTest, ClassWithoutAView)
     delete view().diagramList["Q4NCArrayPatchConf"];
     view().diagramList["Q4NCArrayPatchConf"] = nullptr;
     view().resized(200, 100);
-    EXPECT_EQ(refusal([&] { view().needsRepaint(); }), "");
+    EXPECT_EQ(refusalOf([&] { view().needsRepaint(); }), "");
     EXPECT_EQ(view().currentView, nullptr);
     EXPECT_EQ(buffer(), nullptr);
     EXPECT_EQ(view().shownClass, "Q4NCArrayPatchConf");
-    EXPECT_EQ(refusal([&] { view().showAsDiagram(); }), "");
+    EXPECT_EQ(refusalOf([&] { view().showAsDiagram(); }), "");
     EXPECT_EQ(buffer(), nullptr);
     // The table of the class is still there.
     view().showAsTable();
@@ -197,9 +197,9 @@ TEST_F(PatchDiagramTest, ImpossibleSizeIsRefused)
 {
     add("Q4NCSpeakerArray");
     view().resized(-5, 10);
-    EXPECT_NE(refusal([&] { view().needsRepaint(); }), "");
+    EXPECT_NE(refusalOf([&] { view().needsRepaint(); }), "");
     view().resized(50, 40);
-    EXPECT_EQ(refusal([&] { view().needsRepaint(); }), "");
+    EXPECT_EQ(refusalOf([&] { view().needsRepaint(); }), "");
     EXPECT_EQ(buffer()->Width(), 50);
 }
 

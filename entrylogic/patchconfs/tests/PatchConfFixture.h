@@ -95,18 +95,6 @@ public:
     }
 };
 
-// The message a call ends with as RethrowableE; empty when it ends normally.
-template <class Call>
-std::string refusalOf(Call&& call)
-{
-    try {
-        call();
-    } catch (const RethrowableE& e) {
-        return e.what();
-    }
-    return "";
-}
-
 class PatchConfTest : public SystemTest {
 protected:
     static constexpr const char* refreshSlot = "patchConfCallBacks.updatePatchConfSelSlot1";

@@ -62,20 +62,6 @@ protected:
     AudAreaEntryView& areaView() { return msv().venueEntryView.audAreaEntryView; }
     AudAreaPointEntryView& pointView() { return areaView().audAreaPointEntryView; }
 
-    // What the call threw as the host gets it: the message of a RethrowableE, "" when it threw
-    // nothing; any other kind fails the test.
-    static std::string refusal(const std::function<void()>& call)
-    {
-        try {
-            call();
-        } catch (const RethrowableE& e) {
-            return e.what();
-        } catch (...) {
-            ADD_FAILURE() << "not a RethrowableE";
-            return "<other exception>";
-        }
-        return "";
-    }
     // The message of a conversion's own refusal of the text.
     static std::string conversionRefusal(double (*convert)(const std::string&), const std::string& text)
     {

@@ -66,20 +66,6 @@ protected:
     // Channel k of the selected controller.
     static Channel& channel(int k) { return *selected()->getSelectedController()->channels[k]; }
 
-    // The message the host receives, "" when the call returned; anything but RethrowableE fails.
-    static std::string refusal(const std::function<void()>& call)
-    {
-        try {
-            call();
-        } catch (const RethrowableE& e) {
-            return e.what();
-        } catch (...) {
-            ADD_FAILURE() << "not passed on as RethrowableE";
-            return "?";
-        }
-        return "";
-    }
-
     // The host's number of the channel that feeds the section: controller x 6 + channel, -7 for none.
     static int feed(PatchConf& conf, int group, int section)
     {

@@ -12,8 +12,11 @@
 #include <hookrelay/CallBacks.h>
 #include <hookrelay/SlotTable.h>
 
+#include <modelcore/RethrowableE.h>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,5 +77,20 @@ protected:
     HostWindow window{windowWidth, windowHeight};
     SlotRecorder recorder;
 };
+
+// The message the host receives from a call: the RethrowableE's text, "" when the call returns; any
+// other exception fails the test.
+inline std::string refusalOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const RethrowableE& e) {
+        return e.what();
+    } catch (...) {
+        ADD_FAILURE() << "not passed on as RethrowableE";
+        return "<other exception>";
+    }
+    return "";
+}
 
 } // namespace entry_test

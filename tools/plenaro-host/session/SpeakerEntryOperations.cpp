@@ -5,27 +5,9 @@
 #include "../SessionParts.h"
 
 #include <entrylogic/MainScreenView.h>
+#include <entrylogic/SpeakerEntryPresenters.h>
 #include <entrylogic/SpeakerEntryViews.h>
 #include <entrylogic/VenueEntryView.h>
-#include <entrylogic/Q4NArrayEntryView.h>
-#include <entrylogic/Q4NBArrayEntryView.h>
-#include <entrylogic/Q4NBDMixedArrayEntryView.h>
-#include <entrylogic/Q4NBStackEntryView.h>
-#include <entrylogic/Q4NCArrayEntryView.h>
-#include <entrylogic/Q4NCDArrayEntryView.h>
-#include <entrylogic/Q4NCDMixedArrayEntryView.h>
-#include <entrylogic/Q4NCDMixedStackEntryView.h>
-#include <entrylogic/Q4NCDStackEntryView.h>
-#include <entrylogic/Q4NCStackEntryView.h>
-#include <entrylogic/Q4NDArrayEntryView.h>
-#include <entrylogic/Q4NDMixedArrayEntryView.h>
-#include <entrylogic/Q4NMArrayEntryView.h>
-#include <entrylogic/Q4NMDArrayEntryView.h>
-#include <entrylogic/Q4NMDMixedArrayEntryView.h>
-#include <entrylogic/Q4NMDMixedStackEntryView.h>
-#include <entrylogic/Q4NMDStackEntryView.h>
-#include <entrylogic/Q4NMStackEntryView.h>
-#include <entrylogic/Q4NStackEntryView.h>
 
 #include <modelcore/LinkGroup.h>
 #include <modelcore/SpeakerGroup.h>
@@ -47,27 +29,11 @@ struct EntryClass {
 
 const std::vector<EntryClass>& entryClasses()
 {
-    static const std::vector<EntryClass> classes{
-        {"Q4NArrayEntryView", &Q4NArrayEntryView::getViewTarget},
-        {"Q4NCArrayEntryView", &Q4NCArrayEntryView::getViewTarget},
-        {"Q4NMArrayEntryView", &Q4NMArrayEntryView::getViewTarget},
-        {"Q4NDArrayEntryView", &Q4NDArrayEntryView::getViewTarget},
-        {"Q4NMDArrayEntryView", &Q4NMDArrayEntryView::getViewTarget},
-        {"Q4NMDMixedArrayEntryView", &Q4NMDMixedArrayEntryView::getViewTarget},
-        {"Q4NDMixedArrayEntryView", &Q4NDMixedArrayEntryView::getViewTarget},
-        {"Q4NCDArrayEntryView", &Q4NCDArrayEntryView::getViewTarget},
-        {"Q4NCDMixedArrayEntryView", &Q4NCDMixedArrayEntryView::getViewTarget},
-        {"Q4NStackEntryView", &Q4NStackEntryView::getViewTarget},
-        {"Q4NMStackEntryView", &Q4NMStackEntryView::getViewTarget},
-        {"Q4NCStackEntryView", &Q4NCStackEntryView::getViewTarget},
-        {"Q4NMDStackEntryView", &Q4NMDStackEntryView::getViewTarget},
-        {"Q4NMDMixedStackEntryView", &Q4NMDMixedStackEntryView::getViewTarget},
-        {"Q4NBArrayEntryView", &Q4NBArrayEntryView::getViewTarget},
-        {"Q4NBDMixedArrayEntryView", &Q4NBDMixedArrayEntryView::getViewTarget},
-        {"Q4NCDStackEntryView", &Q4NCDStackEntryView::getViewTarget},
-        {"Q4NCDMixedStackEntryView", &Q4NCDMixedStackEntryView::getViewTarget},
-        {"Q4NBStackEntryView", &Q4NBStackEntryView::getViewTarget},
-    };
+    static const std::vector<EntryClass> classes = [] {
+        std::vector<EntryClass> all;
+        forEachSpeakerEntryPresenter([&]<class P>() { all.push_back({P::typeValues.className, &P::getViewTarget}); });
+        return all;
+    }();
     return classes;
 }
 

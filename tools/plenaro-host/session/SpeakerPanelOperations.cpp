@@ -5,25 +5,7 @@
 #include "../SessionParts.h"
 
 #include <entrylogic/MainScreenView.h>
-#include <entrylogic/Q4NArrayEntryView.h>
-#include <entrylogic/Q4NBArrayEntryView.h>
-#include <entrylogic/Q4NBDMixedArrayEntryView.h>
-#include <entrylogic/Q4NBStackEntryView.h>
-#include <entrylogic/Q4NCArrayEntryView.h>
-#include <entrylogic/Q4NCDArrayEntryView.h>
-#include <entrylogic/Q4NCDMixedArrayEntryView.h>
-#include <entrylogic/Q4NCDMixedStackEntryView.h>
-#include <entrylogic/Q4NCDStackEntryView.h>
-#include <entrylogic/Q4NCStackEntryView.h>
-#include <entrylogic/Q4NDArrayEntryView.h>
-#include <entrylogic/Q4NDMixedArrayEntryView.h>
-#include <entrylogic/Q4NMArrayEntryView.h>
-#include <entrylogic/Q4NMDArrayEntryView.h>
-#include <entrylogic/Q4NMDMixedArrayEntryView.h>
-#include <entrylogic/Q4NMDMixedStackEntryView.h>
-#include <entrylogic/Q4NMDStackEntryView.h>
-#include <entrylogic/Q4NMStackEntryView.h>
-#include <entrylogic/Q4NStackEntryView.h>
+#include <entrylogic/SpeakerEntryPresenters.h>
 #include <entrylogic/SpeakerEntryViews.h>
 #include <entrylogic/VenueEntryView.h>
 
@@ -227,25 +209,7 @@ void definePanel(OperationTable& ops, const char* name)
 
 void define(OperationTable& ops, SessionContext&)
 {
-    definePanel<Q4NArrayEntryView>(ops, "Q4NArrayEntryView");
-    definePanel<Q4NCArrayEntryView>(ops, "Q4NCArrayEntryView");
-    definePanel<Q4NMArrayEntryView>(ops, "Q4NMArrayEntryView");
-    definePanel<Q4NDArrayEntryView>(ops, "Q4NDArrayEntryView");
-    definePanel<Q4NMDArrayEntryView>(ops, "Q4NMDArrayEntryView");
-    definePanel<Q4NMDMixedArrayEntryView>(ops, "Q4NMDMixedArrayEntryView");
-    definePanel<Q4NDMixedArrayEntryView>(ops, "Q4NDMixedArrayEntryView");
-    definePanel<Q4NCDArrayEntryView>(ops, "Q4NCDArrayEntryView");
-    definePanel<Q4NCDMixedArrayEntryView>(ops, "Q4NCDMixedArrayEntryView");
-    definePanel<Q4NStackEntryView>(ops, "Q4NStackEntryView");
-    definePanel<Q4NMStackEntryView>(ops, "Q4NMStackEntryView");
-    definePanel<Q4NCStackEntryView>(ops, "Q4NCStackEntryView");
-    definePanel<Q4NMDStackEntryView>(ops, "Q4NMDStackEntryView");
-    definePanel<Q4NMDMixedStackEntryView>(ops, "Q4NMDMixedStackEntryView");
-    definePanel<Q4NBArrayEntryView>(ops, "Q4NBArrayEntryView");
-    definePanel<Q4NBDMixedArrayEntryView>(ops, "Q4NBDMixedArrayEntryView");
-    definePanel<Q4NCDStackEntryView>(ops, "Q4NCDStackEntryView");
-    definePanel<Q4NCDMixedStackEntryView>(ops, "Q4NCDMixedStackEntryView");
-    definePanel<Q4NBStackEntryView>(ops, "Q4NBStackEntryView");
+    forEachSpeakerEntryPresenter([&]<class P>() { definePanel<P>(ops, P::typeValues.className); });
 }
 
 // Per group what the panel edits beyond the project's own listing: heights, design, the stack's

@@ -10,7 +10,7 @@ PACKAGES=(
   libxml2-dev libxml2-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libegl-dev libegl-mesa0 libgl1-mesa-dev libgl1-mesa-dri libglu1-mesa-dev
-  libcairo2-dev libfontconfig-dev fonts-dejavu-core
+  libcairo2-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libgtk-3-dev xvfb xauth
   libcups2-dev poppler-utils
 )

@@ -155,10 +155,11 @@ TEST_F(WidgetScene, ThreeWayLabelBesideTheArrow)
     }
 }
 
-// The pinned font's 13-pixel cell puts a label 11 pixels below the top, not 12: the half pixel is
+// A font with a 13-pixel cell puts a label 11 pixels below the top, not 12: the half pixel is
 // cut off; a label 18 pixels down or rounded to 12 would stand off the arrow's middle.
 TEST_F(WidgetScene, LabelTopIsTruncated)
 {
+    bitmap->Canvas->Font->SetHeight(-12);
     ASSERT_EQ(bitmap->Canvas->TextHeight("H"), 13);
     Amplifier a;
     a.firstLoad = lf(0);
@@ -194,8 +195,10 @@ TEST_F(WidgetScene, TwoWayLabelFirstToLast)
         EXPECT_EQ(rects[0].text, "");
         EXPECT_EQ(rects[1].text, c.label);
         const int width = bitmap->Canvas->TextWidth(c.label);
-        EXPECT_EQ(rects[1].points[0], TPoint(139 - width, 51));
-        EXPECT_EQ(rects[1].points[1], TPoint(139, 64));
+        const int h = bitmap->Canvas->TextHeight(c.label);
+        const int top = static_cast<int>(40 + 18.0 - h * 0.5);
+        EXPECT_EQ(rects[1].points[0], TPoint(139 - width, top));
+        EXPECT_EQ(rects[1].points[1], TPoint(139, top + h));
         EXPECT_EQ(rects[1].brushColor, clWhite);
     }
 }

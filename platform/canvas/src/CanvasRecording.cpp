@@ -1,6 +1,9 @@
 #include <canvas/CanvasOp.h>
 #include <canvas/TCanvas.h>
 
+#include "CanvasLog.h"
+#include "Image.h"
+
 #include <cstdio>
 
 namespace {
@@ -72,22 +75,33 @@ std::vector<CanvasOp> TCanvas::Recorded() const
 
 void TCanvas::record(CanvasOp::Kind kind, std::initializer_list<TPoint> points, const std::string& text)
 {
-    record(kind, points.begin(), static_cast<int>(points.size()));
-    if (recording && (kind == CanvasOp::TextOut || kind == CanvasOp::TextRect))
-        recording->back().text = text;
+    record(kind, points.begin(), static_cast<int>(points.size()), text);
 }
 
-void TCanvas::record(CanvasOp::Kind kind, const TPoint* points, int count)
+void TCanvas::record(CanvasOp::Kind kind, const TPoint* points, int count, const std::string& text)
 {
-    if (!recording)
+    const bool logging = canvas::logging::active() && kind != CanvasOp::Draw;
+    if (!recording && !logging)
         return;
     CanvasOp op;
     op.kind = kind;
     if (points != nullptr && count > 0)
         op.points.assign(points, points + count);
+    if (kind == CanvasOp::TextOut || kind == CanvasOp::TextRect)
+        op.text = text;
     op.penColor = pen.Color;
     op.penWidth = pen.Width;
     op.brushColor = brush.Color;
     op.fontColor = font.Color;
-    recording->push_back(std::move(op));
+    if (logging) {
+        LoggedOp logged;
+        logged.op = op;
+        logged.opaque = brush.Style != bsClear;
+        logged.penShown = pen.Style != psClear;
+        if (!op.points.empty() && (kind == CanvasOp::TextOut || kind == CanvasOp::TextRect))
+            logged.ink = inkBox(op.points.back().X, op.points.back().Y, text, logged.cell);
+        canvas::logging::add(this, image.width(), image.height(), std::move(logged));
+    }
+    if (recording)
+        recording->push_back(std::move(op));
 }

@@ -97,12 +97,19 @@ FcPattern* match(const std::string& name, bool bold, bool italic)
 
 Face resolve(const std::string& name, bool bold, bool italic)
 {
-    // A name that is not installed gets the default face, not whatever fontconfig ranks first.
+    // A name that is not installed gets the default face (or, without it, the fallback face), not
+    // whatever fontconfig ranks first.
     FcPattern* found = match(name, bold, italic);
-    if (found && !hasFamily(found, name) && name != TFont::DefaultName) {
-        if (FcPattern* fallback = match(TFont::DefaultName, bold, italic)) {
-            FcPatternDestroy(found);
-            found = fallback;
+    for (const char* stand : {TFont::DefaultName, TFont::FallbackName}) {
+        if (!found || hasFamily(found, name) || hasFamily(found, stand))
+            break;
+        if (FcPattern* fallback = match(stand, bold, italic)) {
+            if (hasFamily(fallback, stand)) {
+                FcPatternDestroy(found);
+                found = fallback;
+                break;
+            }
+            FcPatternDestroy(fallback);
         }
     }
     FcChar8* file = nullptr;

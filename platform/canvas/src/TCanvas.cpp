@@ -1,6 +1,7 @@
 #include <canvas/TBitmap.h>
 #include <canvas/TCanvas.h>
 
+#include "CanvasLog.h"
 #include "Fonts.h"
 #include "Image.h"
 
@@ -132,7 +133,11 @@ private:
 
 TCanvas::TCanvas(Image& image) : image(image) {}
 
-TCanvas::~TCanvas() = default;
+TCanvas::~TCanvas()
+{
+    if (canvas::logging::active())
+        canvas::logging::forget(this);
+}
 
 void TCanvas::Lock()
 {
@@ -334,6 +339,37 @@ int TCanvas::TextHeight(const std::string&) const
     return FontInstance(font).cellHeight();
 }
 
+TRect TCanvas::inkBox(int x, int y, const std::string& text, TRect& cell) const
+{
+    const std::string utf8 = canvas::toUtf8(text);
+    cell = TRect();
+    if (utf8.empty())
+        return TRect();
+    FontInstance f(font);
+    auto clamped = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+    cell = TRect(x, y, clamped(static_cast<long long>(x) + f.textWidth(utf8)),
+                 clamped(static_cast<long long>(y) + f.cellHeight()));
+    cairo_text_extents_t e;
+    cairo_scaled_font_text_extents(f.scaled(), utf8.c_str(), &e);
+    if (e.width <= 0 || e.height <= 0)
+        return TRect();
+    auto at = [](double v) { return static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0)); };
+    const double base = static_cast<double>(y) + f.baseline();
+    TRect ink(at(std::floor(x + e.x_bearing)), at(std::floor(base + e.y_bearing)),
+              at(std::ceil(x + e.x_bearing + e.width)), at(std::ceil(base + e.y_bearing + e.height)));
+    ink.Left = std::max(ink.Left, cell.Left);
+    ink.Top = std::max(ink.Top, cell.Top);
+    ink.Right = std::min(ink.Right, cell.Right);
+    ink.Bottom = std::min(ink.Bottom, cell.Bottom);
+    return ink.Right > ink.Left && ink.Bottom > ink.Top ? ink : TRect();
+}
+
+void TCanvas::logCopy(const CanvasOp& op, const TCanvas* source, const TRect& from, const TRect& to)
+{
+    if (canvas::logging::active())
+        canvas::logging::addCopy(this, image.width(), image.height(), op, source, from, to);
+}
+
 namespace {
 
 // Glyphs of `text` with the cell's top-left corner at (x, y), plus underline and strike-out bars.
@@ -426,6 +462,15 @@ void TCanvas::Draw(int x, int y, TBitmap* bitmap)
                                                      static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(y) + h)))});
         recording->back().bitmap = bitmap;
     }
+    if (canvas::logging::active()) {
+        CanvasOp op;
+        op.kind = CanvasOp::Draw;
+        op.bitmap = bitmap;
+        const TRect to(x, y, static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(x) + w)),
+                       static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(y) + h)));
+        op.points = {TPoint(to.Left, to.Top), TPoint(to.Right, to.Bottom)};
+        logCopy(op, bitmap->Canvas, TRect(0, 0, w, h), to);
+    }
     stretchFrom(*bitmap->image, TRect(0, 0, w, h),
                 TRect(x, y, static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(x) + w)),
                       static_cast<int>(std::min<long long>(INT32_MAX, static_cast<long long>(y) + h))));
@@ -436,6 +481,13 @@ void TCanvas::StretchDraw(const TRect& rect, TBitmap* bitmap)
     if (!bitmap)
         return;
     BothLocked lock(mutex, bitmap->Canvas->mutex);
+    if (canvas::logging::active()) {
+        CanvasOp op;
+        op.kind = CanvasOp::Draw;
+        op.bitmap = bitmap;
+        op.points = {TPoint(rect.Left, rect.Top), TPoint(rect.Right, rect.Bottom)};
+        logCopy(op, bitmap->Canvas, TRect(0, 0, bitmap->Width(), bitmap->Height()), rect);
+    }
     stretchFrom(*bitmap->image, TRect(0, 0, bitmap->Width(), bitmap->Height()), rect);
 }
 
@@ -444,6 +496,12 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRe
     if (!source)
         return;
     BothLocked lock(mutex, source->mutex);
+    if (canvas::logging::active()) {
+        CanvasOp op;
+        op.kind = CanvasOp::Draw;
+        op.points = {TPoint(dest.Left, dest.Top), TPoint(dest.Right, dest.Bottom)};
+        logCopy(op, source, sourceRect, dest);
+    }
     stretchFrom(source->image, sourceRect, dest);
 }
 

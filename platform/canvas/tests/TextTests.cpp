@@ -18,17 +18,23 @@ void PrintTo(const Case& c, std::ostream* os)
 }
 
 // Layouts of tables, glyph labels and print widgets are computed from text sizes; the default
-// font must measure the same on every machine (DejaVu Sans at 8 points, 96 pixels per inch), and
-// its cell must be the 13 pixels the amplifier glyphs' text rows are made for.
+// font must measure the same on every machine (Liberation Sans at 8 points, 96 pixels per inch)
+// and as the user-interface face those fixed layouts were drawn for: a face a fifth wider (DejaVu
+// Sans) cuts the tables' last columns.
 TEST(DefaultFont, MeasuresTheSameEverywhere)
 {
     TBitmap b;
-    EXPECT_EQ(b.Canvas->Font->Name, "DejaVu Sans");
+    EXPECT_EQ(b.Canvas->Font->Name, "Liberation Sans");
     EXPECT_EQ(b.Canvas->Font->Size(), 8);
     EXPECT_EQ(b.Canvas->Font->Height(), -11);
-    EXPECT_EQ(b.Canvas->TextHeight("H0"), 13);
-    EXPECT_EQ(b.Canvas->TextHeight(""), 13);
-    EXPECT_EQ(b.Canvas->TextWidth("Hello"), 28);
+    EXPECT_EQ(b.Canvas->TextHeight("H0"), 12);
+    EXPECT_EQ(b.Canvas->TextHeight(""), 12);
+    EXPECT_EQ(b.Canvas->TextWidth("Hello"), 24);
+    b.Canvas->Font->Style = TFontStyles() << fsBold;
+    b.Canvas->Font->SetSize(11);
+    EXPECT_EQ(b.Canvas->TextWidth(" Ctrl.: 8 Ch.: 8 "), 100);
+    b.Canvas->Font->Style = TFontStyles();
+    b.Canvas->Font->SetSize(8);
     EXPECT_EQ(b.Canvas->TextWidth(""), 0);
     TBitmap other;
     for (int i = 0; i < 3; ++i)

@@ -251,7 +251,7 @@ void AverageSpl2DGraph::draw(TBitmap* bitmap) const
     c->Brush->Style = bsSolid;
     c->Brush->Color = clWhite;
     c->FillRect(TRect(0, 0, width, height));
-    c->Font->Name = "DejaVu Sans";
+    c->Font->Name = TFont::DefaultName;
     c->Font->PixelsPerInch = textDpi;
     c->Font->SetSize(8);
     c->Font->Color = textColor;

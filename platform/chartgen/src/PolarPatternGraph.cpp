@@ -164,7 +164,7 @@ void PolarPatternGraph::draw(TBitmap* bitmap, int position, bool mirrored) const
     c->Brush->Color = clWhite;
     c->FillRect(TRect(0, 0, width, height));
     c->Brush->Style = bsClear;
-    c->Font->Name = "DejaVu Sans";
+    c->Font->Name = TFont::DefaultName;
     c->Font->SetSize(7);
     c->Font->Color = textColor;
 

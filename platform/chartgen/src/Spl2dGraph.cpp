@@ -511,7 +511,7 @@ void Spl2dGraph::draw(TBitmap* bitmap) const
     c->Brush->Style = bsSolid;
     c->Brush->Color = clWhite;
     c->FillRect(TRect(0, 0, bitmap->Width(), bitmap->Height()));
-    c->Font->Name = "DejaVu Sans";
+    c->Font->Name = TFont::DefaultName;
     c->Font->PixelsPerInch = 96;
     c->Font->SetSize(8);
     const std::vector<int> slots = panelSlots();

@@ -214,7 +214,7 @@ void SpotFreqResponseGraph::draw(TCanvas& c, int w, int h) const
     c.Brush->Color = clWhite;
     c.FillRect(TRect(0, 0, w, h));
     c.Brush->Style = bsClear;
-    c.Font->Name = "DejaVu Sans";
+    c.Font->Name = TFont::DefaultName;
     c.Font->SetSize(std::clamp(h / 50, 5, 14));
     c.Font->Color = textColor;
     const Plot p = plotOf(w, h);

@@ -97,7 +97,10 @@ private:
     explicit TCanvas(canvas::Image& image);
 
     void record(CanvasOp::Kind kind, std::initializer_list<TPoint> points, const std::string& text = {});
-    void record(CanvasOp::Kind kind, const TPoint* points, int count);
+    void record(CanvasOp::Kind kind, const TPoint* points, int count, const std::string& text = {});
+    // The ink of a text with its cell's top-left corner at (x, y), kept to the cell, and the cell.
+    TRect inkBox(int x, int y, const std::string& text, TRect& cell) const;
+    void logCopy(const CanvasOp& op, const TCanvas* source, const TRect& from, const TRect& to);
     std::unique_ptr<std::vector<CanvasOp>> recording;
 
     void stretchFrom(canvas::Image& source, const TRect& sourceRect, const TRect& dest);

@@ -31,15 +31,18 @@ private:
 // The font of a canvas. Height is in pixels (negative: the character height, positive: the cell
 // height with the internal leading), Size in points at PixelsPerInch; the font keeps its Height
 // when PixelsPerInch changes, so a caller sets the Size again to rescale, as the VCL font does.
-// The default is "DejaVu Sans", 8 points at 96 pixels per inch (Height -11); character heights are
-// held within 1 … 1024 pixels. Faces are found through a fontconfig set-up of the library's own (the
-// system font folders, none of the machine's or user's rules): a name gets the same face on every
-// machine, a name not installed gets DejaVu Sans. Text is grey-antialiased with slight hinting and
-// whole-pixel advances, so sizes are the face's everywhere (default font: TextHeight 13,
-// TextWidth("Hello") 28).
+// The default is "Liberation Sans" (metric-compatible with the user-interface face the fixed
+// layouts of tables, glyphs and pages were drawn for), 8 points at 96 pixels per inch (Height -11);
+// character heights are held within 1 … 1024 pixels. Faces are found through a fontconfig set-up of
+// the library's own (the system font folders, none of the machine's or user's rules): a name gets
+// the same face on every machine, a name not installed gets the default face, and DejaVu Sans
+// where that is missing. Text is grey-antialiased with slight hinting and whole-pixel advances, so
+// sizes are the face's everywhere.
 class TFont {
 public:
-    static constexpr const char* DefaultName = "DejaVu Sans";
+    static constexpr const char* DefaultName = "Liberation Sans";
+    // Used in the default face's place on a machine without it.
+    static constexpr const char* FallbackName = "DejaVu Sans";
     static constexpr int DefaultSize = 8;
 
     std::string Name = DefaultName;

@@ -225,3 +225,21 @@ TEST(Text, FarAwayTextIsHarmless)
 }
 
 }  // namespace
+
+// A name longer than its cell is shown cut with an ellipsis rather than written into the next
+// cell; the cut must fit the cell and never split a character.
+TEST(FittedText, FitsItsWidthAndMarksTheCut)
+{
+    TBitmap b;
+    TCanvas& c = *b.Canvas;
+    const std::string name = "Q4NMDMixedSpeakerArray 5";
+    EXPECT_EQ(fittedText(c, name, c.TextWidth(name)), name);
+    const std::string cut = fittedText(c, name, 60);
+    EXPECT_LE(c.TextWidth(cut), 60);
+    ASSERT_GE(cut.size(), 4u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "\xE2\x80\xA6");
+    EXPECT_EQ(name.rfind(cut.substr(0, cut.size() - 3), 0), 0u) << cut;
+    const std::string degrees = fittedText(c, "Tilt \xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0", c.TextWidth("Tilt \xC2\xB0") + 8);
+    EXPECT_EQ(degrees.find("\xC2\xE2"), std::string::npos) << "a character is split";
+    EXPECT_EQ(fittedText(c, name, 0), "");
+}

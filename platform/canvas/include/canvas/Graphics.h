@@ -14,3 +14,4 @@
 #include <canvas/TPen.h>
 #include <canvas/TRect.h>
 #include <canvas/TStream.h>
+#include <canvas/TextFit.h>

@@ -5,6 +5,7 @@
 #include "PrintJobReport.h"
 #include "ReportText.h"
 #include "RiggingReport.h"
+#include "ScreenVenueView.h"
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/PageGeometry.h>
@@ -164,7 +165,8 @@ const std::vector<DocumentToPrint>& printDocuments()
                          .count = [](const Venue& v) { return v.audAreas ? v.audAreas->size() : 0; },
                          .select = [](Venue& v, int index) { v.audAreas->select(index); }}},
          .describe = &calculationsLines,
-         .describeJson = &calculationsJson},
+         .describeJson = &calculationsJson,
+         .showsVenue = true},
     };
     return documents;
 }
@@ -219,8 +221,16 @@ PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterS
 
 int runPrint(const PrintRequest& request, std::ostream& out, std::ostream& err)
 {
-    HostSystem system;
+    if (!request.document->showsVenue) {
+        HostSystem system;
+        system.openProject(request.projectFile);
+        return printOpenProject(request, out, err);
+    }
+    // The venue page copies the views the screen shows: without them it copied a bitmap nothing drew.
+    HostSystem system(screenWindowWidth, screenWindowHeight);
+    ScreenVenueView screen(screenWindowWidth, screenWindowHeight);
     system.openProject(request.projectFile);
+    ScreenVenueView::setViewsArrangement(ScreenVenueView::arrangementOnOpening(*venue));
     return printOpenProject(request, out, err);
 }
 

@@ -39,6 +39,9 @@ struct DocumentToPrint {
     std::string (*describeJson)(const Venue&) = nullptr;
     // Brings the model up to date for the print-out once the project is open; none: as loaded.
     void (*prepare)(Venue&) = nullptr;
+    // Whether a page copies the venue view: a project opened for it is opened into the screen's
+    // view (ScreenVenueView) on a window as large as venue-view's, as the screen would show it.
+    bool showsVenue = false;
 };
 
 // Every document `print` makes.
@@ -72,8 +75,9 @@ PrintRequest parsePrintArgs(const std::vector<std::string>& args, const PrinterS
 // for. Returns 0, or 1 when the job failed; a number naming nothing in the project throws.
 int printOpenProject(const PrintRequest& request, std::ostream& out, std::ostream& err);
 
-// Opens the project file (as `info` does) and prints it with printOpenProject; a project that
-// cannot be opened throws (exit 1).
+// Opens the project file (as `info` does; for a document that shows the venue into the screen's
+// venue view, arranged as the presenter arranges a project it opens) and prints it with
+// printOpenProject; a project that cannot be opened throws (exit 1).
 int runPrint(const PrintRequest& request, std::ostream& out, std::ostream& err);
 
 // The whole command: 0 done, 1 the work failed, 2 for a wrong command line (said on `err`).

@@ -3,13 +3,13 @@
 #include "HostSystem.h"
 #include "RenderCommand.h"
 #include "ReportText.h"
+#include "ScreenVenueView.h"
 
 #include <glyphdraw/VenueMainView.h>
 #include <glyphdraw/VenueSubView.h>
 
 #include <orbscene/DisplayIO.h>
 #include <orbscene/GInterface.h>
-#include <orbscene/engine.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -58,34 +58,6 @@ namespace {
 
 const char* const viewNames[5] = {"isometric", "side", "stage", "top", "colour scale"};
 
-// The presenter's five sub-views, made into the scene engine's camera list (which deletes them
-// with the engine) and forgotten by VenueMainView's statics before the engine goes.
-class ScreenSubViews {
-public:
-    ScreenSubViews()
-    {
-        VenueSubView** slots[5] = {&VenueMainView::isometricView, &VenueMainView::sideView, &VenueMainView::stageView,
-                                   &VenueMainView::topView, &VenueMainView::colorScaleView};
-        for (int type = 0; type < 5; ++type) {
-            auto* view = new VenueSubView();
-            if (orbscene->renderEngine->visualList.appendUnit(view) != 0) {
-                delete view;
-                throw std::runtime_error("the scene engine takes no more cameras");
-            }
-            view->setup();
-            view->init(type);
-            *slots[type] = view;
-        }
-    }
-    ~ScreenSubViews()
-    {
-        VenueMainView::isometricView = VenueMainView::sideView = VenueMainView::stageView = VenueMainView::topView =
-            VenueMainView::colorScaleView = nullptr;
-    }
-    ScreenSubViews(const ScreenSubViews&) = delete;
-    ScreenSubViews& operator=(const ScreenSubViews&) = delete;
-};
-
 struct Pick {
     int view = -1;
     int result = 1;
@@ -97,13 +69,10 @@ struct Pick {
 int runVenueView(const VenueViewRequest& request, std::ostream& out)
 {
     HostSystem system(request.width, request.height);
+    ScreenVenueView main(request.width, request.height);
     system.openProject(request.projectFile);
-    // The venue view's viewports have mid-grey borders.
-    orbscene->renderEngine->borderGrey = 0.5f;
-    ScreenSubViews subViews;
     VenueMainView::viewArrangement = static_cast<VenueMainView::ViewArrangements>(request.arrangement);
     VenueMainView::colorScaleShowing = request.colorScale;
-    VenueMainView main;
     // At a resolution of its own the strip is as wide as on the printed page.
     if (request.dpiGiven)
         main.colorScaleWidth = static_cast<int>(request.dpi / 96.0 * 53);

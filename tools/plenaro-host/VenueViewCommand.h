@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScreenVenueView.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,8 +12,8 @@
 struct VenueViewRequest {
     std::string projectFile;
     std::string out;
-    int width = 800;
-    int height = 600;
+    int width = screenWindowWidth;
+    int height = screenWindowHeight;
     // VenueMainView::ViewArrangements, 0 to 4.
     int arrangement = 0;
     bool colorScale = false;
@@ -31,9 +33,9 @@ struct VenueViewRequest {
 // otherwise.
 VenueViewRequest parseVenueViewArgs(const std::vector<std::string>& args);
 
-// Opens the project on a host window of the size asked and does what the presenter's venue view
-// does at start-up: the five sub-views in type order in the scene engine's camera list, a
-// VenueMainView arranging them (with the colour-scale strip when asked). Then turns and zooms the
+// Makes the venue view of the screen (ScreenVenueView) on a host window of the size asked and opens
+// the project into it, as the presenter does: the side, stage and top views fitted to the venue.
+// Then arranges the views as asked (with the colour-scale strip when asked), turns and zooms the
 // camera views, draws every visible sub-view at the resolution asked, swaps, writes the frame as
 // PNG, and prints the views' rectangles and, when asked, what lies under the picked pixel.
 int runVenueView(const VenueViewRequest& request, std::ostream& out);

@@ -2,19 +2,13 @@
 
 #include <glyphdraw/VenueSubView.h>
 
-#include <modelcore/AudAreas.h>
-#include <modelcore/AverageSplDist.h>
-#include <modelcore/SplDistributions.h>
-#include <modelcore/Speakers.h>
 #include <modelcore/SpotFreqResponse.h>
 #include <modelcore/Venue.h>
 
 #include <hookrelay/CallBacks.h>
-#include <orbscene/DisplayIO.h>
 #include <orbscene/GInterface.h>
 #include <orbscene/engine.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -162,53 +156,7 @@ void VenueView::hideColorScale()
     rearrangeEvery();
 }
 
-void VenueView::resetViews()
-{
-    double area[6] = {0, 0, 0, 0, 0, 0};
-    double spk[6] = {0, 0, 0, 0, 0, 0};
-    venue->audAreas->getPlanesBoudaries(area[0], area[1], area[2], area[3], area[4], area[5]);
-    venue->speakers->getSpkBoudaries(spk[0], spk[1], spk[2], spk[3], spk[4], spk[5]);
-    double lo[3], hi[3];
-    for (int axis = 0; axis < 3; ++axis) {
-        lo[axis] = std::min(area[2 * axis], spk[2 * axis]);
-        hi[axis] = std::max(area[2 * axis + 1], spk[2 * axis + 1]);
-    }
-    if (venue->is2D) {
-        if (auto* average = dynamic_cast<AverageSplDist2D*>(venue->splDistributions->average)) {
-            double lowest = 0.0;
-            if (average->getSplLowerBoudary(lowest) == 0)
-                lo[2] = std::min(lo[2], lowest);
-        }
-    }
-    double centre[3], extent[3];
-    for (int axis = 0; axis < 3; ++axis) {
-        lo[axis] = std::min(lo[axis], 0.0);
-        hi[axis] = std::max(hi[axis], 0.0);
-        centre[axis] = (lo[axis] + hi[axis]) / 2.0;
-        extent[axis] = hi[axis] - lo[axis];
-    }
-    double aspect = 0.0;
-    if (sideView != nullptr && sideView->display != nullptr && sideView->display->height > 0)
-        aspect = static_cast<double>(sideView->display->width) / sideView->display->height;
-    const double fitted = std::max({extent[0], extent[1], aspect * extent[2]});
-    VenueSubView* const fittedViews[3] = {sideView, topView, stageView};
-    for (VenueSubView* v : fittedViews) {
-        if (v == nullptr)
-            continue;
-        v->setPointOfIntX(centre[0]);
-        v->setPointOfIntY(centre[1]);
-        v->setPointOfIntZ(centre[2]);
-    }
-    for (VenueSubView* v : fittedViews) {
-        if (v == nullptr)
-            continue;
-        double zoomFactor = fitted + 10.0;
-        v->setZoomFactor(zoomFactor);
-    }
-    for (VenueSubView* v : fittedViews)
-        if (v != nullptr)
-            v->positionCamera();
-}
+void VenueView::resetViews() { fitViewsToVenue(); }
 
 void VenueView::mouseDown(int px, int py, MouseMode)
 {

@@ -67,30 +67,40 @@ void VenuePrnWdg::draw()
     if (eng->createPrintingContext(nullptr, w, h) == 0)
         return;
     const PrintingContext context(eng);
+    int drawn = 0;
     {
         const ArrangedWhileDrawing arranged(this);
         resizeViews(w, h, 0, 0);
-        drawSubViews(pageDpi);
+        drawn = drawSubViews(pageDpi);
     }
     eng->unselectPrintingContext();
     setNeedUpdate();
-    if (eng->dibBits != nullptr && eng->dibInfo != nullptr)
+    // Without a sub-view (no venue view made, or none the arrangement shows) the bitmap holds
+    // nothing of the venue: the page keeps its white.
+    if (drawn > 0 && eng->dibBits != nullptr && eng->dibInfo != nullptr)
         StretchDIBits(targetBitmap, xWdg2Canv(0), yWdg2Canv(0), w, h, 0, 0, eng->dibInfo->bmiHeader.biWidth,
                       eng->dibInfo->bmiHeader.biHeight, eng->dibBits, eng->dibInfo, DIB_RGB_COLORS, SRCCOPY);
     needResizeAndArrange = true;
 }
 
-void VenuePrnWdg::drawSubViews(int dpi)
+int VenuePrnWdg::drawSubViews(int dpi)
 {
     colorScaleWidth = static_cast<int>(std::trunc(dpi * (1.0 / 96) * 53));
     resizeAndArrange();
+    // A new bitmap holds no picture, and the arrangement leaves the last column or row of an odd
+    // rectangle to no sub-view: all of it is white before the sub-views draw.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (orbscene != nullptr && orbscene->sceneRoot != nullptr)
         for (Texture* texture : orbscene->sceneRoot->textureList.units)
             texture->generate();
+    int drawn = 0;
     for (int i = 0; i < size(); ++i) {
         VenueSubView* view = at(i);
         if (view == nullptr || !view->visible)
             continue;
+        ++drawn;
         const int screenResolution = view->resolution;
         view->resolution = dpi;
         view->recreateDiplayLists();
@@ -100,4 +110,5 @@ void VenuePrnWdg::drawSubViews(int dpi)
     }
     glFinish();
     GdiFlush();
+    return drawn;
 }

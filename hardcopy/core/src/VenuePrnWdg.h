@@ -20,12 +20,14 @@ public:
     VenuePrnWdg& operator=(const VenuePrnWdg&) = delete;
 
     // Renders the venue into (left, top, width, height) of the target bitmap. Nothing is drawn
-    // without a target, for a rectangle without width or height, or when the printing context
-    // cannot be had for it; the rest of the page stays as it is. Afterwards the screen's views are
-    // to be arranged again and repainted.
+    // without a target, for a rectangle without width or height, when the printing context cannot
+    // be had for it, or when there is no sub-view to draw (the screen's venue view not made, or
+    // none shown); the page stays as it is. Afterwards the screen's views are to be arranged
+    // again and repainted.
     void draw() override;
     // The rendering step in the current (printing) context: the strip 53 pixels at 96 dpi, the
-    // arrangement for the rectangle, the scene's textures, and each visible sub-view drawn with its
-    // texts at `dpi` (its own resolution and compiled lists given back afterwards).
-    void drawSubViews(int dpi);
+    // arrangement for the rectangle, the whole bitmap white, the scene's textures, and each
+    // visible sub-view drawn with its texts at `dpi` (its own resolution and compiled lists given
+    // back afterwards). Returns how many sub-views it drew.
+    int drawSubViews(int dpi);
 };

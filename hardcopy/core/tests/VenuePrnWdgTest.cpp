@@ -205,7 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"LowResolutionIsometricAlone", 136, 400, 300, 20, 30, VenueMainView::isometricViewOnly,
                                   false, 75},
                       PictureCase{"LowResolutionTopViewWithTheStripAtTheCorner", 136, 420, 310, 0, 0, VenueMainView::topViewOnly,
-                                  true, 75}),
+                                  true, 75},
+                      // A portrait page's quadrant: the perspective's field narrows across it as in
+                      // a window of that shape, no more.
+                      PictureCase{"TallIsometricAlone", 136, 300, 560, 9, 4, VenueMainView::isometricViewOnly, false,
+                                  75}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A sub-view the arrangement hides is neither drawn nor touched: its resolution stays and its
@@ -245,6 +249,79 @@ TEST_F(VenuePrint, ScreenViewsFillTheWindowAfterAPrint)
     EXPECT_EQ(rectOf(VenueMainView::topView), (Rect{0, 0, 512, 384}));
     EXPECT_EQ(rectOf(VenueMainView::isometricView), (Rect{512, 0, 512, 384}));
     EXPECT_EQ(rectOf(VenueMainView::sideView), (Rect{0, 384, 512, 384}));
+}
+
+// The sub-views of the scene that the printing context may draw: `missing` of them taken out of
+// the scene engine and forgotten, as when the screen's venue view was never made.
+void takeOut(const std::vector<VenueSubView*>& missing)
+{
+    VenueSubView** statics[5] = {&VenueMainView::isometricView, &VenueMainView::sideView, &VenueMainView::stageView,
+                                 &VenueMainView::topView, &VenueMainView::colorScaleView};
+    for (VenueSubView* v : missing) {
+        for (VenueSubView** s : statics)
+            if (*s == v)
+                *s = nullptr;
+        orbscene->renderEngine->visualList.deleteVisual(v);
+    }
+}
+
+struct NothingToDrawCase {
+    const char* name;
+    VenueMainView::ViewArrangements arrangement;
+    // The types of the sub-views taken out.
+    std::vector<int> missing;
+};
+
+class NothingToDraw : public VenuePrint, public ::testing::WithParamInterface<NothingToDrawCase> {};
+
+// With no sub-view to draw (the screen's venue view never made, or the one the arrangement shows
+// missing) the printing bitmap holds nothing: copied, it made the venue's rectangle black.
+TEST_P(NothingToDraw, LeavesTheRectangleWhite)
+{
+    const NothingToDrawCase& c = GetParam();
+    openWindow(64, 64);
+    VenueMainView::viewArrangement = c.arrangement;
+    VenueMainView::colorScaleShowing = false;
+    const std::vector<VenueSubView*> all = subViews();
+    std::vector<VenueSubView*> missing;
+    for (int type : c.missing)
+        missing.push_back(all[static_cast<std::size_t>(type)]);
+    takeOut(missing);
+    TBitmap page;
+    makeWhitePage(page, 90, 70, 136);
+    const PageDpi resolution(136);
+    print(page, 7, 5, 80, 60);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 90; ++x)
+            ASSERT_EQ(pixelAt(page, x, y), clWhite) << x << "," << y;
+    EXPECT_EQ(eglGetCurrentContext(), orbscene->renderEngine->hRC);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NothingToDraw,
+                         ::testing::Values(NothingToDrawCase{"NoVenueView", VenueMainView::fourViews, {0, 1, 2, 3, 4}},
+                                           NothingToDrawCase{"TheShownViewMissing", VenueMainView::stageViewOnly, {2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Four views in a rectangle of odd width and height leave its last column and its top row to no
+// sub-view; the copy must not bring the printing bitmap's empty pixels (black) onto the page there.
+TEST_F(VenuePrint, AnOddRectangleIsWhiteWhereNoSubViewLies)
+{
+    openWindow(64, 64);
+    VenueMainView::viewArrangement = VenueMainView::fourViews;
+    VenueMainView::colorScaleShowing = false;
+    TBitmap page;
+    makeWhitePage(page, 220, 160, 136);
+    const PageDpi resolution(136);
+    const int left = 6, top = 3, w = 201, h = 151;
+    print(page, left, top, w, h);
+    ASSERT_EQ(rectOf(VenueMainView::stageView), (Rect{100, 75, 100, 75}));
+    for (int y = 0; y < h; ++y)
+        ASSERT_EQ(pixelAt(page, left + w - 1, top + y), clWhite) << "the last column, row " << y;
+    for (int x = 0; x < w; ++x)
+        ASSERT_EQ(pixelAt(page, left + x, top), clWhite) << "the top row, column " << x;
+    // The quadrants' mid-grey frames stand right beside them.
+    EXPECT_NE(pixelAt(page, left + w - 2, top + 1), clWhite);
+    EXPECT_NE(pixelAt(page, left + 1, top + 1), clWhite);
 }
 
 struct RefusedCase {

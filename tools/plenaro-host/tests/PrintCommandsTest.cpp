@@ -5,11 +5,18 @@
 #include "../PrintTestCommand.h"
 #include "../PrinterCommand.h"
 #include "../ReportText.h"
+#include "../SplPictures.h"
 
 #include <PdfTools.h>
 
+#include <hardcopy/PageGeometry.h>
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
+#include <modelcore/NormalSplDist.h>
+#include <modelcore/SplDistributions.h>
 #include <modelcore/SpotFreqResponse.h>
 #include <modelcore/Venue.h>
+#include <orbscene/Texture.h>
 #include <prefstore/Settings.h>
 
 #include <cairo.h>
@@ -17,6 +24,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -354,6 +362,76 @@ TEST_F(PrintCommands, CalculationsReportPrintsTheSavedResponseSecond)
         for (std::uint32_t p : page.pixels)
             dark += (p & 0xFF) < 128 ? 1 : 0;
         EXPECT_GT(dark, page.width * 4);
+    }
+}
+
+// The sample with an SPL result calculated and saved with it, as a user keeps one: in 3D its areas'
+// textures, on the colour scale fitted to the levels as `spl` fits it; in 2D the graph's curves.
+// Returns the file and the colours (0xRRGGBB) of the first area's texture, none in 2D.
+std::pair<std::string, std::set<std::uint32_t>> savedWithSplResult(const std::filesystem::path& dir,
+                                                                   const std::string& sample)
+{
+    const std::string saved = (dir / ("spl-" + sample)).string();
+    HostSystem calculating(HostSystem::Options{.engine = true, .observer = {}});
+    calculating.openProject(std::string(PLENARO_EXAMPLES_DIR) + "/" + sample);
+    SplDistributions& spl = *venue->splDistributions;
+    NormalSplDist& normal = *spl.normal;
+    normal.keepResults = true;
+    normal.calculate();
+    if (splhost::fitScaleToLevels(normal.lastLevels))
+        normal.recolour();
+    spl.showNormalGraph();
+    std::set<std::uint32_t> colours;
+    const AudienceArea::SPLGraphTexture& result = venue->audAreas->at(0)->currentSPL.at(0);
+    int w = 0, h = 0;
+    char* texels = nullptr;
+    if (!venue->is2D && result.isSet() && result.texture->getTextureDataParms(&w, &h, &texels) == 0)
+        for (int i = 0; i < w * h; ++i) {
+            const auto* p = reinterpret_cast<const unsigned char*>(texels) + 4 * i;
+            colours.insert(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
+        }
+    calculating.saveProject(saved);
+    return {saved, colours};
+}
+
+// The venue page of a project printed by the host showed a rectangle of black: nothing had drawn
+// the venue views it copies. It must show the venue as the screen does, the saved result with it:
+// in 3D the colours of the area's texture, in 2D and 3D the colour-scale strip of the result.
+TEST_F(PrintCommands, CalculationsVenuePageShowsTheSavedResult)
+{
+    struct Row {
+        const char* sample;
+        bool threeD;
+    };
+    for (const Row& row : {Row{"q4nb-array.prj", false}, Row{"q4nc-array.prj", true}}) {
+        SCOPED_TRACE(row.sample);
+        const auto [saved, textureColours] = savedWithSplResult(dir, row.sample);
+        ASSERT_EQ(textureColours.empty(), !row.threeD);
+        const std::filesystem::path preview = dir / (std::string("venue-") + row.sample);
+        std::ostringstream out, err;
+        ASSERT_EQ(printCommand({"print", saved, "--document", "calculations", "--preview", preview.string()}, out, err),
+                  0)
+            << err.str();
+        const Png page = readPng((preview / "page-1.png").string());
+        ASSERT_GT(page.width, 0);
+        std::size_t black = 0;
+        std::set<std::uint32_t> shown;
+        for (std::uint32_t p : page.pixels) {
+            black += p == 0;
+            shown.insert(p);
+        }
+        // Texts, frames and the array's lines are black: a few per cent of the page at most.
+        EXPECT_LT(black, page.pixels.size() / 30) << "of " << page.pixels.size();
+        std::size_t onPage = 0;
+        for (std::uint32_t c : textureColours)
+            onPage += shown.count(c);
+        EXPECT_GE(onPage, textureColours.size() / 4) << "of the texture's " << textureColours.size() << " colours";
+        // The strip's bar runs down the venue's left edge (5 to 25 pixels at 96 dpi): one colour a row.
+        std::set<std::uint32_t> bar;
+        const int x = 15 * pageDpi / 96;
+        for (int y = 0; y < page.height; ++y)
+            bar.insert(page.at(x, y));
+        EXPECT_GT(bar.size(), 100u);
     }
 }
 

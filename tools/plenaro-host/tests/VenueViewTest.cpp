@@ -2,7 +2,12 @@
 #include "support/PngFile.h"
 
 #include "../CommandArgs.h"
+#include "../ScreenVenueView.h"
 #include "../VenueViewCommand.h"
+
+#include <glyphdraw/VenueSubView.h>
+#include <hookrelay/CallBacks.h>
+#include <modelcore/Venue.h>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -76,7 +81,12 @@ TEST_F(VenueViewCommand, PicksThePointOnTheAreaUnderTheTopView)
     EXPECT_NE(json.find("{\"type\": 3, \"x\": 0, \"y\": 0, \"width\": 800, \"height\": 600, \"visible\": true}"),
               std::string::npos)
         << json;
-    EXPECT_NE(json.find("\"type\": 1, \"x\": 0, \"y\": 0, \"width\": 100, \"height\": 100, \"visible\": false"),
+    // A view the arrangement hides keeps its rectangle: the stage view was never arranged, the side
+    // view had the window at start-up, as on the screen.
+    EXPECT_NE(json.find("\"type\": 2, \"x\": 0, \"y\": 0, \"width\": 100, \"height\": 100, \"visible\": false"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"type\": 1, \"x\": 0, \"y\": 0, \"width\": 800, \"height\": 600, \"visible\": false"),
               std::string::npos)
         << json;
     const std::string none = run({"venue-view", sample, png, "--pick", "900,300"});
@@ -99,6 +109,35 @@ TEST_F(VenueViewCommand, RotationAndZoomChangeThePicture)
         for (int x = 0; x < 320; x += 4)
             differing += a.at(x, y) != b.at(x, y);
     EXPECT_GT(differing, 20);
+}
+
+// The screen's venue view fits its side, stage and top views to a project opened into it (the
+// sample's box: x 0 … 65 m, the array at 0 and the area to 65, y -20 … 20 m; across 65 + 10) and
+// leaves the isometric view's start alone, as the presenter's does; afterwards the host's own
+// slots are back, so that no later command calls into views that are gone.
+TEST_F(VenueViewCommand, OpeningFitsTheScreensViewsAndGivesTheSlotsBack)
+{
+    system = std::make_unique<HostSystem>(screenWindowWidth, screenWindowHeight);
+    const VenueViewCallBacks host = callBacks->venueViewCallBacks;
+    {
+        ScreenVenueView screen(screenWindowWidth, screenWindowHeight);
+        EXPECT_EQ(callBacks->venueViewCallBacks.resetViewsSlot, &VenueMainView::fitViewsToVenue);
+        system->openProject(sample);
+        for (VenueSubView* v : {VenueMainView::sideView, VenueMainView::stageView, VenueMainView::topView}) {
+            EXPECT_DOUBLE_EQ(v->getPointOfIntX(), 32.5);
+            EXPECT_DOUBLE_EQ(v->getPointOfIntY(), 0.0);
+            EXPECT_DOUBLE_EQ(v->getZoomFactor(), 75.0);
+        }
+        EXPECT_DOUBLE_EQ(VenueMainView::isometricView->getPointOfIntY(), 25.0);
+        EXPECT_DOUBLE_EQ(VenueMainView::isometricView->getDistance(), 100.0);
+        EXPECT_EQ(ScreenVenueView::arrangementOnOpening(*venue), VenueMainView::fourViews);
+    }
+    EXPECT_EQ(VenueMainView::sideView, nullptr);
+    const VenueViewCallBacks& after = callBacks->venueViewCallBacks;
+    EXPECT_EQ(after.setNeedUpdateSlot, host.setNeedUpdateSlot);
+    EXPECT_EQ(after.resetViewsSlot, host.resetViewsSlot);
+    EXPECT_EQ(after.showColorScaleSlot, host.showColorScaleSlot);
+    EXPECT_EQ(after.hideColorScaleSlot, host.hideColorScaleSlot);
 }
 
 struct BadArgs {

@@ -113,12 +113,15 @@ bool arrowBeside(const std::vector<CanvasOp>& ops, int x, int y, int row)
     return false;
 }
 
+// A size of the command's own is the least the picture takes, to hold all of the drawing; a size
+// given on the command line is kept as a window keeps its user's.
 std::unique_ptr<PatchConnViewBase> viewFor(ObjFactoryTemplate<PatchConnViewBase*>& kind, PatchConf& conf, int w,
-                                           int h)
+                                           int h, bool grows)
 {
     std::unique_ptr<PatchConnViewBase> view(kind.create(conf.getClassType()));
     if (view == nullptr)
         throw std::runtime_error("no patch view draws a " + conf.getClassType());
+    view->growsToDrawing = grows;
     view->setDEWidth(w);
     view->setDEHeight(h);
     view->setBOPatchConf(&conf);
@@ -133,7 +136,7 @@ std::string pngPath(const std::string& dir, int index, const char* kind)
 void drawDiagram(PatchConnViewFactory& factory, PatchConf& conf, const PatchViewRequest& request, ConfPictures& p)
 {
     const auto [w, h] = request.size.value_or(std::make_pair(patchDiagramWidth, patchDiagramHeight));
-    std::unique_ptr<PatchConnViewBase> view = viewFor(factory.patchConnDiaView, conf, w, h);
+    std::unique_ptr<PatchConnViewBase> view = viewFor(factory.patchConnDiaView, conf, w, h, !request.size);
     TCanvas* canvas = view->deBitmap->Canvas;
     canvas->StartRecording();
     view->draw();
@@ -145,17 +148,17 @@ void drawDiagram(PatchConnViewFactory& factory, PatchConf& conf, const PatchView
             p.arrowSlots.push_back(s);
     p.diagramDrawn = true;
     p.diagramPng = pngPath(request.outDir, p.index, "diagram");
-    p.diagramSize = {w, h};
+    p.diagramSize = {view->deBitmap->Width(), view->deBitmap->Height()};
     view->deBitmap->SaveToPngFile(p.diagramPng);
 }
 
 void drawTable(PatchConnViewFactory& factory, PatchConf& conf, const PatchViewRequest& request, ConfPictures& p)
 {
     const auto [w, h] = request.size.value_or(std::make_pair(patchTableWidth, patchTableHeight));
-    std::unique_ptr<PatchConnViewBase> view = viewFor(factory.patchConnTableView, conf, w, h);
+    std::unique_ptr<PatchConnViewBase> view = viewFor(factory.patchConnTableView, conf, w, h, !request.size);
     view->draw();
     p.tablePng = pngPath(request.outDir, p.index, "table");
-    p.tableSize = {w, h};
+    p.tableSize = {view->deBitmap->Width(), view->deBitmap->Height()};
     view->deBitmap->SaveToPngFile(p.tablePng);
 }
 

@@ -17,7 +17,8 @@ struct PatchViewRequest {
     bool json = false;
 };
 
-// The patch window's sizes of the two kinds.
+// The patch window's sizes of the two kinds; without --size they are the least, and a picture
+// grows where its drawing needs more.
 inline constexpr int patchDiagramWidth = 575;
 inline constexpr int patchDiagramHeight = 365;
 inline constexpr int patchTableWidth = 410;

@@ -4,6 +4,7 @@
 
 #include <canvas/TBitmap.h>
 #include <canvas/TCanvas.h>
+#include <canvas/TextFit.h>
 
 #include <modelcore/Amplifier.h>
 #include <modelcore/Channel.h>
@@ -24,8 +25,18 @@ namespace {
 
 // Amplifier glyphs are this size; the arrows fall back to theirs when a picture is missing.
 constexpr int ampWidth = 101;
+constexpr int ampHeight = 37;
 constexpr int arrowWidth = 11;
 constexpr int arrowHeight = 36;
+
+// The panel's two rows take their lines from x 22 to its right outline at x 80, each 13 pixels
+// high above its divider (y 16) or its bottom outline (y 30); the connectors' In and out labels
+// stand beyond.
+constexpr int panelTextX = 22;
+constexpr int panelTextWidth = 80 - panelTextX;
+constexpr int panelRowHeight = 13;
+// Smaller than this a panel line is no longer read; a line would rather be cut.
+constexpr int smallestPanelFont = 6;
 
 int widthOf(const TBitmap* b, int fallback) { return b != nullptr ? b->Width() : fallback; }
 int heightOf(const TBitmap* b, int fallback) { return b != nullptr ? b->Height() : fallback; }
@@ -41,6 +52,29 @@ void labelBrush(TCanvas* canvas, int state)
 
 // A block of text centred on the arrow's height; truncated toward zero as a whole.
 int centredTop(int top, int arrow, int block) { return static_cast<int>(top + arrow * 0.5 - block * 0.5); }
+
+// A panel line whole in its row: a face too wide for it is drawn a little smaller, so that the
+// controller and channel numbers stay readable and keep off the connector labels; the canvas font
+// is left as it was.
+void panelText(TCanvas* canvas, int x, int y, const std::string& text)
+{
+    const int kept = canvas->Font->Height();
+    const int sign = kept < 0 ? -1 : 1;
+    int size = kept * sign;
+    auto fits = [&] {
+        return canvas->TextWidth(text) <= panelTextWidth && canvas->TextHeight(text) <= panelRowHeight;
+    };
+    while (!fits() && size > smallestPanelFont)
+        canvas->Font->SetHeight(sign * --size);
+    canvas->TextOut(x, y, fittedText(*canvas, text, panelTextWidth));
+    canvas->Font->SetHeight(kept);
+}
+
+TRect united(const TRect& a, const TRect& b)
+{
+    return TRect(std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                 std::max(a.Bottom, b.Bottom));
+}
 
 } // namespace
 
@@ -125,9 +159,21 @@ void AmplifierWdg::drawInOutStrings()
     const std::string first = inputLine();
     const std::string second = sectionLine();
     if (!first.empty())
-        canvas->TextOut(xDE2Canv(22), yDE2Canv(3), first);
+        panelText(canvas, xDE2Canv(panelTextX), yDE2Canv(3), first);
     if (!second.empty())
-        canvas->TextOut(xDE2Canv(22), yDE2Canv(17), second);
+        panelText(canvas, xDE2Canv(panelTextX), yDE2Canv(17), second);
+}
+
+TRect AmplifierWdg::drawnBox()
+{
+    loadGlyph();
+    TRect box(deLeft, deTop, deLeft + widthOf(glyph, ampWidth), deTop + heightOf(glyph, ampHeight));
+    if (arrowGlyph == nullptr || deBitmap == nullptr)
+        return box;
+    const int ax = arrowX();
+    box = united(box, TRect(ax, deTop, ax + widthOf(arrowGlyph, arrowWidth), deTop + heightOf(arrowGlyph, arrowHeight)));
+    const TRect label = labelBox();
+    return label.Width() > 0 ? united(box, label) : box;
 }
 
 int AmplifierWdg::cabinetNumber(AcousticalSourceInput* output)
@@ -156,21 +202,27 @@ std::string ThreeWayAmplifierWdg::cabinetLine()
     return label;
 }
 
+TRect ThreeWayAmplifierWdg::labelBox()
+{
+    TCanvas* canvas = deBitmap->Canvas;
+    const std::string label = cabinetLine();
+    const int w = canvas->TextWidth(label);
+    const int h = canvas->TextHeight(label);
+    const int x = side == 0 ? arrowX() - w : arrowX() + widthOf(arrowGlyph, arrowWidth);
+    const int y = centredTop(getDETop(), heightOf(arrowGlyph, arrowHeight), h);
+    return TRect(x, y, x + w, y + h);
+}
+
 void ThreeWayAmplifierWdg::drawOutLabel()
 {
     TCanvas* canvas = deBitmap->Canvas;
     const TColor saved = canvas->Brush->Color;
     const std::string label = cabinetLine();
     labelBrush(canvas, boAmplifier->groupParity);
-    const int w = canvas->TextWidth(label);
-    const int h = canvas->TextHeight(label);
-    const int ax = arrowX();
-    const int aw = widthOf(arrowGlyph, arrowWidth);
-    const int x = side == 0 ? ax - w : ax + aw;
-    const int y = centredTop(getDETop(), heightOf(arrowGlyph, arrowHeight), h);
-    canvas->Draw(ax, getDETop(), arrowGlyph);
+    const TRect box = labelBox();
+    canvas->Draw(arrowX(), getDETop(), arrowGlyph);
     if (!label.empty())
-        canvas->TextOut(x, y, label);
+        canvas->TextOut(box.Left, box.Top, label);
     canvas->Brush->Color = saved;
 }
 
@@ -190,6 +242,19 @@ std::string TwoWayAmplifierWdg::cabinetLine()
     return label;
 }
 
+TRect TwoWayAmplifierWdg::labelBox()
+{
+    TCanvas* canvas = deBitmap->Canvas;
+    const std::string group = groupLine();
+    const std::string cabinets = cabinetLine();
+    const int w = std::max(canvas->TextWidth(group), canvas->TextWidth(cabinets));
+    const int h = canvas->TextHeight(cabinets);
+    const int blockHeight = group.empty() ? h : 2 * h;
+    const int x = side == 0 ? arrowX() - w : arrowX() + widthOf(arrowGlyph, arrowWidth);
+    const int y1 = centredTop(getDETop(), heightOf(arrowGlyph, arrowHeight), blockHeight);
+    return TRect(x, y1, x + w, y1 + blockHeight);
+}
+
 void TwoWayAmplifierWdg::drawOutLabel()
 {
     TCanvas* canvas = deBitmap->Canvas;
@@ -197,17 +262,11 @@ void TwoWayAmplifierWdg::drawOutLabel()
     const std::string group = groupLine();
     const std::string cabinets = cabinetLine();
     labelBrush(canvas, boAmplifier->groupParity);
-    const int w = std::max(canvas->TextWidth(group), canvas->TextWidth(cabinets));
-    const int h = canvas->TextHeight(cabinets);
-    const int blockHeight = group.empty() ? h : 2 * h;
-    const int ax = arrowX();
-    const int aw = widthOf(arrowGlyph, arrowWidth);
-    const int x = side == 0 ? ax - w : ax + aw;
-    const int y1 = centredTop(getDETop(), heightOf(arrowGlyph, arrowHeight), blockHeight);
-    const int y2 = group.empty() ? y1 : y1 + h;
-    canvas->Draw(ax, getDETop(), arrowGlyph);
-    canvas->TextRect(TRect(x, y1, x + w, y1 + blockHeight), x, y1, group);
-    canvas->TextRect(TRect(x, y2, x + w, y1 + blockHeight), x, y2, cabinets);
+    const TRect block = labelBox();
+    const int y2 = group.empty() ? block.Top : block.Top + canvas->TextHeight(cabinets);
+    canvas->Draw(arrowX(), getDETop(), arrowGlyph);
+    canvas->TextRect(block, block.Left, block.Top, group);
+    canvas->TextRect(TRect(block.Left, y2, block.Right, block.Bottom), block.Left, y2, cabinets);
     canvas->Brush->Color = saved;
 }
 

@@ -21,6 +21,15 @@ void PatchConnViewBase::setDEHeight(int h)
     dirty = true;
 }
 
+void PatchConnViewBase::holdDrawing(int right, int bottom, int margin)
+{
+    if (!growsToDrawing)
+        return;
+    const int w = deBitmap->Width(), h = deBitmap->Height();
+    if (right > w || bottom > h)
+        deBitmap->SetSize(right > w ? right + margin : w, bottom > h ? bottom + margin : h);
+}
+
 void PatchConnViewBase::setBOPatchConf(PatchConf* conf)
 {
     if (conf == boPatchConf)

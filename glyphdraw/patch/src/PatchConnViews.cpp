@@ -10,6 +10,7 @@
 #include <modelcore/SectionedCabinet.h>
 #include <modelcore/ThreeRackPatchConf.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -25,6 +26,8 @@ struct SlotRun {
 };
 
 constexpr int slotHeight = 37;
+// Both drawings start 10 pixels in; a drawing moved or grown for its texts keeps as much room.
+constexpr int margin = 10;
 
 // The third rack's runs are drawn only with more than six groups.
 const SlotRun threeWayRuns[] = {
@@ -131,12 +134,30 @@ void drawPatchDiagram(PatchConnViewBase& view, AmplifierWdg& widget)
     canvas->Brush->Color = clWhite;
     canvas->Font->SetSize(8);
     canvas->Font->Style.Clear();
-    canvas->FillRect(TRect(0, 0, bitmap->Width(), bitmap->Height()));
     widget.deBitmap = bitmap;
-    for (const DiagramSlot& s : diagramSlots(view.boPatchConf)) {
+    const std::vector<DiagramSlot> slots = diagramSlots(view.boPatchConf);
+    auto place = [&](const DiagramSlot& s) {
         widget.setProps(s.amplifier, s.row, s.arrow);
         widget.setDELeft(view.xDE2Canv(s.x));
         widget.setDETop(view.yDE2Canv(s.y));
+    };
+    // A label longer than the room left of its arrow moves the whole diagram right, so that it
+    // still ends at its arrow and is not cut by the bitmap's edge: by what it lacks in a window,
+    // which keeps its width, and by a margin more where the bitmap grows to what passes its right
+    // edge.
+    TRect reach(0, 0, 0, 0);
+    for (const DiagramSlot& s : slots) {
+        place(s);
+        const TRect box = widget.drawnBox();
+        reach = TRect(std::min(reach.Left, box.Left), 0, std::max(reach.Right, box.Right),
+                      std::max(reach.Bottom, box.Bottom));
+    }
+    const int shift = reach.Left < 0 ? (view.growsToDrawing ? margin : 0) - reach.Left : 0;
+    view.setDELeft(10 + shift);
+    view.holdDrawing(reach.Right + shift, reach.Bottom, margin);
+    canvas->FillRect(TRect(0, 0, bitmap->Width(), bitmap->Height()));
+    for (const DiagramSlot& s : slots) {
+        place(s);
         widget.drawDE();
     }
 }
@@ -160,19 +181,18 @@ void drawPatchTable(PatchConnViewBase& view)
     canvas->Font->SetSize(11);
     canvas->Font->Style.Clear();
     canvas->Font->Style << fsBold;
-    canvas->FillRect(TRect(0, 0, bitmap->Width(), bitmap->Height()));
 
     std::vector<TableRow> rows;
-    const Band* bands = threeBands;
-    int bandCount = 3;
+    const Band* bands = nullptr;
+    int bandCount = 0;
     if (auto* three = dynamic_cast<ThreeRackPatchConf*>(view.boPatchConf)) {
         rows = threeWayRows(*three);
+        bands = threeBands;
+        bandCount = 3;
     } else if (auto* one = dynamic_cast<OneRackPatchConf*>(view.boPatchConf)) {
         rows = twoWayRows(*one);
         bands = twoBands;
         bandCount = 2;
-    } else {
-        return;
     }
 
     const int h = canvas->TextHeight(patchtable::rowText) + 3;
@@ -185,6 +205,13 @@ void drawPatchTable(PatchConnViewBase& view)
 
     auto x = [&](int v) { return view.xDE2Canv(v); };
     auto y = [&](int v) { return view.yDE2Canv(v); };
+    // The grid's last lines stand on width and height.
+    if (bands != nullptr)
+        view.holdDrawing(x(width + 1), y(height + 1), margin);
+    canvas->FillRect(TRect(0, 0, bitmap->Width(), bitmap->Height()));
+    if (bands == nullptr)
+        return;
+
     canvas->Pen->Color = clNavy;
     for (int e : edges) {
         canvas->MoveTo(x(e), y(0));

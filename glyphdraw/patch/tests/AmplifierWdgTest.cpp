@@ -1,5 +1,7 @@
 #include "support/PatchScene.h"
 
+#include <canvas/CanvasLog.h>
+
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
 
@@ -108,6 +110,65 @@ TEST_F(WidgetScene, InOutTextsOnThePanel)
     texts = ofKind(draw(w, &a, 0, false), CanvasOp::TextOut);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, " LF ");
+}
+
+// The cells of the panel lines one drawing of the widget wrote on the scene's bitmap, as logged.
+std::vector<LoggedOp> panelCells(const CanvasLogging& logging, int left)
+{
+    std::vector<LoggedOp> cells;
+    for (const auto& log : logging.logs())
+        for (const LoggedOp& op : log->ops)
+            if (op.op.kind == CanvasOp::TextOut && op.op.points[0].X == left + 22)
+                cells.push_back(op);
+    return cells;
+}
+
+// Every panel line, for each controller and channel a configuration has, is written inside the
+// panel: from x 22 to the panel's outline at x 80, where the connector's In or out label begins,
+// and within its row. A font wider than the view's draws the line whole in a smaller size and
+// leaves the canvas's font as it was. Guards the input line running into the In/out label of
+// the glyph, which no check of the texts alone can see (those labels are part of the picture).
+TEST_F(WidgetScene, PanelLinesStayInsideThePanel)
+{
+    struct Case {
+        const char* font;
+        int height;
+    };
+    const Case fonts[] = {{"the view's font", -11}, {"a wider font", -15}};
+    for (const Case& f : fonts) {
+        for (int side : {0, 1})
+            for (Controller* k : q4nc->controllers) {
+                if (k == nullptr)
+                    continue;
+                for (Channel* ch : k->channels) {
+                    Amplifier a;
+                    a.channel = ch;
+                    a.firstLoad = lf(0);
+                    Q4NCAmplifierWdg w;
+                    bitmap->Canvas->Font->SetHeight(f.height);
+                    std::vector<LoggedOp> cells;
+                    {
+                        CanvasLogging logging;
+                        draw(w, &a, side, false);
+                        cells = panelCells(logging, 150);
+                    }
+                    const std::string line = w.inputLine();
+                    SCOPED_TRACE(std::string(f.font) + ": \"" + line + "\" side " + std::to_string(side));
+                    EXPECT_EQ(bitmap->Canvas->Font->Height(), f.height) << "the font is restored";
+                    ASSERT_EQ(cells.size(), 2u);
+                    EXPECT_EQ(cells[0].op.text, line) << "the numbers are written whole";
+                    EXPECT_EQ(cells[1].op.text, " LF ");
+                    const int rowTops[2] = {40 + 3, 40 + 17};
+                    for (int r = 0; r < 2; ++r) {
+                        EXPECT_EQ(cells[r].cell.Left, 150 + 22);
+                        EXPECT_LE(cells[r].cell.Right, 150 + 80);
+                        EXPECT_EQ(cells[r].cell.Top, rowTops[r]);
+                        EXPECT_LE(cells[r].cell.Bottom, rowTops[r] + 13);
+                    }
+                }
+            }
+    }
+    bitmap->Canvas->Font->SetSize(8);
 }
 
 // Three-way labels name one or two cabinets; on side 0 the label ends at the arrow's left edge, on

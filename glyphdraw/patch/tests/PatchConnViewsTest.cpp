@@ -2,11 +2,14 @@
 
 #include <glyphdraw/PatchConnViewFactory.h>
 
+#include <canvas/CanvasLog.h>
+
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -78,6 +81,27 @@ public:
         v.deBitmap->Canvas->StartRecording();
         v.draw();
         return v.deBitmap->Canvas->StopRecording();
+    }
+
+    // Draws as drawRecorded and says what the text-layout check finds wrong on the view's bitmap.
+    static std::vector<CanvasOp> drawChecked(PatchConnViewBase& v, std::vector<std::string>& faults)
+    {
+        CanvasLogging logging;
+        std::vector<CanvasOp> ops = drawRecorded(v);
+        for (const auto& log : logging.logs())
+            for (const std::string& f : textLayoutFaults(*log))
+                faults.push_back(f);
+        return ops;
+    }
+
+    // The glyphs of a drawing, each where its slot places it with the diagram's origin at (x, 20).
+    static void expectSlotsFrom(const std::vector<CanvasOp>& ops, PatchConf& c, int x)
+    {
+        const auto glyphs = copiesOfWidth(ops, 101);
+        const auto slots = diagramSlots(&c);
+        ASSERT_EQ(glyphs.size(), slots.size());
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            EXPECT_EQ(glyphs[i].points[0], TPoint(slots[i].x + x, slots[i].y + 20)) << i;
     }
 
     // The diagram's glyphs and arrows against the racks: every slot at its place with the glyph of
@@ -317,6 +341,112 @@ TEST_F(Q4NCViews, SharedTwoWaySinglePatchPairsPositions)
     auto d = view(true, c, 575, 365);
     for (const CanvasOp& op : ofKind(drawRecorded(*d), CanvasOp::TextRect))
         EXPECT_TRUE(op.text.empty() || op.text.find("Cab.:") != std::string::npos) << op.text;
+}
+
+// A label longer than the room left of its arrow (two two-digit cabinets, a long group name)
+// moves the whole diagram right instead of being cut at x 0: the label still ends at its arrow,
+// the glyphs keep their places to each other, and no text leaves the picture or crosses another;
+// a window's width is kept (the label then starts at its edge), a growing bitmap keeps a margin
+// on both sides. Guards labels cut by the picture's left edge.
+TEST_F(Q4NCViews, LongLeftLabelMovesTheDiagramInsideThePicture)
+{
+    PatchConf* c = build(patch_test::allClasses()[1], 16, 0, false);
+    ASSERT_NE(c, nullptr);
+    Amplifier* first = static_cast<ThreeRackPatchConf&>(*c).ampRacks[0][0][0];
+    ASSERT_NE(first, nullptr);
+    first->firstLoad = dynamic_cast<SectionedCabinet*>(served->cabinets[14])->lfSection;
+    first->secondLoad = dynamic_cast<SectionedCabinet*>(served->cabinets[15])->lfSection;
+    for (bool grows : {false, true}) {
+        SCOPED_TRACE(grows ? "growing" : "a window");
+        auto d = view(true, c, 575, 365);
+        d->growsToDrawing = grows;
+        std::vector<std::string> faults;
+        const auto ops = drawChecked(*d, faults);
+        EXPECT_TRUE(faults.empty()) << faults.front();
+        const int w = d->deBitmap->Canvas->TextWidth(" Cab.:15 & 16 ");
+        ASSERT_GT(w, 77 - 11) << "the label is longer than the room its usual place leaves it";
+        const int start = grows ? 10 : 0;
+        EXPECT_EQ(d->getDELeft(), 10 + start + w - (77 - 11)) << "moved by what the label lacks";
+        expectSlotsFrom(ops, *c, d->getDELeft());
+        const int arrowX = d->getDELeft() + 67 - 11;
+        std::vector<CanvasOp> left;
+        for (const CanvasOp& t : ofKind(ops, CanvasOp::TextOut))
+            if (t.points[0].X < arrowX)
+                left.push_back(t);
+        ASSERT_FALSE(left.empty());
+        EXPECT_EQ(left[0].text, " Cab.:15 & 16 ");
+        EXPECT_EQ(left[0].points[0].X, start);
+        EXPECT_EQ(left[0].points[0].X + w, arrowX) << "the label ends at its arrow";
+        if (grows) {
+            EXPECT_GT(d->deBitmap->Width(), 575) << "the right-hand labels moved with the diagram";
+        } else {
+            EXPECT_EQ(d->deBitmap->Width(), 575) << "a window's size is kept";
+        }
+    }
+
+    // The two-way block of a mixed array serving a second group, under a long group name.
+    c = build(patch_test::allClasses()[5]);
+    ASSERT_NE(c, nullptr);
+    static_cast<OneRackPatchConf*>(c)->secondSpeakerGroup = mixed;
+    real->setName("Upstage left main hang over the east balcony");
+    auto d = view(true, c, 575, 365);
+    std::vector<std::string> faults;
+    const auto two = drawChecked(*d, faults);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    EXPECT_GT(d->getDELeft(), 10);
+    expectSlotsFrom(two, *c, d->getDELeft());
+    const auto rects = ofKind(two, CanvasOp::TextRect);
+    ASSERT_FALSE(rects.empty());
+    EXPECT_EQ(rects[0].text, " " + real->getName());
+    EXPECT_EQ(rects[0].points[0].X, 0) << "the longest block starts at the edge";
+    EXPECT_EQ(rects[0].points[1].X, d->getDELeft() + 134 - 11) << "and ends at its arrow";
+    static_cast<OneRackPatchConf*>(c)->secondSpeakerGroup = nullptr;
+}
+
+// An owner that lets its views grow gets every glyph, arrow, label and table cell inside the
+// bitmap however small the size it gave, the drawing at its usual place; one that does not (a
+// window) keeps its size. Guards a print-out's or a picture's drawing cut at its right or bottom edge.
+TEST_F(Q4NCViews, GrowingViewsHoldTheirWholeDrawing)
+{
+    PatchConf* c = build(patch_test::allClasses()[1], 16, 0, true);
+    ASSERT_EQ(c->getAmpsModsGrpsNo(), 16);
+    for (bool diagram : {true, false})
+        for (bool grows : {true, false}) {
+            SCOPED_TRACE(std::string(diagram ? "diagram" : "table") + (grows ? ", growing" : ", kept"));
+            auto v = view(diagram, c, 300, 120);
+            v->growsToDrawing = grows;
+            std::vector<std::string> faults;
+            const auto ops = drawChecked(*v, faults);
+            if (!grows) {
+                EXPECT_EQ(v->deBitmap->Width(), 300);
+                EXPECT_EQ(v->deBitmap->Height(), 120);
+                EXPECT_FALSE(faults.empty()) << "a window shows what its size holds";
+                continue;
+            }
+            EXPECT_TRUE(faults.empty()) << faults.front();
+            EXPECT_EQ(v->getDELeft(), 10);
+            // Where the drawing ends: past the glyphs, the labels' cells and the grid lines' ends
+            // (which are left unpainted); the bitmap keeps a margin beyond.
+            int right = 0, bottom = 0;
+            for (const CanvasOp& op : ops) {
+                if (op.kind == CanvasOp::Draw || op.kind == CanvasOp::LineTo || op.kind == CanvasOp::TextRect) {
+                    right = std::max(right, op.points[1].X);
+                    bottom = std::max(bottom, op.points[1].Y);
+                } else if (op.kind == CanvasOp::TextOut) {
+                    right = std::max(right, op.points[0].X + v->deBitmap->Canvas->TextWidth(op.text));
+                }
+            }
+            EXPECT_EQ(v->deBitmap->Width(), right + 10);
+            EXPECT_EQ(v->deBitmap->Height(), bottom + 10);
+            if (diagram)
+                expectSlotsFrom(ops, *c, 10);
+        }
+    // A table that fits keeps the size it was given.
+    auto t = view(false, build(patch_test::allClasses()[2], 4, 0, false), 410, 210);
+    t->growsToDrawing = true;
+    drawRecorded(*t);
+    EXPECT_EQ(t->deBitmap->Width(), 410);
+    EXPECT_EQ(t->deBitmap->Height(), 210);
 }
 
 // The mixed Q4NMD array names the group of each label's cabinet only when its configuration serves a

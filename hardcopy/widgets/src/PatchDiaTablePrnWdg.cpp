@@ -66,6 +66,10 @@ void PatchDiaTablePrnWdg::drawConf(PatchConf* conf)
         return;
     // A view's draw clears the mark the screen's views redraw by; printing must not eat a change.
     const bool changed = conf->patchDiagramChanged;
+    // The page's sizes are the least: a table or a label beyond them widens its bitmap, which is
+    // then scaled and centred as the fixed size is, rather than cut.
+    dia->growsToDrawing = true;
+    table->growsToDrawing = true;
     dia->setDEWidth(diaWidth);
     dia->setDEHeight(diaHeight);
     dia->setBOPatchConf(conf);

@@ -64,6 +64,22 @@ public:
 using FilledDia = FilledView<PatchConnDiaViewBase>;
 using FilledTable = FilledView<PatchConnTableViewBase>;
 
+// A table 90 pixels wider and 40 higher than the page's size for it, filled green.
+class WideTable : public PatchConnTableViewBase {
+public:
+    static inline const std::string classType = "WideTable";
+    static inline const std::string viewTarget = "WiredPatchConf";
+    const std::string& getClassType() override { return classType; }
+    const std::string& getViewTarget() override { return viewTarget; }
+    void drawDE() override
+    {
+        holdDrawing(500, 250, 0);
+        deBitmap->Canvas->Brush->Color = clGreen;
+        deBitmap->Canvas->FillRect(TRect(0, 0, deBitmap->Width(), deBitmap->Height()));
+    }
+    static PatchConnViewBase* create() { return new WideTable; }
+};
+
 // Printing the patch draws both views fresh, frames the diagram and puts both on the page, and
 // leaves the configuration's changed mark as it was: a cleared mark would keep the screen's patch
 // views from showing a pending change.
@@ -104,6 +120,34 @@ TEST(PatchDiaTablePrnWdg, DrawsBothViewsAndKeepsTheChangedMark)
     page.Canvas->StartRecording();
     wdg.drawConf(nullptr);
     EXPECT_TRUE(page.Canvas->StopRecording().empty());
+    pageDpi = dpi;
+}
+
+// A table larger than the page's size for it is printed whole: the widget lets its bitmap grow,
+// and the grown bitmap is scaled and centred by the same rule, at the same height under the
+// diagram. Guards the last column of a three-way table cut where the page copies its table from.
+TEST(PatchDiaTablePrnWdg, TableLargerThanItsPlaceIsPrintedWhole)
+{
+    const int dpi = pageDpi;
+    pageDpi = 96;
+    WiredPatchConf conf(1);
+    TBitmap page;
+    makeWhitePage(page, 2285, 1500, 96);
+    PatchDiaTablePrnWdg wdg;
+    wdg.viewFactory.patchConnDiaView.creators["WiredPatchConf"] = &FilledDia::create;
+    wdg.viewFactory.patchConnTableView.creators["WiredPatchConf"] = &WideTable::create;
+    wdg.targetBitmap = &page;
+    wdg.setWidth(2283);
+    wdg.setLeft(1);
+    wdg.setTop(80);
+    wdg.drawConf(&conf);
+    const auto fixed = PatchDiaTablePrnWdg::placement(2283, 96, 575, 365, 96, 410, 210, 96);
+    const auto p = PatchDiaTablePrnWdg::placement(2283, 96, 575, 365, 96, 500, 250, 96);
+    EXPECT_EQ(p.ty, fixed.ty);
+    EXPECT_EQ(pixelAt(page, 1 + p.tx + 1, 80 + p.ty + 1), clGreen);
+    EXPECT_EQ(pixelAt(page, 1 + p.tx + p.tw - 2, 80 + p.ty + p.th - 2), clGreen);
+    EXPECT_EQ(pixelAt(page, 1 + p.tx + p.tw + 1, 80 + p.ty + 5), clWhite);
+    EXPECT_EQ(pixelAt(page, 1 + p.tx - 2, 80 + p.ty + 5), clWhite);
     pageDpi = dpi;
 }
 

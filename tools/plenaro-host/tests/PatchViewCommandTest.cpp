@@ -98,6 +98,15 @@ int navyRows(const PngFile& png, int x)
     return n;
 }
 
+// Navy pixels along one row of a picture: the table's vertical grid lines it crosses.
+int navyColumns(const PngFile& png, int y)
+{
+    int n = 0;
+    for (int x = 0; x < png.width(); ++x)
+        n += png.at(x, y) == navy ? 1 : 0;
+    return n;
+}
+
 struct SampleRow {
     const char* project;
     const char* classType;
@@ -156,23 +165,30 @@ TEST_P(PatchViewSamples, DiagramShowsEverySlotOfTheRacksAndTheReportNamesThem)
 }
 
 // The table has a navy line over the header, one under it and one under every group's row, and
-// writes the first band's header in blue in its first row. Guards rows lost or added for the groups.
+// writes the first band's header in blue in its first row; the picture, at least the patch window's
+// size, holds every column's edge, and the report gives its size. Guards rows lost or added for the
+// groups, and a three-way table's last column cut by the picture's edge.
 TEST_P(PatchViewSamples, TableHasARowPerAmplifierCabinetGroup)
 {
     const SampleRow& r = GetParam();
     const std::string text = run({sample(r.project), out()});
     const PngFile png(file("1-table.png"));
     ASSERT_TRUE(png.ok());
-    EXPECT_EQ(png.width(), patchTableWidth);
-    EXPECT_EQ(png.height(), patchTableHeight);
+    EXPECT_GE(png.width(), patchTableWidth);
+    EXPECT_GE(png.height(), patchTableHeight);
     EXPECT_EQ(png.at(originX, originY), navy);
     EXPECT_EQ(navyRows(png, originX + 1), r.groups + 2);
+    // The cabinet column and two or three bands: four or five edges.
+    EXPECT_EQ(navyColumns(png, originY + 1), r.glyphs == 8 ? 4 : 5);
     bool blue = false;
     for (int x = originX; x < patchTableWidth && !blue; ++x)
         for (int y = originY + 1; y < originY + 16 && !blue; ++y)
             blue = png.at(x, y) == 0x0000FF;
     EXPECT_TRUE(blue) << "the LF header";
-    EXPECT_NE(text.find("wrote " + file("1-table.png") + " (410x210)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("wrote " + file("1-table.png") + " (" + std::to_string(png.width()) + "x" +
+                        std::to_string(png.height()) + ")\n"),
+              std::string::npos)
+        << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, PatchViewSamples,

@@ -7,6 +7,7 @@
 class AcousticalSourceInput;
 class Amplifier;
 class Section;
+struct TRect;
 
 // One amplifier slot of a patch diagram: the amplifier's glyph by state and side, the feeding
 // channel and the driven section on its panel, and, where the view asks, an arrow with the
@@ -40,6 +41,12 @@ public:
     virtual std::string cabinetLine() = 0;
     virtual std::string groupLine();
 
+    // Where the slot's drawing lands on the canvas at the current left and top in the canvas's
+    // font: the glyph, and the arrow with its label when one is drawn. Measures only.
+    TRect drawnBox();
+    // Where the label's text block stands beside the arrow (empty width without a label).
+    virtual TRect labelBox() = 0;
+
 protected:
     AmplifierWdg() = default;
     // The section behind an output as this widget's configurations connect them; null when the
@@ -56,6 +63,7 @@ class ThreeWayAmplifierWdg : public AmplifierWdg {
 public:
     void drawOutLabel() override;
     std::string cabinetLine() override;
+    TRect labelBox() override;
 };
 
 // The label of the two-way families: a group line over " Cab.:n1 " and " to n_last ".
@@ -63,6 +71,7 @@ class TwoWayAmplifierWdg : public AmplifierWdg {
 public:
     void drawOutLabel() override;
     std::string cabinetLine() override;
+    TRect labelBox() override;
 };
 
 class Q4NCAmplifierWdg : public ThreeWayAmplifierWdg {

@@ -26,6 +26,10 @@ public:
     // Not owned; null until setBOPatchConf.
     PatchConf* boPatchConf = nullptr;
     bool dirty = true;
+    // Set by an owner whose size is its own choice, not its user's (the print page, the host's
+    // pictures): a drawing larger than that size makes the bitmap larger, so that none of it is
+    // cut. A window leaves it clear and shows what its user's size holds.
+    bool growsToDrawing = false;
 
     PatchConnViewBase();
     ~PatchConnViewBase() override;
@@ -41,6 +45,10 @@ public:
     // class than getViewTarget(), draws nothing and touches nothing. An exception of the drawing
     // leaves the canvas unlocked and the view dirty, and passes on.
     virtual void draw();
+    // The drawings tell how far they reach (right and bottom, in canvas pixels) before they draw:
+    // with growsToDrawing a side the drawing passes grows to it and `margin` beyond; without,
+    // nothing changes.
+    void holdDrawing(int right, int bottom, int margin);
 };
 
 class PatchConnDiaViewBase : public PatchConnViewBase {

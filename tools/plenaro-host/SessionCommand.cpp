@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <iostream>
 
 namespace {
@@ -50,7 +51,12 @@ int runSession(const SessionArgs& args, const HostPaths& paths, bool yes)
     if (run == nullptr) {
         std::cerr << "plenaro-host: " << module << " has no session entry\n";
     } else {
-        const SessionRequest request{script == "-" ? nullptr : script.c_str(), args.json, args.width, args.height, yes};
+        const SessionRequest request{.script = script == "-" ? nullptr : script.c_str(),
+                                     .json = args.json,
+                                     .slots = args.slots,
+                                     .width = args.width,
+                                     .height = args.height,
+                                     .yes = yes};
         status = run(&request);
     }
     std::cout.flush();
@@ -72,12 +78,20 @@ int runSession(const SessionArgs& args, const HostPaths& paths, bool yes)
         {"venue", venue == nullptr},
     };
     bool allNull = true;
-    std::cout << "unloaded: library " << (still == nullptr ? "gone" : "still loaded");
-    for (const auto& [name, isNull] : globals) {
-        std::cout << ", " << name << (isNull ? " null" : " SET");
+    for (const auto& [name, isNull] : globals)
         allNull = allNull && isNull;
+    if (args.json) {
+        std::cout << "{\"unloaded\": {\"libraryGone\": " << (still == nullptr ? "true" : "false")
+                  << ", \"globalsNull\": {";
+        for (std::size_t i = 0; i < std::size(globals); ++i)
+            std::cout << (i ? ", " : "") << '"' << globals[i].first << "\": " << (globals[i].second ? "true" : "false");
+        std::cout << "}}}\n";
+    } else {
+        std::cout << "unloaded: library " << (still == nullptr ? "gone" : "still loaded");
+        for (const auto& [name, isNull] : globals)
+            std::cout << ", " << name << (isNull ? " null" : " SET");
+        std::cout << '\n';
     }
-    std::cout << '\n';
     if (!allNull && status == 0)
         status = 1;
     return status;

@@ -6,14 +6,17 @@
 
 // The session's command line as the host read it.
 struct SessionArgs {
-    // "-" for standard input.
+    // "-" for standard input; "?" runs only the line that lists the others.
     std::string script = "-";
     bool json = false;
+    // --slots: each slot a line fired, in order, instead of their summary.
+    bool slots = false;
     int width = 640;
     int height = 480;
 };
 
 // `session`: loads the presenter library through the session module (after the folders reach the
 // environment the settings are made from), runs the script and unloads the library, then says
-// whether the system's seven globals are null. The status of the session.
+// whether the system's seven globals are null (with --json as one object, like every other line of
+// its output). The status of the session.
 int runSession(const SessionArgs& args, const HostPaths& paths, bool yes);

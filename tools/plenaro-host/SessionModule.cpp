@@ -28,6 +28,7 @@
 #include <orbscene/DisplayIO.h>
 #include <printer/TPrinter.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -45,18 +46,17 @@ using namespace session;
 
 class Recorder : public relay_slots::Listener {
 public:
-    LineRecord* line = nullptr;
     bool yes = false;
 
     void fired(int slot) override
     {
-        if (line != nullptr)
+        if (LineRecord* line = runningLine())
             line->slots.emplace_back(relay_slots::table[slot].name);
     }
     int asked(int slot, const std::string& text) override
     {
         const bool question = std::string(relay_slots::table[slot].name) == "showOkCancelMessageSlot";
-        if (line != nullptr) {
+        if (LineRecord* line = runningLine()) {
             if (question)
                 line->questions.emplace_back(text, yes);
             else
@@ -65,6 +65,59 @@ public:
         return question ? (yes ? 1 : 0) : 1;
     }
 };
+
+// The name of argument i in an operation's help ("SLOT INDEX", "CHANNEL FILTER", "INDEX (from 0)"):
+// its word there in small letters, or "index" where the help gives none.
+std::string argumentName(const std::string& help, std::size_t i)
+{
+    std::vector<std::string> words(1);
+    int depth = 0;
+    for (const char c : help) {
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (c == ' ' && depth == 0)
+            words.emplace_back();
+        else if (depth == 0 && c != ')')
+            words.back() += c;
+    }
+    if (i >= words.size() || words[i].empty())
+        return "index";
+    std::string name;
+    for (const char c : words[i]) {
+        if (c == '_')
+            name += ' ';
+        else if (c >= 'A' && c <= 'Z')
+            name += static_cast<char>(c - 'A' + 'a');
+        else
+            return "index";
+    }
+    return name;
+}
+
+// Whether a message names the number v (not as a part of a longer number).
+bool namesNumber(const std::string& message, int v)
+{
+    const std::string digits = std::to_string(v);
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = message.find(digits); at != std::string::npos; at = message.find(digits, at + 1)) {
+        const std::size_t end = at + digits.size();
+        if ((at == 0 || (!isDigit(message[at - 1]) && (v < 0 || message[at - 1] != '-'))) &&
+            (end == message.size() || !isDigit(message[end])))
+            return true;
+    }
+    return false;
+}
+
+// Continuation lines of a printed text, indented below the item they belong to.
+std::string indented(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '\n' && i + 1 < text.size() && text[i + 1] != '\n')
+            out += "    ";
+    }
+    return out;
+}
 
 class Session {
 public:
@@ -78,17 +131,20 @@ public:
         }
         relay_slots::fillEvery(*callBacks, &recorder, true);
         LineRecord start;
-        recorder.line = &start;
+        setRunningLine(&start);
         mainScreenView->init(&window, request.width, request.height);
-        recorder.line = nullptr;
+        setRunningLine(nullptr);
         if (!request.json)
             std::cout << "session: " << request.width << "x" << request.height << " window\n";
         printRecord(0, "init", start);
         defineOperations();
 
         std::ifstream file;
+        std::istringstream listing("?\n");
         std::istream* in = &std::cin;
-        if (request.script != nullptr) {
+        if (request.script != nullptr && std::string(request.script) == "?") {
+            in = &listing;
+        } else if (request.script != nullptr) {
             file.open(request.script);
             if (!file) {
                 std::cerr << "plenaro-host: cannot open the session script \"" << request.script << "\"\n";
@@ -116,27 +172,31 @@ private:
         try {
             words = wordsOf(text);
         } catch (const LineError& e) {
-            lineError(n, e.what());
+            lineError(n, text, e.what());
             return;
         }
         if (words.empty() || words[0][0] == '#')
             return;
         LineRecord record;
-        recorder.line = &record;
+        setRunningLine(&record);
         try {
             dispatch(words, record);
         } catch (const LineError& e) {
-            recorder.line = nullptr;
-            lineError(n, e.what());
+            setRunningLine(nullptr);
+            lineError(n, text, e.what());
             return;
         }
-        recorder.line = nullptr;
+        setRunningLine(nullptr);
         printRecord(n, text, record);
     }
 
-    void lineError(int n, const std::string& what)
+    void lineError(int n, const std::string& text, const std::string& what)
     {
-        std::cout << "error: line " << n << ": " << what << '\n';
+        if (request.json)
+            std::cout << "{\"line\": " << n << ", \"text\": " << jsonText(text) << ", \"error\": " << jsonText(what)
+                      << "}\n";
+        else
+            std::cout << "line " << n << ": " << text << "\n  error: " << what << '\n';
         status = 2;
     }
 
@@ -145,6 +205,8 @@ private:
         const std::string& name = w[0];
         const std::vector<std::string> args(w.begin() + 1, w.end());
         if (name == "?") {
+            record.notes.push_back("the lines with their arguments; the indexes count from 0, as the model counts "
+                                   "them (the Session section of tools/plenaro-host/README.md says more)");
             for (const auto& [op, o] : operations)
                 record.notes.push_back(op + (o.help.empty() ? "" : " " + o.help));
             return;
@@ -162,7 +224,7 @@ private:
             throw LineError(name + " takes at most one value: " + op.help);
         // The arguments are read before the call, so that a refused line calls nothing.
         for (std::size_t i = 0; i < args.size() && !optionalCount && !anyWords; ++i) {
-            if (op.args[i] == 'i')
+            if (op.args[i] == 'i' || op.args[i] == 'x')
                 intArg(args[i], name.c_str());
             else if (op.args[i] == 'b')
                 boolArg(args[i], name.c_str());
@@ -186,6 +248,15 @@ private:
         } catch (...) {
             refuse(record, "unknown", "an object that is no exception class");
         }
+        if (record.refusalClass.empty() || optionalCount || anyWords)
+            return;
+        // A presenter's message need not say which index it refused.
+        for (std::size_t i = 0; i < args.size(); ++i)
+            if (op.args[i] == 'x') {
+                const int index = intArg(args[i], name.c_str());
+                if (!namesNumber(record.refusal, index))
+                    record.refusedIndexes.emplace_back(argumentName(op.help, i), index);
+            }
     }
 
     static void refuse(LineRecord& record, const char* kind, const std::string& what)
@@ -358,10 +429,10 @@ private:
         mouse("mouseDown", &VenueView::mouseDown);
         mouse("mouseMove", &VenueView::mouseMove);
         mouse("mouseUp", &VenueView::mouseUp);
-        operations["VenueView.setSFRAnalysePoint"] = {"i", "INDEX", [view](const std::vector<std::string>& a, LineRecord&) {
+        operations["VenueView.setSFRAnalysePoint"] = {"x", "INDEX", [view](const std::vector<std::string>& a, LineRecord&) {
                                                           view().setSFRAnalysePoint(intArg(a[0], ""));
                                                       }};
-        operations["VenueView.setAnalysePoint2d"] = {"iii", "INDEX X Y",
+        operations["VenueView.setAnalysePoint2d"] = {"xii", "INDEX X Y",
                                                      [view](const std::vector<std::string>& a, LineRecord&) {
                                                          view().setAnalysePoint2d(intArg(a[0], ""), intArg(a[1], ""),
                                                                                   intArg(a[2], ""));
@@ -411,7 +482,7 @@ private:
                 continue;
             }
             const DisplayIO* d = sv->display;
-            s << "{\"index\": " << i << ", \"type\": " << sv->getType() << ", \"visible\": "
+            s << "{\"index\": " << i + 1 << ", \"type\": " << sv->getType() << ", \"visible\": "
               << (sv->visible ? "true" : "false") << ", \"rect\": [" << (d ? d->x : 0) << ", " << (d ? d->y : 0) << ", "
               << (d ? d->width : 0) << ", " << (d ? d->height : 0) << "], \"zoom\": " << number(sv->getZoomFactor())
               << ", \"camera\": {\"distance\": " << number(sv->getDistance()) << ", \"theta\": " << number(sv->getTheta())
@@ -421,7 +492,7 @@ private:
         s << "]}, \"analysisPoints\": [";
         const SpotFreqResponse* sfr = venue->spotFreqResponse;
         for (int i = 0; i < 6 && sfr != nullptr; ++i)
-            s << (i ? ", " : "") << "{\"index\": " << i << ", \"x\": " << number(sfr->getAnalysePointX(i))
+            s << (i ? ", " : "") << "{\"index\": " << i + 1 << ", \"x\": " << number(sfr->getAnalysePointX(i))
               << ", \"y\": " << number(sfr->getAnalysePointY(i)) << ", \"z\": " << number(sfr->getAnalysePointZ(i))
               << ", \"enabled\": " << (sfr->getAnalysePointEnabled(i) ? "true" : "false")
               << ", \"locked\": " << (sfr->getAnalysePointLocked(i) ? "true" : "false") << "}";
@@ -436,18 +507,7 @@ private:
     void printRecord(int n, const std::string& text, const LineRecord& r) const
     {
         if (!request.json) {
-            for (const std::string& s : r.slots)
-                std::cout << "slot: " << s << '\n';
-            for (const auto& [q, yes] : r.questions)
-                std::cout << "question: " << q << " -> " << (yes ? "yes" : "no") << '\n';
-            for (const std::string& w : r.warnings)
-                std::cout << "warning: " << w << '\n';
-            if (!r.refusalClass.empty())
-                std::cout << "refused " << r.refusalClass << ": " << r.refusal << '\n';
-            for (const auto& [k, v] : r.outputs)
-                std::cout << k << ": " << v << '\n';
-            for (const std::string& s : r.notes)
-                std::cout << s << '\n';
+            printText(n, text, r);
             return;
         }
         std::cout << "{\"line\": " << n << ", \"text\": " << jsonText(text) << ", \"slots\": [";
@@ -461,10 +521,16 @@ private:
         for (std::size_t i = 0; i < r.warnings.size(); ++i)
             std::cout << (i ? ", " : "") << jsonText(r.warnings[i]);
         std::cout << "], \"refusal\": ";
-        if (r.refusalClass.empty())
+        if (r.refusalClass.empty()) {
             std::cout << "null";
-        else
-            std::cout << "{\"class\": " << jsonText(r.refusalClass) << ", \"message\": " << jsonText(r.refusal) << "}";
+        } else {
+            std::cout << "{\"class\": " << jsonText(r.refusalClass) << ", \"message\": " << jsonText(r.refusal)
+                      << ", \"indexes\": {";
+            for (std::size_t i = 0; i < r.refusedIndexes.size(); ++i)
+                std::cout << (i ? ", " : "") << jsonText(r.refusedIndexes[i].first) << ": "
+                          << r.refusedIndexes[i].second;
+            std::cout << "}}";
+        }
         std::cout << ", \"outputs\": {";
         for (std::size_t i = 0; i < r.outputs.size(); ++i)
             std::cout << (i ? ", " : "") << jsonText(r.outputs[i].first) << ": " << r.outputs[i].second;
@@ -472,6 +538,46 @@ private:
         for (std::size_t i = 0; i < r.notes.size(); ++i)
             std::cout << (i ? ", " : "") << jsonText(r.notes[i]);
         std::cout << "], \"state\": " << stateJson() << "}\n";
+    }
+
+    // The line's number and text, then what it did below it: the slots as one summary (each in order
+    // with --slots), then in full its questions, warnings, refusal, outputs and notes.
+    void printText(int n, const std::string& text, const LineRecord& r) const
+    {
+        std::cout << "line " << n << ": " << text << '\n';
+        auto item = [](const std::string& t) { std::cout << "  " << indented(t) << '\n'; };
+        if (request.slots) {
+            for (const std::string& s : r.slots)
+                item("slot: " + s);
+        } else if (!r.slots.empty()) {
+            std::vector<std::pair<std::string, int>> counts;
+            for (const std::string& s : r.slots) {
+                auto seen = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == s; });
+                if (seen == counts.end())
+                    counts.emplace_back(s, 1);
+                else
+                    ++seen->second;
+            }
+            std::string summary = "slots fired: " + std::to_string(r.slots.size()) + " (";
+            for (std::size_t i = 0; i < counts.size(); ++i)
+                summary += (i ? ", " : "") + counts[i].first + " x" + std::to_string(counts[i].second);
+            item(summary + ")");
+        }
+        for (const auto& [q, yes] : r.questions)
+            item("question: " + q + " -> " + (yes ? "yes" : "no"));
+        for (const std::string& w : r.warnings)
+            item("warning: " + w);
+        if (!r.refusalClass.empty()) {
+            std::string refusal = "refused " + r.refusalClass + ": " + r.refusal;
+            for (std::size_t i = 0; i < r.refusedIndexes.size(); ++i)
+                refusal += (i ? ", " : " (") + r.refusedIndexes[i].first + " " +
+                           std::to_string(r.refusedIndexes[i].second);
+            item(refusal + (r.refusedIndexes.empty() ? "" : ")"));
+        }
+        for (const auto& [k, v] : r.outputs)
+            item(k + ": " + v);
+        for (const std::string& s : r.notes)
+            item(s);
     }
 
     const SessionRequest& request;

@@ -4,9 +4,11 @@
 
 // The session's settings, read from the host's command line.
 struct SessionRequest {
-    // The script to read, or null for standard input.
+    // The script to read, "?" for the list of lines alone, or null for standard input.
     const char* script;
     bool json;
+    // Each slot a line fired on its own line of the text, rather than one summary of them.
+    bool slots;
     int width;
     int height;
     // The host's answer to the system's questions: OK (--yes) or Cancel.

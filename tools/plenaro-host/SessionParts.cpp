@@ -97,6 +97,15 @@ double doubleArg(const std::string& w, const char* what)
 
 namespace {
 
+LineRecord* running = nullptr;
+
+} // namespace
+
+LineRecord* runningLine() { return running; }
+void setRunningLine(LineRecord* line) { running = line; }
+
+namespace {
+
 std::vector<SessionPart>& parts()
 {
     static std::vector<SessionPart> all;

@@ -28,13 +28,17 @@ struct LineRecord {
     std::vector<std::string> warnings;
     std::string refusalClass;
     std::string refusal;
+    // The indexes the line passed where the refusal's message does not name them: each argument's
+    // name (from the operation's help) and value.
+    std::vector<std::pair<std::string, int>> refusedIndexes;
     // Name and JSON value.
     std::vector<std::pair<std::string, std::string>> outputs;
     std::vector<std::string> notes;
 };
 
 struct Operation {
-    // Argument kinds: i int, b bool, d number, t text; "n" an optional count, "*" any words the call reads.
+    // Argument kinds: i int, x an index as the model counts it (from 0; a refusal names it), b bool,
+    // d number, t text; "n" an optional count, "*" any words the call reads.
     std::string args;
     std::string help;
     std::function<void(const std::vector<std::string>&, LineRecord&)> call;
@@ -45,6 +49,23 @@ using OperationTable = std::map<std::string, Operation>;
 // The reference outputs start from these, so that an output the operation did not fill shows.
 constexpr int intSentinel = -99999;
 
+template <class T>
+T sentinel();
+template <>
+inline std::string sentinel<std::string>() { return "?"; }
+template <>
+inline int sentinel<int>() { return intSentinel; }
+template <>
+inline bool sentinel<bool>() { return false; }
+
+// A list output starts as three sentinels, so that a session shows whether the presenter appends to
+// the list it is given or clears it first.
+template <class T>
+std::vector<T> sentinelList()
+{
+    return std::vector<T>(3, sentinel<T>());
+}
+
 std::string jsonText(const std::string& s);
 // A JSON number; null for infinities and NaN.
 std::string number(double v);
@@ -53,6 +74,11 @@ std::vector<std::string> wordsOf(const std::string& line);
 int intArg(const std::string& w, const char* what);
 bool boolArg(const std::string& w, const char* what);
 double doubleArg(const std::string& w, const char* what);
+
+// The record of the line being run (null between lines), for what the system calls outside an
+// operation's own code, such as the message box.
+LineRecord* runningLine();
+void setRunningLine(LineRecord* line);
 
 // What a part's operations may use of the running session.
 struct SessionContext {

@@ -3,6 +3,7 @@
 #include "CommandArgs.h"
 #include "CommandLine.h"
 #include "HostSystem.h"
+#include "LevelsReport.h"
 #include "ReportText.h"
 #include "SplPictures.h"
 #include "VerticalSplCommand.h"
@@ -199,15 +200,12 @@ int runAnimation(const AnimationRequest& request, std::ostream& out)
     out << "frames: " << lines.size() << ", " << from.label << " .. " << to.label << ", " << report::number(perOctave)
         << " per octave\ncolour scale: " << report::number(spl.getMinAmplDb()) << " .. "
         << report::number(spl.getMaxAmplDb()) << " dB\n";
-    char buf[160];
     for (const FrameLine& f : lines) {
         out << "  frame " << f.frame << ": " << Plenaro36CenterFreqTable[f.gridRow].label << " (grid row " << f.gridRow
             << ")\n";
         for (const FrameArea& a : f.areas) {
-            std::snprintf(buf, sizeof buf, "min %.1f dB, max %.1f dB, mean %.1f dB (%d points)", a.levels.minDb,
-                          a.levels.maxDb, a.levels.meanDb, a.levels.points);
             out << "    " << (request.vertical ? "plane of group " : "area ") << a.index << ": "
-                << (a.levels.points > 0 ? buf : "no level (no source reaches it)") << '\n';
+                << report::levelsText(a.levels) << '\n';
             if (!a.png.empty())
                 out << "      picture: " << a.png << '\n';
         }

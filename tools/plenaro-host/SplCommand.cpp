@@ -4,6 +4,7 @@
 #include "CommandArgs.h"
 #include "CommandLine.h"
 #include "HostSystem.h"
+#include "LevelsReport.h"
 #include "ReportText.h"
 
 #include <basetools/FrequencyTables.h>
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
@@ -95,9 +95,7 @@ void writeTailJson(std::ostream& out, const ReportTail& tail)
     for (std::size_t i = 0; i < tail.areas.size(); ++i) {
         const AreaLine& a = tail.areas[i];
         out << (i > 0 ? ",\n    " : "\n    ") << "{\"index\": " << a.index << ", \"name\": " << report::jsonString(a.name)
-            << ", \"points\": " << a.levels.points << ", \"minDb\": " << report::jsonNumber(a.levels.minDb)
-            << ", \"maxDb\": " << report::jsonNumber(a.levels.maxDb) << ", \"meanDb\": "
-            << report::jsonNumber(a.levels.meanDb);
+            << ", " << report::levelsJson(a.levels);
         if (!a.png.empty())
             out << ", \"png\": " << report::jsonString(a.png);
         out << "}";
@@ -115,12 +113,8 @@ void writeTailText(std::ostream& out, const ReportTail& tail)
         out << " (fitted to the levels; the project's: " << report::number(tail.projectMinDb) << " .. "
             << report::number(tail.projectMaxDb) << " dB)";
     out << "\nareas: " << tail.areas.size() << '\n';
-    char buf[160];
     for (const AreaLine& a : tail.areas) {
-        std::snprintf(buf, sizeof buf, "min %.1f dB, max %.1f dB, mean %.1f dB (%d points)", a.levels.minDb,
-                      a.levels.maxDb, a.levels.meanDb, a.levels.points);
-        out << "  " << a.index << ". \"" << a.name << "\": " << (a.levels.points > 0 ? buf : "no level (no source reaches it)")
-            << '\n';
+        out << "  " << a.index << ". \"" << a.name << "\": " << report::levelsText(a.levels) << '\n';
         if (!a.png.empty())
             out << "     texture: " << a.png << '\n';
     }

@@ -129,10 +129,13 @@ constexpr const char* kUsage =
     "                    open a project on a window of WxH (default 800x600), arrange and draw the venue's\n"
     "                    sub-views as the venue view does and write the frame; --pick (window pixels, y up)\n"
     "                    prints the sub-view under the point and the audience point it picks\n"
-    "  session [SCRIPT|-] [--json] [--size WxH]\n"
+    "  session [SCRIPT|-|?] [--json] [--slots] [--size WxH]\n"
     "                    load the presenter library, start it on a window of WxH (default 640x480) and run the\n"
     "                    script's lines (presenter operations and host events; - or none: standard input),\n"
-    "                    printing the slots fired, questions, warnings, refusals and outputs of each line\n"
+    "                    printing under each line's number and text a summary of the slots it fired (each with\n"
+    "                    --slots), its questions, warnings, refusals and outputs; with --json one JSON object a\n"
+    "                    line. \"session ?\" lists the lines it takes; their syntax is in the Session section of\n"
+    "                    tools/plenaro-host/README.md\n"
     "  patch-view FILE OUTDIR [--size WxH] [--table | --diagram] [--json]\n"
     "                    open a project and draw each patch configuration as the patch window does: its\n"
     "                    connection diagram as OUTDIR/N-diagram.png (575x365) and its table as N-table.png\n"
@@ -326,12 +329,15 @@ int main(int argc, char** argv)
     if (command == "session") {
         // The presenter library makes its own settings and relay when the session loads it.
         try {
-            const Words words = readWords(rest, {{"--json", false}, {"--size", true}}, 0, 1,
-                                          "session takes a script (or - for standard input), --json and --size WxH");
+            const Words words =
+                readWords(rest, {{"--json", false}, {"--slots", false}, {"--size", true}}, 0, 1,
+                          "session takes a script (or - for standard input, ? for the list of lines), --json, "
+                          "--slots and --size WxH");
             SessionArgs args;
             if (!words.values.empty())
                 args.script = words.values[0];
             args.json = words.has("--json");
+            args.slots = words.has("--slots");
             if (words.has("--size"))
                 parseSize(words.options.at("--size"), args.width, args.height);
             return runSession(args, paths, answer == Answer::ok);

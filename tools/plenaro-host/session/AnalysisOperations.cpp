@@ -3,6 +3,7 @@
 // `cancelAt PERCENT` (the progress window's Cancel) and the spot-response graph's bitmap for
 // `writeBuffer`; their part of the state.
 
+#include "../LevelsReport.h"
 #include "../SessionParts.h"
 
 #include <entrylogic/AnalysisEntryView.h>
@@ -21,6 +22,7 @@
 #include <modelcore/SpotFreqResponse.h>
 #include <modelcore/Venue.h>
 
+#include <basetools/FrequencyTables.h>
 #include <basetools/MeteoDefaultsTable.h>
 #include <basetools/SiToImperialConst.h>
 #include <canvas/TBitmap.h>
@@ -86,12 +88,6 @@ std::vector<bool> flagWords(const Args& a, const char* what)
     return v;
 }
 
-// Reference outputs start as the README says: texts "?", numbers the sentinel, flags false, vectors
-// of three sentinels.
-std::vector<int> intVector() { return std::vector<int>(3, intSentinel); }
-std::vector<std::string> textVector() { return std::vector<std::string>(3, "?"); }
-std::vector<bool> flagVector() { return std::vector<bool>(3, false); }
-
 AnalysisEntryView& analyses() { return mainScreenView->analysisEntryView; }
 
 void define(OperationTable& ops, SessionContext&)
@@ -99,8 +95,9 @@ void define(OperationTable& ops, SessionContext&)
     auto plain = [&ops](const std::string& name, std::function<void()> f) {
         ops[name] = {"", "", [f](const Args&, LineRecord&) { f(); }};
     };
-    auto withInt = [&ops](const std::string& name, const char* help, std::function<void(int)> f) {
-        ops[name] = {"i", help, [f, name](const Args& a, LineRecord&) { f(intArg(a[0], name.c_str())); }};
+    // An index as the model counts it (a row of a table, a slot, a frame, a point, a memory; from 0).
+    auto withIndex = [&ops](const std::string& name, const char* help, std::function<void(int)> f) {
+        ops[name] = {"x", help, [f, name](const Args& a, LineRecord&) { f(intArg(a[0], name.c_str())); }};
     };
     auto withBool = [&ops](const std::string& name, std::function<void(bool)> f) {
         ops[name] = {"b", "true|false", [f, name](const Args& a, LineRecord&) { f(boolArg(a[0], name.c_str())); }};
@@ -128,7 +125,7 @@ void define(OperationTable& ops, SessionContext&)
                            cancelPercent = p;
                            r.notes.push_back(p < 0 ? "no cancel" : "cancel at " + std::to_string(p) + " %");
                        }};
-    withInt("Speakers.select", "INDEX (the model's, from 0)", [](int i) { venue->speakers->select(i); });
+    withIndex("Speakers.select", "INDEX (the model's, from 0)", [](int i) { venue->speakers->select(i); });
 
     // MainScreenView's read-outs.
     reading("MainScreenView.getStatusBarParams", [](LineRecord& r) {
@@ -144,8 +141,9 @@ void define(OperationTable& ops, SessionContext&)
                      {"positions", texts({positions.first, positions.second})}};
     });
     reading("MainScreenView.getStartUpInputFormParams", [](LineRecord& r) {
-        std::vector<std::string> len = textVector(), h = textVector(), x = textVector(), z = textVector();
-        std::vector<bool> seated = flagVector();
+        std::vector<std::string> len = sentinelList<std::string>(), h = sentinelList<std::string>();
+        std::vector<std::string> x = sentinelList<std::string>(), z = sentinelList<std::string>();
+        std::vector<bool> seated = sentinelList<bool>();
         mainScreenView->getStartUpInputFormParams(len, h, x, z, seated);
         r.outputs = {{"lengths", texts(len)}, {"heights", texts(h)}, {"x", texts(x)}, {"z", texts(z)},
                      {"seated", flags(seated)}};
@@ -203,25 +201,27 @@ void define(OperationTable& ops, SessionContext&)
         {"goToFrame", &SPLGraphEntryView::goToFrame},
         {"setMinAvrFreq", &SPLGraphEntryView::setMinAvrFreq},
         {"setMaxAvrFreq", &SPLGraphEntryView::setMaxAvrFreq},
-        {"setAvrCCurve", &SPLGraphEntryView::setAvrCCurve},
         {"reorderPlanesAverageSpl", &SPLGraphEntryView::reorderPlanesAverageSpl},
     };
     for (const auto& [name, f] : splInt)
-        withInt(s + name, "N", [splv, f](int i) { (splv().*f)(i); });
+        withIndex(s + name, "INDEX", [splv, f](int i) { (splv().*f)(i); });
+    ops[s + "setAvrCCurve"] = {"i", "CODE (-3 flat, -2 A, -1 C)", [splv](const Args& a, LineRecord&) {
+                                   splv().setAvrCCurve(intArg(a[0], "setAvrCCurve"));
+                               }};
     withFlags(s + "setPlaneList", [splv](std::vector<bool> v) { splv().setPlaneList(std::move(v)); });
     withFlags(s + "setSpeakerList", [splv](std::vector<bool> v) { splv().setSpeakerList(std::move(v)); });
     withText(s + "setResolution", "TEXT", [splv](const std::string& t) { splv().setResolution(t); });
-    ops[s + "setFreqIndex"] = {"ii", "SLOT INDEX", [splv](const Args& a, LineRecord&) {
+    ops[s + "setFreqIndex"] = {"xx", "SLOT INDEX", [splv](const Args& a, LineRecord&) {
                                    splv().setFreqIndex(intArg(a[0], "setFreqIndex"), intArg(a[1], "setFreqIndex"));
                                }};
-    ops[s + "reorderPlanesSpl"] = {"iii", "A B C", [splv](const Args& a, LineRecord&) {
+    ops[s + "reorderPlanesSpl"] = {"xxx", "A B C", [splv](const Args& a, LineRecord&) {
                                        splv().reorderPlanesSpl(intArg(a[0], ""), intArg(a[1], ""), intArg(a[2], ""));
                                    }};
     reading(s + "getSpl2DParams", [splv](LineRecord& r) {
         std::string res = "?";
         int v[11];
         std::fill(std::begin(v), std::end(v), intSentinel);
-        std::vector<int> f = intVector(), avr = intVector(), order = intVector();
+        std::vector<int> f = sentinelList<int>(), avr = sentinelList<int>(), order = sentinelList<int>();
         splv().getSpl2DParams(res, v[0], v[1], f, v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], avr, order);
         r.outputs = {{"resolution", jsonText(res)}, {"maxDbIndex", std::to_string(v[0])},
                      {"minDbIndex", std::to_string(v[1])}, {"freqIndices", ints(f)},
@@ -232,11 +232,12 @@ void define(OperationTable& ops, SessionContext&)
                      {"averagePlaneOrder", ints(avr)}, {"planeOrder", ints(order)}};
     });
     reading(s + "getSpl3DParams", [splv](LineRecord& r) {
-        std::vector<bool> inList = flagVector(), calculable = flagVector(), groups = flagVector();
+        std::vector<bool> inList = sentinelList<bool>(), calculable = sentinelList<bool>();
+        std::vector<bool> groups = sentinelList<bool>();
         std::string res = "?";
         int v[11];
         std::fill(std::begin(v), std::end(v), intSentinel);
-        std::vector<int> f = intVector();
+        std::vector<int> f = sentinelList<int>();
         splv().getSpl3DParams(inList, calculable, groups, res, v[0], v[1], f, v[2], v[3], v[4], v[5], v[6], v[7], v[8],
                               v[9]);
         r.outputs = {{"planeList", flags(inList)}, {"calculable", flags(calculable)},
@@ -284,7 +285,7 @@ void define(OperationTable& ops, SessionContext&)
         {"goToFrame", &VerticalSplEntryView::goToFrame},
     };
     for (const auto& [name, f] : vInt)
-        withInt(vs + name, "N", [vv, f](int i) { (vv().*f)(i); });
+        withIndex(vs + name, "INDEX", [vv, f](int i) { (vv().*f)(i); });
     const std::vector<std::pair<const char*, int (VerticalSplEntryView::*)()>> vGetInt = {
         {"getMaxAmplIndex", &VerticalSplEntryView::getMaxAmplIndex},
         {"getMinAmplIndex", &VerticalSplEntryView::getMinAmplIndex},
@@ -302,7 +303,7 @@ void define(OperationTable& ops, SessionContext&)
             [vv](LineRecord& r) { r.outputs = {{"result", jsonText(vv().getVisibleFrameFreq())}}; });
     reading(vs + "getFreqIndices", [vv](LineRecord& r) { r.outputs = {{"result", ints(vv().getFreqIndices())}}; });
     withText(vs + "setResolution", "TEXT", [vv](const std::string& t) { vv().setResolution(t); });
-    ops[vs + "setFreqIndex"] = {"ii", "SLOT INDEX", [vv](const Args& a, LineRecord&) {
+    ops[vs + "setFreqIndex"] = {"xx", "SLOT INDEX", [vv](const Args& a, LineRecord&) {
                                     vv().setFreqIndex(intArg(a[0], "setFreqIndex"), intArg(a[1], "setFreqIndex"));
                                 }};
 
@@ -343,7 +344,7 @@ void define(OperationTable& ops, SessionContext&)
         {"goToFrame", &PolarPatternEntryView::goToFrame},
     };
     for (const auto& [name, f] : pInt)
-        withInt(ps + name, "N", [pv, f](int i) { (pv().*f)(i); });
+        withIndex(ps + name, "INDEX", [pv, f](int i) { (pv().*f)(i); });
     withText(ps + "setCalcDist", "TEXT", [pv](const std::string& t) { pv().setCalcDist(t); });
     withBool(ps + "setNormalize", [pv](bool b) { pv().setNormalize(b); });
     reading(ps + "getPolarPatternParams", [pv](LineRecord& r) {
@@ -351,7 +352,7 @@ void define(OperationTable& ops, SessionContext&)
         int v[9];
         std::fill(std::begin(v), std::end(v), intSentinel);
         bool normalize = false, normalShown = false;
-        std::vector<int> f = intVector();
+        std::vector<int> f = sentinelList<int>();
         pv().getPolarPatternParams(dist, v[0], v[1], v[2], v[3], normalize, normalShown, f, v[4], v[5], v[6], v[7]);
         r.outputs = {{"calcDist", jsonText(dist)},           {"maxDbIndex", std::to_string(v[0])},
                      {"minDbIndex", std::to_string(v[1])},   {"amplDistIndex", std::to_string(v[2])},
@@ -397,10 +398,10 @@ void define(OperationTable& ops, SessionContext&)
         {"setMaxAvrFreq", &SFRGraphEntryView::setMaxAvrFreq},
     };
     for (const auto& [name, f] : fInt)
-        withInt(fs + name, "N", [fv, f](int i) { (fv().*f)(i); });
+        withIndex(fs + name, "INDEX", [fv, f](int i) { (fv().*f)(i); });
     withBool(fs + "setAvrCCurve", [fv](bool b) { fv().setAvrCCurve(b); });
     withFlags(fs + "setSpeakerList", [fv](std::vector<bool> v) { fv().setSpeakerList(std::move(v)); });
-    ops[fs + "setDistEnabled"] = {"ib", "POINT true|false", [fv](const Args& a, LineRecord&) {
+    ops[fs + "setDistEnabled"] = {"xb", "POINT true|false", [fv](const Args& a, LineRecord&) {
                                       fv().setDistEnabled(intArg(a[0], "setDistEnabled"),
                                                           boolArg(a[1], "setDistEnabled"));
                                   }};
@@ -410,12 +411,13 @@ void define(OperationTable& ops, SessionContext&)
         {"setDistZ", &SFRGraphEntryView::setDistZ},
     };
     for (const auto& [name, f] : fCoord)
-        ops[fs + name] = {"it", "POINT TEXT", [fv, f](const Args& a, LineRecord&) {
+        ops[fs + name] = {"xt", "POINT TEXT", [fv, f](const Args& a, LineRecord&) {
                               (fv().*f)(intArg(a[0], "point"), a[1]);
                           }};
     reading(fs + "getSfr2DParams", [fv](LineRecord& r) {
-        std::vector<std::string> x = textVector(), z = textVector(), level = textVector();
-        std::vector<bool> enabled = flagVector(), locked = flagVector();
+        std::vector<std::string> x = sentinelList<std::string>(), z = sentinelList<std::string>();
+        std::vector<std::string> level = sentinelList<std::string>();
+        std::vector<bool> enabled = sentinelList<bool>(), locked = sentinelList<bool>();
         int v[4] = {intSentinel, intSentinel, intSentinel, intSentinel};
         fv().getSfr2DParams(x, z, enabled, locked, level, v[0], v[1], v[2], v[3]);
         r.outputs = {{"x", texts(x)}, {"z", texts(z)}, {"enabled", flags(enabled)}, {"locked", flags(locked)},
@@ -424,8 +426,10 @@ void define(OperationTable& ops, SessionContext&)
                      {"maxAmplIndex", std::to_string(v[3])}};
     });
     reading(fs + "getSfr3DParams", [fv](LineRecord& r) {
-        std::vector<std::string> x = textVector(), y = textVector(), z = textVector(), level = textVector();
-        std::vector<bool> enabled = flagVector(), locked = flagVector(), groups = flagVector();
+        std::vector<std::string> x = sentinelList<std::string>(), y = sentinelList<std::string>();
+        std::vector<std::string> z = sentinelList<std::string>(), level = sentinelList<std::string>();
+        std::vector<bool> enabled = sentinelList<bool>(), locked = sentinelList<bool>();
+        std::vector<bool> groups = sentinelList<bool>();
         int v[4] = {intSentinel, intSentinel, intSentinel, intSentinel};
         fv().getSfr3DParams(x, y, z, enabled, locked, level, v[0], v[1], v[2], v[3], groups);
         r.outputs = {{"x", texts(x)}, {"y", texts(y)}, {"z", texts(z)}, {"enabled", flags(enabled)},
@@ -461,7 +465,7 @@ void define(OperationTable& ops, SessionContext&)
     auto mv = []() -> MeteoDataEntryView& { return analyses().meteoDataEntryView; };
     const std::string ms = "MeteoDataEntryView.";
     withBool(ms + "enableAirAbsorbtion", [mv](bool b) { mv().enableAirAbsorbtion(b); });
-    withInt(ms + "chooseSetting", "INDEX", [mv](int i) { mv().chooseSetting(i); });
+    withIndex(ms + "chooseSetting", "INDEX", [mv](int i) { mv().chooseSetting(i); });
     withText(ms + "setTemperature", "TEXT", [mv](const std::string& t) { mv().setTemperature(t); });
     withText(ms + "setRelHumidity", "TEXT", [mv](const std::string& t) { mv().setRelHumidity(t); });
     withText(ms + "setSataticPressure", "TEXT", [mv](const std::string& t) { mv().setSataticPressure(t); });
@@ -469,7 +473,7 @@ void define(OperationTable& ops, SessionContext&)
     reading(ms + "getMetoData", [mv](LineRecord& r) {
         bool enabled = false, kPa = false;
         int setting = intSentinel;
-        std::vector<std::string> names = textVector();
+        std::vector<std::string> names = sentinelList<std::string>();
         std::string t = "?", h = "?", p = "?";
         mv().getMetoData(enabled, setting, names, t, h, p, kPa);
         r.outputs = {{"enabled", flag(enabled)}, {"setting", std::to_string(setting)}, {"names", texts(names)},
@@ -480,11 +484,11 @@ void define(OperationTable& ops, SessionContext&)
     // MemoryEntryView.
     auto memv = []() -> MemoryEntryView& { return analyses().memoryEntryView; };
     const std::string mems = "MemoryEntryView.";
-    withInt(mems + "store", "MEMORY (0 to 2)", [memv](int m) { memv().store(m); });
-    withInt(mems + "clear", "MEMORY (0 to 2)", [memv](int m) { memv().clear(m); });
-    withInt(mems + "showSPL", "MEMORY (0 to 2)", [memv](int m) { memv().showSPL(m); });
+    withIndex(mems + "store", "MEMORY (0 to 2)", [memv](int m) { memv().store(m); });
+    withIndex(mems + "clear", "MEMORY (0 to 2)", [memv](int m) { memv().clear(m); });
+    withIndex(mems + "showSPL", "MEMORY (0 to 2)", [memv](int m) { memv().showSPL(m); });
     plain(mems + "showCurrentSPL", [memv] { memv().showCurrentSPL(); });
-    ops[mems + "show"] = {"ib", "MEMORY true|false", [memv](const Args& a, LineRecord&) {
+    ops[mems + "show"] = {"xb", "MEMORY true|false", [memv](const Args& a, LineRecord&) {
                               memv().show(intArg(a[0], "show"), boolArg(a[1], "show"));
                           }};
     reading(mems + "getMemories", [memv](LineRecord& r) {
@@ -503,14 +507,32 @@ void define(OperationTable& ops, SessionContext&)
             (memv().*f)(filled);
             r.outputs = {{"result", flag(filled)}};
         });
-    ops[mems + "getNote"] = {"i", "MEMORY", [memv](const Args& a, LineRecord& r) {
+    ops[mems + "getNote"] = {"x", "MEMORY", [memv](const Args& a, LineRecord& r) {
                                  std::string note = "?";
                                  memv().getNote(intArg(a[0], "getNote"), note);
                                  r.outputs = {{"note", jsonText(note)}};
                              }};
-    ops[mems + "setNote"] = {"it", "MEMORY TEXT", [memv](const Args& a, LineRecord&) {
+    ops[mems + "setNote"] = {"xt", "MEMORY TEXT", [memv](const Args& a, LineRecord&) {
                                  memv().setNote(intArg(a[0], "setNote"), a[1]);
                              }};
+}
+
+// A row's frequency in Hz and its label; null where the index names no row of the table.
+std::string frequencyOf(const TableRow* table, int rows, int index)
+{
+    return index >= 0 && index < rows ? number(table[index].value) : "null";
+}
+std::string labelOf(const TableRow* table, int rows, int index)
+{
+    return index >= 0 && index < rows ? jsonText(table[index].label) : "null";
+}
+
+// The members naming a result's plane: its area by number from 1 and name.
+std::string areaOf(const SplLevels& l)
+{
+    AudienceArea* area = venue->audAreas == nullptr ? nullptr : venue->audAreas->at(l.areaIndex);
+    return "\"area\": " + std::to_string(l.areaIndex + 1) +
+           ", \"name\": " + (area ? jsonText(area->getName()) : "null");
 }
 
 TBitmap* sfrGraphBitmap()
@@ -527,19 +549,52 @@ void state(std::ostream& out)
     if (venue == nullptr || venue->splDistributions == nullptr || mainScreenView == nullptr)
         return;
     SplDistributions& spl = *venue->splDistributions;
+    std::vector<std::string> slotHz;
+    for (const int row : spl.normal->centreFreqIndexes)
+        slotHz.push_back(row > 0 ? frequencyOf(ISO3CenterFreqTable, ISO3FreqsTableLength, row) : "null");
     out << ", \"analyses\": {\"spl\": {\"resolution\": " << number(spl.getResolution())
-        << ", \"minAmplIndex\": " << spl.getMinAmpl() << ", \"maxAmplIndex\": " << spl.getMaxAmpl()
+        << ", \"minAmplIndex\": " << spl.getMinAmpl() << ", \"minAmplDb\": " << number(spl.getMinAmplDb())
+        << ", \"maxAmplIndex\": " << spl.getMaxAmpl() << ", \"maxAmplDb\": " << number(spl.getMaxAmplDb())
         << ", \"shownGraph\": " << spl.getVisibleGraph() << ", \"slots\": " << ints(spl.normal->centreFreqIndexes)
+        << ", \"slotFrequencies\": " << list(slotHz, [](const std::string& hz) { return hz; })
         << ", \"visibleSlot\": " << AudienceArea::visibleFreqIndex << ", \"smoothing\": " << spl.normal->getSmoothing()
         << ", \"animation\": {\"minFreq\": " << spl.animation->getMinFreq() << ", \"maxFreq\": "
         << spl.animation->getMaxFreq() << ", \"freqDist\": " << spl.animation->getFreqDist()
         << ", \"frames\": " << spl.animation->getAnimationSize() << ", \"visibleFrame\": "
         << spl.animation->getVisibleFrame() << "}, \"band\": {\"minFreq\": " << spl.average->getMinFreq()
-        << ", \"maxFreq\": " << spl.average->getMaxFreq() << ", \"weightingCurve\": "
+        << ", \"maxFreq\": " << spl.average->getMaxFreq() << ", \"minFrequency\": "
+        << frequencyOf(ISO3CenterFreqTable, ISO3FreqsTableLength, spl.average->getMinFreq()) << ", \"maxFrequency\": "
+        << frequencyOf(ISO3CenterFreqTable, ISO3FreqsTableLength, spl.average->getMaxFreq()) << ", \"minLabel\": "
+        << labelOf(ISO3CenterFreqTable, ISO3FreqsTableLength, spl.average->getMinFreq()) << ", \"maxLabel\": "
+        << labelOf(ISO3CenterFreqTable, ISO3FreqsTableLength, spl.average->getMaxFreq()) << ", \"weightingCurve\": "
         << spl.average->getWeightingCurve() << "}}";
-    // What each calculation left: its results per plane (per frame for the animation).
-    out << ", \"results\": {\"normal\": " << spl.normal->lastLevels.size() << ", \"animation\": "
-        << spl.animation->frameLevels.size() << ", \"average\": " << spl.average->lastLevels.size() << "}";
+    // What each calculation left, as `spl` reports an area: per plane and slot, per plane and frame of
+    // the animation, per plane of the band average.
+    out << ", \"results\": {\"normal\": [";
+    for (std::size_t i = 0; i < spl.normal->lastLevels.size(); ++i) {
+        const SplLevels& l = spl.normal->lastLevels[i];
+        const std::vector<int>& slots = spl.normal->centreFreqIndexes;
+        const int row = l.slot >= 0 && l.slot < static_cast<int>(slots.size()) ? slots[l.slot] : 0;
+        out << (i ? ", " : "") << "{" << areaOf(l) << ", \"slot\": " << l.slot + 1 << ", \"row\": " << row
+            << ", \"frequency\": " << frequencyOf(ISO3CenterFreqTable, ISO3FreqsTableLength, row)
+            << ", \"label\": " << labelOf(ISO3CenterFreqTable, ISO3FreqsTableLength, row) << ", "
+            << report::levelsJson(l) << "}";
+    }
+    out << "], \"animation\": [";
+    for (std::size_t i = 0; i < spl.animation->frameLevels.size(); ++i) {
+        const SplLevels& l = spl.animation->frameLevels[i];
+        const std::vector<int>& rows = spl.animation->frameRows;
+        const int row = l.slot >= 0 && l.slot < static_cast<int>(rows.size()) ? rows[l.slot] : -1;
+        out << (i ? ", " : "") << "{" << areaOf(l) << ", \"frame\": " << l.slot + 1 << ", \"gridRow\": " << row
+            << ", \"frequency\": " << frequencyOf(Plenaro36CenterFreqTable, Plenaro36FreqsTableLength, row)
+            << ", \"label\": " << labelOf(Plenaro36CenterFreqTable, Plenaro36FreqsTableLength, row) << ", "
+            << report::levelsJson(l) << "}";
+    }
+    out << "], \"average\": [";
+    for (std::size_t i = 0; i < spl.average->lastLevels.size(); ++i)
+        out << (i ? ", " : "") << "{" << areaOf(spl.average->lastLevels[i]) << ", "
+            << report::levelsJson(spl.average->lastLevels[i]) << "}";
+    out << "]}";
     out << ", \"areas\": [";
     for (int i = 0; venue->audAreas != nullptr && i < venue->audAreas->size(); ++i) {
         const AudienceArea* area = venue->audAreas->at(i);

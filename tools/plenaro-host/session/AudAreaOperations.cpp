@@ -60,7 +60,7 @@ void defineAreaLines(OperationTable& ops)
     plain("addComplex", &AudAreaEntryView::addComplex);
     plain("deleteArea", &AudAreaEntryView::deleteArea);
     plain("create2DDefaultPlanes", &AudAreaEntryView::create2DDefaultPlanes);
-    ops["AudAreaEntryView.select"] = {"i", "INDEX", [](const Args& a, LineRecord&) {
+    ops["AudAreaEntryView.select"] = {"x", "INDEX", [](const Args& a, LineRecord&) {
                                           areaView().select(intArg(a[0], "select"));
                                       }};
     auto text = [&ops](const std::string& name, void (AudAreaEntryView::*f)(std::string), const char* help) {
@@ -91,7 +91,7 @@ void defineAreaLines(OperationTable& ops)
                                           }};
 
     ops["AudAreaEntryView.getAudAreaList"] = {"", "", [](const Args&, LineRecord& r) {
-                                                  std::vector<std::string> names(3, "?");
+                                                  std::vector<std::string> names = sentinelList<std::string>();
                                                   areaView().getAudAreaList(names);
                                                   r.outputs.emplace_back("names", textList(names));
                                               }};
@@ -111,7 +111,8 @@ void defineAreaLines(OperationTable& ops)
             auto colour = static_cast<unsigned int>(intSentinel);
             std::string name = "?", offset = "?", x = "?", y = "?", z = "?", length = "?", width = "?", height = "?",
                         rotation = "?";
-            std::vector<std::string> px(3, "?"), py(3, "?"), pz(3, "?");
+            std::vector<std::string> px = sentinelList<std::string>(), py = sentinelList<std::string>(),
+                                     pz = sentinelList<std::string>();
             areaView().getAudAreaSel3D(index, name, earType, offset, kind, colour, x, y, z, length, width, height,
                                        rotation, px, py, pz, point);
             r.outputs = {{"index", std::to_string(index)},
@@ -148,7 +149,7 @@ void definePointLines(OperationTable& ops)
 {
     ops["AudAreaPointEntryView.add"] = {"", "", [](const Args&, LineRecord&) { pointView().add(); }};
     ops["AudAreaPointEntryView.deletePoint"] = {"", "", [](const Args&, LineRecord&) { pointView().deletePoint(); }};
-    ops["AudAreaPointEntryView.select"] = {"i", "INDEX", [](const Args& a, LineRecord&) {
+    ops["AudAreaPointEntryView.select"] = {"x", "INDEX", [](const Args& a, LineRecord&) {
                                                pointView().select(intArg(a[0], "select"));
                                            }};
     auto coordinate = [&ops](const std::string& name, void (AudAreaPointEntryView::*f)(std::string)) {

@@ -83,8 +83,10 @@ template <class View>
 void definePresenter(OperationTable& ops, const char* guardName, std::function<void(View&)> guard)
 {
     const std::string p = View::getCreateType() + ".";
-    auto intOp = [&](const char* name, void (PatchConfFamilyEntryView::*f)(int), const char* help) {
-        ops[p + name] = {"i", help, [f](const std::vector<std::string>& a, LineRecord&) {
+    // kind "i" for a code or a count, "x" for an index.
+    auto intOp = [&](const char* name, void (PatchConfFamilyEntryView::*f)(int), const char* help,
+                     const char* kind = "i") {
+        ops[p + name] = {kind, help, [f](const std::vector<std::string>& a, LineRecord&) {
                              (presenter<View>().*f)(intArg(a[0], ""));
                          }};
     };
@@ -93,7 +95,7 @@ void definePresenter(OperationTable& ops, const char* guardName, std::function<v
     intOp("choosePatchConfModNo", &PatchConfFamilyEntryView::choosePatchConfModNo, "MODULES");
     intOp("setControllerNo", &PatchConfFamilyEntryView::setControllerNo, "CONTROLLERS");
     intOp("setInputLevelChoice", &PatchConfFamilyEntryView::setInputLevelChoice, "0|1|2");
-    intOp("chooseUserdefPatchConf", &PatchConfFamilyEntryView::chooseUserdefPatchConf, "INDEX");
+    intOp("chooseUserdefPatchConf", &PatchConfFamilyEntryView::chooseUserdefPatchConf, "INDEX", "x");
     ops[p + "setUserDefinedInputLevel"] = {"t", "DB", [](const std::vector<std::string>& a, LineRecord&) {
                                                presenter<View>().setUserDefinedInputLevel(a[0]);
                                            }};
@@ -111,14 +113,14 @@ void definePresenter(OperationTable& ops, const char* guardName, std::function<v
                            saving = nullptr;
                        }};
     ops[p + "getUserDefSettingsList"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {
-                                             std::vector<std::string> names = {"?", "?", "?"};
+                                             std::vector<std::string> names = sentinelList<std::string>();
                                              presenter<View>().getUserDefSettingsList(names);
                                              r.outputs.emplace_back("names", texts(names));
                                          }};
     auto readOut = [](bool threeD, LineRecord& r) {
         int kind = intSentinel, curvature = intSentinel, index = intSentinel, modules = intSentinel,
             controllers = intSentinel, choice = intSentinel;
-        std::vector<std::string> names = {"?", "?", "?"};
+        std::vector<std::string> names = sentinelList<std::string>();
         std::string level = "?", levelMaster = "?", confMaster = "?";
         bool levelLinked = false, confLinked = false;
         View& v = presenter<View>();

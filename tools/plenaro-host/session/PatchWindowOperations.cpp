@@ -72,7 +72,7 @@ void define(OperationTable& ops, SessionContext&)
     const std::string c = "ConrollerEntryView.";
     // Channel and filter edits with one more value of the given kind.
     auto filterEdit = [&](const std::string& name, void (ConrollerEntryView::*f)(int, int, int)) {
-        ops[c + name] = {"iii", "CHANNEL FILTER STEPS", [f, name](const Args& a, LineRecord& r) {
+        ops[c + name] = {"xxi", "CHANNEL FILTER STEPS", [f, name](const Args& a, LineRecord& r) {
                              (controller(r).*f)(intArg(a[0], name.c_str()), intArg(a[1], name.c_str()),
                                                 intArg(a[2], name.c_str()));
                          }};
@@ -80,39 +80,39 @@ void define(OperationTable& ops, SessionContext&)
     filterEdit("incPSFreq", &ConrollerEntryView::incPSFreq);
     filterEdit("incPSQ", &ConrollerEntryView::incPSQ);
     filterEdit("incPSGain", &ConrollerEntryView::incPSGain);
-    ops[c + "enablePS"] = {"iib", "CHANNEL FILTER true|false", [](const Args& a, LineRecord& r) {
+    ops[c + "enablePS"] = {"xxb", "CHANNEL FILTER true|false", [](const Args& a, LineRecord& r) {
                                controller(r).enablePS(intArg(a[0], ""), intArg(a[1], ""), boolArg(a[2], "enablePS"));
                            }};
-    ops[c + "incHFCutFreq"] = {"ii", "CHANNEL STEPS", [](const Args& a, LineRecord& r) {
+    ops[c + "incHFCutFreq"] = {"xi", "CHANNEL STEPS", [](const Args& a, LineRecord& r) {
                                    controller(r).incHFCutFreq(intArg(a[0], ""), intArg(a[1], ""));
                                }};
-    ops[c + "incGainTrim"] = {"ii", "CHANNEL STEPS", [](const Args& a, LineRecord& r) {
+    ops[c + "incGainTrim"] = {"xi", "CHANNEL STEPS", [](const Args& a, LineRecord& r) {
                                   controller(r).incGainTrim(intArg(a[0], ""), intArg(a[1], ""));
                               }};
-    ops[c + "incDelay"] = {"id", "CHANNEL MS", [](const Args& a, LineRecord& r) {
+    ops[c + "incDelay"] = {"xd", "CHANNEL MS", [](const Args& a, LineRecord& r) {
                                controller(r).incDelay(intArg(a[0], ""), doubleArg(a[1], "incDelay"));
                            }};
-    ops[c + "setChannelDelay"] = {"id", "CHANNEL MS", [](const Args& a, LineRecord& r) {
+    ops[c + "setChannelDelay"] = {"xd", "CHANNEL MS", [](const Args& a, LineRecord& r) {
                                       controller(r).setChannelDelay(intArg(a[0], ""), doubleArg(a[1], "setChannelDelay"));
                                   }};
-    ops[c + "lockDelay"] = {"ib", "CHANNEL true|false", [](const Args& a, LineRecord& r) {
+    ops[c + "lockDelay"] = {"xb", "CHANNEL true|false", [](const Args& a, LineRecord& r) {
                                 controller(r).lockDelay(intArg(a[0], ""), boolArg(a[1], "lockDelay"));
                             }};
-    ops[c + "enableGain"] = {"ib", "CHANNEL true|false", [](const Args& a, LineRecord& r) {
+    ops[c + "enableGain"] = {"xb", "CHANNEL true|false", [](const Args& a, LineRecord& r) {
                                  controller(r).enableGain(intArg(a[0], ""), boolArg(a[1], "enableGain"));
                              }};
-    ops[c + "isDelayLocked"] = {"i", "CHANNEL", [](const Args& a, LineRecord& r) {
+    ops[c + "isDelayLocked"] = {"x", "CHANNEL", [](const Args& a, LineRecord& r) {
                                     const bool locked = controller(r).isDelayLocked(intArg(a[0], ""));
                                     r.outputs.emplace_back("result", flag(locked));
                                 }};
-    ops[c + "showControllerWin"] = {"i", "CONTROLLER", [](const Args& a, LineRecord& r) {
+    ops[c + "showControllerWin"] = {"x", "CONTROLLER", [](const Args& a, LineRecord& r) {
                                         controller(r).showControllerWin(intArg(a[0], ""));
                                     }};
-    ops[c + "selectChannelFilter"] = {"ii", "CHANNEL FILTER", [](const Args& a, LineRecord& r) {
+    ops[c + "selectChannelFilter"] = {"xx", "CHANNEL FILTER", [](const Args& a, LineRecord& r) {
                                           controller(r).selectChannelFilter(intArg(a[0], ""), intArg(a[1], ""));
                                       }};
     ops[c + "doneEditing"] = {"", "", [](const Args&, LineRecord& r) { controller(r).doneEditing(); }};
-    ops[c + "getChannelParams"] = {"i", "CHANNEL", [](const Args& a, LineRecord& r) {
+    ops[c + "getChannelParams"] = {"x", "CHANNEL", [](const Args& a, LineRecord& r) {
                                        bool enabled = false;
                                        std::string trim = "?", gain = "?";
                                        int section = intSentinel;
@@ -122,7 +122,7 @@ void define(OperationTable& ops, SessionContext&)
                                                     {"gain", jsonText(gain)},
                                                     {"section", std::to_string(section)}};
                                    }};
-    ops[c + "getPsFilterParams"] = {"ii", "CHANNEL FILTER", [](const Args& a, LineRecord& r) {
+    ops[c + "getPsFilterParams"] = {"xx", "CHANNEL FILTER", [](const Args& a, LineRecord& r) {
                                         bool enabled = false;
                                         std::string freq = "?", q = "?", gain = "?";
                                         controller(r).getPsFilterParams(intArg(a[0], ""), intArg(a[1], ""), enabled,
@@ -135,7 +135,7 @@ void define(OperationTable& ops, SessionContext&)
     // The three slider reads of a filter and the gain trim's: a text and a position.
     auto sliderRead = [&](const std::string& name, const char* text,
                           void (ConrollerEntryView::*f)(int, int, std::string&, int&)) {
-        ops[c + name] = {"ii", "CHANNEL FILTER", [f, text](const Args& a, LineRecord& r) {
+        ops[c + name] = {"xx", "CHANNEL FILTER", [f, text](const Args& a, LineRecord& r) {
                              std::string s = "?";
                              int position = intSentinel;
                              (controller(r).*f)(intArg(a[0], ""), intArg(a[1], ""), s, position);
@@ -145,24 +145,24 @@ void define(OperationTable& ops, SessionContext&)
     sliderRead("getPSFilterFreq", "frequency", &ConrollerEntryView::getPSFilterFreq);
     sliderRead("getPSFilterQ", "q", &ConrollerEntryView::getPSFilterQ);
     sliderRead("getPSFilterGain", "gain", &ConrollerEntryView::getPSFilterGain);
-    ops[c + "getGainTrim"] = {"i", "CHANNEL", [](const Args& a, LineRecord& r) {
+    ops[c + "getGainTrim"] = {"x", "CHANNEL", [](const Args& a, LineRecord& r) {
                                   std::string s = "?";
                                   int position = intSentinel;
                                   controller(r).getGainTrim(intArg(a[0], ""), s, position);
                                   r.outputs = {{"gainTrim", jsonText(s)}, {"position", std::to_string(position)}};
                               }};
-    ops[c + "getHFCutoff"] = {"i", "CHANNEL", [](const Args& a, LineRecord& r) {
+    ops[c + "getHFCutoff"] = {"x", "CHANNEL", [](const Args& a, LineRecord& r) {
                                   r.outputs.emplace_back("result", jsonText(controller(r).getHFCutoff(intArg(a[0], ""))));
                               }};
-    ops[c + "getChannelDelay"] = {"i", "CHANNEL", [](const Args& a, LineRecord& r) {
+    ops[c + "getChannelDelay"] = {"x", "CHANNEL", [](const Args& a, LineRecord& r) {
                                       r.outputs.emplace_back("result",
                                                              jsonText(controller(r).getChannelDelay(intArg(a[0], ""))));
                                   }};
-    ops[c + "getChannelDelayLock"] = {"i", "CHANNEL", [](const Args& a, LineRecord& r) {
+    ops[c + "getChannelDelayLock"] = {"x", "CHANNEL", [](const Args& a, LineRecord& r) {
                                           r.outputs.emplace_back(
                                               "result", flag(controller(r).getChannelDelayLock(intArg(a[0], ""))));
                                       }};
-    ops[c + "getSliderParams"] = {"ii", "CHANNEL FILTER", [](const Args& a, LineRecord& r) {
+    ops[c + "getSliderParams"] = {"xx", "CHANNEL FILTER", [](const Args& a, LineRecord& r) {
                                       int fp = intSentinel, qp = intSentinel, gp = intSentinel, tp = intSentinel;
                                       std::string f = "?", q = "?", g = "?", t = "?";
                                       controller(r).getSliderParams(intArg(a[0], ""), intArg(a[1], ""), fp, f, qp, q,
@@ -180,7 +180,7 @@ void define(OperationTable& ops, SessionContext&)
     const std::string p = "PatchConnectionEntryView.";
     ops[p + "showConnectionWin"] = {"", "", [](const Args&, LineRecord& r) { patchTable(r).showConnectionWin(); }};
     ops[p + "showPatchTableWin"] = {"", "", [](const Args&, LineRecord& r) { patchTable(r).showPatchTableWin(); }};
-    ops[p + "setConnection"] = {"iii", "CHANNEL_NUMBER GROUP SECTION(0 low, 1 mid, 2 high)",
+    ops[p + "setConnection"] = {"xxx", "CHANNEL_NUMBER GROUP SECTION(0 low, 1 mid, 2 high)",
                                 [](const Args& a, LineRecord& r) {
                                     patchTable(r).setConnection(intArg(a[0], ""), intArg(a[1], ""), intArg(a[2], ""));
                                 }};
@@ -192,7 +192,7 @@ void define(OperationTable& ops, SessionContext&)
             if (!a.empty() && !down)
                 throw LineError("getConnections takes nothing or \"down\"");
             int cabinets = intSentinel, controllers = intSentinel, downCabinets = intSentinel, groupSize = intSentinel;
-            std::vector<int> low(3, intSentinel), mid(3, intSentinel), high(3, intSentinel);
+            std::vector<int> low = sentinelList<int>(), mid = sentinelList<int>(), high = sentinelList<int>();
             if (down)
                 patchTable(r).getConnections(cabinets, controllers, downCabinets, groupSize, low, mid, high);
             else

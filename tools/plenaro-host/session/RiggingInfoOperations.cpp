@@ -26,23 +26,17 @@ namespace {
 
 using namespace session;
 
-// The line whose operation is running, for the message box's record.
-LineRecord* current = nullptr;
-
+// A note of the line being run; outside any line on stderr, since the session's own output is only
+// its lines' records.
 int showBox(void*, const std::string& text, const std::string& caption, unsigned)
 {
     const std::string line = "messagebox " + jsonText(caption) + ": " + text;
-    if (current != nullptr)
-        current->notes.push_back(line);
+    if (LineRecord* running = runningLine())
+        running->notes.push_back(line);
     else
-        std::cout << line << '\n';
+        std::cerr << line << '\n';
     return IDOK;
 }
-
-struct Current {
-    explicit Current(LineRecord& r) { current = &r; }
-    ~Current() { current = nullptr; }
-};
 
 template <class P>
 P& presenterOf()
@@ -77,6 +71,7 @@ void readOutputs(P& p, bool twoD, LineRecord& r)
     o.selectedIndex = intSentinel;
     o.liftingBarPickPointsNo = intSentinel;
     o.safetyLevel = intSentinel;
+    o.splayAngles = sentinelList<std::string>();
     readRigging(p, twoD, o);
     constexpr RiggingLayout layout = P::typeValues.layout;
     auto& out = r.outputs;
@@ -127,7 +122,6 @@ void definePresenter(OperationTable& ops)
     auto add = [&](const std::string& op, const char* args, const char* help,
                    std::function<void(P&, const std::vector<std::string>&, LineRecord&)> call) {
         ops[name + "." + op] = {args, help, [call](const std::vector<std::string>& a, LineRecord& r) {
-                                    Current running(r);
                                     call(presenterOf<P>(), a, r);
                                 }};
     };
@@ -153,7 +147,7 @@ void definePresenter(OperationTable& ops)
         });
     }
     if constexpr (requires(P p) { p.setHorizontalForceIndex(0); })
-        add("setHorizontalForceIndex", "i", "INDEX (100 + 50 x INDEX newtons)",
+        add("setHorizontalForceIndex", "x", "INDEX (100 + 50 x INDEX newtons)",
             [](P& p, const std::vector<std::string>& a, LineRecord&) {
                 p.setHorizontalForceIndex(intArg(a[0], "setHorizontalForceIndex"));
             });
@@ -191,15 +185,13 @@ void define(OperationTable& ops, SessionContext& context)
             });
             r.outputs.emplace_back("view", found);
         }};
-    ops["RiggingInfoView.resized"] = {"ii", "W H", [](const std::vector<std::string>& a, LineRecord& r) {
+    ops["RiggingInfoView.resized"] = {"ii", "W H", [](const std::vector<std::string>& a, LineRecord&) {
                                           const int w = intArg(a[0], "resized"), h = intArg(a[1], "resized");
                                           if (w < 0 || h < 0 || w > 16384 || h > 16384)
                                               throw LineError("resized takes sides of 0 to 16384 pixels");
-                                          Current running(r);
                                           mainScreenView->riggingInfoView->resized(w, h);
                                       }};
-    ops["RiggingInfoView.needsRepaint"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {
-                                               Current running(r);
+    ops["RiggingInfoView.needsRepaint"] = {"", "", [](const std::vector<std::string>&, LineRecord&) {
                                                mainScreenView->riggingInfoView->needsRepaint();
                                            }};
     ops["RiggingInfoView.getBuffers"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {

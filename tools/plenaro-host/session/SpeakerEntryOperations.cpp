@@ -65,7 +65,7 @@ void define(OperationTable& ops, SessionContext&)
     ops[d + "sawapType"] = {"t", "TYPE", [](const std::vector<std::string>& a, LineRecord&) {
                                 speakerViews().sawapType(a[0]);
                             }};
-    ops[d + "select"] = {"i", "INDEX", [](const std::vector<std::string>& a, LineRecord&) {
+    ops[d + "select"] = {"x", "INDEX", [](const std::vector<std::string>& a, LineRecord&) {
                              speakerViews().select(intArg(a[0], "select"));
                          }};
     ops[d + "setSpeakerHighligthing"] = {"b", "true|false", [](const std::vector<std::string>& a, LineRecord&) {
@@ -75,7 +75,7 @@ void define(OperationTable& ops, SessionContext&)
                               speakerViews().setName(a[0]);
                           }};
     ops[d + "getSpkArrayList"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {
-                                      std::vector<std::string> names;
+                                      std::vector<std::string> names = sentinelList<std::string>();
                                       speakerViews().getSpkArrayList(names);
                                       std::string list = "[";
                                       for (std::size_t i = 0; i < names.size(); ++i)

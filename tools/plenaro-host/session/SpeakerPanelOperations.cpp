@@ -92,7 +92,7 @@ void definePanel(OperationTable& ops, const char* name)
     plain("autoDesignArray", &View::autoDesignArray);
     plain("incSplayAng", &View::incSplayAng);
     plain("decSplayAng", &View::decSplayAng);
-    ops[p + "selectSplayAng"] = {"i", "CABINET", [view](const std::vector<std::string>& a, LineRecord&) {
+    ops[p + "selectSplayAng"] = {"x", "CABINET", [view](const std::vector<std::string>& a, LineRecord&) {
                                      view().selectSplayAng(intArg(a[0], "selectSplayAng"));
                                  }};
     if constexpr (requires(View& v) { v.setNoDownCab(std::string()); }) {
@@ -121,7 +121,7 @@ void definePanel(OperationTable& ops, const char* name)
     }
 
     ops[p + "getSplayAngleList"] = {"", "", [view](const std::vector<std::string>&, LineRecord& r) {
-                                        std::vector<std::string> list;
+                                        std::vector<std::string> list = sentinelList<std::string>();
                                         int selected = intSentinel;
                                         std::string tilt = "?";
                                         view().getSplayAngleList(list, selected, tilt);
@@ -132,7 +132,7 @@ void definePanel(OperationTable& ops, const char* name)
     ops[p + "getSpkArrayListSel2D"] = {"", "", [view](const std::vector<std::string>&, LineRecord& r) {
         bool topCoord = false, maxOk = false, minOk = false, manual = false;
         std::string x = "?", z = "?", sub = "?", bottom = "?", tilt = "?", maxH = "?", minH = "?", start = "?", stop = "?";
-        std::vector<std::string> list;
+        std::vector<std::string> list = sentinelList<std::string>();
         int selected = intSentinel;
         if constexpr (stack)
             view().getSpkArrayListSel2D(topCoord, x, z, sub, bottom, tilt, maxH, minH, maxOk, minOk, start, stop, manual,
@@ -161,7 +161,7 @@ void definePanel(OperationTable& ops, const char* name)
         bool topCoord = false, maxOk = false, minOk = false, manual = false, linked = false;
         std::string name = "?", x = "?", y = "?", z = "?", sub = "?", bottom = "?", tilt = "?", rotation = "?",
                     maxH = "?", minH = "?", start = "?", stop = "?", master = "?";
-        std::vector<std::string> list;
+        std::vector<std::string> list = sentinelList<std::string>();
         int index = intSentinel;
         if constexpr (stack)
             view().getSpkArrayListSel3D(index, name, topCoord, x, y, z, sub, bottom, tilt, rotation, maxH, minH, maxOk,

@@ -64,6 +64,7 @@ void ArrayRiggingGridView<View, Array, Widget, placement>::setBoSpeakerGroup(Spe
         setY(spot->y * d);
     }
     setScaling(d, -d);
+    keepInsideBitmap();
 }
 
 } // namespace rigging_views

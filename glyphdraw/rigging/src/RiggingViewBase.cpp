@@ -4,7 +4,12 @@
 #include <basetools/NumVal2Str.h>
 #include <basetools/SiToImperialConst.h>
 
+#include <canvas/TBitmap.h>
+
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +61,49 @@ RiggingGridViewBase::~RiggingGridViewBase() = default;
 
 void RiggingGridViewBase::doDraw() {}
 
+void RiggingGridViewBase::keepInsideBitmap()
+{
+    Context* c = getContext();
+    if (c == nullptr || c->bitmap == nullptr)
+        return;
+    const int width = c->bitmap->Width();
+    const int height = c->bitmap->Height();
+    // Kept: a picture at least this far inside every edge, where a page draws its frame.
+    const double clearance = 2.0;
+    // Refitted: a hundredth of the bitmap round the picture.
+    const double margin = std::max(clearance, std::round(0.01 * std::min(width, height)));
+    const double left = margin, top = margin, right = width - margin, bottom = height - margin;
+    if (right <= left || bottom <= top)
+        return;
+    for (int pass = 0; pass < maxFitPasses; ++pass) {
+        c->startMeasuring();
+        draw();
+        const RectD box = c->stopMeasuring();
+        if (!(box.maxX > box.minX) || !(box.maxY > box.minY))
+            return;
+        if (box.minX >= clearance && box.maxX <= width - clearance && box.minY >= clearance &&
+            box.maxY <= height - clearance)
+            return;
+        const double f =
+            std::min({1.0, (right - left) / (box.maxX - box.minX), (bottom - top) / (box.maxY - box.minY)});
+        double sx = 0.0, sy = 0.0;
+        getScaling(sx, sy);
+        if (!(f > 0.0) || !std::isfinite(sx) || !std::isfinite(sy))
+            return;
+        // Shrunk about the middle of the box, the box's edges move towards it by the same factor.
+        const double midX = (box.minX + box.maxX) / 2.0;
+        const double midY = (box.minY + box.maxY) / 2.0;
+        auto shift = [](double low, double high, double min, double max) {
+            return low < min ? min - low : high > max ? max - high : 0.0;
+        };
+        const double dx = shift(midX + f * (box.minX - midX), midX + f * (box.maxX - midX), left, right);
+        const double dy = shift(midY + f * (box.minY - midY), midY + f * (box.maxY - midY), top, bottom);
+        setX(midX + f * (getX() - midX) + dx);
+        setY(midY + f * (getY() - midY) + dy);
+        setScaling(f * sx, f * sy);
+    }
+}
+
 // Top ruler ------------------------------------------------------------------------------------
 
 RiggingArrayViewBase::TopRuler::TopRuler() = default;
@@ -93,17 +141,42 @@ void RiggingArrayViewBase::TopRuler::doDraw()
     if (std::fmod(v, 2.0) != 0.0)
         v -= 1.0;
     const long long labels = stepsWithin(v, upper, step, maxLabels);
+    struct Label {
+        std::string text;
+        double left, right, top;
+        // Pushed against an end of the ruler: it stands beside its tick, not on it.
+        bool pushed;
+    };
+    std::vector<Label> all;
     for (long long i = 0; labels >= 0 && v <= upper && i <= labels; ++i, v += step) {
-        const std::string label = NumVal2Str::convDist2Str(v);
+        std::string label = NumVal2Str::convDist2Str(v);
         const PointD size = c->getTextSize(this, label);
         const double at = v * factor;
         double textLeft = at - size.x / 2.0;
+        const bool pushed = at - size.x / 2.0 < left || at + size.x / 2.0 > right;
         if (at - size.x / 2.0 < left)
             textLeft = left;
         else if (at + size.x / 2.0 > right)
             textLeft = right - size.x;
-        c->drawText(this, label, textLeft, size.y / 2.0);
+        all.push_back({std::move(label), textLeft, textLeft + size.x, size.y / 2.0, pushed});
     }
+    // Labels that would run into each other are skipped, the ones on their ticks taken first, from
+    // the left; a pushed label shows only where it leaves a space to every one taken.
+    const double gap = c->getTextSize(this, " ").x;
+    std::vector<bool> shown(all.size(), false);
+    auto clear = [&](const Label& l) {
+        for (std::size_t j = 0; j < all.size(); ++j)
+            if (shown[j] && l.left < all[j].right + gap && all[j].left < l.right + gap)
+                return false;
+        return true;
+    };
+    for (bool pushed : {false, true})
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i].pushed == pushed && clear(all[i]))
+                shown[i] = true;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (shown[i])
+            c->drawText(this, all[i].text, all[i].left, all[i].top);
 }
 
 // Background grid ------------------------------------------------------------------------------

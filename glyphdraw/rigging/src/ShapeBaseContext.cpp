@@ -94,6 +94,36 @@ void ShapeBase::Context::clear()
     brush.Color = kept;
 }
 
+void ShapeBase::Context::startMeasuring()
+{
+    measuring = true;
+    measured.reset();
+}
+
+ShapeBase::RectD ShapeBase::Context::stopMeasuring()
+{
+    measuring = false;
+    const RectD box = measured.value_or(RectD());
+    measured.reset();
+    return box;
+}
+
+void ShapeBase::Context::cover(long long left, long long top, long long right, long long bottom)
+{
+    const RectD box{.minX = static_cast<double>(left),
+                    .maxX = static_cast<double>(right + 1),
+                    .minY = static_cast<double>(top),
+                    .maxY = static_cast<double>(bottom + 1)};
+    if (!measured) {
+        measured = box;
+        return;
+    }
+    measured->minX = std::min(measured->minX, box.minX);
+    measured->maxX = std::max(measured->maxX, box.maxX);
+    measured->minY = std::min(measured->minY, box.minY);
+    measured->maxY = std::max(measured->maxY, box.maxY);
+}
+
 void ShapeBase::Context::drawLine(ShapeBase* shape, double x1, double y1, double x2, double y2)
 {
     if (bitmap == nullptr || shape == nullptr)
@@ -102,6 +132,12 @@ void ShapeBase::Context::drawLine(ShapeBase* shape, double x1, double y1, double
     const auto to = pixelOf(*shape, x2, y2);
     if (!from || !to)
         return;
+    if (measuring) {
+        const long long half = bitmap->Canvas->Pen->Width / 2;
+        cover(std::min(from->X, to->X) - half, std::min(from->Y, to->Y) - half, std::max(from->X, to->X) + half,
+              std::max(from->Y, to->Y) + half);
+        return;
+    }
     bitmap->Canvas->MoveTo(from->X, from->Y);
     bitmap->Canvas->LineTo(to->X, to->Y);
 }
@@ -117,6 +153,20 @@ void ShapeBase::Context::drawPoligon(ShapeBase* shape, std::vector<PointD> point
         if (!pixel)
             return;
         pixels.push_back(*pixel);
+    }
+    if (measuring) {
+        if (pixels.empty())
+            return;
+        long long left = pixels[0].X, top = pixels[0].Y, right = left, bottom = top;
+        for (const TPoint& p : pixels) {
+            left = std::min<long long>(left, p.X);
+            top = std::min<long long>(top, p.Y);
+            right = std::max<long long>(right, p.X);
+            bottom = std::max<long long>(bottom, p.Y);
+        }
+        const long long half = penWidth / 2;
+        cover(left - half, top - half, right + half, bottom + half);
+        return;
     }
     TPen& pen = *bitmap->Canvas->Pen;
     const int kept = pen.Width;
@@ -141,6 +191,10 @@ void ShapeBase::Context::drawCircle(ShapeBase* shape, double cx, double cy, doub
     if (!centre || !std::isfinite(rho))
         return;
     const long long k = doubleToInt(rho);
+    if (measuring) {
+        cover(centre->X - k, centre->Y - k, centre->X + k, centre->Y + k);
+        return;
+    }
     bitmap->Canvas->Ellipse(clampedInt(centre->X - k), clampedInt(centre->Y - k), clampedInt(centre->X + k),
                             clampedInt(centre->Y + k));
 }
@@ -150,8 +204,16 @@ void ShapeBase::Context::drawText(ShapeBase* shape, std::string text, double x, 
     if (bitmap == nullptr || shape == nullptr)
         return;
     const auto at = pixelOf(*shape, x, y);
-    if (at)
-        bitmap->Canvas->TextOut(at->X, at->Y, text);
+    if (!at)
+        return;
+    if (measuring) {
+        const long long w = bitmap->Canvas->TextWidth(text);
+        const long long h = bitmap->Canvas->TextHeight(text);
+        if (w > 0 && h > 0)
+            cover(at->X, at->Y, at->X + w - 1, at->Y + h - 1);
+        return;
+    }
+    bitmap->Canvas->TextOut(at->X, at->Y, text);
 }
 
 ShapeBase::PointD ShapeBase::Context::getTextSize(ShapeBase* shape, std::string text)

@@ -64,6 +64,7 @@ void StackGridDetailView<View, Stack, Widget, place, ownCabinetList>::setBoSpeak
         widget.setBoSpeakerArray(boGroup);
     widget.getStackGrid().bottomSplayIndex = bottom->getSplayAngleIndex();
     children.attach(&widget);
+    keepInsideBitmap();
 }
 
 } // namespace rigging_views

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -215,6 +216,65 @@ TEST(Context, TextStandsWithItsTopLeftCornerOnThePoint)
     EXPECT_EQ(ops[0].text, "2.00");
     const TPoint at = scene.pixel(0.25, 0.5);
     EXPECT_EQ(scene.pixelColour(at.X + 1, at.Y + 1), 0xFFFFFFu);
+}
+
+// A view measures its picture before it commits to a placement: measuring must paint nothing (not
+// a pixel, not a logged call) and give the box of everything that would have been painted, each
+// shape by its pixels and a text by its cell, so that nothing of the picture is left outside.
+TEST(Context, MeasuringPaintsNothingAndBoxesWhatWouldBePainted)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ShapeBase::Context&, ShapeBase&)> draw;
+        // The box in pixels of the scene (origin at 200, 150; 100 pixels a metre, y up).
+        std::function<ShapeBase::RectD(ShapeBase::Context&)> box;
+    };
+    const std::vector<Case> cases = {
+        {"a line", [](ShapeBase::Context& c, ShapeBase& s) { c.drawLine(&s, -1, 0.5, 0.5, -1); },
+         [](ShapeBase::Context&) { return ShapeBase::RectD{100, 251, 100, 251}; }},
+        {"a polygon, widened by the pen", [](ShapeBase::Context& c, ShapeBase& s) {
+             c.setPenWidht(4);
+             c.drawPoligon(&s, {{0, 0}, {1, 0.2}, {0.5, 1}});
+         },
+         [](ShapeBase::Context&) { return ShapeBase::RectD{198, 303, 48, 153}; }},
+        {"a circle", [](ShapeBase::Context& c, ShapeBase& s) { c.drawCircle(&s, 0.5, 0.5, 0.1); },
+         [](ShapeBase::Context&) { return ShapeBase::RectD{240, 261, 90, 111}; }},
+        {"a text by its cell", [](ShapeBase::Context& c, ShapeBase& s) { c.drawText(&s, "7 degrees", -0.5, 0.25); },
+         [](ShapeBase::Context& c) {
+             const double w = c.bitmap->Canvas->TextWidth("7 degrees");
+             const double h = c.bitmap->Canvas->TextHeight("7 degrees");
+             return ShapeBase::RectD{150, 150 + w, 125, 125 + h};
+         }},
+        {"all of them together", [](ShapeBase::Context& c, ShapeBase& s) {
+             c.drawCircle(&s, 0.5, 0.5, 0.1);
+             c.drawLine(&s, -1, 0.5, 0.5, -1);
+         },
+         [](ShapeBase::Context&) { return ShapeBase::RectD{100, 261, 90, 251}; }},
+        {"nothing", [](ShapeBase::Context&, ShapeBase&) {}, [](ShapeBase::Context&) { return ShapeBase::RectD{}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordedScene scene(100.0);
+        struct Drawing : Holder {
+            std::function<void(ShapeBase::Context&, ShapeBase&)> draw;
+            void doDraw() override { draw(*getContext(), *this); }
+        } drawing;
+        drawing.draw = c.draw;
+        scene.content.children.attach(&drawing);
+        scene.context.startMeasuring();
+        EXPECT_TRUE(scene.draw().empty());
+        const ShapeBase::RectD box = scene.context.stopMeasuring();
+        const ShapeBase::RectD expected = c.box(scene.context);
+        EXPECT_EQ(box.minX, expected.minX);
+        EXPECT_EQ(box.maxX, expected.maxX);
+        EXPECT_EQ(box.minY, expected.minY);
+        EXPECT_EQ(box.maxY, expected.maxY);
+        for (int y = 0; y < 300; y += 7)
+            for (int x = 0; x < 400; x += 7)
+                ASSERT_EQ(scene.pixelColour(x, y), 0xFFFFFFu) << x << "," << y;
+        // measuring ends with the box: the next drawing paints again
+        EXPECT_EQ(scene.draw().empty(), c.box(scene.context).maxX == 0);
+    }
 }
 
 struct DegenerateCase {

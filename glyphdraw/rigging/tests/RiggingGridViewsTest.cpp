@@ -1,9 +1,12 @@
 #include "support/ViewScene.h"
 
 #include <glyphdraw/RiggingGridViews.h>
+#include <glyphdraw/RiggingViewFactory.h>
 #include <glyphdraw/ShapeBaseContext.h>
 
 #include <modelcore/FlownSpeakerArray.h>
+#include <modelcore/GroundStack.h>
+#include <modelcore/SpeakerArray.h>
 
 #include <canvas/Graphics.h>
 
@@ -69,7 +72,9 @@ protected:
 };
 
 // The view's origin and scale at binding by its class's span and the array's grid type and
-// position: the shape of a pixel rectangle that a fixed span of metres fills.
+// position: the shape of a pixel rectangle that a fixed span of metres fills. Where that placement
+// lets the picture leave the bitmap (the front blocks of the mounting-holes, Q4NC and KOVA grids
+// reach past the span), the binding shrinks and moves the picture inside instead.
 TEST_F(RiggingGridViewsTest, BindingPlacesTheOriginByGridTypeAndPosition)
 {
     struct Case {
@@ -77,47 +82,57 @@ TEST_F(RiggingGridViewsTest, BindingPlacesTheOriginByGridTypeAndPosition)
         RiggingGridViewBase* (*create)();
         char gridType, gridPosition;
         double span, x, y; // x and y in metres, multiples of d
+        // The picture at that placement runs past the bitmap's edge.
+        bool leaves;
     };
     const std::vector<Case> cases = {
-        {"Q4NM own grid at the front", &Q4NMRiggingGridView::create, 'n', 'f', 1.223, 1.045, 0.294},
-        {"Q4NM own grid at the rear", &Q4NMRiggingGridView::create, 'n', 'r', 1.223, 0.86, 0.294},
-        {"Q4NM KOVA grid at the front", &Q4NMRiggingGridView::create, 'c', 'f', 1.223, 1.06, 0.3145},
-        {"Q4NM KOVA grid at the rear", &Q4NMRiggingGridView::create, 'c', 'r', 1.223, 0.875, 0.3145},
-        {"Q4NMD own grid where the KOVA grid goes", &Q4NMDRiggingGridView::create, 'n', 'f', 1.223, 1.06, 0.3145},
-        {"Q4NMD KOVA grid at the rear", &Q4NMDRiggingGridView::create, 'c', 'r', 1.223, 0.875, 0.3145},
+        {"Q4NM own grid at the front", &Q4NMRiggingGridView::create, 'n', 'f', 1.223, 1.045, 0.294, false},
+        {"Q4NM own grid at the rear", &Q4NMRiggingGridView::create, 'n', 'r', 1.223, 0.86, 0.294, false},
+        {"Q4NM KOVA grid at the front", &Q4NMRiggingGridView::create, 'c', 'f', 1.223, 1.06, 0.3145, true},
+        {"Q4NM KOVA grid at the rear", &Q4NMRiggingGridView::create, 'c', 'r', 1.223, 0.875, 0.3145, true},
+        {"Q4NMD own grid where the KOVA grid goes", &Q4NMDRiggingGridView::create, 'n', 'f', 1.223, 1.06, 0.3145,
+         true},
+        {"Q4NMD KOVA grid at the rear", &Q4NMDRiggingGridView::create, 'c', 'r', 1.223, 0.875, 0.3145, true},
         {"Q4NMDMixed KOVA grid where the own grid goes", &Q4NMDMixedRiggingGridView::create, 'c', 'f', 1.223, 1.045,
-         0.294},
-        {"Q4NMDMixed own grid at the rear", &Q4NMDMixedRiggingGridView::create, 'n', 'r', 1.223, 0.86, 0.294},
-        {"Q4NC at the front", &Q4NCRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.215},
-        {"Q4NC at the rear, grid type not read", &Q4NCRiggingGridView::create, 'c', 'r', 1.2305, 0.8139, 0.215},
-        {"Q4NCD at the rear", &Q4NCDRiggingGridView::create, 'n', 'r', 1.2305, 0.8139, 0.215},
-        {"Q4NCDMixed at the front", &Q4NCDMixedRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.215},
-        {"Q4N at the front", &Q4NRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.1945},
-        {"Q4N at the rear", &Q4NRiggingGridView::create, 'n', 'r', 1.2305, 0.8239, 0.1945},
-        {"Q4ND at the rear", &Q4NDRiggingGridView::create, 'n', 'r', 1.2305, 0.8239, 0.1945},
-        {"Q4NB at the front", &Q4NBRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.1945},
-        {"Q4NDMixed at the rear", &Q4NDMixedRiggingGridView::create, 'n', 'r', 1.2305, 0.8239, 0.1945},
-        {"Q4NBDMixed at the front", &Q4NBDMixedRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.1945},
+         0.294, false},
+        {"Q4NMDMixed own grid at the rear", &Q4NMDMixedRiggingGridView::create, 'n', 'r', 1.223, 0.86, 0.294, false},
+        {"Q4NC at the front", &Q4NCRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.215, true},
+        {"Q4NC at the rear, grid type not read", &Q4NCRiggingGridView::create, 'c', 'r', 1.2305, 0.8139, 0.215, true},
+        {"Q4NCD at the rear", &Q4NCDRiggingGridView::create, 'n', 'r', 1.2305, 0.8139, 0.215, true},
+        {"Q4NCDMixed at the front", &Q4NCDMixedRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.215, true},
+        {"Q4N at the front", &Q4NRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.1945, true},
+        {"Q4N at the rear", &Q4NRiggingGridView::create, 'n', 'r', 1.2305, 0.8239, 0.1945, true},
+        {"Q4ND at the rear", &Q4NDRiggingGridView::create, 'n', 'r', 1.2305, 0.8239, 0.1945, true},
+        {"Q4NB at the front", &Q4NBRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.1945, true},
+        {"Q4NDMixed at the rear", &Q4NDMixedRiggingGridView::create, 'n', 'r', 1.2305, 0.8239, 0.1945, true},
+        {"Q4NBDMixed at the front", &Q4NBDMixedRiggingGridView::create, 'n', 'f', 1.2305, 1.064, 0.1945, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<RiggingGridViewBase> view(c.create());
         ASSERT_NE(bound(*view, Rigging{.gridType = c.gridType, .gridPosition = c.gridPosition}), nullptr);
         const double d = width / c.span;
+        EXPECT_EQ(clearOfEdges(paintedBoxAt(*view, c.x * d, c.y * d, d)), !c.leaves);
         double sx = 0, sy = 0;
         view->getScaling(sx, sy);
-        EXPECT_DOUBLE_EQ(sx, d);
-        EXPECT_DOUBLE_EQ(sy, -d);
-        EXPECT_NEAR(view->getX(), c.x * d, 1e-9);
-        EXPECT_NEAR(view->getY(), c.y * d, 1e-9);
-        // the cabinet is drawn, and the picture again without rebinding is the same
+        EXPECT_DOUBLE_EQ(sy, -sx);
+        if (c.leaves) {
+            EXPECT_LE(sx, d);
+        } else {
+            EXPECT_DOUBLE_EQ(sx, d);
+            EXPECT_NEAR(view->getX(), c.x * d, 1e-9);
+            EXPECT_NEAR(view->getY(), c.y * d, 1e-9);
+        }
+        // the cabinet is drawn inside the bitmap, and the picture again without rebinding is the same
         const std::vector<CanvasOp> once = drawRecorded(*view);
         EXPECT_FALSE(once.empty());
+        expectClearOfEdges(once);
         EXPECT_EQ(drawRecorded(*view), once);
     }
 }
 
-// The figures of a 600-pixel bitmap, as a user reads them off the picture.
+// The figures of a 600-pixel bitmap, as a user reads them off the picture; at the KOVA grid's
+// rear spot its front block would stand past the right edge, so the picture comes inside.
 TEST_F(RiggingGridViewsTest, Q4NMOnSixHundredPixels)
 {
     Q4NMRiggingGridView view;
@@ -130,8 +145,9 @@ TEST_F(RiggingGridViewsTest, Q4NMOnSixHundredPixels)
     EXPECT_NEAR(view.getY(), 144.2, 0.05);
     rig(*a, Rigging{.gridType = 'c', .gridPosition = 'r'});
     view.setBoSpeakerGroup(a);
-    EXPECT_NEAR(view.getX(), 429.3, 0.05);
-    EXPECT_NEAR(view.getY(), 154.3, 0.05);
+    EXPECT_GT(paintedBoxAt(view, 429.3, 154.3, sx).maxX, width);
+    EXPECT_LT(view.getX(), 429.3);
+    expectClearOfEdges(drawRecorded(view));
 }
 
 // The low-cost frame of the Q4NM, Q4NMD and Q4NMDMixed arrays has a spot of its own, whatever the
@@ -190,7 +206,7 @@ TEST_F(RiggingGridViewsTest, LowCostFrameLiesInsideTheBitmapAtFirstBindingAndReb
 }
 
 // A grid type the M group does not know keeps the origin of the last binding, only the scale
-// follows the bitmap.
+// follows the bitmap (one on which the cabinet still stands inside).
 TEST_F(RiggingGridViewsTest, UnknownGridTypeKeepsTheOrigin)
 {
     Q4NMRiggingGridView view;
@@ -198,13 +214,61 @@ TEST_F(RiggingGridViewsTest, UnknownGridTypeKeepsTheOrigin)
     ASSERT_NE(a, nullptr);
     const double x = view.getX(), y = view.getY();
     rig(*a, Rigging{.gridType = 'x', .gridPosition = 'f'});
-    context.bitmap->SetSize(300, 200);
+    context.bitmap->SetSize(640, 480);
     view.setBoSpeakerGroup(a);
     double sx = 0, sy = 0;
     view.getScaling(sx, sy);
     EXPECT_DOUBLE_EQ(view.getX(), x);
     EXPECT_DOUBLE_EQ(view.getY(), y);
-    EXPECT_DOUBLE_EQ(sx, 300 / 1.223);
+    EXPECT_DOUBLE_EQ(sx, 640 / 1.223);
+}
+
+// Whatever the bitmap's shape, every grid view's picture stands inside it, clear of the edges
+// where a page draws its frame: the span fills the width only, so on the window's 800 x 600 the
+// stacks' angle details and their labels fell below the bottom, and on any bitmap the front
+// blocks of the mounting-holes grids and the mirrored lifting bars ran past the right edge.
+TEST_F(RiggingGridViewsTest, EveryGridViewKeepsItsPictureInsideTheBitmap)
+{
+    struct Size {
+        int w, h;
+    };
+    const std::vector<Size> sizes = {{800, 600}, {924, 3205}, {1000, 250}, {240, 180}};
+    std::vector<Rigging> riggings;
+    for (char grid : {'n', 'c'})
+        for (char position : {'f', 'r'})
+            for (char bar : {'f', 'r'})
+                riggings.push_back({.gridType = grid, .gridPosition = position, .usingLiftingBar = true,
+                                    .liftingBarPosition = bar, .pickPoints = 1, .nearestHole = 3});
+    riggings.push_back({.gridType = 'l', .gridPosition = 'f', .pickPoints = 1, .nearestHole = 7});
+    // the labelled holes of the details, the highest and lowest among them
+    const std::vector<int> splayIndices = {0, 4, 10, 13};
+    RiggingViewFactory factory;
+    for (const auto& [key, create] : factory.riggingGridView.creators) {
+        SCOPED_TRACE(key);
+        std::unique_ptr<RiggingGridViewBase> view(create());
+        view->setContext(&context);
+        const bool stack = key.ends_with("Stack");
+        SpeakerArray* group = stack ? static_cast<SpeakerArray*>(add<GroundStack>(key, 3, 1))
+                                    : add<FlownSpeakerArray>(key, 3, 1, 4.0);
+        ASSERT_NE(group, nullptr);
+        for (const Size& size : sizes) {
+            SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+            context.bitmap->SetSize(size.w, size.h);
+            for (const Rigging& r : riggings) {
+                SCOPED_TRACE(std::string("grid ") + r.gridType + " at " + r.gridPosition + ", bar at " +
+                             r.liftingBarPosition);
+                rig(*group, r);
+                for (int splay : stack ? splayIndices : std::vector<int>{0}) {
+                    group->cabinetAt(group->cabinetsSize() - 1)->splayAngleIndex = splay;
+                    context.clear();
+                    view->setBoSpeakerGroup(group);
+                    const std::vector<CanvasOp> ops = drawRecorded(*view);
+                    EXPECT_FALSE(ops.empty());
+                    expectClearOfEdges(ops);
+                }
+            }
+        }
+    }
 }
 
 // Without a group of its class, or without a bitmap width to fit, a view draws nothing, whatever

@@ -30,23 +30,24 @@ private:
     bool kept;
 };
 
-constexpr double pixelsPerMetre = 100.0;
-constexpr double rulerX = 400.0;
+constexpr double rulerX = 1000.0;
 
-// A ruler as a side view places it: at x 400 px, metres along x at 100 px a metre, pixels down y.
+// A ruler as a side view places it: at x 1000 px, metres along x at `scale` px a metre (100 unless
+// told), pixels down y.
 struct RulerScene {
     ShapeBase::Context context;
     Holder root;
     RiggingArrayViewBase::TopRuler ruler;
+    double scale;
 
-    RulerScene(double left, double right)
+    RulerScene(double left, double right, double pixelsPerMetre = 100.0) : scale(pixelsPerMetre)
     {
         context.init();
-        context.bitmap->SetSize(1000, 60);
+        context.bitmap->SetSize(2200, 60);
         context.clear();
         root.children.attach(&ruler);
         ruler.setX(rulerX);
-        ruler.setScaling(pixelsPerMetre, 1.0);
+        ruler.setScaling(scale, 1.0);
         ruler.setBounds({.minX = left, .maxX = right});
         root.setContext(&context);
     }
@@ -65,13 +66,13 @@ struct RulerScene {
     // Where the rule puts a label for the tick at `metres`: centred, or against the nearer end.
     int expectedLeft(const std::string& text, double metres, double left, double right)
     {
-        const double w = context.bitmap->Canvas->TextWidth(text) / pixelsPerMetre;
+        const double w = context.bitmap->Canvas->TextWidth(text) / scale;
         double at = metres - w / 2;
         if (metres - w / 2 < left)
             at = left;
         else if (metres + w / 2 > right)
             at = right - w;
-        return doubleToInt(rulerX + pixelsPerMetre * at);
+        return doubleToInt(rulerX + scale * at);
     }
 };
 
@@ -82,18 +83,20 @@ struct RulerCase {
     // Tick values in the shown unit and their places in metres.
     std::vector<double> ticks;
     std::vector<double> metres;
+    // Pixels a metre: wide enough apart that no two labels meet.
+    double scale;
 };
 
 class Ruler : public ::testing::TestWithParam<RulerCase> {};
 
 // The ruler labels every metre, or every second foot; the first value is lowered when odd, so a
 // label can stand for a tick outside the ruler: such labels (and those too wide for their place)
-// are pushed against the ruler's ends, where they may overlap their neighbours. Kept as designed.
+// are pushed against the ruler's ends.
 TEST_P(Ruler, LabelsTicksAndPushesOverhangingLabelsAgainstTheEnds)
 {
     const RulerCase& c = GetParam();
     UnitsKept units(c.metric);
-    RulerScene scene(c.left, c.right);
+    RulerScene scene(c.left, c.right, c.scale);
     const auto labels = scene.labels();
     ASSERT_EQ(labels.size(), c.ticks.size());
     const int textHeight = scene.context.bitmap->Canvas->TextHeight("0");
@@ -117,9 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Ruler,
     ::testing::Values(
         RulerCase{"MetricFromAnOddStart", true, -3.4, 5.0, {-4, -3, -2, -1, 0, 1, 2, 3, 4, 5},
-                  {-4, -3, -2, -1, 0, 1, 2, 3, 4, 5}},
-        RulerCase{"ImperialEverySecondFoot", false, 0.3, 3.0, {0, 2, 4, 6, 8}, {0, 2 * ft, 4 * ft, 6 * ft, 8 * ft}},
-        RulerCase{"ZeroWidthAtMostOneLabelAtTheLeftEdge", true, 0.3, 0.3, {0}, {0}}),
+                  {-4, -3, -2, -1, 0, 1, 2, 3, 4, 5}, 200.0},
+        RulerCase{"ImperialEverySecondFoot", false, 0.3, 3.0, {0, 2, 4, 6, 8}, {0, 2 * ft, 4 * ft, 6 * ft, 8 * ft},
+                  200.0},
+        RulerCase{"ZeroWidthAtMostOneLabelAtTheLeftEdge", true, 0.3, 0.3, {0}, {0}, 100.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The edge cases named: -4 drawn from -3.4, 5 ending at 5.0, 2 ft centred on 0.6096 m.
@@ -127,22 +131,71 @@ TEST(Ruler, ClampsTheOverhangingEndLabels)
 {
     {
         UnitsKept units(true);
-        RulerScene scene(-3.4, 5.0);
+        RulerScene scene(-3.4, 5.0, 200.0);
         const auto labels = scene.labels();
         ASSERT_EQ(labels.size(), 10u);
-        EXPECT_EQ(labels.front().points[0].X, doubleToInt(rulerX + pixelsPerMetre * -3.4));
+        EXPECT_EQ(labels.front().points[0].X, doubleToInt(rulerX + scene.scale * -3.4));
         const int w = scene.context.bitmap->Canvas->TextWidth(labels.back().text);
-        EXPECT_NEAR(labels.back().points[0].X + w, rulerX + pixelsPerMetre * 5.0, 1.0);
+        EXPECT_NEAR(labels.back().points[0].X + w, rulerX + scene.scale * 5.0, 1.0);
     }
     {
         UnitsKept units(false);
-        RulerScene scene(0.3, 3.0);
+        RulerScene scene(0.3, 3.0, 200.0);
         const auto labels = scene.labels();
         ASSERT_EQ(labels.size(), 5u);
-        EXPECT_EQ(labels[0].points[0].X, doubleToInt(rulerX + pixelsPerMetre * 0.3));
+        EXPECT_EQ(labels[0].points[0].X, doubleToInt(rulerX + scene.scale * 0.3));
         const int w = scene.context.bitmap->Canvas->TextWidth(labels[1].text);
-        EXPECT_NEAR(labels[1].points[0].X + w / 2.0, rulerX + pixelsPerMetre * 0.6096, 1.0);
+        EXPECT_NEAR(labels[1].points[0].X + w / 2.0, rulerX + scene.scale * 0.6096, 1.0);
     }
+}
+
+// Where labels would run into each other (few pixels a metre, an odd start pushed against the
+// edge, as "-2.00" over "-1.00" on a printed page), the ruler leaves some out: those that stand on
+// their ticks first take their places from the left, a pushed one shows only with room beside
+// every other, and no two drawn labels touch.
+TEST(Ruler, SkipsLabelsThatWouldCollide)
+{
+    struct Case {
+        const char* what;
+        bool metric;
+        double left, right, scale;
+    };
+    const std::vector<Case> cases = {
+        {"an odd start pushed against the left edge", true, -1.8, 0.6, 40.0},
+        {"an end pushed against the right edge", true, -1.0, 3.05, 60.0},
+        {"metres closer than a label is wide", true, -6.0, 6.0, 15.0},
+        {"feet closer than a label is wide", false, -6.0, 6.0, 12.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UnitsKept units(c.metric);
+        RulerScene scene(c.left, c.right, c.scale);
+        const auto labels = scene.labels();
+        ASSERT_FALSE(labels.empty());
+        const int space = scene.context.bitmap->Canvas->TextWidth(" ");
+        for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
+            const int right = labels[i].points[0].X + scene.context.bitmap->Canvas->TextWidth(labels[i].text);
+            EXPECT_GE(labels[i + 1].points[0].X, right + space - 1) << labels[i].text << " " << labels[i + 1].text;
+        }
+        // every label drawn is centred on its tick or pushed against an end
+        const double step = c.metric ? 1.0 : 2.0 * ft;
+        for (const CanvasOp& label : labels) {
+            const int w = scene.context.bitmap->Canvas->TextWidth(label.text);
+            const double centre = (label.points[0].X + w / 2.0 - rulerX) / scene.scale;
+            const double ticks = centre / step;
+            const bool onTick = std::abs(ticks - std::round(ticks)) * step * scene.scale <= 1.0;
+            const bool atAnEnd = std::abs(label.points[0].X - (rulerX + scene.scale * c.left)) <= 1 ||
+                                 std::abs(label.points[0].X + w - (rulerX + scene.scale * c.right)) <= 1;
+            EXPECT_TRUE(onTick || atAnEnd) << label.text;
+        }
+    }
+    // the label on its tick wins over the pushed one beside it
+    UnitsKept units(true);
+    RulerScene scene(-1.8, 0.6, 40.0);
+    const auto labels = scene.labels();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].text, "-1.00");
+    EXPECT_EQ(labels[1].text, "0.00");
 }
 
 // The ruler switches the process-wide units to metric only while it draws; the rest of the

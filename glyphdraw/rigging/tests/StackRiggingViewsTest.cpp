@@ -262,6 +262,8 @@ struct GridViewCase {
     int main, down;
     char position;
     double span, x, y;
+    // The picture at that placement runs past the bitmap's edge, so the binding brings it inside.
+    bool leaves = false;
 };
 
 void PrintTo(const GridViewCase& c, std::ostream* os) { *os << c.name; }
@@ -275,34 +277,42 @@ RiggingGridViewBase* makeView()
 class GridViewPlacement : public StackViewsTest, public ::testing::WithParamInterface<GridViewCase> {};
 
 // The view's own origin and scaling put the grid detail on the bitmap: a wrong constant shifts
-// the detail off the picture.
+// the detail off the picture. Where the rule itself puts part of the picture off the bitmap, the
+// binding shrinks and moves the picture inside instead.
 TEST_P(GridViewPlacement, OriginAndScalingByRule)
 {
     const GridViewCase& c = GetParam();
     auto* s = add<GroundStack>(c.cls, c.main, c.down);
     ASSERT_NE(s, nullptr);
     rig(*s, {.gridType = 'n', .gridPosition = c.position});
-    context.bitmap->SetSize(600, 500);
+    context.bitmap->SetSize(600, 1000);
     std::unique_ptr<RiggingGridViewBase> view(c.make());
     view->setContext(&context);
     view->setBoSpeakerGroup(s);
     const double d = 600.0 / c.span;
-    EXPECT_NEAR(view->getX(), c.x * d, 1e-9);
-    EXPECT_NEAR(view->getY(), c.y * d, 1e-9);
+    EXPECT_EQ(clearOfEdges(paintedBoxAt(*view, c.x * d, c.y * d, d)), !c.leaves);
     double sx = 0, sy = 0;
     view->getScaling(sx, sy);
-    EXPECT_NEAR(sx, d, 1e-9);
-    EXPECT_NEAR(sy, -d, 1e-9);
-    context.bitmap->Canvas->StartRecording();
-    view->draw();
-    EXPECT_FALSE(context.bitmap->Canvas->StopRecording().empty());
+    EXPECT_NEAR(sy, -sx, 1e-9);
+    if (c.leaves) {
+        EXPECT_LE(sx, d);
+    } else {
+        EXPECT_NEAR(view->getX(), c.x * d, 1e-9);
+        EXPECT_NEAR(view->getY(), c.y * d, 1e-9);
+        EXPECT_NEAR(sx, d, 1e-9);
+    }
+    const std::vector<CanvasOp> ops = drawRecorded(*view);
+    EXPECT_FALSE(ops.empty());
+    expectClearOfEdges(ops);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, GridViewPlacement,
     ::testing::Values(
-        GridViewCase{"Q4NS1", makeView<Q4NStackRiggingGridView>, "Q4NStack", 3, 0, 'r', 1.2205, 1.064, 1.0},
-        GridViewCase{"Q4NBS1", makeView<Q4NBStackRiggingGridView>, "Q4NBStack", 3, 0, 'f', 1.2205, 1.064, 1.0},
+        // The front block of the mounting-holes grid reaches past the span.
+        GridViewCase{"Q4NS1", makeView<Q4NStackRiggingGridView>, "Q4NStack", 3, 0, 'r', 1.2205, 1.064, 1.0, true},
+        GridViewCase{"Q4NBS1", makeView<Q4NBStackRiggingGridView>, "Q4NBStack", 3, 0, 'f', 1.2205, 1.064, 1.0,
+                     true},
         GridViewCase{"Q4NMS2", makeView<Q4NMStackRiggingGridView>, "Q4NMStack", 3, 0, 'r', 1.223, 0.9, 0.6},
         GridViewCase{"Q4NCS2", makeView<Q4NCStackRiggingGridView>, "Q4NCStack", 3, 0, 'f', 1.223, 0.9, 0.6},
         GridViewCase{"Q4NMDS2", makeView<Q4NMDStackRiggingGridView>, "Q4NMDStack", 2, 0, 'f', 1.223, 0.9, 0.6},
@@ -314,8 +324,9 @@ INSTANTIATE_TEST_SUITE_P(
                      0.8},
         GridViewCase{"Q4NCDMixedS4Front", makeView<Q4NCDMixedStackRiggingGridView>, "Q4NCDMixedStack", 2, 1, 'f',
                      1.2305, 1.0, 0.8},
+        // The array's spot: the cabinet on the grid stands above the top edge.
         GridViewCase{"Q4NCDMixedS4Rear", makeView<Q4NCDMixedStackRiggingGridView>, "Q4NCDMixedStack", 2, 1, 'r',
-                     1.2305, 0.8139, 0.215}),
+                     1.2305, 0.8139, 0.215, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The stated numbers of the Q4NCD stack view at W = 600.
@@ -323,7 +334,7 @@ TEST_F(StackViewsTest, Q4NCDStackGridViewAt600Pixels)
 {
     auto* s = add<Q4NCDStack>("Q4NCDStack", 3);
     ASSERT_NE(s, nullptr);
-    context.bitmap->SetSize(600, 500);
+    context.bitmap->SetSize(600, 1000);
     Q4NCDStackRiggingGridView view;
     view.setContext(&context);
     rig(*s, {.gridPosition = 'f'});

@@ -27,17 +27,24 @@
 #include <modelcore/Q4NSpeakerArray.h>
 #include <modelcore/Q4NStack.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 template <class SpecBaseT, class TypeT>
 void RiggingBlockPrnWdg<SpecBaseT, TypeT>::measureFramedRows(const char* labelColumn, const char* widestLine,
-                                                               double lines)
+                                                               double lines,
+                                                               const std::vector<std::string>& values)
 {
     if (this->targetBitmap == nullptr)
         return;
     TCanvas* c = this->targetBitmap->Canvas;
     this->layOutRows(*c, labelColumn, " PlZ position: ");
     this->width = c->TextWidth(widestLine);
+    // A value wider than the sample line would run past the frame and off the page's edge.
+    for (const std::string& value : values)
+        this->width = std::max(this->width, this->valueX + c->TextWidth(value + " "));
     this->height = static_cast<int>(this->rowHeight * lines);
 }
 

@@ -118,9 +118,11 @@ void RiggingGridBlockPrnWdg::setBoSpeakerGroup(SpeakerGroup* group)
 void RiggingGridBlockPrnWdg::measure()
 {
     if (type.fullForm)
-        measureFramedRows(" PlPick points no.: ", " PlPick points no.: Combination grid ", 7.2);
+        measureFramedRows(" PlPick points no.: ", " PlPick points no.: Combination grid ", 7.2,
+                          {gridTypeStr, gridPositionStr, liftBarPositionStr, pickPointsNoStr, nearestHoleStr,
+                           actualAngleStr});
     else
-        measureFramedRows(" PlPick points no.: ", " PlPick points no.: front", 2.2);
+        measureFramedRows(" PlPick points no.: ", " PlPick points no.: front", 2.2, {gridPositionStr});
 }
 
 void RiggingGridBlockPrnWdg::draw()

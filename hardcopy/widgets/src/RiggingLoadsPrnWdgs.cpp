@@ -91,7 +91,8 @@ void RiggingLoadsBlockPrnWdg::setBoSpeakerGroup(SpeakerGroup* group)
 
 void RiggingLoadsBlockPrnWdg::measure()
 {
-    measureFramedRows(" PlCenter of gravity: ", " PlCenter of gravity: 1000.00 ", 6.2);
+    measureFramedRows(" PlCenter of gravity: ", " PlCenter of gravity: 1000.00 ", 6.2,
+                      {forceStr, frontPickLoadStr, rearPickLoadStr, centerOfGravityStr, totalMassStr});
 }
 
 void RiggingLoadsBlockPrnWdg::draw()

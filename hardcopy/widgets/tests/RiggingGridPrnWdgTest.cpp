@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -272,6 +273,47 @@ TEST_F(RiggingGridBlock, SizesForKnownRowHeights)
         w->measure();
         EXPECT_EQ(w->getHeight(), c.height);
         EXPECT_EQ(w->getWidth(), page.Canvas->TextWidth(c.widthString));
+    }
+}
+
+// A grid text wider than "Combination grid" ("Q4NMDMixed grid" in a wide face) would run past
+// the block's frame and, in the page's right-hand column, off the page: the block grows to hold
+// the values it prints, and keeps its own width where they fit.
+TEST_F(RiggingGridBlock, WideEnoughForTheValuesItPrints)
+{
+    struct Case {
+        const char* groupClass;
+        char grid;
+        const char* gridText;
+    };
+    const std::vector<Case> cases = {
+        {"Q4NMDMixedSpeakerArray", 'n', "Q4NMDMixed grid"},
+        {"Q4NCDMixedStack", 'n', "Q4NCDMixed grid"},
+        {"Q4NCSpeakerArray", 'n', "Q4NC grid"},
+        {"Q4NMSpeakerArray", 'c', "Combination grid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groupClass);
+        makeWhitePage(page, 900, 600);
+        SpeakerGroup* g = add(c.groupClass);
+        ASSERT_NE(g, nullptr);
+        rigged(g, c.grid, 'f', false);
+        std::unique_ptr<RiggingGridBlockPrnWdg> w = gridBlockFor(c.groupClass);
+        ASSERT_NE(w, nullptr);
+        w->setBoSpeakerGroup(g);
+        w->targetBitmap = &page;
+        w->measure();
+        TCanvas& canvas = *page.Canvas;
+        const int own = canvas.TextWidth(" PlPick points no.: Combination grid ");
+        const int needed = canvas.TextWidth(" PlPick points no.: ") + canvas.TextWidth(std::string(c.gridText) + " ");
+        EXPECT_EQ(w->getWidth(), std::max(own, needed));
+        w->setLeft(10);
+        w->setTop(20);
+        w->draw();
+        ASSERT_EQ(w->printedRows()[0].value, c.gridText);
+        for (int y = 20; y < 20 + w->getHeight(); ++y)
+            for (int x = 10 + w->getWidth() + 1; x < 900; ++x)
+                ASSERT_EQ(pixelAt(page, x, y), clWhite) << "ink right of the frame at " << x << "," << y;
     }
 }
 

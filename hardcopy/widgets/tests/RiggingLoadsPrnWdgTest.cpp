@@ -233,4 +233,22 @@ TEST_F(RiggingLoadsBlock, SizesForKnownRowHeights)
     }
 }
 
+// A load or mass wider than "1000.00" (a heavy array, a large negative pick load) would run past
+// the frame and off the page's edge: the block grows to hold the values it prints.
+TEST_F(RiggingLoadsBlock, WideEnoughForTheValuesItPrints)
+{
+    auto* a = dynamic_cast<SpeakerArray*>(add("Q4NCSpeakerArray"));
+    ASSERT_NE(a, nullptr);
+    a->calculateSaftyLavel();
+    a->gridRearPickPointVal = -123456.5f;
+    std::unique_ptr<RiggingLoadsBlockPrnWdg> w = loadsBlockFor("Q4NCSpeakerArray");
+    ASSERT_NE(w, nullptr);
+    w->setBoSpeakerGroup(a);
+    const auto rows = drawn(*w);
+    ASSERT_EQ(rows[2].value, NumVal2Str::convWeight2Str(-123456.5));
+    TCanvas& canvas = *page.Canvas;
+    EXPECT_EQ(w->getWidth(), canvas.TextWidth(" PlCenter of gravity: ") + canvas.TextWidth(rows[2].value + " "));
+    EXPECT_GT(w->getWidth(), canvas.TextWidth(" PlCenter of gravity: 1000.00 "));
+}
+
 } // namespace

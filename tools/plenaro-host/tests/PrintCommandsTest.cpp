@@ -18,12 +18,16 @@
 #include <modelcore/Venue.h>
 #include <orbscene/Texture.h>
 #include <prefstore/Settings.h>
+#include <printer/TPrinter.h>
+
+#include <canvas/CanvasLog.h>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -432,6 +436,45 @@ TEST_F(PrintCommands, CalculationsVenuePageShowsTheSavedResult)
         for (int y = 0; y < page.height; ++y)
             bar.insert(page.at(x, y));
         EXPECT_GT(bar.size(), 100u);
+    }
+}
+
+// The rigging page of every group of the sample of all nineteen types: the grid detail and the
+// side view each keep their bars, grids, cabinets and holes inside their pane, clear of the
+// pane's frame lines (the mounting-holes grids' front blocks ran into the middle line, their tabs
+// into the header).
+TEST_F(PrintCommands, RiggingPageKeepsEveryDrawingInsideItsPane)
+{
+    const std::string project = std::string(PLENARO_EXAMPLES_DIR) + "/all-groups.prj";
+    for (int group = 1; group <= 19; ++group) {
+        SCOPED_TRACE("group " + std::to_string(group));
+        std::vector<std::shared_ptr<const CanvasLog>> logs;
+        {
+            CanvasLogging logging;
+            // printed through the printing interface as print does, without writing the pages
+            PrintRequest request = parsePrintArgs({"print", project, "--document", "rigging", "--group",
+                                                   std::to_string(group), "--preview", "unused"},
+                                                  Printer()->CurrentSettings());
+            request.options.previewDir.clear();
+            std::ostringstream out, err;
+            ASSERT_EQ(runPrint(request, out, err), 0) << err.str();
+            logs = logging.logs();
+        }
+        int panes = 0;
+        for (const auto& log : logs) {
+            bool drawing = false;
+            for (const LoggedOp& logged : log->ops) {
+                const CanvasOp& op = logged.op;
+                if (op.kind != CanvasOp::Polygon && op.kind != CanvasOp::Ellipse)
+                    continue;
+                drawing = true;
+                for (const TPoint& p : op.points)
+                    ASSERT_TRUE(p.X >= 2 && p.X <= log->width - 2 && p.Y >= 2 && p.Y <= log->height - 2)
+                        << "on the " << log->width << "x" << log->height << " bitmap: " << describe(op);
+            }
+            panes += drawing;
+        }
+        EXPECT_GE(panes, 2);
     }
 }
 

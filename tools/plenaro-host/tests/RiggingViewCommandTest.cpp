@@ -8,10 +8,12 @@
 #include "../RiggingViewCommand.h"
 
 #include <basetools/SiToImperialConst.h>
+#include <canvas/CanvasLog.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,6 +133,31 @@ TEST_F(RiggingViewCommand, DrawsBothViewsOfAStack)
     EXPECT_GT(count(side, red), 0);
     EXPECT_GT(count(grid, wood), 0);
     EXPECT_GT(count(grid, red), 0);
+}
+
+// Every group of the sample of all nineteen types, both pictures: no bar, grid, cabinet or hole
+// runs past the bitmap's edge (the mounting-holes grids' front blocks did on the grid views, and
+// the stacks' angle details hung below the bottom), nor touches it where a page draws its frame.
+TEST_F(RiggingViewCommand, NoShapeOfAnyPictureLeavesItsBitmap)
+{
+    std::vector<std::shared_ptr<const CanvasLog>> logs;
+    {
+        CanvasLogging logging;
+        run({sample("all-groups.prj"), out()});
+        logs = logging.logs();
+    }
+    int shapes = 0;
+    for (const auto& log : logs)
+        for (const LoggedOp& logged : log->ops) {
+            const CanvasOp& op = logged.op;
+            if (op.kind != CanvasOp::Polygon && op.kind != CanvasOp::Ellipse)
+                continue;
+            ++shapes;
+            for (const TPoint& p : op.points)
+                ASSERT_TRUE(p.X >= 2 && p.X <= log->width - 2 && p.Y >= 2 && p.Y <= log->height - 2)
+                    << "on the " << log->width << "x" << log->height << " bitmap: " << describe(op);
+        }
+    EXPECT_GT(shapes, 19 * 2 * 5);
 }
 
 TEST(RiggingViewArgs, CommandLinesAreReadStrictly)

@@ -25,7 +25,8 @@ public:
     protected:
         // Minimum height: 1.75 × the height of "1234567890", the strip the view keeps for it.
         void doCalculateConstraints() override;
-        // A label every metre (every second foot in imperial units) over the bounds' x extent.
+        // A label every metre (every second foot in imperial units) over the bounds' x extent;
+        // one that would run into another is left out.
         void doDraw() override;
     };
 
@@ -75,6 +76,14 @@ public:
 
     ShapeBase::ChildrenList<ShapeBase*> children;
 
+    // Passes of measuring and refitting before a picture that will not settle is left as it is.
+    static constexpr int maxFitPasses = 8;
+
 protected:
     void doDraw() override;
+    // A picture that its placement would let leave the bitmap, or come nearer an edge than 2
+    // pixels (where a page draws its frame), is shrunk about its middle as far as it must and
+    // moved in the least way that brings it a hundredth of the bitmap inside; one that stays
+    // inside keeps its placement. The texts keep their size, so it may take a few passes.
+    void keepInsideBitmap();
 };

@@ -2,6 +2,7 @@
 
 #include <glyphdraw/ShapeBase.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,23 @@ public:
     // has no inverse.
     PointD getTextSize(ShapeBase* shape, std::string text);
 
+    // While measuring, the drawing operations paint nothing and gather instead the box of the
+    // pixels they would cover, a text by its cell; colours and text sizes work as ever. A view
+    // measures its picture this way to keep it inside the bitmap.
+    void startMeasuring();
+    // Ends measuring: the box gathered, in bitmap pixels from the first ones covered to just past
+    // the last ones; all 0 when nothing would have been painted.
+    RectD stopMeasuring();
+
     // The canvas colour of a colour: each component × 255 truncated, red in the low byte. A
     // component that is not finite counts as 0.
     static unsigned toCanvasColor(double red, double green, double blue);
 
 private:
+    // Takes the pixels from `left`, `top` to `right`, `bottom` (all inside) into the measured box.
+    void cover(long long left, long long top, long long right, long long bottom);
+
     int penWidth = 1;
+    bool measuring = false;
+    std::optional<RectD> measured;
 };

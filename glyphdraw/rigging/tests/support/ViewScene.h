@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -57,6 +58,55 @@ public:
     }
 
     TColor pixel(int x, int y) const { return glyph_test::pixelColour(*context.bitmap, x, y); }
+
+    // The box of the pixels the view paints (texts by their cell) where it is placed now.
+    ShapeBase::RectD paintedBox(ShapeBase& view)
+    {
+        context.startMeasuring();
+        view.draw();
+        return context.stopMeasuring();
+    }
+
+    // The same with the view's origin at (x, y) and d pixels a metre, y up; its placement is put back.
+    ShapeBase::RectD paintedBoxAt(ShapeBase& view, double x, double y, double d)
+    {
+        const double keptX = view.getX(), keptY = view.getY();
+        double keptSx = 0, keptSy = 0;
+        view.getScaling(keptSx, keptSy);
+        view.setX(x);
+        view.setY(y);
+        view.setScaling(d, -d);
+        const ShapeBase::RectD box = paintedBox(view);
+        view.setX(keptX);
+        view.setY(keptY);
+        view.setScaling(keptSx, keptSy);
+        return box;
+    }
+
+    // Whether a box of pixels keeps off the bitmap's edges by the 2 pixels of a page's frame.
+    bool clearOfEdges(const ShapeBase::RectD& box) const
+    {
+        return box.minX >= 2 && box.minY >= 2 && box.maxX <= context.bitmap->Width() - 2 &&
+               box.maxY <= context.bitmap->Height() - 2;
+    }
+
+    // Every polygon, circle and text the calls paint lies inside the bitmap and clear of its edges.
+    void expectClearOfEdges(const std::vector<CanvasOp>& ops) const
+    {
+        const int w = context.bitmap->Width(), h = context.bitmap->Height();
+        for (const CanvasOp& op : ops) {
+            if (op.kind != CanvasOp::Polygon && op.kind != CanvasOp::Ellipse && op.kind != CanvasOp::TextOut)
+                continue;
+            std::vector<TPoint> corners = op.points;
+            if (op.kind == CanvasOp::TextOut)
+                corners.push_back(TPoint(op.points[0].X + context.bitmap->Canvas->TextWidth(op.text),
+                                         op.points[0].Y + context.bitmap->Canvas->TextHeight(op.text)));
+            const bool inside = std::all_of(corners.begin(), corners.end(), [&](const TPoint& p) {
+                return p.X >= 2 && p.X <= w - 2 && p.Y >= 2 && p.Y <= h - 2;
+            });
+            EXPECT_TRUE(inside) << "on the " << w << "x" << h << " bitmap: " << describe(op);
+        }
+    }
 
     ShapeBase::Context context;
 

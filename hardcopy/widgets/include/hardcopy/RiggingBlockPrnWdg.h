@@ -24,9 +24,11 @@ protected:
     explicit RiggingBlockPrnWdg(const Type& type) : type(type) {}
 
     // The rigging blocks' layout: title and labels near the left edge, values from the width of
-    // `labelColumn`, rows one line of the block font apart; as wide as `widestLine` and `lines`
-    // rows high. Nothing without a target.
-    void measureFramedRows(const char* labelColumn, const char* widestLine, double lines);
+    // `labelColumn`, rows one line of the block font apart; as wide as `widestLine`, or as the
+    // value column and the widest of `values` with a space after it where that is wider, and
+    // `lines` rows high. Nothing without a target.
+    void measureFramedRows(const char* labelColumn, const char* widestLine, double lines,
+                           const std::vector<std::string>& values = {});
     // Prints the title and the rows, then the frame.
     void drawFramedRows(const char* titleText, std::vector<PrintingWdgBase::WdgVar> blockRows);
 

@@ -64,6 +64,13 @@ void SimpleAudAreaPrnWdg::measure()
         return;
     const TCanvas* canvas = targetBitmap->Canvas;
     layOutRows(*canvas, " PlRotation:  ", " PlRotation:  105 ");
+    titleX = frameGap(*canvas);
+    // "Ear height:" is as wide as the value column's sample: its value would touch it. The values
+    // move right by the gap, which the sample's blank after them leaves room for.
+    int widest = 0;
+    for (const char* label : {lengthText, widthText, heightText, rotationText, distText, elevText, earHeightText})
+        widest = std::max(widest, canvas->TextWidth(label));
+    valueX = std::max(valueX, labelX + widest + frameGap(*canvas));
     const int line = rowHeight;
     width = canvas->TextWidth(" PlRotation:  105.00 ");
     height = (hardcopy::projectIs2D() ? 8 : 11) * line;
@@ -83,6 +90,9 @@ void SimpleAudAreaPrnWdg::draw()
         rows = {{name, ""},          {lengthText, length}, {heightText, areaHeight},
                 {widthText, areaWidth}, {rotationText, rotation}, {xText, x},
                 {yText, y},          {zText, z},           {earHeightText, earHeight}};
+    // A long area name is cut at the frame of a narrow cell.
+    if (targetBitmap != nullptr)
+        fitRowsToWidth(*targetBitmap->Canvas);
     PrintingWdgBase::draw();
     drawFrame();
 }
@@ -117,6 +127,7 @@ void ComplexAudAreaPrnWdg::measure()
         return;
     const TCanvas* canvas = targetBitmap->Canvas;
     layOutRows(*canvas, " PlEar height: ", " PlLength: 105 ");
+    titleX = frameGap(*canvas);
     const int line = rowHeight;
     width = canvas->TextWidth(" 999.000999.000999.00000");
     height = static_cast<int>(std::trunc(14.2 * line));
@@ -131,6 +142,8 @@ void ComplexAudAreaPrnWdg::draw()
         return;
     title = planeTitle(areaIndex);
     rows = {{name, ""}, {SimpleAudAreaPrnWdg::earHeightText, earHeight}};
+    if (targetBitmap != nullptr)
+        fitRowsToWidth(*targetBitmap->Canvas);
     PrintingWdgBase::draw();
     drawFrame();
     drawTable();

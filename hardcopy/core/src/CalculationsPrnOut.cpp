@@ -65,13 +65,20 @@ void VenuePrnOutP::drawBand()
     d = std::max(d, speakerWdg.getHeight());
     meteoDataWdg.setBoMeteoData(&venue->meteoData);
     meteoDataWdg.measure();
-    d = std::max(d, meteoDataWdg.getHeight());
+    const int meteoRowsHeight = meteoDataWdg.getHeight();
+    d = std::max(d, meteoRowsHeight);
     measUnitWdg.setBoVenue(venue);
     measUnitWdg.measure();
     d = std::max(d, measUnitWdg.getHeight());
     splDistWdg.setBoSplDistributions(venue->splDistributions);
     splDistWdg.measure();
     d = std::max(d, splDistWdg.getHeight());
+    // A speaker block widened for a long name still leaves the meteorological block its room
+    // before the SPL block.
+    const int speakerRoom =
+        pageWidth - splDistWdg.getWidth() - meteoDataWdg.getWidth() - 3 * audAreaWdgs[0].getWidth();
+    if (speakerRoom > 0 && speakerWdg.getWidth() > speakerRoom)
+        speakerWdg.setWidth(speakerRoom);
 
     const int header = border.getHeaderHeight();
     venueWdg.setWidth(pageWidth - 2);
@@ -97,8 +104,15 @@ void VenuePrnOutP::drawBand()
     meteoDataWdg.setLeft(x0 + speakerWdg.getWidth());
     meteoDataWdg.setHeight(d);
     meteoDataWdg.draw();
-    measUnitWdg.setTop(static_cast<int>(pageHeight - 1.5 * measUnitWdg.getHeight()));
-    measUnitWdg.setLeft(x0 + speakerWdg.getWidth() + meteoDataWdg.getWidth());
+    const int unitsTop = static_cast<int>(pageHeight - 1.5 * measUnitWdg.getHeight());
+    int unitsLeft = x0 + speakerWdg.getWidth() + meteoDataWdg.getWidth();
+    // On a page too narrow for the band the units block would run into the SPL block; it then
+    // stands in the foot of the meteorological block, below that block's rows.
+    const bool crowded = unitsLeft + measUnitWdg.getWidth() > pageWidth - splDistWdg.getWidth();
+    if (crowded && measUnitWdg.getWidth() <= meteoDataWdg.getWidth() && bandTop + meteoRowsHeight <= unitsTop)
+        unitsLeft = x0 + speakerWdg.getWidth();
+    measUnitWdg.setTop(unitsTop);
+    measUnitWdg.setLeft(unitsLeft);
     measUnitWdg.draw();
     splDistWdg.setTop(bandTop);
     splDistWdg.setLeft(pageWidth - splDistWdg.getWidth());

@@ -1,6 +1,9 @@
 #include <hardcopy/PrintingWdgBase.h>
 
 #include <canvas/TBitmap.h>
+#include <canvas/TextFit.h>
+
+#include <algorithm>
 
 PrintingWdgBase::PrintingWdgBase() = default;
 
@@ -71,6 +74,36 @@ void PrintingWdgBase::layOutRows(const TCanvas& canvas, const std::string& value
     labelX = canvas.TextWidth("Pl");
     valueX = canvas.TextWidth(valueColumn);
     rowHeight = canvas.TextHeight(lineSample);
+}
+
+int PrintingWdgBase::frameGap(const TCanvas& canvas)
+{
+    return std::max(2, canvas.TextWidth(" ") / 2);
+}
+
+void PrintingWdgBase::fitRowsToWidth(const TCanvas& canvas)
+{
+    const int right = width - frameGap(canvas);
+    title = fittedText(canvas, title, right - titleX);
+    for (WdgVar& row : rows) {
+        if (row.value.empty())
+            row.label = fittedText(canvas, row.label, right - labelX);
+        else
+            row.value = fittedText(canvas, row.value, right - valueX);
+    }
+}
+
+int PrintingWdgBase::widthFor(const TCanvas& canvas, const std::string& blockTitle,
+                              const std::vector<WdgVar>& blockRows) const
+{
+    int right = blockTitle.empty() ? 0 : titleX + canvas.TextWidth(blockTitle);
+    for (const WdgVar& row : blockRows) {
+        if (!row.label.empty())
+            right = std::max(right, labelX + canvas.TextWidth(row.label));
+        if (!row.value.empty())
+            right = std::max(right, valueX + canvas.TextWidth(row.value));
+    }
+    return right + frameGap(canvas);
 }
 
 void PrintingWdgBase::drawFrame()

@@ -97,7 +97,9 @@ void SfrLegendPlotPrnWdg::draw()
         rows = {{xText, xCoord}, {yText, yCoord}, {zText, zCoord}};
     TCanvas* canvas = targetBitmap->Canvas;
     canvas->Brush->Color = colour;
-    canvas->Ellipse(xWdg2Canv(2), yWdg2Canv(2), xWdg2Canv(rowHeight + 1), yWdg2Canv(rowHeight + 1));
+    // The marker stands on the legend's top line: the dot keeps clear of it.
+    const int gap = frameGap(*canvas);
+    canvas->Ellipse(xWdg2Canv(2), yWdg2Canv(gap), xWdg2Canv(rowHeight + 1), yWdg2Canv(gap + rowHeight - 1));
     canvas->Brush->Color = clWhite;
     PrintingWdgBase::draw();
 }
@@ -139,8 +141,9 @@ void SfrLegendPrnWdg::measure()
         return;
     const TCanvas* canvas = targetBitmap->Canvas;
     firstRowY = 2;
-    titleX = 2;
-    labelX = 2;
+    // The legend's first column stands by its frame, which is the page's left edge.
+    titleX = frameGap(*canvas);
+    labelX = frameGap(*canvas);
     valueX = canvas->TextWidth(" Smoothing: ");
     rowHeight = canvas->TextHeight(" Smoothing: ");
     width = canvas->TextWidth(" Input level: -20.7 dBu 0");

@@ -56,7 +56,7 @@ void MeteoDataPrnWdg::setBoMeteoData(MeteoData* m)
 void MeteoDataPrnWdg::measure()
 {
     TCanvas* c = targetBitmap->Canvas;
-    titleX = 2;
+    titleX = frameGap(*c);
     firstRowY = 2;
     labelX = c->TextWidth("Pl");
     valueX = c->TextWidth(" PlRelative humidity: ");
@@ -87,7 +87,8 @@ void MeasUnitPrnWdg::setBoVenue(Venue*) { siUnits = SiToImperialConst::siUnits; 
 void MeasUnitPrnWdg::measure()
 {
     TCanvas* c = targetBitmap->Canvas;
-    titleX = 2;
+    // Unframed, but it stands against its neighbour's frame.
+    titleX = frameGap(*c);
     firstRowY = 2;
     labelX = c->TextWidth("Pl");
     valueX = c->TextWidth("  ");
@@ -133,7 +134,7 @@ void SplDistPrnWdg::setBoSplDistributions(SplDistributions* d)
 void SplDistPrnWdg::measure()
 {
     TCanvas* c = targetBitmap->Canvas;
-    titleX = 2;
+    titleX = frameGap(*c);
     firstRowY = 2;
     labelX = c->TextWidth("Pl");
     valueX = c->TextWidth(" PlSmoothing: ");

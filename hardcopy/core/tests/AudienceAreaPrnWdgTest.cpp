@@ -105,13 +105,17 @@ TEST_P(RectangleBlock, PrintsTheRowsOfTheProjectKind)
     EXPECT_EQ(wdg.getWidth(), tw(" PlRotation:  105.00 "));
     const std::vector<Written> texts = textsOf(ops);
     ASSERT_EQ(texts.size(), expected.size());
-    EXPECT_EQ(texts[0].x, 42);
+    // The title stands clear of the frame, and the values clear of "Ear height:", which is as
+    // wide as the value column's sample.
+    EXPECT_EQ(texts[0].x, 40 + gap());
     EXPECT_EQ(texts[0].y, 302);
+    const int valueX = std::max(tw(" PlRotation:  "), tw("Pl") + tw("Ear height:") + gap());
     for (std::size_t row = 0; 1 + 2 * row + 1 < texts.size(); ++row) {
         const Written& label = texts[1 + 2 * row];
         const Written& value = texts[2 + 2 * row];
         EXPECT_EQ(label.x, 40 + tw("Pl")) << label.text;
-        EXPECT_EQ(value.x, 40 + tw(" PlRotation:  ")) << label.text;
+        EXPECT_EQ(value.x, 40 + valueX) << label.text;
+        EXPECT_GE(value.x, label.x + tw(label.text) + gap()) << label.text;
         EXPECT_EQ(label.y, 302 + static_cast<int>(row + 1) * line) << label.text;
         EXPECT_EQ(value.y, label.y) << label.text;
     }

@@ -6,6 +6,8 @@
 #include "../../../modelcore/core/tests/support/VenueFixture.h"
 #include "Support.h"
 
+#include <hardcopy/PrintingWdgBase.h>
+
 #include <canvas/CanvasOp.h>
 #include <canvas/TBitmap.h>
 
@@ -65,6 +67,8 @@ public:
 
     int tw(const std::string& s) { return page.Canvas->TextWidth(s); }
     int th(const std::string& s) { return page.Canvas->TextHeight(s); }
+    // The room a framed block keeps inside its frame, on the page's canvas.
+    int gap() { return PrintingWdgBase::frameGap(*page.Canvas); }
 
     TBitmap page;
 };

@@ -17,6 +17,7 @@
 #include <chartgen/SpotFreqResponseGraph.h>
 #include <printer/PrintJobs.h>
 
+#include <canvas/CanvasLog.h>
 #include <canvas/TBitmap.h>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -372,12 +374,56 @@ TEST_F(CalcPrintOut, BandOfA2DProject)
     const int x0 = 3 * area.first;
     EXPECT_EQ(placeOf(*block), (Place{x0, pageHeight - d}));
     EXPECT_EQ(placeOf(page.meteoDataWdg), (Place{x0 + spk.first, pageHeight - d}));
-    EXPECT_EQ(placeOf(page.measUnitWdg),
-              (Place{x0 + spk.first + meteo.first, static_cast<int>(pageHeight - 1.5 * units.second)}));
+    // This page is too narrow for the units block between the meteorological and the SPL block:
+    // it stands in the foot of the meteorological block (the next test has both cases).
+    ASSERT_GT(x0 + spk.first + meteo.first + units.first, pageWidth - spl.first);
+    EXPECT_EQ(placeOf(page.measUnitWdg), (Place{x0 + spk.first, static_cast<int>(pageHeight - 1.5 * units.second)}));
     EXPECT_EQ(page.measUnitWdg.getHeight(), units.second);
     EXPECT_EQ(placeOf(page.splDistWdg), (Place{pageWidth - spl.first, pageHeight - d}));
     EXPECT_EQ(page.splDistWdg.getHeight(), d);
     EXPECT_NE(std::find(words.begin(), words.end(), "Venue: "), words.end());
+}
+
+// The units block stands beside the meteorological block where the band has room for it; on a
+// narrower page, where it would run into the SPL block, it stands in the foot of the
+// meteorological block, and no text of the band meets another or a frame.
+TEST_F(CalcPrintOut, UnitsBlockNeverRunsIntoTheSplBlock)
+{
+    struct Case {
+        const char* name;
+        int pageWidth;
+        bool beside;
+    };
+    for (const Case& c : {Case{"room in the band", 1800, true}, Case{"crowded band", 1200, false}}) {
+        SCOPED_TRACE(c.name);
+        pageWidth = c.pageWidth;
+        if (venue->speakers->size() == 0) {
+            groups(1);
+            floors(3);
+        }
+        const auto area = measured<AudienceAreaPrnWdg>([](AudienceAreaPrnWdg&) {});
+        const auto spk = measured<SpeakerPrnWdg>([](SpeakerPrnWdg& w) { w.setBoSpeakerGroup(venue->speakers->selected); });
+        const auto meteo = measured<MeteoDataPrnWdg>([](MeteoDataPrnWdg& w) { w.setBoMeteoData(&venue->meteoData); });
+        const auto units = measured<MeasUnitPrnWdg>([](MeasUnitPrnWdg& w) { w.setBoVenue(venue); });
+        const auto spl = measured<SplDistPrnWdg>([](SplDistPrnWdg& w) { w.setBoSplDistributions(venue->splDistributions); });
+        const int besideMeteo = 3 * area.first + spk.first + meteo.first;
+        ASSERT_EQ(besideMeteo + units.first <= pageWidth - spl.first, c.beside);
+
+        CanvasLogging logging;
+        CalculationsPrnOut out;
+        out.drawPages();
+        VenuePrnOutP& page = out.venuePage;
+        EXPECT_EQ(placeOf(page.measUnitWdg).left, c.beside ? besideMeteo : 3 * area.first + spk.first);
+        EXPECT_EQ(placeOf(page.measUnitWdg).top, static_cast<int>(pageHeight - 1.5 * units.second));
+        int pages = 0;
+        for (const std::shared_ptr<const CanvasLog>& log : logging.logs()) {
+            if (log->width == pageWidth && log->height == pageHeight) {
+                ++pages;
+                EXPECT_EQ(textLayoutFaults(*log), std::vector<std::string>{});
+            }
+        }
+        EXPECT_GE(pages, 1);
+    }
 }
 
 // 3D: the venue drawing left of a column as wide as its widest block: the selected area, the group

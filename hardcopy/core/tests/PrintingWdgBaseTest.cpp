@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     }
     void setTitle(const std::string& text) { title = text; }
     void addRow(const std::string& label, const std::string& value) { rows.push_back({label, value}); }
+    using PrintingWdgBase::fitRowsToWidth;
+    using PrintingWdgBase::widthFor;
 };
 
 struct Text {
@@ -136,6 +139,60 @@ TEST(PrintingWdgBase, PlacesTitleRowsAndFrameInPageCoordinates)
         widget.targetBitmap = &drawn;
         c.arrange(widget);
         c.check(widget, drawn, expected);
+    }
+}
+
+// A block narrower than its texts wrote them over its frame into the next cell: fitted to its
+// width, every text that would come nearer the right frame than the gap is cut with an ellipsis,
+// a label beside a value is left to the value column, and the width a block needs to hold its
+// texts whole is the one at which nothing is cut.
+TEST(PrintingWdgBase, TextsAreCutClearOfTheRightFrame)
+{
+    TBitmap page;
+    makeWhitePage(page, 800, 200);
+    const TCanvas& c = *page.Canvas;
+    const int gap = PrintingWdgBase::frameGap(c);
+    EXPECT_GE(gap, 2);
+    EXPECT_EQ(gap, std::max(2, c.TextWidth(" ") / 2));
+    const std::string title = "A block title that is long";
+    const std::string name = "Left hang, upstage of the truss";
+    const std::string label = "Input level:";
+    const std::string value = "-105.000 dBu";
+    auto arranged = [&](LaidOutWdg& w, int width) {
+        w.layOut(2, gap, c.TextWidth("Pl"), c.TextWidth(" PlZ position:  "), 20);
+        w.setTitle(title);
+        w.addRow(name, "");
+        w.addRow(label, value);
+        w.setWidth(width);
+    };
+    LaidOutWdg probe;
+    arranged(probe, 0);
+    const std::vector<PrintingWdgBase::WdgVar> rows = {{name, ""}, {label, value}};
+    const int whole = probe.widthFor(c, title, rows);
+    EXPECT_EQ(whole, std::max({gap + c.TextWidth(title), c.TextWidth("Pl") + c.TextWidth(name),
+                               c.TextWidth("Pl") + c.TextWidth(label), c.TextWidth(" PlZ position:  ") + c.TextWidth(value)}) +
+                         gap);
+
+    struct Case {
+        const char* name;
+        int width;
+        bool cut;
+    };
+    for (const Case& k : {Case{"as wide as it needs", whole, false}, Case{"a pixel narrower", whole - 1, true},
+                          Case{"a narrow cell", c.TextWidth(" PlZ position:  ") + c.TextWidth("-1.0") + gap, true}}) {
+        SCOPED_TRACE(k.name);
+        LaidOutWdg w;
+        arranged(w, k.width);
+        w.fitRowsToWidth(c);
+        const std::vector<std::string> texts = {w.printedTitle(), w.printedRows()[0].label, w.printedRows()[1].value};
+        const std::vector<int> columns = {gap, c.TextWidth("Pl"), c.TextWidth(" PlZ position:  ")};
+        bool anyCut = false;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_LE(columns[i] + c.TextWidth(texts[i]), k.width - gap) << texts[i];
+            anyCut = anyCut || texts[i].find("\xE2\x80\xA6") != std::string::npos;
+        }
+        EXPECT_EQ(anyCut, k.cut);
+        EXPECT_EQ(w.printedRows()[1].label, label) << "a label beside a value stays whole";
     }
 }
 

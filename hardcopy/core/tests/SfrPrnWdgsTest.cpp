@@ -95,8 +95,9 @@ TEST_P(LegendMarkers, OneMarkerPerEnabledPointInThePointsColour)
         const int left = wi + 2 + static_cast<int>(k) * d;
         EXPECT_EQ(legend.markers()[k].getColor(), GraphsColorTable[i]) << "marker " << k;
         EXPECT_EQ(dots[k].brushColor, GraphsColorTable[i]) << "marker " << k;
-        EXPECT_EQ(dots[k].points[0], (TPoint{left + 2, top + 2})) << "marker " << k;
-        EXPECT_EQ(dots[k].points[1], (TPoint{left + line + 1, top + line + 1})) << "marker " << k;
+        // One row high, clear of the legend's top line.
+        EXPECT_EQ(dots[k].points[0], (TPoint{left + 2, top + gap()})) << "marker " << k;
+        EXPECT_EQ(dots[k].points[1], (TPoint{left + line + 1, top + gap() + line - 1})) << "marker " << k;
     }
     // The markers' coordinates, after the legend's own two rows: X and Z of each point (2D).
     std::vector<std::string> expected = {"Smoothing:", SmoothingTable[response().getSmoothing()].label, "Input level:",
@@ -131,9 +132,10 @@ TEST_F(SfrBlocks, LegendRowsFollowTheProjectKind)
                                                            dist(12.0), "Z:", dist(1.4)}));
         const std::vector<Written> texts = textsOf(ops);
         const int top = page.Height() - legend.getHeight();
-        EXPECT_EQ(texts[0], (Written{2, top + 2, "Smoothing:"}));
+        // The labels keep clear of the frame on the page's left edge.
+        EXPECT_EQ(texts[0], (Written{gap(), top + 2, "Smoothing:"}));
         EXPECT_EQ(texts[1].x, tw(" Smoothing: "));
-        EXPECT_EQ(texts[2], (Written{2, top + 2 + th(" Smoothing: "), "Input level:"}));
+        EXPECT_EQ(texts[2], (Written{gap(), top + 2 + th(" Smoothing: "), "Input level:"}));
         EXPECT_EQ(legend.getHeight(), 4 * th(" Smoothing: 1/12 oct. "));
         EXPECT_TRUE(hasFrame(ops, 0, top, page.Width(), legend.getHeight()));
         // The marker's rows stand right of its dot, one row high.

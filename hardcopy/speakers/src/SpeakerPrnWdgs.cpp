@@ -12,6 +12,7 @@
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Venue.h>
 
+#include <algorithm>
 #include <sstream>
 
 struct SpeakerBlockType {
@@ -97,12 +98,17 @@ void SpeakerBlockPrnWdg::setBoSpeakerGroup(SpeakerGroup* group)
 void SpeakerBlockPrnWdg::measure()
 {
     TCanvas* c = targetBitmap->Canvas;
-    titleX = 2;
+    titleX = frameGap(*c);
     firstRowY = 2;
     labelX = c->TextWidth("Pl");
     valueX = c->TextWidth(" PlZ position:  ");
     rowHeight = c->TextHeight(" PlZ position: ");
     width = c->TextWidth(type.widthString);
+    // A name longer than the sample widens the group's own block so that it stands whole, up to a
+    // third of the page; a page cell of fixed width cuts it instead.
+    const int needed = widthFor(*c, type.title, blockRows(in2D()));
+    if (needed > width)
+        width = std::max(width, std::min(needed, targetBitmap->Width() / 3));
     height = static_cast<int>(c->TextHeight(" PlZ position: 105.22 ") * (in2D() ? 11.2 : 14.2));
     if (showSplayAngles) {
         splayList.targetBitmap = targetBitmap;
@@ -111,10 +117,8 @@ void SpeakerBlockPrnWdg::measure()
     }
 }
 
-void SpeakerBlockPrnWdg::draw()
+std::vector<PrintingWdgBase::WdgVar> SpeakerBlockPrnWdg::blockRows(bool twoD) const
 {
-    const bool twoD = in2D();
-    title = type.title;
     std::vector<WdgVar> filled;
     if (!twoD)
         filled.push_back({nameText, ""});
@@ -133,9 +137,20 @@ void SpeakerBlockPrnWdg::draw()
     filled.push_back({"Patch conf.:", ""});
     filled.push_back({patchConfText, ""});
     filled.push_back({"Input level:", inputLevelText + " dBu"});
+    return filled;
+}
+
+void SpeakerBlockPrnWdg::draw()
+{
+    const bool twoD = in2D();
+    title = type.title;
+    std::vector<WdgVar> filled = blockRows(twoD);
     // Empty lines up to the block's fixed count, which print nothing.
     filled.resize(twoD ? 12 : 15);
     rows = std::move(filled);
+    // A page cell narrower than a long name or configuration name cuts it at the frame.
+    if (targetBitmap != nullptr)
+        fitRowsToWidth(*targetBitmap->Canvas);
     PrintingWdgBase::draw();
     drawFrame();
     if (showSplayAngles && targetBitmap != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "support/GroupVenue.h"
 
+#include <canvas/CanvasLog.h>
 #include <canvas/TBitmap.h>
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/GroundStack.h>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -132,18 +134,29 @@ TEST_F(SpeakerBlock, BlocksPrintTheirRowsAndPlaceTheList)
             w->setBoSpeakerGroup(array);
             EXPECT_EQ(w->list().rowsNo, n) << "bound without the flag";
 
+            // A page as wide as a printed one, where a block may widen for its names.
             TBitmap page;
-            makeWhitePage(page, 900, 1400);
+            makeWhitePage(page, 2400, 1400);
             w->targetBitmap = &page;
             w->measure();
             const int th = page.Canvas->TextHeight(" PlZ position: 105.22 ");
             const int h = page.Canvas->TextHeight(" PlZ position: 105 ");
             EXPECT_EQ(w->getHeight(), static_cast<int>(th * mode.lines));
-            EXPECT_EQ(w->getWidth(), page.Canvas->TextWidth(c.widthString));
             w->setLeft(20);
             w->setTop(30);
             w->draw();
             EXPECT_EQ(w->printedTitle(), c.title);
+            // As wide as the class's sample, or as its widest text where a name needs more, so that
+            // every text stands whole inside the frame.
+            int rightmost = 0;
+            for (const PrintingWdgBase::WdgVar& row : w->printedRows()) {
+                rightmost = std::max(rightmost, page.Canvas->TextWidth("Pl") + page.Canvas->TextWidth(row.label));
+                if (!row.value.empty())
+                    rightmost = std::max(rightmost, page.Canvas->TextWidth(" PlZ position:  ") +
+                                                        page.Canvas->TextWidth(row.value));
+            }
+            EXPECT_EQ(w->getWidth(), std::max(page.Canvas->TextWidth(c.widthString),
+                                              rightmost + PrintingWdgBase::frameGap(*page.Canvas)));
             std::vector<std::string> expected;
             if (mode.threeD)
                 expected.push_back(array->getName());
@@ -255,6 +268,68 @@ TEST_F(SpeakerBlock, DesignModeNamesManualAndAutomatic)
         w.draw();
         EXPECT_EQ(w.printedRows()[0].label, manual ? "Manual design" : "Auto design.");
     }
+}
+
+// The object-list pages give every block a cell as wide as a short configuration name: a longer
+// group or configuration name ran into the next cell. In such a cell it is cut with an ellipsis
+// inside the frame, and nothing of the block meets the frame or another text; the group's own
+// block, as wide as it measures itself, holds the names whole.
+TEST_F(SpeakerBlock, LongNamesAreCutInACellAndWholeInTheirOwnBlock)
+{
+    use3D();
+    SpeakerGroup* group = add("Q4NBDMixedSpeakerArray");
+    ASSERT_NE(group, nullptr);
+    const std::string name = "Left hang, upstage of the lighting truss";
+    group->setName(name);
+    const std::string confName = group->patchConf->getPtchConfName();
+    TBitmap page;
+    makeWhitePage(page, 2400, 1400);
+    TCanvas& c = *page.Canvas;
+    const int gap = PrintingWdgBase::frameGap(c);
+    const int cell = c.TextWidth(" Pl  16Q4N HFNORMAL ");
+    ASSERT_GT(c.TextWidth("Pl") + c.TextWidth(name), cell);
+
+    Q4NBDMixedArrayPrnWdg own;
+    own.showSplayAngles = true;
+    own.setBoSpeakerGroup(group);
+    own.targetBitmap = &page;
+    own.measure();
+    own.setLeft(10);
+    own.setTop(10);
+    own.draw();
+    EXPECT_EQ(own.printedRows()[0].label, name);
+    EXPECT_EQ(own.printedRows()[11].label, confName);
+    EXPECT_GE(own.getWidth(), c.TextWidth("Pl") + c.TextWidth(name) + gap);
+
+    CanvasLogging logging;
+    Q4NBDMixedArrayPrnWdg inCell;
+    inCell.showSplayAngles = true;
+    inCell.setBoSpeakerGroup(group);
+    inCell.targetBitmap = &page;
+    inCell.measure();
+    inCell.setLeft(10);
+    inCell.setTop(10);
+    inCell.setWidth(cell);
+    inCell.draw();
+    const std::string cut = inCell.printedRows()[0].label;
+    const std::string ellipsis = "\xE2\x80\xA6";
+    ASSERT_GT(cut.size(), ellipsis.size());
+    EXPECT_EQ(cut.substr(cut.size() - ellipsis.size()), ellipsis);
+    EXPECT_EQ(name.rfind(cut.substr(0, cut.size() - ellipsis.size()), 0), 0u) << cut;
+    for (const PrintingWdgBase::WdgVar& row : inCell.printedRows()) {
+        EXPECT_LE(c.TextWidth("Pl") + c.TextWidth(row.label), cell - gap) << row.label;
+        if (!row.value.empty()) {
+            EXPECT_LE(c.TextWidth(" PlZ position:  ") + c.TextWidth(row.value), cell - gap) << row.value;
+        }
+    }
+    int pages = 0;
+    for (const std::shared_ptr<const CanvasLog>& log : logging.logs()) {
+        if (log->width == page.Width() && log->height == page.Height()) {
+            ++pages;
+            EXPECT_EQ(textLayoutFaults(*log), std::vector<std::string>{});
+        }
+    }
+    EXPECT_EQ(pages, 1);
 }
 
 // The block's sizes in page pixels for known text heights, the line fractions truncated and the

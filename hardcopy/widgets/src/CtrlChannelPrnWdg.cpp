@@ -73,6 +73,7 @@ void CtrlChannelPrnWdg::measure()
         return;
     TCanvas* canvas = targetBitmap->Canvas;
     layOutRows(*canvas, "PlGain tirm: ", " PlGain tirm: -30 ");
+    titleX = frameGap(*canvas);
     int w = canvas->TextWidth(" PlGain tirm: -30.00");
     height = 5 * rowHeight;
     for (CtrlPSFilterPrnWdg& filter : filterWdgs) {
@@ -110,8 +111,10 @@ void CtrlChannelPrnWdg::draw()
         y += filter.getHeight();
     }
 
+    // The disc keeps clear of the frame, whose right line the next channel's title stands by.
     const int h = rowHeight;
-    const TRect disc(xWdg2Canv(width - h) - 2, yWdg2Canv(2), xWdg2Canv(width) - 2, yWdg2Canv(h) + 2);
+    const int gap = frameGap(*canvas);
+    const TRect disc(xWdg2Canv(width - gap - h), yWdg2Canv(gap), xWdg2Canv(width - gap), yWdg2Canv(gap + h));
     const TColor pen = canvas->Pen->Color;
     const TColor brush = canvas->Brush->Color;
     canvas->Pen->Color = clWhite;

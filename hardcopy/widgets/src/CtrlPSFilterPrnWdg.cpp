@@ -63,6 +63,7 @@ void CtrlPSFilterPrnWdg::measure()
         return;
     TCanvas* canvas = targetBitmap->Canvas;
     layOutRows(*canvas, " PlFreq: ", " PlFrq: 105 ");
+    titleX = frameGap(*canvas);
     width = canvas->TextWidth(" PQS or Shelf  3  ");
     height = canvas->TextHeight(" PQS or Shelf 3 ") * 6;
 }

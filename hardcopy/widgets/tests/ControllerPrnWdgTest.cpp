@@ -4,8 +4,12 @@
 #include "../../core/tests/Support.h"
 #include "ControllerFixture.h"
 
+#include <canvas/CanvasLog.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -69,12 +73,15 @@ TEST(ControllerPrnWdg, LaysOutTitleAndSixChannels)
             channelTitles.push_back(op.points[0]);
     ASSERT_EQ(channelTitles.size(), 6u);
     for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ(channelTitles[k - 1], TPoint(10 + (k - 1) * probe.getWidth() + 2, 50 + h + 4 + 2)) << k;
+        EXPECT_EQ(channelTitles[k - 1],
+                  TPoint(10 + (k - 1) * probe.getWidth() + PrintingWdgBase::frameGap(*canvas), 50 + h + 4 + 2))
+            << k;
     // The channels are numbered 1 to 6 from the left and show the bound controller's gains.
     int found = 0;
     for (const CanvasOp& op : texts)
         for (int k = 1; k <= 6; ++k)
-            if (op.text == "Channel " + std::to_string(k) && op.points[0].X == 12 + (k - 1) * probe.getWidth())
+            if (op.text == "Channel " + std::to_string(k) &&
+                op.points[0].X == 10 + PrintingWdgBase::frameGap(*canvas) + (k - 1) * probe.getWidth())
                 ++found;
     EXPECT_EQ(found, 6);
 
@@ -82,6 +89,72 @@ TEST(ControllerPrnWdg, LaysOutTitleAndSixChannels)
     wdg.setControllerNo(3);
     wdg.draw();
     EXPECT_EQ(wdg.title, "Controller 3");
+}
+
+// How far `box` stands from the frame lines of `log` that run beside it: vertical lines over its
+// rows, horizontal ones over its columns; negative when one crosses it.
+int clearanceFromLines(const CanvasLog& log, const TRect& box)
+{
+    int nearest = 1 << 20;
+    for (const LoggedOp& l : log.ops) {
+        if (l.op.kind != CanvasOp::LineTo)
+            continue;
+        const TPoint a = l.op.points[0], b = l.op.points[1];
+        if (a.X == b.X && std::max(a.Y, b.Y) >= box.Top && std::min(a.Y, b.Y) <= box.Bottom)
+            nearest = std::min(nearest, a.X < box.Left ? box.Left - a.X : a.X > box.Right ? a.X - box.Right : -1);
+        else if (a.Y == b.Y && std::max(a.X, b.X) >= box.Left && std::min(a.X, b.X) <= box.Right)
+            nearest = std::min(nearest, a.Y < box.Top ? box.Top - a.Y : a.Y > box.Bottom ? a.Y - box.Bottom : -1);
+    }
+    return nearest;
+}
+
+// The titles of the channel and filter blocks stood two pixels inside their frames, their ink on
+// the line, and each channel's disc two pixels from the line beside the next channel's title: on
+// a printed controller block every text and every disc keeps at least the frame gap from the
+// frame lines beside it, and no disc comes nearer a text.
+TEST(ControllerPrnWdg, TitlesAndDiscsKeepClearOfTheFrames)
+{
+    WiredPatchConf conf(2);
+    conf.className = "Q4NCArrayPatchConf";
+    // Every channel feeds one section, so that every disc is coloured.
+    for (int k = 0; k < 6; ++k)
+        conf.feed(k / 3, k % 3, 0, k);
+    TBitmap page;
+    makeWhitePage(page, 2400, 1800);
+    const int gap = PrintingWdgBase::frameGap(*page.Canvas);
+    CanvasLogging logging;
+    ControllerPrnWdg wdg;
+    wdg.targetBitmap = &page;
+    wdg.setBoController(conf.controllers[0]);
+    wdg.measure();
+    ASSERT_LT(wdg.getWidth() + 20, page.Width());
+    wdg.setTop(30);
+    wdg.setLeft(10);
+    wdg.setControllerNo(1);
+    wdg.draw();
+
+    std::shared_ptr<const CanvasLog> log;
+    for (const std::shared_ptr<const CanvasLog>& l : logging.logs())
+        if (l->width == page.Width() && l->height == page.Height())
+            log = l;
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(textLayoutFaults(*log), std::vector<std::string>{});
+    std::vector<TRect> inks, discs;
+    for (const LoggedOp& l : log->ops) {
+        if (l.op.kind == CanvasOp::TextOut && l.ink.Right > l.ink.Left) {
+            inks.push_back(l.ink);
+            EXPECT_GE(clearanceFromLines(*log, l.ink), gap) << l.op.text;
+        } else if (l.op.kind == CanvasOp::Ellipse) {
+            const TRect disc(l.op.points[0], l.op.points[1]);
+            discs.push_back(disc);
+            EXPECT_GE(clearanceFromLines(*log, disc), gap) << "disc at " << disc.Left << "," << disc.Top;
+        }
+    }
+    ASSERT_EQ(discs.size(), 6u);
+    for (const TRect& disc : discs)
+        for (const TRect& ink : inks)
+            EXPECT_GE(std::max({disc.Left - ink.Right, ink.Left - disc.Right, disc.Top - ink.Bottom, ink.Top - disc.Bottom}),
+                      gap);
 }
 
 // The dispatcher makes the block of the configuration's class and forwards to it; the four

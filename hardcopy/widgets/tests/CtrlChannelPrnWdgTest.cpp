@@ -135,7 +135,8 @@ TEST(CtrlChannelPrnWdg, LaysOutRowsFiltersAndDisc)
     };
     const int labelX = 10 + canvas->TextWidth("Pl");
     const int valueX = 10 + canvas->TextWidth("PlGain tirm: ");
-    EXPECT_EQ(at("Channel "), std::vector<TPoint>{TPoint(12, 102)});
+    const int gap = PrintingWdgBase::frameGap(*canvas);
+    EXPECT_EQ(at("Channel "), std::vector<TPoint>{TPoint(10 + gap, 102)});
     // The filters are disabled too: the channel's own row is the first.
     EXPECT_EQ(at("Disabled")[0], TPoint(labelX, 102 + h));
     EXPECT_EQ(at("Gain:")[0], TPoint(labelX, 102 + 2 * h));
@@ -144,15 +145,16 @@ TEST(CtrlChannelPrnWdg, LaysOutRowsFiltersAndDisc)
     EXPECT_EQ(at("-6.0"), std::vector<TPoint>{TPoint(valueX, 102 + 3 * h)});
     for (int i = 0; i < 5; ++i) {
         const std::string name = "PEQS or Shelf " + std::to_string(i + 1);
-        EXPECT_EQ(at(name), std::vector<TPoint>{TPoint(12, 100 + 5 * h + i * filterH + 2)}) << name;
+        EXPECT_EQ(at(name), std::vector<TPoint>{TPoint(10 + gap, 100 + 5 * h + i * filterH + 2)}) << name;
     }
     EXPECT_EQ(at("10.4").size(), 1u);
 
     const std::vector<CanvasOp> ellipses = opsOf(ops, CanvasOp::Ellipse);
     ASSERT_EQ(ellipses.size(), 1u);
     const int w = wdg.getWidth();
-    EXPECT_EQ(ellipses[0].points[0], TPoint(10 + w - h - 2, 102));
-    EXPECT_EQ(ellipses[0].points[1], TPoint(10 + w - 2, 100 + h + 2));
+    // The disc keeps as clear of the frame's top and right lines as the titles of its left one.
+    EXPECT_EQ(ellipses[0].points[0], TPoint(10 + w - h - gap, 100 + gap));
+    EXPECT_EQ(ellipses[0].points[1], TPoint(10 + w - gap, 100 + gap + h));
 
     // Every filter frame spans the channel's width: its top line runs from x 10 to 10 + w.
     int fullWidthLines = 0;

@@ -106,7 +106,8 @@ TEST(CtrlPSFilterPrnWdg, MeasuresSixLinesFromThePageFont)
     OpenFilterWdg wdg;
     wdg.targetBitmap = &page;
     wdg.measure();
-    EXPECT_EQ(wdg.titleX, 2);
+    // The title keeps clear of the frame's left line.
+    EXPECT_EQ(wdg.titleX, PrintingWdgBase::frameGap(*c));
     EXPECT_EQ(wdg.firstRowY, 2);
     EXPECT_EQ(wdg.labelX, c->TextWidth("Pl"));
     EXPECT_EQ(wdg.valueX, c->TextWidth(" PlFreq: "));
@@ -143,7 +144,7 @@ TEST(CtrlPSFilterPrnWdg, DrawsTitleRowsAndFrameAtItsPlace)
         const int h = wdg.rowHeight;
         const int lx = 30 + wdg.labelX;
         const int vx = 30 + wdg.valueX;
-        c->TextOut(32, 42, "PEQS or Shelf 3");
+        c->TextOut(30 + PrintingWdgBase::frameGap(*c), 42, "PEQS or Shelf 3");
         c->TextOut(lx, 42 + h, enabled ? "Enabled" : "Disabled");
         c->TextOut(lx, 42 + 2 * h, "Freq:");
         c->TextOut(vx, 42 + 2 * h, "1 kHz");

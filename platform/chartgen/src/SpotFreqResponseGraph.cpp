@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -220,6 +221,8 @@ void SpotFreqResponseGraph::draw(TCanvas& c, int w, int h) const
     const Plot p = plotOf(w, h);
     const int th = c.TextHeight("0");
 
+    // Where the level labels stand, so that the frequency labels below keep clear of them.
+    std::vector<TRect> levelLabels;
     // Level lines, thinned until their labels do not overlap.
     double step = amplDistance;
     while ((maxAmpl - minAmpl) / step * th > (p.bottom - p.top) && step < 1e6)
@@ -230,8 +233,12 @@ void SpotFreqResponseGraph::draw(TCanvas& c, int w, int h) const
         c.MoveTo(p.left, y);
         c.LineTo(p.right, y);
         const std::string text = chartgen::numberText(level);
-        c.TextOut(std::max(0, p.left - 3 - c.TextWidth(text)), std::clamp(y - th / 2, 0, std::max(0, h - th)), text);
+        const int tw = c.TextWidth(text);
+        const int lx = std::max(0, p.left - 3 - tw), ly = std::clamp(y - th / 2, 0, std::max(0, h - th));
+        c.TextOut(lx, ly, text);
+        levelLabels.emplace_back(lx, ly, lx + tw, ly + th);
     }
+    const int blank = c.TextWidth(" ");
     // Frequency lines at 1, 2 and 5 of every decade, labelled where there is room.
     int lastRight = -1000;
     for (double decade = std::pow(10.0, std::floor(std::log10(minFreq))); decade <= maxFreq; decade *= 10.0) {
@@ -244,9 +251,15 @@ void SpotFreqResponseGraph::draw(TCanvas& c, int w, int h) const
             c.MoveTo(x, p.top);
             c.LineTo(x, p.bottom);
             const std::string text = f >= 1000.0 ? chartgen::numberText(f / 1000.0) + "k" : chartgen::numberText(f);
-            const int tw = c.TextWidth(text), at = std::clamp(x - tw / 2, 0, std::max(0, w - tw));
-            if (at > lastRight + 3) {
-                c.TextOut(at, std::min(p.bottom + 2, std::max(0, h - th)), text);
+            const int tw = c.TextWidth(text), top = std::min(p.bottom + 2, std::max(0, h - th));
+            int at = std::clamp(x - tw / 2, 0, std::max(0, w - tw));
+            // The lowest level label reaches down beside the first frequency label: that one
+            // moves right of it.
+            for (const TRect& b : levelLabels)
+                if (at < b.Right + blank && at + tw > b.Left && top < b.Bottom && top + th > b.Top)
+                    at = b.Right + blank;
+            if (at > lastRight + 3 && at + tw <= w) {
+                c.TextOut(at, top, text);
                 lastRight = at + tw;
             }
         }

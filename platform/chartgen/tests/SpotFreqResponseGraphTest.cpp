@@ -9,6 +9,7 @@
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlGuards.h>
 
+#include <canvas/CanvasLog.h>
 #include <canvas/TBitmap.h>
 
 #include <libxml/tree.h>
@@ -18,7 +19,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,6 +148,58 @@ TEST_P(SfrGraphPrint, DrawsAtTheBitmapsSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SfrGraphPrint, ::testing::ValuesIn(printSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LabelCase {
+    const char* name;
+    int w, h, dpi;
+    double minDb, maxDb;
+};
+
+class SfrGraphLabels : public SfrGraph, public ::testing::WithParamInterface<LabelCase> {};
+
+const LabelCase labelCases[] = {
+    {"PrintedPage", 2264, 2700, 285, 80.0, 140.0},
+    {"PrintedPageOddLevels", 2264, 2700, 285, 83.0, 137.0},
+    {"Window", 1200, 600, 96, 80.0, 140.0},
+    {"SmallWindow", 500, 260, 96, 60.0, 120.0},
+};
+
+// The lowest level label reaches down beside the first frequency label in the corner of the
+// plot; on a printed page "80" and "50" were written over each other. No label of the graph
+// meets another or a line, at any size the graph is printed or shown.
+TEST_P(SfrGraphLabels, LabelsStandApart)
+{
+    const LabelCase& c = GetParam();
+    SpotFrequencyData slope = response([](double f) { return 120.0 - 4.0 * std::log2(f / 50.0); });
+    g.setCurrentPointData(0, slope);
+    g.setMinDefAmpl(c.minDb);
+    g.setMaxDefAmpl(c.maxDb);
+    TBitmap b;
+    b.SetPixelFormat(pf32bit);
+    b.SetSize(c.w, c.h);
+    // The font as the print widget sets it: its point size at the page's resolution.
+    const int points = b.Canvas->Font->Size();
+    b.Canvas->Font->PixelsPerInch = c.dpi;
+    b.Canvas->Font->SetSize(points);
+    CanvasLogging logging;
+    g.drawOnPrnBmp(&b);
+    int logs = 0;
+    for (const std::shared_ptr<const CanvasLog>& log : logging.logs()) {
+        if (log->width != c.w || log->height != c.h)
+            continue;
+        ++logs;
+        EXPECT_EQ(textLayoutFaults(*log), std::vector<std::string>{});
+        // The first frequency label is still written.
+        bool first = false;
+        for (const PlacedText& t : placedTexts(*log))
+            first = first || t.text == "50";
+        EXPECT_TRUE(first);
+    }
+    EXPECT_EQ(logs, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SfrGraphLabels, ::testing::ValuesIn(labelCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Zoom steps stay inside the default region, dezoom returns to it, a pixel rectangle becomes its

@@ -48,10 +48,19 @@ public:
     // A black closed line round the widget: (0, 0), (width, 0), (width, height), (0, height).
     void drawFrame();
 
+    // The room a framed block keeps between its frame and what it writes or marks beside it, half
+    // a blank of the canvas's font: a text at 2 pixels has its ink on the line.
+    static int frameGap(const TCanvas& canvas);
+
 protected:
     // The common layout of the rows, measured on `canvas`: title and labels near the left edge,
     // values from the width of `valueColumn`, rows as high as `lineSample`.
     void layOutRows(const TCanvas& canvas, const std::string& valueColumn, const std::string& lineSample);
+    // Cuts the title and the rows with an ellipsis where they would come nearer the right frame
+    // (at `width`) than the gap; a label with a value beside it is left whole.
+    void fitRowsToWidth(const TCanvas& canvas);
+    // The width that holds `blockTitle` and `blockRows` whole in this layout, the gap included.
+    int widthFor(const TCanvas& canvas, const std::string& blockTitle, const std::vector<WdgVar>& blockRows) const;
 
     int height = 0;
     int width = 0;

@@ -43,6 +43,9 @@ protected:
     SpeakerBlockPrnWdg(const SpeakerBlockType& type, SplayAngleListWdg& list);
 
 private:
+    // The printed rows, without the empty ones that fill the block.
+    std::vector<WdgVar> blockRows(bool twoD) const;
+
     const SpeakerBlockType& type;
     SplayAngleListWdg& splayList;
 };

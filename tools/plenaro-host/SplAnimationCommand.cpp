@@ -3,6 +3,7 @@
 #include "CommandArgs.h"
 #include "CommandLine.h"
 #include "HostSystem.h"
+#include "PictureFolder.h"
 #include "ReportText.h"
 #include "SplPictures.h"
 #include "VerticalSplCommand.h"
@@ -21,7 +22,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
 using splhost::fitScaleToLevels;
@@ -104,7 +104,7 @@ int runAnimation(const AnimationRequest& request, std::ostream& out)
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
     if (!request.outDir.empty())
-        std::filesystem::create_directories(request.outDir);
+        makePictureFolder(request.outDir);
     SplDistributions& spl = *venue->splDistributions;
 
     AnimationSplDist* anim = spl.animation;

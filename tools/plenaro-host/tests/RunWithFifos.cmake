@@ -1,13 +1,14 @@
 # Makes each of FIFOS a named pipe that nobody writes (replacing what was there), runs COMMAND with
-# ARGS (through RUNNER, when given) and passes when it exits with STATUS and its output matches PATTERN. A command that waits on a
-# pipe is stopped after a generous while and fails the test instead of hanging the suite.
+# ARGS (through RUNNER, when given) and passes when it exits with STATUS and its output matches PATTERN.
+# A command that waits on a pipe is stopped after a generous while and fails the test instead of
+# hanging the suite.
 #
 # With OUTPUT and KIND, OUTPUT is a file the command is to write, made first (in the folder CASE, emptied
 # before) as what no writer may open or replace: fifo, a named pipe that nobody reads; folder, a folder
 # holding a file; socket (made by PYTHON); device, a link to /dev/null. With KIND full it is an old file
 # that the command is to replace while none of its files may grow (a file-size limit of 0, SIGXFSZ
-# ignored; not for RUNNER), as on a full disk. The test then also passes only when OUTPUT is as it was and no temporary file is left
-# beside it.
+# ignored; not for RUNNER), as on a full disk. The test then passes only when OUTPUT is also as it was
+# and no temporary file is left beside it.
 cmake_policy(VERSION 3.20)
 if(DEFINED CASE)
   file(REMOVE_RECURSE "${CASE}")

@@ -36,7 +36,8 @@ plenaro_free_headers(dlfcn.h errno.h fcntl.h malloc.h pwd.h sched.h signal.h spa
 plenaro_links(basetools FOLDER platform/basetools PUBLIC libxml2)
 # basetools: its file helpers are the platform layer under prefstore's and orbscene's files.
 plenaro_links(prefstore FOLDER platform/prefstore PUBLIC libxml2 PRIVATE basetools)
-plenaro_links(canvas FOLDER platform/canvas PRIVATE cairo fontconfig)
+# canvas: its picture files are replaced through basetools' atomic writer.
+plenaro_links(canvas FOLDER platform/canvas PRIVATE basetools cairo fontconfig)
 plenaro_links(glcontext FOLDER platform/glcontext PUBLIC OpenGL EGL)
 plenaro_links(acoucalc FOLDER platform/acoucalc PRIVATE basetools Threads)
 plenaro_links(chartgen FOLDER platform/chartgen PUBLIC canvas libxml2 PRIVATE orbscene acoucalc basetools

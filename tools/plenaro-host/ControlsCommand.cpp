@@ -2,6 +2,7 @@
 
 #include "RenderCommand.h"
 
+#include <basetools/AtomicFile.h>
 #include <qbcomponents/Dialogs.h>
 #include <qbcomponents/EditWSubmit.h>
 #include <qbcomponents/Forms.h>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -104,14 +106,20 @@ void writeScreenshot(const std::string& path, std::ostream& out)
     GdkPixbuf* shot = gdk_pixbuf_get_from_window(root, all.x, all.y, all.width, all.height);
     if (shot == nullptr)
         throw std::runtime_error("the screen could not be read back");
+    // Made in memory and handed to the system's one file writer, which refuses a target that is no
+    // regular file and keeps the old file when the write fails (FileWriteE).
     GError* error = nullptr;
-    const bool saved = gdk_pixbuf_save(shot, path.c_str(), "png", &error, nullptr);
+    gchar* png = nullptr;
+    gsize size = 0;
+    const bool made = gdk_pixbuf_save_to_buffer(shot, &png, &size, "png", &error, nullptr);
     g_object_unref(shot);
-    if (!saved) {
+    if (!made) {
         const std::string why = error != nullptr ? error->message : "unknown error";
         g_clear_error(&error);
         throw std::runtime_error("the screenshot \"" + path + "\" could not be written: " + why);
     }
+    const std::unique_ptr<gchar, decltype(&g_free)> owned(png, &g_free);
+    writeFileAtomically(path, std::string_view(png, size));
     out << "wrote " << path << " (" << all.width << "x" << all.height << ")\n";
 }
 

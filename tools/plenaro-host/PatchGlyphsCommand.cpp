@@ -1,5 +1,6 @@
 #include "PatchGlyphsCommand.h"
 #include "CommandLine.h"
+#include "PictureFolder.h"
 
 #include <glyphdraw/AmplifierGlyphs.h>
 
@@ -7,7 +8,6 @@
 
 #include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 std::string parsePatchGlyphsArgs(const std::vector<std::string>& a)
 {
@@ -20,16 +20,6 @@ std::string parsePatchGlyphsArgs(const std::vector<std::string>& a)
     if (folders.size() != 1)
         throw CommandLineError("patch-glyphs takes the folder to write the glyphs into");
     return folders[0];
-}
-
-void makePictureFolder(const std::string& dir)
-{
-    std::error_code ec;
-    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))
-        throw std::runtime_error("\"" + dir + "\" is not a folder");
-    std::filesystem::create_directories(dir, ec);
-    if (ec)
-        throw std::runtime_error("the folder \"" + dir + "\" can not be made: " + ec.message());
 }
 
 int runPatchGlyphs(const std::string& outDir, std::ostream& out)

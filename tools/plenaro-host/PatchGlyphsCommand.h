@@ -11,7 +11,3 @@ std::string parsePatchGlyphsArgs(const std::vector<std::string>& args);
 // missing) and prints each with its size. A glyph the library could not load is named and the
 // command fails once the others are written.
 int runPatchGlyphs(const std::string& outDir, std::ostream& out);
-
-// Makes the folder the patch commands write into, with its parents; a path that names something
-// other than a folder fails with a message saying so.
-void makePictureFolder(const std::string& dir);

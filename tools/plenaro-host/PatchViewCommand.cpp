@@ -1,7 +1,7 @@
 #include "PatchViewCommand.h"
 #include "CommandLine.h"
 #include "HostSystem.h"
-#include "PatchGlyphsCommand.h"
+#include "PictureFolder.h"
 #include "RenderCommand.h"
 #include "ReportText.h"
 

@@ -3,6 +3,7 @@
 #include "CommandArgs.h"
 #include "CommandLine.h"
 #include "HostSystem.h"
+#include "PictureFolder.h"
 #include "ReportText.h"
 #include "SplPictures.h"
 
@@ -16,7 +17,6 @@
 
 #include <climits>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -144,7 +144,7 @@ int runPolar(const PolarRequest& request, std::ostream& out)
         throw std::runtime_error("there is no speaker group " + std::to_string(request.group) + " (the project has " +
                                  std::to_string(speakers.size()) + ")");
     if (!request.outDir.empty())
-        std::filesystem::create_directories(request.outDir);
+        makePictureFolder(request.outDir);
 
     std::ostringstream text;
     std::string json = "{\"groups\": [";

@@ -1,5 +1,6 @@
 #include "PrintJobReport.h"
 
+#include "PictureFolder.h"
 #include "ReportText.h"
 
 #include <canvas/TBitmap.h>
@@ -12,7 +13,7 @@ namespace printreport {
 std::vector<std::string> writePreviews(const std::vector<TBitmap*>& pages, const std::string& dir)
 {
     std::vector<std::string> previews;
-    std::filesystem::create_directories(dir);
+    makePictureFolder(dir);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         previews.push_back((std::filesystem::path(dir) / ("page-" + std::to_string(i + 1) + ".png")).string());
         pages[i]->SaveToPngFile(previews.back());

@@ -2,7 +2,7 @@
 #include "AddGroupCommand.h"
 #include "CommandArgs.h"
 #include "HostSystem.h"
-#include "PatchGlyphsCommand.h"
+#include "PictureFolder.h"
 #include "RenderCommand.h"
 #include "ReportText.h"
 #include "RiggingReport.h"

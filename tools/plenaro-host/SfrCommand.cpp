@@ -3,6 +3,7 @@
 #include "CommandArgs.h"
 #include "CommandLine.h"
 #include "HostSystem.h"
+#include "PictureFolder.h"
 #include "ReportText.h"
 #include "SplPictures.h"
 
@@ -15,7 +16,6 @@
 #include <modelcore/SpotFreqResponse.h>
 #include <modelcore/Venue.h>
 
-#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -109,7 +109,7 @@ int runSfr(const SfrRequest& request, std::ostream& out)
 
     std::string png;
     if (!request.outDir.empty()) {
-        std::filesystem::create_directories(request.outDir);
+        makePictureFolder(request.outDir);
         png = joinPath(request.outDir, "sfr.png");
         TBitmap bitmap;
         bitmap.SetPixelFormat(pf32bit);

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "HostSystem.h"
 #include "LevelsReport.h"
+#include "PictureFolder.h"
 #include "ReportText.h"
 #include "SplPictures.h"
 #include "VerticalSplCommand.h"
@@ -22,7 +23,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
 using splhost::fitScaleToLevels;
@@ -105,7 +105,7 @@ int runAnimation(const AnimationRequest& request, std::ostream& out)
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
     if (!request.outDir.empty())
-        std::filesystem::create_directories(request.outDir);
+        makePictureFolder(request.outDir);
     SplDistributions& spl = *venue->splDistributions;
 
     AnimationSplDist* anim = spl.animation;

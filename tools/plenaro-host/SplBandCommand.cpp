@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "HostSystem.h"
+#include "PictureFolder.h"
 #include "ReportText.h"
 #include "SplCommand.h"
 #include "SplPictures.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 using splhost::AreaLine;
 using splhost::ReportTail;
@@ -55,7 +55,7 @@ int runSplBand(const SplRequest& request, std::ostream& out)
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
     if (!request.outDir.empty())
-        std::filesystem::create_directories(request.outDir);
+        makePictureFolder(request.outDir);
 
     SplDistributions& spl = *venue->splDistributions;
     AverageSplDist& band = *spl.average;

@@ -1,4 +1,5 @@
 #include "SplCommand.h"
+#include "PictureFolder.h"
 #include "SplPictures.h"
 
 #include "CommandArgs.h"
@@ -184,7 +185,7 @@ int runSpl(const SplRequest& request, std::ostream& out)
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
     if (!request.outDir.empty())
-        std::filesystem::create_directories(request.outDir);
+        makePictureFolder(request.outDir);
 
     SplDistributions& spl = *venue->splDistributions;
     NormalSplDist& normal = *spl.normal;

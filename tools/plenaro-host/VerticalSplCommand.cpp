@@ -3,6 +3,7 @@
 #include "CommandArgs.h"
 #include "CommandLine.h"
 #include "HostSystem.h"
+#include "PictureFolder.h"
 #include "ReportText.h"
 #include "ScenePicture.h"
 #include "SplPictures.h"
@@ -19,7 +20,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
 using splhost::fitScaleToLevels;
@@ -112,7 +112,7 @@ int runVspl(const VsplRequest& request, std::ostream& out)
         throw std::runtime_error("the aiming line of group " + std::to_string(venue->speakers->getSelectedIndex() + 1) +
                                  " does not cross the audience areas: there is no plane to calculate on");
     if (!request.outDir.empty())
-        std::filesystem::create_directories(request.outDir);
+        makePictureFolder(request.outDir);
 
     SplDistributions& spl = *venue->splDistributions;
     std::vector<int> slots = request.rows;

@@ -202,7 +202,7 @@ void writeDescriptionAndStart(const RiggingPresenterType& row, SpeakerGroup& gro
         writer.commit();
     } catch (const FileWriteE& e) {
         throw UserInputE(e.what(), "The rigging description \"" + path + "\" could not be written: " +
-                                       errnoText(e.error()) + ".");
+                                       e.reason() + ".");
     }
     const std::string& program = settings->detailProgram;
     const int started = startDetached(program, {program, path});

@@ -96,7 +96,7 @@ void writeAtomically(const std::string& path, xmlDoc* doc)
             saveFailed(path, "the document could not be formatted");
         writer.commit();
     } catch (const FileWriteE& e) {
-        saveFailed(path, std::strerror(e.error()));
+        saveFailed(path, e.reason());
     }
 }
 

@@ -384,7 +384,7 @@ TEST_F(VenueFile, FailedSaveLeavesTheOldFile)
              std::filesystem::create_directories(d + "/inside");
              return d;
          },
-         "Is a directory"},
+         "it is a folder, not a regular file"},
         {"a file where a folder should be", [&](VenueFile&) { return target + "/x.prj"; }, "Not a directory"},
     };
     for (const Case& c : cases) {

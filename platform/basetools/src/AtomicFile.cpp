@@ -40,13 +40,43 @@ std::string randomTempName()
     return name;
 }
 
+std::string notRegularReason(mode_t mode)
+{
+    const char* kind = S_ISDIR(mode)                    ? "a folder"
+                       : S_ISFIFO(mode)                 ? "a named pipe"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                        : nullptr;
+    return kind != nullptr ? std::string("it is ") + kind + ", not a regular file" : "it is not a regular file";
+}
+
+// Throws when `target` exists and is no regular file: opened, a named pipe would wait for a reader and a
+// device would take the bytes, and renamed over, any of them would be lost. A missing target, or a link
+// to nothing, is a new file.
+void refuseIfNotRegular(const std::string& target)
+{
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw FileWriteE::notRegular(target, st.st_mode);
+}
+
 } // namespace
 
 FileWriteE::FileWriteE(std::string target, std::string step, int error)
-    : RecoverableException("Cannot save \"" + target + "\" (" + step + "): " + std::strerror(error)
-                           + ". The file was left as it was."),
-      target_(std::move(target)), step_(std::move(step)), error_(error)
+    : FileWriteE(std::move(target), std::move(step), error, std::strerror(error))
 {
+}
+
+FileWriteE::FileWriteE(std::string target, std::string step, int error, std::string reason)
+    : RecoverableException("Cannot save \"" + target + "\"" + (error != 0 ? " (" + step + ")" : std::string()) + ": "
+                           + reason + ". The file was left as it was."),
+      target_(std::move(target)), step_(std::move(step)), error_(error), reason_(std::move(reason))
+{
+}
+
+FileWriteE FileWriteE::notRegular(std::string target, mode_t mode)
+{
+    return FileWriteE(std::move(target), "checking", 0, notRegularReason(mode));
 }
 
 FileWriteE::~FileWriteE() = default;
@@ -61,7 +91,9 @@ AtomicFileWriter::AtomicFileWriter(std::string target, mode_t modeIfNew) : targe
     // A replaced file keeps its permission bits: a private project stays private. Set-id and sticky
     // bits are not carried over, as the new file may have another owner.
     struct stat old {};
-    const bool replacing = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool replacing = ::stat(target_.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode))
+        throw FileWriteE::notRegular(target_, old.st_mode);
     const mode_t createMode = replacing ? 0600 : modeIfNew;
     const std::string folder = folderPrefix(target_);
     int error = EEXIST;
@@ -132,6 +164,13 @@ void AtomicFileWriter::commit()
     fd_ = -1;
     if (closed != 0)
         fail("closing", errno);
+    // What took the target's name while the bytes were written is refused as well.
+    try {
+        refuseIfNotRegular(target_);
+    } catch (const FileWriteE&) {
+        abandon();
+        throw;
+    }
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         fail("replacing", errno);
     temp_.clear();

@@ -8,12 +8,15 @@
 #include <libxml/xmlsave.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -146,7 +149,7 @@ TEST(AtomicFile, FailureLeavesTheOldBytesAndNoTemporary)
              std::filesystem::create_directories(f.file("adir.prj/inside"));
              return f.file("adir.prj");
          },
-         "replacing", EISDIR},
+         "checking", 0},
         {"a file where a folder should be", [](const TempFolder& f) { return f.file("kept.prj/x.prj"); },
          "creating", ENOTDIR},
         {"no name", [](const TempFolder&) { return std::string(); }, "replacing", ENOENT},
@@ -170,6 +173,103 @@ TEST(AtomicFile, FailureLeavesTheOldBytesAndNoTemporary)
         }
         EXPECT_EQ(readBytes(folder.file("kept.prj")), "old bytes");
         EXPECT_EQ(folder.entries(), before);
+    }
+}
+
+// A target of each kind that is no regular file, made in the test's folder; a device is reached through
+// a link to /dev/null, so that a writer that regressed would replace the link, never the device.
+struct TargetKind {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* reason;
+};
+
+const TargetKind notRegularKinds[] = {
+    {"folder",
+     [](const std::string& p) {
+         std::filesystem::create_directories(p);
+         writeBytes(p + "/inside", "kept");
+     },
+     "it is a folder, not a regular file"},
+    {"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+     "it is a named pipe, not a regular file"},
+    {"socket",
+     [](const std::string& p) {
+         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_GE(s, 0);
+         sockaddr_un address {};
+         address.sun_family = AF_UNIX;
+         ASSERT_LT(p.size(), sizeof(address.sun_path));
+         std::memcpy(address.sun_path, p.c_str(), p.size() + 1);
+         EXPECT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0) << p;
+         ::close(s);
+     },
+     "it is a socket, not a regular file"},
+    {"device", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/null", p.c_str()), 0); },
+     "it is a device, not a regular file"},
+};
+
+// The kind of what `path` names itself (a link is a link), with the folder's entries beneath.
+std::string kindOf(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return "missing";
+    std::string kind = std::to_string(st.st_mode & S_IFMT);
+    if (S_ISDIR(st.st_mode)) {
+        for (const auto& e : std::filesystem::directory_iterator(path))
+            kind += " " + e.path().filename().string();
+    }
+    return kind;
+}
+
+// Guards against a save waiting for good on a named pipe, writing into a device or replacing a folder,
+// socket or pipe by a regular file: a target that exists and is no regular file is refused with one
+// message before anything is created, and stays what it was.
+TEST(AtomicFile, RefusesATargetThatIsNoRegularFile)
+{
+    for (const TargetKind& kind : notRegularKinds) {
+        SCOPED_TRACE(kind.name);
+        TempFolder folder;
+        const std::string target = folder.file("target.png");
+        kind.make(target);
+        const std::string before = kindOf(target);
+        const auto entries = folder.entries();
+        try {
+            writeFileAtomically(target, "new bytes");
+            ADD_FAILURE() << "written";
+        } catch (const FileWriteE& e) {
+            EXPECT_EQ(e.step(), "checking");
+            EXPECT_EQ(e.error(), 0);
+            EXPECT_EQ(e.reason(), kind.reason);
+            EXPECT_EQ(std::string(e.what()),
+                      "Cannot save \"" + target + "\": " + kind.reason + ". The file was left as it was.");
+        }
+        EXPECT_EQ(kindOf(target), before);
+        EXPECT_EQ(folder.entries(), entries) << "something was created beside the target";
+    }
+}
+
+// Guards against the rename replacing what took the target's name while the new bytes were written:
+// the check is made again before the rename, and the temporary file goes.
+TEST(AtomicFile, RefusesATargetThatBecameNoRegularFileWhileWriting)
+{
+    for (const TargetKind& kind : notRegularKinds) {
+        SCOPED_TRACE(kind.name);
+        TempFolder folder;
+        const std::string target = folder.file("target.png");
+        AtomicFileWriter writer(target);
+        writer.write("new bytes");
+        kind.make(target);
+        const std::string before = kindOf(target);
+        try {
+            writer.commit();
+            ADD_FAILURE() << "committed";
+        } catch (const FileWriteE& e) {
+            EXPECT_EQ(e.reason(), kind.reason);
+        }
+        EXPECT_EQ(kindOf(target), before);
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"target.png"});
     }
 }
 

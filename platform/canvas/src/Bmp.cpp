@@ -4,10 +4,6 @@
 
 #include <canvas/CanvasE.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 namespace canvas {
 
 namespace {
@@ -171,22 +167,6 @@ std::vector<unsigned char> encodeBmp(Image& image)
         out.resize(start + stride, 0);
     }
     return out;
-}
-
-void writeFile(const std::string& fileName, const std::vector<unsigned char>& bytes)
-{
-    std::FILE* file = std::fopen(fileName.c_str(), "wb");
-    if (!file)
-        throw CanvasE("Cannot create file \"" + fileName + "\": " + std::strerror(errno));
-    int error = 0;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-        error = errno ? errno : EIO;
-    if (std::fclose(file) != 0 && !error)
-        error = errno ? errno : EIO;
-    if (error) {
-        std::remove(fileName.c_str());
-        throw CanvasE("Cannot write file \"" + fileName + "\": " + std::strerror(error));
-    }
 }
 
 }  // namespace canvas

@@ -26,8 +26,4 @@ DecodedBitmap decodeBmp(const unsigned char* bytes, std::size_t size);
 // The BMP file of the image in its pixel format.
 std::vector<unsigned char> encodeBmp(Image& image);
 
-// Writes the bytes to the file; throws CanvasE naming the file and the cause, and leaves no
-// half-written file behind.
-void writeFile(const std::string& fileName, const std::vector<unsigned char>& bytes);
-
 }  // namespace canvas

@@ -5,11 +5,26 @@
 #include "Image.h"
 #include "ResourceTable.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <basetools/AtomicFile.h>
+
+#include <string_view>
 
 using Guard = std::lock_guard<std::recursive_mutex>;
+
+namespace {
+
+// Through the system's one atomic writer: a target that is no regular file is refused, and a failed
+// write leaves the old file as it was.
+void replaceFile(const std::string& fileName, std::string_view bytes)
+{
+    try {
+        writeFileAtomically(fileName, bytes);
+    } catch (const FileWriteE& e) {
+        throw CanvasE(e.what());
+    }
+}
+
+} // namespace
 
 TBitmap::TBitmap()
     : image(std::make_unique<canvas::Image>()), canvas(new TCanvas(*image)), Canvas(canvas.get())
@@ -89,7 +104,8 @@ void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name)
 void TBitmap::SaveToFile(const std::string& fileName)
 {
     Guard lock(canvas->mutex);
-    canvas::writeFile(fileName, canvas::encodeBmp(*image));
+    const std::vector<unsigned char> bytes = canvas::encodeBmp(*image);
+    replaceFile(fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void TBitmap::SaveToStream(TStream* stream)
@@ -107,29 +123,16 @@ void TBitmap::SaveToPngFile(const std::string& fileName)
     cairo_surface_t* surface = image->forReading();
     if (!surface)
         throw CanvasE("Cannot write file \"" + fileName + "\": the bitmap is empty");
-    std::FILE* file = std::fopen(fileName.c_str(), "wb");
-    if (!file)
-        throw CanvasE("Cannot create file \"" + fileName + "\": " + std::strerror(errno));
-    struct Sink {
-        std::FILE* file;
-        int error;
-    } sink{file, 0};
-    cairo_status_t status = cairo_surface_write_to_png_stream(
+    // Made whole in memory first: the file is replaced only by a complete picture.
+    std::string png;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(
         surface,
         [](void* closure, const unsigned char* data, unsigned int length) {
-            auto* s = static_cast<Sink*>(closure);
-            if (std::fwrite(data, 1, length, s->file) != length) {
-                s->error = errno ? errno : EIO;
-                return CAIRO_STATUS_WRITE_ERROR;
-            }
+            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
             return CAIRO_STATUS_SUCCESS;
         },
-        &sink);
-    if (std::fclose(file) != 0 && !sink.error)
-        sink.error = errno ? errno : EIO;
-    if (status != CAIRO_STATUS_SUCCESS || sink.error) {
-        std::remove(fileName.c_str());
-        throw CanvasE("Cannot write file \"" + fileName + "\": " +
-                      (sink.error ? std::strerror(sink.error) : cairo_status_to_string(status)));
-    }
+        &png);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw CanvasE("Cannot write file \"" + fileName + "\": " + cairo_status_to_string(status));
+    replaceFile(fileName, png);
 }

@@ -1,15 +1,20 @@
 #include "Pixels.h"
 
+#include <FileFaults.h>
+
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,6 +88,63 @@ TEST(Png, ToAMissingFolderThrowsNamingTheFile)
     }
     TBitmap empty;
     EXPECT_THROW(empty.SaveToPngFile(folder.file("empty.png")), CanvasE);
+}
+
+struct PictureWriter {
+    const char* name;
+    void (*save)(TBitmap&, const std::string&);
+};
+
+const PictureWriter pictureWriters[] = {
+    {"PNG", [](TBitmap& b, const std::string& file) { b.SaveToPngFile(file); }},
+    {"BMP", [](TBitmap& b, const std::string& file) { b.SaveToFile(file); }},
+};
+
+// Guards against the picture writers opening their file themselves: a named pipe as the picture waited
+// for good, a folder or a pipe is to be refused and left as it was, and a full disk (a file-size limit)
+// truncated and then removed the old picture. The old bytes stay, and a later write still succeeds.
+TEST(PictureFiles, RefuseWhatIsNoFileAndKeepTheOldPictureWhenTheWriteFails)
+{
+    for (const PictureWriter& writer : pictureWriters) {
+        SCOPED_TRACE(writer.name);
+        TempFolder folder;
+        auto b = blank(40, 30, pf24bit, clTeal);
+        const std::string pipe = folder.file("pipe.png");
+        filefaults::makeFifo(pipe);
+        const std::string dir = folder.file("folder.png");
+        std::filesystem::create_directories(dir);
+        const filefaults::FifoWatchdog watchdog(pipe);
+        for (const auto& [target, reason] : {std::pair{pipe, "it is a named pipe, not a regular file"},
+                                             std::pair{dir, "it is a folder, not a regular file"}}) {
+            try {
+                writer.save(*b, target);
+                ADD_FAILURE() << "wrote " << target;
+            } catch (const CanvasE& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          "Cannot save \"" + target + "\": " + reason + ". The file was left as it was.");
+            }
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        EXPECT_TRUE(std::filesystem::is_directory(dir));
+        EXPECT_TRUE(std::filesystem::is_empty(dir));
+
+        const std::string old = folder.file("old.png");
+        filefaults::writeBytes(old, "the old picture");
+        {
+            const filefaults::ScopedFileSizeLimit limit(16);
+            try {
+                writer.save(*b, old);
+                ADD_FAILURE() << "wrote past the limit";
+            } catch (const CanvasE& e) {
+                EXPECT_NE(std::string(e.what()).find("File too large"), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_EQ(filefaults::readBytes(old), "the old picture");
+        writer.save(*b, old);
+        EXPECT_GT(filefaults::readBytes(old).size(), 100u);
+    }
 }
 
 struct BmpCase {

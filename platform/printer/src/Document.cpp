@@ -40,7 +40,8 @@ cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned in
 
 std::string reasonOf(const FileWriteE& e)
 {
-    return e.step() + ": " + std::strerror(e.error());
+    // A refused target has no failed step to name.
+    return e.error() != 0 ? e.step() + ": " + e.reason() : e.reason();
 }
 
 PaperPoints pagePoints(const PrinterSettings& setUp)

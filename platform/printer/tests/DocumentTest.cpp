@@ -8,10 +8,12 @@
 #include <printer/PrinterE.h>
 #include <printer/TPrinter.h>
 
+#include <FileFaults.h>
 #include <PdfTools.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -198,7 +200,8 @@ TEST_F(DocumentFixture, PagesHaveThePapersSizeInPointsAndTheTitle)
 }
 
 // A job that does not end well must leave the user's last output as it was and no temporary
-// file beside it: dropped, cancelled by the abort procedure, or its printer gone mid-page.
+// file beside it: dropped, cancelled by the abort procedure, its printer gone mid-page, or the disk
+// full (a file-size limit) while the PDF is written.
 TEST_F(DocumentFixture, UnfinishedDocumentKeepsTheOldOutput)
 {
     struct Row {
@@ -214,6 +217,17 @@ TEST_F(DocumentFixture, UnfinishedDocumentKeepsTheOldOutput)
              EXPECT_THROW(p.EndDoc(), PrinterE);
          }},
         {"printer destroyed with the document open", [](TPrinter&) {}},
+        {"the disk full",
+         [](TPrinter& p) {
+             const filefaults::ScopedFileSizeLimit limit(64);
+             EXPECT_EQ(EndPage(p.Handle()), SP_ERROR) << "the page is written as it ends";
+             try {
+                 p.EndDoc();
+                 ADD_FAILURE() << "printed";
+             } catch (const PrinterE& e) {
+                 EXPECT_NE(std::string(e.what()).find("File too large"), std::string::npos) << e.what();
+             }
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -229,18 +243,40 @@ TEST_F(DocumentFixture, UnfinishedDocumentKeepsTheOldOutput)
     }
 }
 
-// An output file that cannot be made is reported with its reason before any page is printed.
+// An output file that cannot be made is reported with its reason before any page is printed; a
+// named pipe or a folder in its place is refused the same way and left as it was (a pipe was
+// replaced by the PDF).
 TEST_F(DocumentFixture, UnwritableOutputIsRefusedAtTheStart)
 {
-    TPrinter printer(setUpOf(PaperSize::A4, false, 150, true), (folder / "missing" / "job.pdf").string());
-    try {
-        printer.BeginDoc();
-        ADD_FAILURE() << "began";
-    } catch (const PrinterE& e) {
-        EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos) << e.what();
+    const std::string pipe = (folder / "pipe.pdf").string();
+    filefaults::makeFifo(pipe);
+    const std::string dir = (folder / "folder.pdf").string();
+    fs::create_directories(dir);
+    const struct {
+        std::string output;
+        const char* reason;
+    } rows[] = {
+        {(folder / "missing" / "job.pdf").string(), "No such file or directory"},
+        {pipe, "it is a named pipe, not a regular file"},
+        {dir, "it is a folder, not a regular file"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.output);
+        TPrinter printer(setUpOf(PaperSize::A4, false, 150, true), row.output);
+        try {
+            printer.BeginDoc();
+            ADD_FAILURE() << "began";
+        } catch (const PrinterE& e) {
+            EXPECT_NE(std::string(e.what()).find(row.reason), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(printer.Printing());
+        EXPECT_EQ(StartPage(printer.Handle()), SP_ERROR);
     }
-    EXPECT_FALSE(printer.Printing());
-    EXPECT_EQ(StartPage(printer.Handle()), SP_ERROR);
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_directory(dir));
+    std::vector<std::string> names = filesInFolder();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder.pdf", "pipe.pdf"}));
 }
 
 // The page calls keep GDI's rules: one page open at a time, saved states restored by level, and

@@ -15,7 +15,6 @@
 #include <libxml/xmlsave.h>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
@@ -147,7 +146,7 @@ std::filesystem::path writeCabinetIcon(const CabinetShape& shape, const std::fil
             throw std::runtime_error("cannot write " + target.string());
         writer.commit();
     } catch (const FileWriteE& e) {
-        throw std::runtime_error("cannot write " + target.string() + ": " + std::strerror(e.error()));
+        throw std::runtime_error("cannot write " + target.string() + ": " + e.reason());
     }
     return target;
 }

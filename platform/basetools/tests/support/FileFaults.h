@@ -111,9 +111,10 @@ inline void makeFifo(const std::string& path)
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
 }
 
-// While it lives, a reader stuck on the pipe at `fifo` is released after a generous while (the
-// pipe's other end is opened and closed until the guard ends) and the test fails; a reader that
-// refuses the pipe at once never notices it. The call under test stays on the test's own thread.
+// While it lives, a reader or a writer stuck on the pipe at `fifo` is released after a generous while
+// (the pipe's write end is opened and closed, and its read end held open and drained, until the guard
+// ends) and the test fails; a call that refuses the pipe at once never notices it. The call under test
+// stays on the test's own thread.
 class FifoWatchdog {
 public:
     explicit FifoWatchdog(std::string fifo) : fifo_(std::move(fifo)), thread_([this] { watch(); }) {}
@@ -126,7 +127,7 @@ public:
         wake_.notify_all();
         thread_.join();
         if (released_)
-            ADD_FAILURE() << "the reader waited on the pipe " << fifo_;
+            ADD_FAILURE() << "the call waited on the pipe " << fifo_;
     }
     FifoWatchdog(const FifoWatchdog&) = delete;
     FifoWatchdog& operator=(const FifoWatchdog&) = delete;
@@ -138,11 +139,19 @@ private:
         if (wake_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; }))
             return;
         released_ = true;
+        int drain = -1;
         while (!wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; })) {
             const int writer = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (writer >= 0)
                 ::close(writer);
+            if (drain < 0)
+                drain = ::open(fifo_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            char sink[4096];
+            while (drain >= 0 && ::read(drain, sink, sizeof sink) > 0) {
+            }
         }
+        if (drain >= 0)
+            ::close(drain);
     }
 
     std::string fifo_;

@@ -61,12 +61,16 @@ public:
     void LoadFromResourceName(HINSTANCE instance, const std::string& name);
 
     // Writes a Windows BMP file: bottom-up rows padded to 4 bytes; pf8bit with its 256-grey
-    // table, pf24bit and pf32bit without one. Throws CanvasE when the file cannot be written.
+    // table, pf24bit and pf32bit without one. Both file writers replace the file through the system's
+    // atomic writer: a target that is no regular file (a folder, a named pipe, a device) is refused
+    // untouched, and a failed write leaves the old file as it was. Throws CanvasE with the writer's
+    // message when the file cannot be written.
     void SaveToFile(const std::string& fileName);
     // Writes the same BMP bytes as SaveToFile at the stream's position. Throws CanvasE for a null
     // stream or when the stream takes fewer bytes.
     void SaveToStream(TStream* stream);
-    // Writes a PNG file (RGB, 8 bits a channel). Throws CanvasE when it cannot be written.
+    // Writes a PNG file (RGB, 8 bits a channel), as SaveToFile writes its file. Throws CanvasE when it
+    // cannot be written.
     void SaveToPngFile(const std::string& fileName);
 
 private:

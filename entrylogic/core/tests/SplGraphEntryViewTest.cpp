@@ -9,6 +9,7 @@
 #include <modelcore/NormalSplDist.h>
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -152,7 +153,8 @@ TEST_F(SplGraphTest, ShowGraphCalculatesWithoutSwitchingTheShownGraph)
     EXPECT_EQ(splRefreshes(), 1);
 }
 
-// With nothing to calculate the venue views are still reset and the graphs refreshed.
+// With nothing to calculate the venue views are still reset and the graphs refreshed. No setter
+// takes a resolution of 0 any more; the model's member is written to reach the case.
 TEST_F(SplGraphTest, ShowGraphWithNothingToCalculateStillResetsAndRefreshes)
 {
     loadSample();
@@ -160,7 +162,7 @@ TEST_F(SplGraphTest, ShowGraphWithNothingToCalculateStillResetsAndRefreshes)
         const char* name;
         std::function<void()> prepare;
     };
-    const Case cases[] = {{"resolution 0", [&] { v().setResolution("0"); }},
+    const Case cases[] = {{"resolution 0", [&] { spl().resolution = 0.0; }},
                           {"no audience area", [&] {
                               venue->audAreas->select(0);
                               venue->audAreas->remove();
@@ -264,6 +266,34 @@ TEST_F(SplGraphTest, ResolutionIsConvertedAndRefusedWhenItIsNoDistance)
         EXPECT_EQ(thrown([&] { v().setResolution(text); }).rfind("RethrowableE: ", 0), 0u) << text;
         EXPECT_EQ(spl().getResolution(), 2.0) << text;
     }
+}
+
+// A scale row outside its table or a resolution of 0 is refused with the model's message and changes
+// nothing: each used to be taken, saved, and the saved project refused by its own reader.
+TEST_F(SplGraphTest, SettingsNoProjectFileHoldsAreRefused)
+{
+    loadSample();
+    const int maxBefore = spl().getMaxAmpl();
+    const int minBefore = spl().getMinAmpl();
+    const double resolutionBefore = spl().getResolution();
+    const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+        {[&] { v().setMaxDbIndex(-1); }, "RethrowableE: The maximum amplitude must name a row from 0 to 8, not -1."},
+        {[&] { v().setMaxDbIndex(9); }, "RethrowableE: The maximum amplitude must name a row from 0 to 8, not 9."},
+        {[&] { v().setMinDbIndex(13); }, "RethrowableE: The minimum amplitude must name a row from 0 to 12, not 13."},
+        {[&] { v().setResolution("0"); }, "RethrowableE: The resolution must be a positive distance."},
+    };
+    for (const auto& [call, refusal] : cases) {
+        forget();
+        EXPECT_EQ(thrown(call), refusal);
+        EXPECT_EQ(splRefreshes(), 0) << refusal;
+    }
+    EXPECT_EQ(spl().getMaxAmpl(), maxBefore);
+    EXPECT_EQ(spl().getMinAmpl(), minBefore);
+    EXPECT_EQ(spl().getResolution(), resolutionBefore);
+    const std::string path = ::testing::TempDir() + "spl-settings-refused.prj";
+    msv().saveProject(path);
+    EXPECT_EQ(thrown([&] { msv().loadProject(path); }), "");
+    std::remove(path.c_str());
 }
 
 // A short list counts the missing flags as false, a long one is cut to the venue's list; nothing

@@ -6,6 +6,7 @@
 #include <modelcore/AnimatedVerticalSplDist.h>
 #include <modelcore/NormalVerticalSplDist.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,6 +100,28 @@ TEST_F(VerticalSplTest, AmplitudesAndResolutionAreSharedWithTheSplWindow)
     // A bad text is the conversion's refusal, wrapped.
     EXPECT_EQ(thrown([&] { v().setResolution("-1"); }).rfind("RethrowableE: ", 0), 0u);
     EXPECT_EQ(spl().getResolution(), 3.0);
+}
+
+// With a group selected, a scale row outside its table is refused as the missing selection is (the
+// bare UserInputE) and a resolution of 0 with the conversions' wrapper; nothing changes, and the
+// project still opens after it is saved.
+TEST_F(VerticalSplTest, SettingsNoProjectFileHoldsAreRefused)
+{
+    loadSample();
+    const int maxBefore = spl().getMaxAmpl();
+    const int minBefore = spl().getMinAmpl();
+    const double resolutionBefore = spl().getResolution();
+    EXPECT_EQ(thrown([&] { v().setMaxAmplIndex(9); }), "UserInputE: The maximum amplitude must name a row from 0 to 8, not 9.");
+    EXPECT_EQ(thrown([&] { v().setMinAmplIndex(-1); }),
+              "UserInputE: The minimum amplitude must name a row from 0 to 12, not -1.");
+    EXPECT_EQ(thrown([&] { v().setResolution("0"); }), "RethrowableE: The resolution must be a positive distance.");
+    EXPECT_EQ(spl().getMaxAmpl(), maxBefore);
+    EXPECT_EQ(spl().getMinAmpl(), minBefore);
+    EXPECT_EQ(spl().getResolution(), resolutionBefore);
+    const std::string path = ::testing::TempDir() + "vertical-settings-refused.prj";
+    msv().saveProject(path);
+    EXPECT_EQ(thrown([&] { msv().loadProject(path); }), "");
+    std::remove(path.c_str());
 }
 
 // Four slots, always; slots outside them change nothing.

@@ -152,6 +152,31 @@ TEST_F(HeightsTest, SubHeightKeepsTheBaseLevel)
     }
 }
 
+// A sub height that would put the stack's saved height beyond what a project file holds is refused,
+// set or stepped, and the stack and its followers stay; the project then opens again.
+TEST_F(HeightsTest, SubHeightsNoProjectFileHoldsAreRefused)
+{
+    for (const PanelCalls& c : panelClasses()) {
+        if (!c.stack)
+            continue;
+        SCOPED_TRACE(c.viewTarget);
+        SpeakerEntryViewBase* view = presenterOf(c.viewTarget);
+        auto [master, follower] = linked(c.viewTarget);
+        master->setZ(2.0);
+        auto* stack = dynamic_cast<GroundStack*>(master);
+        const std::string beyond =
+            "The " + c.viewTarget + " would stand more than 100 km from the venue's origin, its sub height included.";
+        EXPECT_EQ(refusal<RethrowableE>([&] { c.setSubHeight(view, "99999"); }), beyond);
+        EXPECT_EQ(refusal<RethrowableE>([&] { c.incSubHeight(view, 1e300); }),
+                  "The sub height must be a height within 100 km.");
+        EXPECT_EQ(refusal<RethrowableE>([&] { c.incSubHeight(view, 99999.0); }), beyond);
+        EXPECT_EQ(stack->getSubHeight(), 0.0);
+        EXPECT_NEAR(master->getZ(), 2.0, 1e-9);
+        EXPECT_EQ(dynamic_cast<GroundStack*>(follower)->getSubHeight(), 0.0);
+        speakers().clearAll();
+    }
+}
+
 // Every refusal of these operations reaches the host as RethrowableE, and nothing changes.
 TEST_F(HeightsTest, RefusalsReachTheHostRethrown)
 {

@@ -24,12 +24,19 @@
 
 namespace {
 
-void checkIndex(int value, int rows, const char* attribute)
+void checkIndex(bool valid, int value, int rows, const char* attribute)
 {
-    if (value < 0 || value >= rows)
+    if (!valid)
         throw ProjectLoadE(std::string("The attribute \"") + attribute +
                            "\" of element \"SplDistributions\" must name a row from 0 to " +
                            std::to_string(rows - 1) + ", not " + std::to_string(value) + ".");
+}
+
+void refuseIndex(bool valid, int value, int rows, const char* end)
+{
+    if (!valid)
+        throw UserInputE("", std::string("The ") + end + " amplitude must name a row from 0 to " +
+                                 std::to_string(rows - 1) + ", not " + std::to_string(value) + ".");
 }
 
 // Which members of a venue's list (groups or areas) the SPL graphs take, one bit per member;
@@ -173,14 +180,29 @@ double SplDistributions::getMaxAmplDb() const
     return spl_tables::row(SPLMaxDbTable, SPLMaxDbTableLength, maxAmplIndex).value;
 }
 
+bool SplDistributions::isResolution(double r) { return r > 0.0 && std::isfinite(r); }
+
+bool SplDistributions::isMinAmplIndex(int index) { return index >= 0 && index < SPLMinDbTableLength; }
+
+bool SplDistributions::isMaxAmplIndex(int index) { return index >= 0 && index < SPLMaxDbTableLength; }
+
+void SplDistributions::setResolution(double r)
+{
+    if (!isResolution(r))
+        throw UserInputE("", "The resolution must be a positive distance.");
+    resolution = r;
+}
+
 void SplDistributions::setMinAmpl(int index)
 {
+    refuseIndex(isMinAmplIndex(index), index, SPLMinDbTableLength, "minimum");
     minAmplIndex = index;
     refreshGraphs();
 }
 
 void SplDistributions::setMaxAmpl(int index)
 {
+    refuseIndex(isMaxAmplIndex(index), index, SPLMaxDbTableLength, "maximum");
     maxAmplIndex = index;
     refreshGraphs();
 }
@@ -272,13 +294,13 @@ void SplDistributions::loadFromXml(xmlNode* node)
     try {
         density = xmlGetFloatProp(node, "Density");
         // Outside input: the calculations lay a grid of this spacing over every area.
-        if (!(density > 0.0) || !std::isfinite(density))
+        if (!isResolution(density))
             throw ProjectLoadE("The attribute \"Density\" of element \"SplDistributions\" must be a positive "
                                "number of metres.");
         minIndex = xmlGetIntProp(node, "MinAmplIndex");
-        checkIndex(minIndex, SPLMinDbTableLength, "MinAmplIndex");
+        checkIndex(isMinAmplIndex(minIndex), minIndex, SPLMinDbTableLength, "MinAmplIndex");
         maxIndex = xmlGetIntProp(node, "MaxAmplIndex");
-        checkIndex(maxIndex, SPLMaxDbTableLength, "MaxAmplIndex");
+        checkIndex(isMaxAmplIndex(maxIndex), maxIndex, SPLMaxDbTableLength, "MaxAmplIndex");
         shownMin = xmlGetIntProp(node, "ShownGraphMinAmplIndex");
         shownMax = xmlGetIntProp(node, "ShownGraphMaxAmplIndex");
         xmlGetBoolProp(node, "Mode3D");

@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 
 namespace spl_test {
@@ -177,10 +179,10 @@ TEST_F(SplManager, ElementHoldsSettingsAndTwoDistributions)
 }
 
 // A setting that no file can hold (a resolution that is not a number) gives no element rather than
-// a file that could never be read again.
+// a file that could never be read again. The setter refuses it, so the member is written here.
 TEST_F(SplManager, UnwritableSettingGivesNoElement)
 {
-    manager().setResolution(std::nan(""));
+    manager().resolution = std::nan("");
     EXPECT_EQ(manager().createXmlNode(), nullptr);
     manager().setResolution(4.0);
 }
@@ -370,6 +372,57 @@ INSTANTIATE_TEST_SUITE_P(
                       BadAttribute{"SlotNotANumber", "NormalSplDist", "IsoCenterFreq", "14,x,20,23"},
                       BadAttribute{"SlotPastTable", "NormalSplDist", "IsoCenterFreq", "14,17,20,999"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct UnsavableSetting {
+    const char* name;
+    std::function<void(SplDistributions&)> set;
+};
+
+class SplUnsavableSetting : public SplManager, public ::testing::WithParamInterface<UnsavableSetting> {};
+
+// A setting the project file's reader refuses is refused where it is set, with a message for the
+// user, and nothing changes or refreshes: it used to be stored and saved, and the project could
+// never be opened again.
+TEST_P(SplUnsavableSetting, RefusedAndNothingChanges)
+{
+    manager().showNormalGraph();
+    venue_test::Relay::reset();
+    EXPECT_THROW(GetParam().set(manager()), UserInputE);
+    EXPECT_EQ(manager().getResolution(), 4.0);
+    EXPECT_EQ(manager().getMinAmpl(), 4);
+    EXPECT_EQ(manager().getMaxAmpl(), 0);
+    EXPECT_EQ(venue_test::Relay::hideScale, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SplUnsavableSetting,
+    ::testing::Values(UnsavableSetting{"MinRowNegative", [](SplDistributions& m) { m.setMinAmpl(-1); }},
+                      UnsavableSetting{"MinRowPastTable", [](SplDistributions& m) { m.setMinAmpl(SPLMinDbTableLength); }},
+                      UnsavableSetting{"MaxRowNegative", [](SplDistributions& m) { m.setMaxAmpl(-1); }},
+                      UnsavableSetting{"MaxRowPastTable", [](SplDistributions& m) { m.setMaxAmpl(SPLMaxDbTableLength); }},
+                      UnsavableSetting{"ZeroResolution", [](SplDistributions& m) { m.setResolution(0.0); }},
+                      UnsavableSetting{"NegativeResolution", [](SplDistributions& m) { m.setResolution(-1.0); }},
+                      UnsavableSetting{"EndlessResolution",
+                                       [](SplDistributions& m) { m.setResolution(std::numeric_limits<double>::infinity()); }},
+                      UnsavableSetting{"ResolutionNoNumber", [](SplDistributions& m) { m.setResolution(std::nan("")); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever the setters take, the element they make is read back: the last rows of both tables and
+// a fine grid.
+TEST_F(SplManager, EverySettingTheSettersTakeIsReadBack)
+{
+    manager().setMinAmpl(SPLMinDbTableLength - 1);
+    manager().setMaxAmpl(SPLMaxDbTableLength - 1);
+    manager().setResolution(0.001);
+    xmlNode* node = manager().createXmlNode();
+    ASSERT_NE(node, nullptr);
+    SplDistributions reread;
+    EXPECT_NO_THROW(reread.loadFromXml(node));
+    EXPECT_EQ(reread.getMinAmpl(), SPLMinDbTableLength - 1);
+    EXPECT_EQ(reread.getMaxAmpl(), SPLMaxDbTableLength - 1);
+    EXPECT_EQ(reread.getResolution(), 0.001);
+    xmlFreeNode(node);
+}
 
 // A 2D element that lacks a later bound keeps the bounds read before it (and reads no further).
 TEST_F(SplManager, MissingBoundKeepsTheBoundsReadBefore)

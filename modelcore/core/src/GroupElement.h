@@ -56,7 +56,7 @@ inline GroupElementParts groupElementParts(xmlNode* node, const std::string& cla
 inline double groupHeightProp(xmlNode* node, const char* attribute, const std::string& className)
 {
     const double v = xmlGetFloatProp(node, attribute);
-    if (!std::isfinite(v) || std::fabs(v) > 100000.0)
+    if (!SpeakerGroup::withinDistanceLimit(v))
         refuseGroupAttribute(className, attribute, "must be a height within 100 km");
     return v;
 }

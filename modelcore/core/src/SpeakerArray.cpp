@@ -28,7 +28,7 @@ constexpr double radiansToDegrees = 180.0 / std::numbers::pi;
 constexpr double halfPi = std::numbers::pi / 2.0;
 
 // What a user can enter (basetools' input ranges); a file beyond them is not one this system wrote.
-constexpr double distanceLimit = 100000.0;
+constexpr double distanceLimit = SpeakerGroup::distanceLimit;
 constexpr double angleLimit = 3600.0;
 
 const char* const wrongNodeText =

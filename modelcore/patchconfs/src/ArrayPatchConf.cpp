@@ -395,8 +395,7 @@ void ArrayPatchConf::restoreConnections(xmlNode* x)
                                      requiredInt(k, "ChannelIndex")};
             if (c.channel < 0 || c.channel > 5)
                 refuse(k, "ChannelIndex", std::to_string(c.channel) + " names no channel; a controller has 0 to 5.");
-            if (c.controller >= 0 && c.controller < servedControllers() && c.controller >= getCtrlNo())
-                refuse(k, "ControllerIndex", "controller " + std::to_string(c.controller) + " is not present.");
+            checkConnectionController(k, c.controller, getCtrlNo());
             stored.push_back(c);
             storedNodes.push_back(k);
         }
@@ -513,6 +512,14 @@ void ArrayPatchConf::saveUserDefinedConf(std::string confName)
         callBacks->patchConfCallBacks.updatePatchConfSel();
 }
 
+void ArrayPatchConf::checkConnectionController(xmlNode* connection, int controller, int present) const
+{
+    // A connection to a controller that is not there would be dropped, and the next save would lose it.
+    if (controller < 0 || controller >= servedControllers() || controller >= present)
+        refuse(connection, "ControllerIndex",
+               std::to_string(controller) + " names no controller of the " + std::to_string(present) + " saved.");
+}
+
 void ArrayPatchConf::checkStoredEntry(xmlNode* entry) const
 {
     if (!xmlIsElement(entry, "PatchConfiguration"))
@@ -561,9 +568,7 @@ void ArrayPatchConf::checkStoredEntry(xmlNode* entry) const
                 const int channel = requiredInt(k, "ChannelIndex");
                 if (channel < 0 || channel > 5)
                     refuse(k, "ChannelIndex", std::to_string(channel) + " names no channel; a controller has 0 to 5.");
-                if (controller < 0 || controller >= servedControllers() || controller >= count)
-                    refuse(k, "ControllerIndex", std::to_string(controller) + " names no controller of the " +
-                                                     std::to_string(count) + " saved.");
+                checkConnectionController(k, controller, count);
                 if (records >= 0 && (amplifier < 0 || amplifier >= records))
                     refuse(k, "AmpIndex", std::to_string(amplifier) + " names no amplifier; the configuration has " +
                                               std::to_string(records) + ".");

@@ -162,10 +162,37 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"AmpIndexMissing", "AmpIndex=\"5\"", "Amp=\"5\"", "AmpIndex"},
                       BadCase{"ChannelIndexSix", "ChannelIndex=\"2\"", "ChannelIndex=\"6\"", "ChannelIndex"},
                       BadCase{"ControllerIndexAbsent", "ControllerIndex=\"0\"", "ControllerIndex=\"1\"", "ControllerIndex"},
+                      BadCase{"ControllerIndexNotServed", "ControllerIndex=\"0\"", "ControllerIndex=\"2\"", "ControllerIndex"},
+                      BadCase{"ControllerIndexPastAny", "ControllerIndex=\"0\"", "ControllerIndex=\"3\"", "ControllerIndex"},
+                      BadCase{"ControllerIndexNegative", "ControllerIndex=\"0\"", "ControllerIndex=\"-1\"", "ControllerIndex"},
                       BadCase{"ControllerNotPresent", "controllerIndex=\"0\"", "controllerIndex=\"1\"", "controllerIndex"},
                       BadCase{"ControllerIndexText", "controllerIndex=\"0\"", "controllerIndex=\"x\"", "controllerIndex"},
                       BadCase{"AutoConnectionsTwo", "AutoConnections=\"0\"", "AutoConnections=\"2\"", "AutoConnections"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A connection to a controller the configuration does not serve was dropped without a word, and the
+// next save brought the amplifier back on its default feed: the file is refused instead, with the
+// message the library's entries get.
+TEST_F(Q4NCArrayPatchConfXml, ConnectionToAControllerNotServedIsRefused)
+{
+    cabinets(4);
+    conf->setChannel2AmpConnection(0, 2, 5);
+    conf->setIsModified();
+    xmlNode* node = conf->createXmlNode();
+    std::string element = text(node);
+    xmlFreeNode(node);
+    const std::string from = "AmpIndex=\"5\" ControllerIndex=\"0\"";
+    const std::size_t at = element.find(from);
+    ASSERT_NE(at, std::string::npos) << element;
+    element.replace(at, from.size(), "AmpIndex=\"5\" ControllerIndex=\"3\"");
+    try {
+        load(element);
+        FAIL() << "loaded " << element;
+    } catch (const ProjectLoadE& e) {
+        EXPECT_STREQ(e.what(),
+                     "The \"Connection\" element has a bad \"ControllerIndex\" attribute: 3 names no controller of the 1 saved.");
+    }
+}
 
 // The reader's optional and required attributes: a predefined reference without curvature or with
 // cabinet number 0 is automatic; a link to a group of another class is no link; no "IsReference"

@@ -524,11 +524,27 @@ void GroundStack::positionCabinets()
     callBacks->venueViewCallBacks.setNeedUpdate();
 }
 
-void GroundStack::setTopZ(double z) { SpeakerGroup::setTopZ(z + subHeight); }
+void GroundStack::refuseUnsavableTop(double top) const
+{
+    // The project file keeps the stack's height with its sub height ("ZCoord"); its reader takes no
+    // more than any place in a venue.
+    if (!withinDistanceLimit(top))
+        throw UserInputE(std::string("The ") + type.className +
+                         " would stand more than 100 km from the venue's origin, its sub height included.");
+}
+
+void GroundStack::setTopZ(double z)
+{
+    refuseUnsavableTop(z + subHeight);
+    SpeakerGroup::setTopZ(z + subHeight);
+}
 
 void GroundStack::setSubHeight(double metres)
 {
+    if (!withinDistanceLimit(metres))
+        throw UserInputE("The sub height must be a height within 100 km.");
     const double old = subHeight;
+    refuseUnsavableTop(getZ() - old + metres);
     subHeight = metres;
     setTopZ(getZ() - old);
 }
@@ -537,7 +553,7 @@ void GroundStack::offsetBy(double dx, double dy, double dz)
 {
     setX(getX() + dx);
     setY(getY() + dy);
-    setTopZ(getZ() - subHeight + dz);
+    SpeakerGroup::setTopZ(getZ() + dz);
 }
 
 double GroundStack::getBottomZ()
@@ -918,7 +934,9 @@ void GroundStack::copyGeometryFrom(SpeakerGroup* master)
         return;
     setManualDesign(true);
     setX(other->getX());
-    setZ(other->getZ() - other->getSubHeight());
+    // At the source's base level with this stack's sub height for a moment: only the end, at the
+    // source's height, must be one a project file holds.
+    SpeakerGroup::setTopZ(other->getZ() - other->getSubHeight() + subHeight);
     setSubHeight(other->getSubHeight());
     // The copy is the mirror image.
     setRotation(-other->getRotation());

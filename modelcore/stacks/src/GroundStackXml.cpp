@@ -22,9 +22,6 @@ const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
 
 bool is2DProject() { return venue != nullptr && venue->is2D; }
 
-// Heights beyond any venue (or no numbers at all) only come from a damaged file.
-constexpr double heightLimit = 100000.0;
-
 } // namespace
 
 void GroundStack::refuse(const std::string& attribute, const std::string& why) const
@@ -45,7 +42,8 @@ double GroundStack::readSubHeight(xmlNode* node) const
     } catch (const XmlPropE&) {
         return 0.0;
     }
-    if (!std::isfinite(h) || std::fabs(h) > heightLimit)
+    // Heights beyond any venue (or no numbers at all) only come from a damaged file.
+    if (!withinDistanceLimit(h))
         refuse("SubHeight", "must be a height within 100 km");
     return h;
 }

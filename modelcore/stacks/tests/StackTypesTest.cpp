@@ -8,6 +8,8 @@
 #include <modelcore/OneRackPatchConf.h>
 #include <modelcore/PolarPattern.h>
 
+#include <basetools/RecoverableException.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -280,6 +282,27 @@ TEST_P(StackTypeVenue, SubHeightRaisesTheStackAboveItsBase)
     EXPECT_DOUBLE_EQ(s->getZ(), 4.5);
     EXPECT_DOUBLE_EQ(s->getX(), 1.0);
     EXPECT_EQ(s->getSubHeight(), 0.5);
+}
+
+// A sub height, or a height with it, beyond what the project file's reader takes (100 km) is refused
+// and the stack stays: it used to be stored and saved as a "ZCoord" no project could be opened with.
+TEST_P(StackTypeVenue, HeightsNoProjectFileHoldsAreRefused)
+{
+    s->setSubHeight(0.5);
+    s->setZ(2.0);
+    const double z = s->getZ();
+    EXPECT_THROW(s->setSubHeight(99999.0), UserInputE);
+    EXPECT_THROW(s->setSubHeight(1e300), UserInputE);
+    EXPECT_THROW(s->setSubHeight(-100000.5), UserInputE);
+    EXPECT_THROW(s->setSubHeight(std::nan("")), UserInputE);
+    EXPECT_THROW(s->setZ(99999.7), UserInputE);
+    EXPECT_EQ(s->getSubHeight(), 0.5);
+    EXPECT_DOUBLE_EQ(s->getZ(), z);
+    // Up to the limit is taken, and the stack comes back down from there.
+    s->setSubHeight(99998.0);
+    EXPECT_DOUBLE_EQ(s->getZ(), 100000.0);
+    s->setSubHeight(0.0);
+    EXPECT_DOUBLE_EQ(s->getZ(), 2.0);
 }
 
 // A duplicate is the mirror image of its source at the same height, 2 m further along y, in

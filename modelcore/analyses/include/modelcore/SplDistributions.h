@@ -38,8 +38,15 @@ public:
     void clearAllData();
     void refreshGraphs();
 
+    // What the project file can hold, the one rule of the setters and the reader: a resolution is a
+    // positive number of metres; the amplitude indexes name rows of SPLMinDbTable and SPLMaxDbTable.
+    static bool isResolution(double r);
+    static bool isMinAmplIndex(int index);
+    static bool isMaxAmplIndex(int index);
+
     double getResolution() const { return resolution; }
-    void setResolution(double r) { resolution = r; }
+    // A value the project file could not hold is refused with UserInputE and nothing changes.
+    void setResolution(double r);
     // 1, 2 or 4 m by the larger horizontal extent of the audience areas (under 50 m, under 100 m,
     // more); then the SPL graph frame refreshes.
     void setDefaultResolution();
@@ -49,6 +56,7 @@ public:
     // (row 0 for an index outside the table).
     double getMinAmplDb() const;
     double getMaxAmplDb() const;
+    // An index outside its table is refused with UserInputE; nothing changes and nothing refreshes.
     void setMinAmpl(int index);
     void setMaxAmpl(int index);
     void showNormalGraph();

@@ -120,6 +120,9 @@ private:
     // Every value of a saved entry that a restore would use, checked against this configuration
     // before anything changes; throws ProjectLoadE naming the element and attribute.
     void checkStoredEntry(xmlNode* entry) const;
+    // The rule of a "Connection"'s "ControllerIndex" for a file and for the library alike: one of the
+    // `present` controllers that this configuration serves; ProjectLoadE otherwise.
+    void checkConnectionController(xmlNode* connection, int controller, int present) const;
     // The configuration whose level choice 3 follows; null when there is none to follow.
     PatchConf* levelSource();
     bool inLevelLookup = false;

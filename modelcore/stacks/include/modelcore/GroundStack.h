@@ -222,7 +222,8 @@ public:
     // Whether the fan of the indexes reaches (x, z) of the tilt frame, seen from the top cabinet.
     bool coversWholeArea(std::vector<int>& idx, int& unused, double& x, double& z) override;
     void positionCabinets() override;
-    // z is the base level; the group stands the sub height above it.
+    // z is the base level; the group stands the sub height above it. A height the project file could
+    // not hold (beyond 100 km with the sub height) is refused with UserInputE and the stack stays.
     void setTopZ(double z) override;
     // World height of the bottom cabinet's bottom front corner, to the millimetre.
     double getBottomZ() override;
@@ -265,7 +266,8 @@ public:
     void getJudgedSafetyRegion(double& front, double& rear);
     // The read-outs the rigging views show of a stack.
     float getStackMass() const { return arrayMass; }
-    // Moves the stack by the change of its sub height.
+    // Moves the stack by the change of its sub height. A sub height, or a height with it, beyond
+    // 100 km is refused with UserInputE and nothing changes.
     void setSubHeight(double metres);
     double getSubHeight() const { return subHeight; }
 
@@ -333,6 +335,8 @@ private:
     // Where the vertical line at the coverage stop meets the audience, in the tilt frame.
     bool stopTarget(double& x, double& z);
     void refuseCode(const char* accepted, char c, const char* what) const;
+    // UserInputE when the group's height with its sub height would be one no project file holds.
+    void refuseUnsavableTop(double top) const;
     // ProjectLoadE naming the class and the attribute.
     [[noreturn]] void refuse(const std::string& attribute, const std::string& why) const;
     double heightProp(xmlNode* node, const char* attribute) const;

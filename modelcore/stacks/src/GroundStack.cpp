@@ -423,7 +423,8 @@ void GroundStack::setDownCabinetsNo(int n)
         removeDownCabinet();
     renumberCabinets();
     setAutoAttenuation(autoAttenuation);
-    positionCabinets();
+    if (type.placesOnDownRunCount)
+        positionCabinets();
     rebuildPatchConf();
     autoCalcualteSplayAnglesIfNecessary();
     speakerRelay().updateSplayAngleList();

@@ -155,6 +155,39 @@ TEST_F(StackVenue, MixedStackKeepsItsOneDownCabinet)
     EXPECT_EQ(cabinetClass(s->cabinetAt(1)), "Q4NMDCabinet");
 }
 
+// Setting the down run's one count again places the cabinets at once in the Q4NM/Q4NMD stack; the
+// Q4NC/Q4NCD stack leaves them where they stand until the next placing. Guards either type taking
+// the other's order (the Q4NC/Q4NCD stack's count never changes its cabinets, so nothing is to place).
+TEST_F(StackVenue, DownRunCountPlacesTheCabinetsOnlyInTheQ4NMTypes)
+{
+    struct Row {
+        const char* className;
+        bool places;
+    };
+    for (const Row& r : {Row{"Q4NMDMixedStack", true}, Row{"Q4NCDMixedStack", false}}) {
+        SCOPED_TRACE(r.className);
+        GroundStack* s = add(r.className);
+        ASSERT_NE(s, nullptr);
+        s->setManualDesign(true);
+        Cabinet* top = s->cabinetAt(0);
+        Cabinet* bottom = s->cabinetAt(s->cabinetsSize() - 1);
+        const double x = top->getX(), z = top->getZ();
+        // Another grid row, given without placing: every cabinet above the bottom one would move.
+        bottom->splayAngleIndex = bottom->splayAngleIndex == 2 ? 5 : 2;
+        s->setDownCabinetsNo(1);
+        const double afterX = top->getX(), afterZ = top->getZ();
+        s->positionCabinets();
+        ASSERT_GT(std::abs(top->getX() - x) + std::abs(top->getZ() - z), 1e-3) << "the new row moves the top";
+        if (r.places) {
+            EXPECT_DOUBLE_EQ(afterX, top->getX());
+            EXPECT_DOUBLE_EQ(afterZ, top->getZ());
+        } else {
+            EXPECT_DOUBLE_EQ(afterX, x);
+            EXPECT_DOUBLE_EQ(afterZ, z);
+        }
+    }
+}
+
 // Removing the selected bottom cabinet must leave a selection on a cabinet that still exists.
 TEST_F(StackVenue, RemovingTheSelectedBottomCabinetSelectsTheOneAbove)
 {

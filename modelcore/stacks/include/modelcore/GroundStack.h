@@ -41,6 +41,9 @@ struct StackType {
     // The down run's one count (it takes no other), and the grid row its first cabinet gets.
     int downRunCabinetsNo = 0;
     int firstDownSplayIndex = 1;
+    // Setting the down run's count places the cabinets at once; else they keep their places until
+    // the next placing (the automatic design's, or the one of a splay or main-run change).
+    bool placesOnDownRunCount = false;
     // A count outside the range is brought into it rather than ignored.
     bool clampsCabinetsNo = false;
 

@@ -18,7 +18,7 @@ public:
         .className = "Q4NMDMixedStack", .initialName = "Q4NM/Q4NMD stack",
         .patchConfClass = "Q4NMDMixedStackPatchConf", .cabinet = &Q4NMCabinet::typeValues,
         .downCabinet = &Q4NMDCabinet::typeValues, .maxCabinetsNo = 5, .initialCabinetsNo = 5,
-        .downRunCabinetsNo = 1, .firstDownSplayIndex = 1,
+        .downRunCabinetsNo = 1, .firstDownSplayIndex = 1, .placesOnDownRunCount = true,
         .initialCovStart = 1.0, .initialCovStop = 30.0, .startsInManualDesign = true, .initialZ = 12.0,
         .levelsTiltOnInit = true, .resetsTopCabinetRow = true, .sharesPatchConf = true,
         // Placed from the Q4NMD cabinet's bottom front corner; each depth takes the fourth dimension

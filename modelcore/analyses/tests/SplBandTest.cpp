@@ -186,21 +186,33 @@ TEST_F(Band2D, AreaBeyondTheThirdIsLeftOut)
 }
 
 // The coverage marks come from the venue's first group: where its coverage starts and stops along
-// the section, on the areas those points lie on; without a group the defaults, and no input level.
+// the section (the points the venue view marks in red), on the areas those points lie on, also for
+// a group away from x 0 or turned to face the other way; without a group the defaults, and no
+// input level. Guards marks taken as if the group stood at x 0 facing along x.
 TEST_F(Band2D, CoverageOfTheFirstGroup)
 {
+    struct Case {
+        double x, rotation, start, stop;
+    };
     array->setY(15.0);
-    array->setX(5.0);
     array->setCovStart(10.0);
     array->setCovStop(40.0);
     conf->inputLevelChoice = 1;
     conf->userDefinedInputLevel = 6.5;
-    band()->refresh();
-    EXPECT_DOUBLE_EQ(graph().getCovStart(), 15.0);
-    EXPECT_DOUBLE_EQ(graph().getCovStop(), 45.0);
-    EXPECT_EQ(graph().getCovStartArea(), 0);
-    EXPECT_EQ(graph().getCovStopArea(), 0);
-    EXPECT_DOUBLE_EQ(graph().getInputLevel(), 6.5);
+    for (const Case& c : {Case{5.0, 0.0, 15.0, 45.0}, Case{50.0, 180.0, 40.0, 10.0}}) {
+        SCOPED_TRACE(c.x);
+        array->setX(c.x);
+        array->setRotation(c.rotation);
+        band()->refresh();
+        EXPECT_NEAR(graph().getCovStart(), c.start, 1e-9);
+        EXPECT_NEAR(graph().getCovStop(), c.stop, 1e-9);
+        ASSERT_TRUE(array->covStartValid && array->covStopValid);
+        EXPECT_NEAR(graph().getCovStart(), array->covStartX, 1e-9);
+        EXPECT_NEAR(graph().getCovStop(), array->covStopX, 1e-9);
+        EXPECT_EQ(graph().getCovStartArea(), 0);
+        EXPECT_EQ(graph().getCovStopArea(), 0);
+        EXPECT_DOUBLE_EQ(graph().getInputLevel(), 6.5);
+    }
 
     array->patchConf = nullptr;
     venue->speakers->clearAll();

@@ -1,3 +1,4 @@
+#include "support/DiagramLayout.h"
 #include "support/PatchScene.h"
 
 #include <glyphdraw/PatchConnViewFactory.h>
@@ -94,11 +95,11 @@ public:
         return ops;
     }
 
-    // The glyphs of a drawing, each where its slot places it with the diagram's origin at (x, 20).
+    // The glyphs of a drawing, each where its slot stands with the diagram's origin at (x, 20).
     static void expectSlotsFrom(const std::vector<CanvasOp>& ops, PatchConf& c, int x)
     {
         const auto glyphs = copiesOfWidth(ops, 101);
-        const auto slots = diagramSlots(&c);
+        const auto slots = patch_test::expectedDiagram(c);
         ASSERT_EQ(glyphs.size(), slots.size());
         for (std::size_t i = 0; i < slots.size(); ++i)
             EXPECT_EQ(glyphs[i].points[0], TPoint(slots[i].x + x, slots[i].y + 20)) << i;
@@ -114,10 +115,19 @@ public:
         v->setDELeft(-50);
         v->setDETop(99);
         const auto ops = drawRecorded(*v);
-        const auto slots = diagramSlots(&c);
+        const auto slots = patch_test::expectedDiagram(c);
         const bool three = GetParam().threeWay;
         const int expected = three ? (c.getAmpsModsGrpsNo() > 6 ? 24 : 18) : 8;
         ASSERT_EQ(slots.size(), std::size_t(expected));
+        // The slots the host reports are the ones drawn.
+        const auto told = diagramSlots(&c);
+        ASSERT_EQ(told.size(), slots.size());
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const DiagramSlot &a = told[i], &b = slots[i];
+            EXPECT_TRUE(a.rack == b.rack && a.row == b.row && a.slot == b.slot && a.x == b.x && a.y == b.y &&
+                        a.arrow == b.arrow && a.amplifier == b.amplifier)
+                << "slot " << i;
+        }
         const auto glyphs = copiesOfWidth(ops, 101);
         ASSERT_EQ(glyphs.size(), slots.size());
         EXPECT_EQ(glyphs[0].points[0], three ? TPoint(77, 20) : TPoint(144, 20));

@@ -5,6 +5,8 @@
 #include "support/HostScene.h"
 #include "support/PngFile.h"
 
+#include "../../../glyphdraw/patch/tests/support/DiagramLayout.h"
+
 #include "../AddGroupCommand.h"
 #include "../CommandLine.h"
 #include "../PatchGlyphsCommand.h"
@@ -134,7 +136,7 @@ TEST_P(PatchViewSamples, DiagramShowsEverySlotOfTheRacksAndTheReportNamesThem)
     ASSERT_NE(conf, nullptr);
     ASSERT_EQ(conf->getClassType(), r.classType);
     EXPECT_EQ(conf->getAmpsModsGrpsNo(), r.groups);
-    const std::vector<DiagramSlot> slots = diagramSlots(conf);
+    const std::vector<DiagramSlot> slots = patch_test::expectedDiagram(*conf);
     ASSERT_EQ(static_cast<int>(slots.size()), r.glyphs);
 
     std::string arrowList;

@@ -30,6 +30,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace spl_test {
 namespace {
@@ -91,6 +93,19 @@ public:
             pattern().centreFreqIndexes[i] = i == slot ? row : 0;
     }
     static double maxOf(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+    // Every curve of both planes, current and in the three memories: whether it is set and its
+    // relative levels.
+    static std::vector<std::pair<bool, std::vector<double>>> curves(PolarPattern& p)
+    {
+        std::vector<std::pair<bool, std::vector<double>>> all;
+        for (PolarPatternGraph* g : {p.horizontalGraph, p.verticalGraph})
+            for (int m = -1; m < 3; ++m)
+                for (int slot = 0; slot < 4; ++slot) {
+                    const PolarPatternGraph::Curve& c = m < 0 ? g->currentCurve(slot) : g->memoryCurve(m, slot);
+                    all.emplace_back(c.set, c.relative);
+                }
+        return all;
+    }
 };
 
 // A new pattern has the defaults the screen starts from.
@@ -114,7 +129,8 @@ TEST_F(Polar, Defaults)
     EXPECT_EQ(p.getCurrentFrameFreq(), -1);
 }
 
-// Slots outside 0..3 and rows outside their tables change nothing (they would index past a table).
+// Slots outside 0..3, rows outside their tables and memories outside 0..2 change nothing (they
+// would index past a table or a memory).
 TEST_F(Polar, OutOfRangeSettersChangeNothing)
 {
     PolarPattern& p = pattern();
@@ -135,9 +151,24 @@ TEST_F(Polar, OutOfRangeSettersChangeNothing)
     EXPECT_EQ(p.getFreqDist(), 1);
     EXPECT_EQ(p.getMinFreq(), 1);
     EXPECT_EQ(p.getCalcDistance(), 10.0);
-    p.storeGraphInMemory(3);
-    p.clearMemory(-1);
-    EXPECT_FALSE(p.hasData());
+
+    // Memories outside 0..2: a current curve and memory 1 of the horizontal plane stay as they are,
+    // and no other memory takes a curve.
+    p.drawHorizontal();
+    p.storeGraphInMemory(1);
+    onlySlot(1, 20);
+    p.drawHorizontal();
+    const auto before = curves(p);
+    ASSERT_TRUE(p.horizontalGraph->memoryCurve(1, 0).set);
+    ASSERT_TRUE(p.horizontalGraph->currentCurve(1).set);
+    for (int m : {3, -1, 99}) {
+        p.storeGraphInMemory(m);
+        p.clearMemory(m);
+    }
+    EXPECT_EQ(curves(p), before);
+    for (int m : {0, 2})
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_FALSE(p.horizontalGraph->memoryCurve(m, slot).set) << m << " " << slot;
 }
 
 // The record: 181 points at angle k - 90 (a reused larger record is cut), one module per reference,

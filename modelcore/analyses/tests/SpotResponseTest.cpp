@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace spl_test {
 namespace {
@@ -44,6 +46,17 @@ public:
     }
     SpotFreqResponse& sfr() { return *venue->spotFreqResponse; }
     const SpotFreqResponseGraph::Curve& curve(int i) { return sfr().sfrGraph->currentCurve(i); }
+    // Every curve of the graph, current and in the three memories: whether it is set and its values.
+    std::vector<std::pair<bool, std::vector<std::pair<double, double>>>> curves()
+    {
+        std::vector<std::pair<bool, std::vector<std::pair<double, double>>>> all;
+        for (int m = -1; m < 3; ++m)
+            for (int point = 0; point < 6; ++point) {
+                const auto& c = m < 0 ? curve(point) : sfr().sfrGraph->memoryCurve(m, point);
+                all.emplace_back(c.set, c.values);
+            }
+        return all;
+    }
     void unlockedAt(int i, double x, double y, double z)
     {
         sfr().setAnalysePointEnabled(i, true);
@@ -79,7 +92,8 @@ TEST_F(Spot, ConstructionAndResetDefaults)
     EXPECT_TRUE(sfr().getAnalysePointEnabled(0));
 }
 
-// Setters ignore rows outside their tables.
+// Setters ignore rows outside their tables, and memories outside 0..2 are neither filled nor
+// cleared (they would index past the graph's memories).
 TEST_F(Spot, OutOfRangeRowsChangeNothing)
 {
     sfr().setSmoothing(SmoothingTableLength);
@@ -92,8 +106,23 @@ TEST_F(Spot, OutOfRangeRowsChangeNothing)
     EXPECT_EQ(sfr().getMaxAmpl(), 0);
     EXPECT_EQ(sfr().getAmplDistance(), 1);
     EXPECT_EQ(sfr().getMinAvrFreq(), 5);
-    sfr().storeGraphInMem(3);
-    sfr().clearMem(-1);
+
+    unlockedAt(0, 10.0, 15.0, 1.5);
+    sfr().drawGraph();
+    sfr().storeGraphInMem(1);
+    unlockedAt(2, 20.0, 15.0, 1.5);
+    sfr().drawGraph();
+    const auto before = curves();
+    ASSERT_TRUE(sfr().sfrGraph->memoryCurve(1, 0).set);
+    ASSERT_TRUE(curve(2).set);
+    for (int m : {3, -1, 99}) {
+        sfr().storeGraphInMem(m);
+        sfr().clearMem(m);
+    }
+    EXPECT_EQ(curves(), before);
+    for (int m : {0, 2})
+        for (int point = 0; point < 6; ++point)
+            EXPECT_FALSE(sfr().sfrGraph->memoryCurve(m, point).set) << m << " " << point;
 }
 
 // No group selected: nothing at all happens. Selected: a disabled point's curve is cleared and its

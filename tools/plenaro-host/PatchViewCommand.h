@@ -26,7 +26,7 @@ inline constexpr int patchTableHeight = 210;
 
 // Reads `patch-view FILE OUTDIR [--size WxH] [--table | --diagram] [--json]` (args[0] is the
 // command); CommandLineError otherwise.
-PatchViewRequest parsePatchViewArgs(const std::vector<std::string>& args);
+PatchViewRequest parsePatchViewArgs(const std::vector<std::string>& words);
 
 // Opens the project and draws each of its patch configurations as the host's patch window does:
 // the view PatchConnViewFactory makes for the configuration's class, sized, given the

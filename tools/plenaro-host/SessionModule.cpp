@@ -6,9 +6,9 @@
 #include "SessionModule.h"
 #include "SessionParts.h"
 
-#include "PrintCommand.h"
+#include "PrintDocuments.h"
 #include "ProjectReport.h"
-#include "RenderCommand.h"
+#include "ShownFrame.h"
 
 #include <entrylogic/MainScreenView.h>
 #include <entrylogic/VenueView.h>

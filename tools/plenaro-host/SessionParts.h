@@ -83,7 +83,8 @@ std::string list(const std::vector<T>& v, F each)
 std::string ints(const std::vector<int>& v);
 std::string flags(const std::vector<bool>& v);
 std::string texts(const std::vector<std::string>& v);
-// The words of a line: blanks part them, "..." holds blanks, "" is an empty text.
+// The words of a line: blanks part them, "..." holds blanks, "" is an empty text, a quote inside a word
+// is kept as it stands; a text whose closing quote does not end its word, or is missing, is a LineError.
 std::vector<std::string> wordsOf(const std::string& line);
 int intArg(const std::string& w, const char* what);
 bool boolArg(const std::string& w, const char* what);

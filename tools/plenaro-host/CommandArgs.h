@@ -56,8 +56,9 @@ struct Grammar {
     Unknown unknown = Unknown::dashed;
     // Takes a word that is no option; false when the command takes no such word there.
     std::function<bool(const std::string&)> word = {};
+    // Said of an unknown option.
     Message unknownOption = {};
-    // Said of a word `word` did not take.
+    // Said of a word `word` did not take; unknownOption's text unless given.
     Message extraWord = {};
     // Follows "--x needs a value" (a command that says its usage with every fault).
     std::string needsSuffix = {};

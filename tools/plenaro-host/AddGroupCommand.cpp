@@ -17,6 +17,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -68,15 +69,6 @@ double heightOption(const std::string& option, const std::string& text)
     return numberOption(option, text, distanceLimit);
 }
 
-int forceOption(const std::string& option, const std::string& text)
-{
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [p, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || p != end || value > 1000000000 || value < -1000000000)
-        throw CommandLineError(option + " takes a whole number of newtons, not \"" + text + "\"");
-    return value;
-}
 
 double angleOption(const std::string& option, const std::string& text)
 {
@@ -96,6 +88,40 @@ std::array<double, 3> pointOption(const std::string& option, const std::string& 
         start = comma + 1;
     }
     return point;
+}
+
+AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words)
+{
+    const std::string usage = "add-group takes a project file, a speaker-group class and the file to write, and "
+                              "optionally --cabinets N, --down N, --at X,Y,Z, --rotation DEG, --tilt DEG, --manual, "
+                              "--sub-height H";
+    std::vector<std::string> files;
+    // The values as given, read once the files are there.
+    std::map<std::string, std::string> given;
+    bool manual = false;
+    std::vector<args::Option> options;
+    for (const char* name : {"--cabinets", "--down", "--at", "--rotation", "--tilt", "--sub-height"})
+        options.push_back(args::value(name, [&given, name](const std::string& v) { given[name] = v; }));
+    options.push_back(args::flag("--manual", manual));
+    args::read(words, args::withUsage(usage, std::move(options), files));
+    if (files.size() != 3)
+        throw CommandLineError(usage);
+    AddGroupRequest request{files[0], files[1], files[2]};
+    auto has = [&given](const char* name) { return given.count(name) != 0; };
+    if (has("--cabinets"))
+        request.cabinets = countOption("--cabinets", given.at("--cabinets"));
+    if (has("--down"))
+        request.down = countOption("--down", given.at("--down"));
+    if (has("--at"))
+        request.at = pointOption("--at", given.at("--at"));
+    if (has("--rotation"))
+        request.rotation = angleOption("--rotation", given.at("--rotation"));
+    if (has("--tilt"))
+        request.tilt = angleOption("--tilt", given.at("--tilt"));
+    request.manual = manual;
+    if (has("--sub-height"))
+        request.subHeight = heightOption("--sub-height", given.at("--sub-height"));
+    return request;
 }
 
 void addGroup(const AddGroupRequest& request, std::ostream& report)

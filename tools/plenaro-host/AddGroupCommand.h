@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 // What `add-group` is asked to make: the project to open, the group's class, the file to write, and
 // the settings given (absent ones keep what the class's init gives).
@@ -36,8 +37,11 @@ double angleOption(const std::string& option, const std::string& text);
 std::array<double, 3> pointOption(const std::string& option, const std::string& text);
 // A height in metres within 100 km.
 double heightOption(const std::string& option, const std::string& text);
-// A horizontal force: a whole number of newtons, within a billion either way.
-int forceOption(const std::string& option, const std::string& text);
+
+// Reads `add-group FILE CLASS OUT [--cabinets N] [--down N] [--at X,Y,Z] [--rotation DEG] [--tilt DEG]
+// [--manual] [--sub-height H]` (words[0] is the command); the values are read once the files are
+// there. CommandLineError otherwise.
+AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words);
 
 // Opens the project as the presenter core does, adds a group of the class through the speaker
 // collection (its init and its own patch configuration), applies the counts, place and angles

@@ -4,6 +4,7 @@
 
 #include <basetools/FrequencyTables.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -11,6 +12,8 @@
 namespace args {
 
 namespace {
+
+constexpr int maxSide = 16384;
 
 template <class T>
 bool whole(const std::string& text, T& out)
@@ -32,6 +35,98 @@ std::pair<std::string, std::string> split(const std::string& option, const std::
 }
 
 } // namespace
+
+Message always(std::string text)
+{
+    return [text = std::move(text)](const std::string&) { return text; };
+}
+
+Message naming(std::string before, std::string after)
+{
+    return [before = std::move(before), after = std::move(after)](const std::string& word) {
+        return before + word + after;
+    };
+}
+
+Option flag(std::string name, bool& on)
+{
+    return {.name = std::move(name), .take = [&on](const std::vector<std::string>&) { on = true; }};
+}
+
+Option flag(std::string name, std::function<void()> f)
+{
+    return {.name = std::move(name), .take = [f = std::move(f)](const std::vector<std::string>&) { f(); }};
+}
+
+Option value(std::string name, std::function<void(const std::string&)> take, std::string needs)
+{
+    return {.name = std::move(name),
+            .count = 1,
+            .take = [take = std::move(take)](const std::vector<std::string>& v) { take(v[0]); },
+            .needs = std::move(needs)};
+}
+
+Option values(std::string name, std::size_t count, std::function<void(const std::vector<std::string>&)> take)
+{
+    return {.name = std::move(name), .count = count, .take = std::move(take)};
+}
+
+std::function<bool(const std::string&)> into(std::vector<std::string>& words, std::size_t most)
+{
+    return [&words, most](const std::string& word) {
+        if (words.size() >= most)
+            return false;
+        words.push_back(word);
+        return true;
+    };
+}
+
+std::function<bool(const std::string&)> oneFile(std::string& file)
+{
+    return [&file](const std::string& word) {
+        if (!file.empty() || word.empty() || word[0] == '-')
+            return false;
+        file = word;
+        return true;
+    };
+}
+
+Grammar withUsage(const std::string& usage, std::vector<Option> options, std::vector<std::string>& words)
+{
+    return {.options = std::move(options),
+            .word = into(words),
+            .unknownOption = naming("unknown option \"", "\"; " + usage),
+            .needsSuffix = "; " + usage};
+}
+
+void read(const std::vector<std::string>& words, const Grammar& grammar, std::size_t from)
+{
+    for (std::size_t i = from; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const auto option = std::find_if(grammar.options.begin(), grammar.options.end(),
+                                         [&word](const Option& o) { return o.name == word; });
+        if (option != grammar.options.end()) {
+            std::vector<std::string> taken;
+            while (taken.size() < option->count) {
+                if (i + 1 >= words.size() || (option->emptyIsMissing && words[i + 1].empty())) {
+                    const std::string needs = !option->needs.empty() ? option->needs
+                                              : option->count == 1   ? "a value"
+                                                                     : std::to_string(option->count) + " values";
+                    throw CommandLineError(word + " needs " + needs + grammar.needsSuffix);
+                }
+                taken.push_back(words[++i]);
+            }
+            option->take(taken);
+            continue;
+        }
+        const bool dashed = word.size() >= 2 && word[0] == '-';
+        const bool doubleDashed = word.rfind("--", 0) == 0;
+        if ((grammar.unknown == Unknown::dashed && dashed) || (grammar.unknown == Unknown::doubleDashed && doubleDashed))
+            throw CommandLineError(grammar.unknownOption(word));
+        if (!grammar.word || !grammar.word(word))
+            throw CommandLineError((grammar.extraWord ? grammar.extraWord : grammar.unknownOption)(word));
+    }
+}
 
 int integer(const std::string& option, const std::string& text, int lo, int hi)
 {
@@ -62,6 +157,29 @@ std::pair<double, double> numberPair(const std::string& option, const std::strin
     return {number(option, a), number(option, b)};
 }
 
+void size(const std::string& text, int& width, int& height)
+{
+    const auto x = text.find('x');
+    auto side = [&](std::size_t from, std::size_t to, int& out) {
+        const char* first = text.data() + from;
+        const char* last = text.data() + to;
+        auto [end, ec] = std::from_chars(first, last, out);
+        return ec == std::errc() && end == last && out >= 1 && out <= maxSide;
+    };
+    if (x == std::string::npos || !side(0, x, width) || !side(x + 1, text.size(), height))
+        throw CommandLineError("the size \"" + text + "\" is not WIDTHxHEIGHT with sides from 1 to 16384");
+}
+
+int force(const std::string& option, const std::string& text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || p != end || value > 1000000000 || value < -1000000000)
+        throw CommandLineError(option + " takes a whole number of newtons, not \"" + text + "\"");
+    return value;
+}
+
 double frequency(const std::string& option, const std::string& text)
 {
     double hz = 0.0;
@@ -90,17 +208,20 @@ int thirdOctaveRow(const std::string& option, const std::string& text)
     return thirdOctaveRow(frequency(option, text));
 }
 
-std::vector<std::string> values(const std::vector<std::string>& args, std::size_t& i, std::size_t count)
+std::vector<int> thirdOctaveRows(const std::string& option, const std::string& list)
 {
-    const std::string option = args[i];
-    if (args.size() - i - 1 < count)
-        throw CommandLineError(option + (count == 1 ? " needs a value" : " needs " + std::to_string(count) + " values"));
-    std::vector<std::string> taken(args.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                                   args.begin() + static_cast<std::ptrdiff_t>(i + 1 + count));
-    i += count;
-    return taken;
+    std::vector<int> rows;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', start);
+        rows.push_back(thirdOctaveRow(option, list.substr(start, comma - start)));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (rows.size() > 4)
+        throw CommandLineError(option + " takes up to four frequencies, not " + std::to_string(rows.size()));
+    return rows;
 }
-
-std::string value(const std::vector<std::string>& args, std::size_t& i) { return values(args, i, 1)[0]; }
 
 } // namespace args

@@ -1,13 +1,81 @@
 #pragma once
+// How the host reads a command line, the same way for every command: a command says which options it
+// takes, what it does with their values and with its other words, and `args::read` walks the words.
+// The value readers below turn a word into what an option takes. Every fault is a CommandLineError,
+// which ends the program with status 2.
 
 #include "CommandLine.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace args {
+
+// What a command says about a word it refuses (the word is passed in).
+using Message = std::function<std::string(const std::string& word)>;
+// The same text whatever the word.
+Message always(std::string text);
+// `before`, the word, `after`.
+Message naming(std::string before, std::string after);
+
+// An option a command takes.
+struct Option {
+    std::string name;
+    // The words that follow it as its values; 0 for a flag.
+    std::size_t count = 0;
+    std::function<void(const std::vector<std::string>& values)> take = {};
+    // What "--x needs ..." says when the values are missing: "a value" ("N values") unless given.
+    std::string needs = {};
+    // An empty word is no value either.
+    bool emptyIsMissing = false;
+};
+
+// A flag that sets `on`, or does `f`.
+Option flag(std::string name, bool& on);
+Option flag(std::string name, std::function<void()> f);
+// An option with one value, or with `count`.
+Option value(std::string name, std::function<void(const std::string&)> take, std::string needs = {});
+Option values(std::string name, std::size_t count, std::function<void(const std::vector<std::string>&)> take);
+
+// Which words that name none of a command's options are refused as unknown options.
+enum class Unknown {
+    // "-x" and "--x" (a lone "-" is a word: standard input).
+    dashed,
+    // "--x" only.
+    doubleDashed,
+    // None: they are words (the program's own options, read before the command's).
+    none,
+};
+
+// The words a command takes.
+struct Grammar {
+    std::vector<Option> options = {};
+    Unknown unknown = Unknown::dashed;
+    // Takes a word that is no option; false when the command takes no such word there.
+    std::function<bool(const std::string&)> word = {};
+    // Said of an unknown option.
+    Message unknownOption = {};
+    // Said of a word `word` did not take; unknownOption's text unless given.
+    Message extraWord = {};
+    // Follows "--x needs a value" (a command that says its usage with every fault).
+    std::string needsSuffix = {};
+};
+
+// A `word` reader keeping the words in `into`, at most `most` of them.
+std::function<bool(const std::string&)> into(std::vector<std::string>& into, std::size_t most = static_cast<std::size_t>(-1));
+
+// A `word` reader taking one file name: a word neither empty nor starting with '-'.
+std::function<bool(const std::string&)> oneFile(std::string& file);
+
+// The grammar of a command that says its usage with every fault: `options`, and the other words kept
+// in `words` (the caller checks their count).
+Grammar withUsage(const std::string& usage, std::vector<Option> options, std::vector<std::string>& words);
+
+// Reads words[from...] by the grammar, in order: each option takes its values as it comes.
+void read(const std::vector<std::string>& words, const Grammar& grammar, std::size_t from = 1);
 
 // The whole text as a decimal int within lo … hi; CommandLineError naming `option` otherwise.
 int integer(const std::string& option, const std::string& text, int lo, int hi);
@@ -16,6 +84,10 @@ double number(const std::string& option, const std::string& text);
 // "A,B" as two ints or two finite numbers.
 std::pair<int, int> integerPair(const std::string& option, const std::string& text);
 std::pair<double, double> numberPair(const std::string& option, const std::string& text);
+// "WxH", each side 1 to 16384.
+void size(const std::string& text, int& width, int& height);
+// A horizontal force: a whole number of newtons, within a billion either way.
+int force(const std::string& option, const std::string& text);
 
 // A frequency in Hz as every command reads one: a positive finite number, CommandLineError naming
 // `option` otherwise ("--freq takes a frequency in Hz, not ...").
@@ -25,10 +97,7 @@ double frequency(const std::string& option, const std::string& text);
 int thirdOctaveRow(double hz);
 // Both at once: the third-octave row of the frequency the text gives.
 int thirdOctaveRow(const std::string& option, const std::string& text);
-// The `count` values after args[i], the option's name, which i then points past; CommandLineError
-// when fewer follow (a value is any word; the caller reads it).
-std::vector<std::string> values(const std::vector<std::string>& args, std::size_t& i, std::size_t count);
-// The one value after the option args[i], as values takes it.
-std::string value(const std::vector<std::string>& args, std::size_t& i);
+// "HZ[,HZ...]": the rows of up to four frequencies.
+std::vector<int> thirdOctaveRows(const std::string& option, const std::string& list);
 
 } // namespace args

@@ -1,6 +1,7 @@
 #include "ControlsCommand.h"
 
-#include "RenderCommand.h"
+#include "CommandArgs.h"
+#include "TreeFrame.h"
 
 #include <basetools/AtomicFile.h>
 #include <qbcomponents/Dialogs.h>
@@ -221,7 +222,7 @@ private:
         out_ << "submitted: " << text << std::endl;
         int width = 0, height = 0;
         // A bad size ends in the edit box's error box with this message.
-        parseSize(text, width, height);
+        args::size(text, width, height);
         tree_.resize(width, height);
         box_->SetWidth(width);
         fitEdit();
@@ -290,43 +291,34 @@ struct ObserverGuard {
 
 } // namespace
 
-ControlsOptions parseControlsArgs(const std::vector<std::string>& args, const std::string& defaultTree)
+ControlsOptions parseControlsArgs(const std::vector<std::string>& words, const std::string& defaultTree)
 {
     ControlsOptions options;
     bool haveTree = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
-                throw CommandLineError(arg + " needs a value");
-            return args[++i];
-        };
-        if (arg == "--size") {
-            try {
-                parseSize(value(), options.width, options.height);
-            } catch (const CommandLineError&) {
-                throw;
-            } catch (const std::runtime_error& e) {
-                throw CommandLineError(e.what());
-            }
-        } else if (arg == "--extended") {
-            options.extended = true;
-        } else if (arg == "--type") {
-            options.type = true;
-            options.text = value();
-        } else if (arg == "--screenshot") {
-            options.screenshot = value();
-            if (options.screenshot.empty())
-                throw CommandLineError("--screenshot needs a file name");
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            throw CommandLineError("controls has no option \"" + arg + "\"");
-        } else if (!haveTree) {
-            options.in = arg;
-            haveTree = true;
-        } else {
-            throw CommandLineError("controls takes one entity-tree file, not also \"" + arg + "\"");
-        }
-    }
+    args::read(words,
+               {.options = {args::value("--size", [&](const std::string& v) { args::size(v, options.width, options.height); }),
+                            args::flag("--extended", options.extended),
+                            args::value("--type",
+                                        [&](const std::string& v) {
+                                            options.type = true;
+                                            options.text = v;
+                                        }),
+                            args::value("--screenshot",
+                                        [&](const std::string& v) {
+                                            options.screenshot = v;
+                                            if (options.screenshot.empty())
+                                                throw CommandLineError("--screenshot needs a file name");
+                                        })},
+                .word = [&](const std::string& word) {
+                    if (haveTree)
+                        return false;
+                    options.in = word;
+                    haveTree = true;
+                    return true;
+                },
+                .unknownOption = args::naming("controls has no option \"", "\""),
+                .extraWord = args::naming("controls takes one entity-tree file, not also \"", "\"")},
+               0);
     if (!haveTree)
         options.in = defaultTree;
     return options;
@@ -361,18 +353,4 @@ int runControls(const ControlsOptions& options, std::ostream& out, std::ostream&
     drawAll();
     writeScreenshot(options.screenshot, out);
     return 0;
-}
-
-int runControlsCommand(const std::vector<std::string>& rest)
-{
-    ControlsOptions options;
-    try {
-        options = parseControlsArgs(std::vector<std::string>(rest.begin() + 1, rest.end()),
-                                    std::string(PLENARO_EXAMPLES_DIR) + "/box.xml");
-    } catch (const CommandLineError& e) {
-        std::cerr << "plenaro-host: " << e.what() << "\n"
-                  << "usage: plenaro-host controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]\n";
-        return 2;
-    }
-    return runControls(options, std::cout, std::cerr);
 }

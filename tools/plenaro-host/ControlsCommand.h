@@ -19,14 +19,11 @@ struct ControlsOptions {
 };
 
 
-// Reads the arguments after the command's name; IN.xml defaults to defaultTree.
-ControlsOptions parseControlsArgs(const std::vector<std::string>& args, const std::string& defaultTree);
+// Reads the words after the command's name; IN.xml defaults to defaultTree. CommandLineError otherwise.
+ControlsOptions parseControlsArgs(const std::vector<std::string>& words, const std::string& defaultTree);
 
 // Shows the window of the controls: a tool box titled "View" over its four panels, the bottom one
 // an OpenGL panel showing the tree's frame. Prints each submitted text and each error box's
 // message to out. Returns 0 when done, 1 (with a message on err) when there is no display; throws
 // std::runtime_error when the tree cannot be drawn or the screenshot cannot be written.
 int runControls(const ControlsOptions& options, std::ostream& out, std::ostream& err);
-
-// The command as main runs it: `rest` starts with "controls"; a wrong command line gives 2.
-int runControlsCommand(const std::vector<std::string>& rest);

@@ -1,5 +1,7 @@
 #include "EntityTreeCommand.h"
 
+#include "CommandArgs.h"
+
 #include <orbscene/Entity.h>
 #include <orbscene/world.h>
 
@@ -52,4 +54,14 @@ int runEntityTree(const std::string& in, const std::string& out)
     if (written != 0)
         throw std::runtime_error("cannot write \"" + out + "\"");
     return 0;
+}
+
+EntityTreeRequest parseEntityTreeArgs(const std::vector<std::string>& words)
+{
+    const std::string usage = "entity-tree takes an input and an output file";
+    std::vector<std::string> files;
+    args::read(words, args::withUsage(usage, {}, files));
+    if (files.size() != 2)
+        throw CommandLineError(usage);
+    return {.in = files[0], .out = files[1]};
 }

@@ -1,5 +1,5 @@
 #include "PatchGlyphsCommand.h"
-#include "CommandLine.h"
+#include "CommandArgs.h"
 #include "PictureFolder.h"
 
 #include <glyphdraw/AmplifierGlyphs.h>
@@ -9,14 +9,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-std::string parsePatchGlyphsArgs(const std::vector<std::string>& a)
+std::string parsePatchGlyphsArgs(const std::vector<std::string>& words)
 {
     std::vector<std::string> folders;
-    for (std::size_t i = 1; i < a.size(); ++i) {
-        if (a[i].rfind("--", 0) == 0)
-            throw CommandLineError("patch-glyphs does not take \"" + a[i] + "\"");
-        folders.push_back(a[i]);
-    }
+    args::read(words, {.unknown = args::Unknown::doubleDashed,
+                       .word = args::into(folders),
+                       .unknownOption = args::naming("patch-glyphs does not take \"", "\"")});
     if (folders.size() != 1)
         throw CommandLineError("patch-glyphs takes the folder to write the glyphs into");
     return folders[0];

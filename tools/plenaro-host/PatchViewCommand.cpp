@@ -1,8 +1,7 @@
 #include "PatchViewCommand.h"
-#include "CommandLine.h"
+#include "CommandArgs.h"
 #include "HostSystem.h"
 #include "PictureFolder.h"
-#include "RenderCommand.h"
 #include "ReportText.h"
 
 #include <glyphdraw/AmplifierGlyphs.h>
@@ -22,31 +21,22 @@
 #include <memory>
 #include <stdexcept>
 
-PatchViewRequest parsePatchViewArgs(const std::vector<std::string>& a)
+PatchViewRequest parsePatchViewArgs(const std::vector<std::string>& words)
 {
     PatchViewRequest r;
     std::vector<std::string> files;
     bool tableOnly = false, diagramOnly = false;
-    for (std::size_t i = 1; i < a.size(); ++i) {
-        const std::string& option = a[i];
-        if (option == "--size") {
-            if (i + 1 >= a.size())
-                throw CommandLineError("--size needs a value");
-            int w = 0, h = 0;
-            parseSize(a[++i], w, h);
-            r.size = std::make_pair(w, h);
-        } else if (option == "--table") {
-            tableOnly = true;
-        } else if (option == "--diagram") {
-            diagramOnly = true;
-        } else if (option == "--json") {
-            r.json = true;
-        } else if (option.rfind("--", 0) == 0) {
-            throw CommandLineError("patch-view does not take \"" + option + "\"");
-        } else {
-            files.push_back(option);
-        }
-    }
+    args::read(words, {.options = {args::value("--size",
+                                               [&r](const std::string& v) {
+                                                   int w = 0, h = 0;
+                                                   args::size(v, w, h);
+                                                   r.size = std::make_pair(w, h);
+                                               }),
+                                   args::flag("--table", tableOnly), args::flag("--diagram", diagramOnly),
+                                   args::flag("--json", r.json)},
+                       .unknown = args::Unknown::doubleDashed,
+                       .word = args::into(files),
+                       .unknownOption = args::naming("patch-view does not take \"", "\"")});
     if (files.size() != 2)
         throw CommandLineError("patch-view takes a project file and the folder to write the pictures into");
     if (tableOnly && diagramOnly)

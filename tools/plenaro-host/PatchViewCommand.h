@@ -24,9 +24,9 @@ inline constexpr int patchDiagramHeight = 365;
 inline constexpr int patchTableWidth = 410;
 inline constexpr int patchTableHeight = 210;
 
-// Reads `patch-view FILE OUTDIR [--size WxH] [--table | --diagram] [--json]` (args[0] is the
+// Reads `patch-view FILE OUTDIR [--size WxH] [--table | --diagram] [--json]` (words[0] is the
 // command); CommandLineError otherwise.
-PatchViewRequest parsePatchViewArgs(const std::vector<std::string>& args);
+PatchViewRequest parsePatchViewArgs(const std::vector<std::string>& words);
 
 // Opens the project and draws each of its patch configurations as the host's patch window does:
 // the view PatchConnViewFactory makes for the configuration's class, sized, given the

@@ -1,4 +1,4 @@
-#include "AcousticPatternCommands.h"
+#include "PolarCommand.h"
 
 #include "CommandArgs.h"
 #include "CommandLine.h"
@@ -24,23 +24,6 @@ using splhost::joinPath;
 
 namespace {
 
-std::vector<int> frequencyRows(const std::string& option, const std::string& list)
-{
-    std::vector<int> rows;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = list.find(',', start);
-        rows.push_back(args::thirdOctaveRow(option, list.substr(start, comma - start)));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    if (rows.size() > 4)
-        throw CommandLineError(option + " takes up to four frequencies, not " + std::to_string(rows.size()));
-    return rows;
-}
-
-// The row of FreqDistTable for V steps an octave.
 int perOctaveRow(const std::string& text)
 {
     std::string listed;
@@ -84,48 +67,45 @@ struct FrameLine {
 
 } // namespace
 
-PolarRequest parsePolarArgs(const std::vector<std::string>& args)
+PolarRequest parsePolarArgs(const std::vector<std::string>& words)
 {
-    const char* usage = "polar takes a project file, optionally --group N, --plane h|v|both, --freq HZ[,HZ...], "
-                        "--distance M, --normalize, --anim FROM TO [--per-octave V], --out DIR and --json";
+    const std::string usage = "polar takes a project file, optionally --group N, --plane h|v|both, --freq HZ[,HZ...], "
+                              "--distance M, --normalize, --anim FROM TO [--per-octave V], --out DIR and --json";
     PolarRequest r;
     bool perOctave = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            r.json = true;
-        } else if (a == "--normalize") {
-            r.normalize = true;
-        } else if (a == "--group") {
-            r.group = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
-        } else if (a == "--plane") {
-            const std::string p = args::values(args, i, 1)[0];
-            if (p != "h" && p != "v" && p != "both")
-                throw CommandLineError("--plane takes h, v or both, not \"" + p + "\"");
-            r.horizontal = p != "v";
-            r.vertical = p != "h";
-        } else if (a == "--freq") {
-            r.rows = frequencyRows(a, args::values(args, i, 1)[0]);
-        } else if (a == "--distance") {
-            r.distance = args::number(a, args::values(args, i, 1)[0]);
-            if (!(r.distance > 0.0) || r.distance > 10000.0)
-                throw CommandLineError("--distance takes metres above 0 up to 10000");
-        } else if (a == "--anim") {
-            const std::vector<std::string> v = args::values(args, i, 2);
-            r.anim = true;
-            r.animFrom = args::thirdOctaveRow(a, v[0]);
-            r.animTo = args::thirdOctaveRow(a, v[1]);
-        } else if (a == "--per-octave") {
-            r.perOctaveRow = perOctaveRow(args::values(args, i, 1)[0]);
-            perOctave = true;
-        } else if (a == "--out") {
-            r.outDir = args::values(args, i, 1)[0];
-        } else if (r.projectFile.empty() && !a.empty() && a[0] != '-') {
-            r.projectFile = a;
-        } else {
-            throw CommandLineError(usage);
-        }
-    }
+    args::read(
+        words,
+        {.options = {args::flag("--json", r.json),
+                     args::flag("--normalize", r.normalize),
+                     args::value("--group", [&r](const std::string& v) { r.group = args::integer("--group", v, 1, INT_MAX); }),
+                     args::value("--plane",
+                                 [&r](const std::string& p) {
+                                     if (p != "h" && p != "v" && p != "both")
+                                         throw CommandLineError("--plane takes h, v or both, not \"" + p + "\"");
+                                     r.horizontal = p != "v";
+                                     r.vertical = p != "h";
+                                 }),
+                     args::value("--freq", [&r](const std::string& v) { r.rows = args::thirdOctaveRows("--freq", v); }),
+                     args::value("--distance",
+                                 [&r](const std::string& v) {
+                                     r.distance = args::number("--distance", v);
+                                     if (!(r.distance > 0.0) || r.distance > 10000.0)
+                                         throw CommandLineError("--distance takes metres above 0 up to 10000");
+                                 }),
+                     args::values("--anim", 2,
+                                  [&r](const std::vector<std::string>& v) {
+                                      r.anim = true;
+                                      r.animFrom = args::thirdOctaveRow("--anim", v[0]);
+                                      r.animTo = args::thirdOctaveRow("--anim", v[1]);
+                                  }),
+                     args::value("--per-octave",
+                                 [&](const std::string& v) {
+                                     r.perOctaveRow = perOctaveRow(v);
+                                     perOctave = true;
+                                 }),
+                     args::value("--out", [&r](const std::string& v) { r.outDir = v; })},
+         .word = args::oneFile(r.projectFile),
+         .unknownOption = args::always(usage)});
     if (r.projectFile.empty())
         throw CommandLineError(usage);
     if (perOctave && !r.anim)

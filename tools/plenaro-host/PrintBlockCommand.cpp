@@ -3,7 +3,7 @@
 #include "CommandArgs.h"
 #include "ControllerBlock.h"
 #include "HostSystem.h"
-#include "PrinterCommand.h"
+#include "PrinterSetUp.h"
 #include "ReportText.h"
 #include "RiggingReport.h"
 
@@ -99,32 +99,28 @@ void textRows(std::ostream& out, const std::vector<PrintingWdgBase::WdgVar>& row
 
 } // namespace
 
-PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& args, const PrinterSettings& stored)
+PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words, const PrinterSettings& stored)
 {
     PrintBlockRequest r;
     r.setUp = stored;
     std::vector<std::string> positional;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--group") {
-            r.group = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
-        } else if (a == "--area") {
-            r.area = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
-        } else if (a == "--patch-conf") {
-            r.patchConf = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
-        } else if (a == "--controller") {
-            r.controller = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
-        } else if (a == "--splay") {
-            r.showSplayAngles = true;
-        } else if (a == "--json") {
-            r.json = true;
-        } else if (takePrinterOption(args, i, r.setUp)) {
-        } else if (a.rfind("--", 0) == 0) {
-            throw CommandLineError("print-block does not take \"" + a + "\"; " + usage());
-        } else {
-            positional.push_back(a);
-        }
-    }
+    auto number = [](const char* option, int& into) {
+        return args::value(option, [option, &into](const std::string& v) { into = args::integer(option, v, 1, INT_MAX); });
+    };
+    std::vector<args::Option> options = {
+        number("--group", r.group),
+        number("--area", r.area),
+        number("--patch-conf", r.patchConf),
+        number("--controller", r.controller),
+        args::flag("--splay", r.showSplayAngles),
+        args::flag("--json", r.json),
+    };
+    for (args::Option& o : printerOptions(r.setUp))
+        options.push_back(std::move(o));
+    args::read(words, {.options = std::move(options),
+                       .unknown = args::Unknown::doubleDashed,
+                       .word = args::into(positional),
+                       .unknownOption = args::naming("print-block does not take \"", "\"; " + usage())});
     if (positional.size() != 3)
         throw CommandLineError(usage());
     r.projectFile = positional[0];

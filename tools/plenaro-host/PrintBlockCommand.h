@@ -28,10 +28,10 @@ struct PrintBlockRequest {
 };
 
 // Reads `print-block FILE KIND OUT.png [--group N] [--area N] [--splay] [--patch-conf N --controller K] [--json]
-// [printer options]` (args[0] is "print-block") over the stored printer set-up; the controller block
+// [printer options]` (words[0] is "print-block") over the stored printer set-up; the controller block
 // needs --patch-conf and --controller, which no other block takes. Throws CommandLineError with the
 // problem.
-PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& args, const PrinterSettings& stored);
+PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words, const PrinterSettings& stored);
 
 // Opens the project (as `info` does), selects the group, draws the block on a page bitmap of the
 // page geometry the printer options give, as a page draws it at (0, 0), and writes the block's

@@ -2,7 +2,7 @@
 
 #include "HostSystem.h"
 #include "PrintJobReport.h"
-#include "PrinterCommand.h"
+#include "PrinterSetUp.h"
 #include "ReportText.h"
 
 #include <canvas/TBitmap.h>
@@ -19,11 +19,6 @@
 
 namespace {
 
-constexpr const char* printTestUsage =
-    "usage: plenaro-host print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N]\n"
-    "                               [--paper A3|A4|A5|Letter|Legal] [--landscape|--portrait] [--copies N]\n"
-    "                               [--dpi N] [--grey|--colour] [--json]\n";
-
 int parsePages(const std::string& text)
 {
     int pages = 0;
@@ -37,23 +32,22 @@ int parsePages(const std::string& text)
 
 } // namespace
 
-PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& args, const PrinterSettings& stored)
+PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& words, const PrinterSettings& stored)
 {
     PrintTestRequest request;
     request.options.setUp = stored;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--pages") {
-            if (i + 1 >= args.size())
-                throw CommandLineError("--pages needs a number");
-            request.pages = parsePages(args[++i]);
-        } else if (takePrintOption(args, i, request.options)) {
-        } else if (arg.rfind("--", 0) == 0 || !request.projectFile.empty()) {
-            throw CommandLineError("print-test does not take \"" + arg + "\"");
-        } else {
-            request.projectFile = arg;
-        }
-    }
+    std::vector<args::Option> options = printOptions(request.options);
+    options.push_back(args::value("--pages", [&request](const std::string& v) { request.pages = parsePages(v); },
+                                  "a number"));
+    args::read(words, {.options = std::move(options),
+                       .unknown = args::Unknown::doubleDashed,
+                       .word = [&request](const std::string& word) {
+                           if (!request.projectFile.empty())
+                               return false;
+                           request.projectFile = word;
+                           return true;
+                       },
+                       .unknownOption = args::naming("print-test does not take \"", "\"")});
     if (request.options.outFile.empty() && request.options.previewDir.empty())
         throw CommandLineError("print-test needs --out FILE or --preview DIR");
     return request;
@@ -155,16 +149,4 @@ int runPrintTest(const PrintTestRequest& request, std::ostream& out, std::ostrea
         return 1;
     }
     return 0;
-}
-
-int printTestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
-{
-    PrintTestRequest request;
-    try {
-        request = parsePrintTestArgs(args, Printer()->CurrentSettings());
-    } catch (const CommandLineError& e) {
-        err << "plenaro-host: " << e.what() << '\n' << printTestUsage;
-        return 2;
-    }
-    return runPrintTest(request, out, err);
 }

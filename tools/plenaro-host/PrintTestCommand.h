@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrinterCommand.h"
+#include "PrinterSetUp.h"
 
 #include <hardcopy/PrintContext.h>
 #include <prefstore/PrinterSettings.h>
@@ -22,9 +22,9 @@ struct PrintTestRequest {
 };
 
 // Reads `print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options]
-// [--json]` (args[0] is "print-test") over the stored printer set-up. Throws CommandLineError
+// [--json]` (words[0] is "print-test") over the stored printer set-up. Throws CommandLineError
 // with the problem.
-PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& args, const PrinterSettings& stored);
+PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& words, const PrinterSettings& stored);
 
 // A printer test print-out on the generic page classes: `count` pages, each framed by the page
 // border with "Venue: " and the venue's name and "Page: " with "i/count", and a red, a green and a
@@ -46,7 +46,3 @@ private:
 // failed (its messages are on `err` through the relay's warning slot, or here when there is no
 // slot).
 int runPrintTest(const PrintTestRequest& request, std::ostream& out, std::ostream& err);
-
-// The whole command: 0 done, 1 the print job failed, 2 for a wrong command line (said on `err`);
-// a project or file that fails throws for the host's handler (exit 1).
-int printTestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

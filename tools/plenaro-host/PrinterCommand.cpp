@@ -1,9 +1,9 @@
 #include "PrinterCommand.h"
 
+#include "PrinterSetUp.h"
 #include "ReportText.h"
 
 #include <hardcopy/PageGeometry.h>
-#include <prefstore/PrefStoreE.h>
 #include <prefstore/Settings.h>
 #include <printer/DevMode.h>
 #include <printer/DeviceCaps.h>
@@ -13,10 +13,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* printerUsage =
-    "usage: plenaro-host printer [--paper A3|A4|A5|Letter|Legal] [--landscape|--portrait] [--copies N]\n"
-    "                            [--dpi N] [--grey|--colour] [--json]\n";
 
 struct DeviceField {
     const char* name;
@@ -59,88 +55,20 @@ std::string setUpLine(const PrinterSettings& p)
 
 } // namespace
 
-bool takePrinterOption(const std::vector<std::string>& args, std::size_t& i, PrinterSettings& setUp)
+PrinterRequest parsePrinterArgs(const std::vector<std::string>& words, const PrinterSettings& stored)
 {
-    const std::string& option = args[i];
-    auto value = [&]() -> std::string {
-        if (i + 1 >= args.size())
-            throw CommandLineError(option + " needs a value");
-        return args[++i];
-    };
-    try {
-        if (option == "--paper")
-            setUp.paper = prefstore::parsePaper(value());
-        else if (option == "--landscape")
-            setUp.landscape = true;
-        else if (option == "--portrait")
-            setUp.landscape = false;
-        else if (option == "--copies")
-            setUp.copies = prefstore::parseCopies(value());
-        else if (option == "--dpi")
-            setUp.dpi = prefstore::parseResolution(value());
-        else if (option == "--grey")
-            setUp.colour = false;
-        else if (option == "--colour")
-            setUp.colour = true;
-        else
-            return false;
-    } catch (const PrefStoreE& e) {
-        throw CommandLineError(e.what());
-    }
-    return true;
+    PrinterRequest request{.setUp = stored};
+    std::vector<args::Option> options = printerOptions(request.setUp);
+    options.push_back(args::flag("--json", request.json));
+    args::read(words, {.options = std::move(options), .unknownOption = args::naming("printer does not take \"", "\"")});
+    return request;
 }
 
-bool takePrintOption(const std::vector<std::string>& args, std::size_t& i, PrintOptions& options)
+int runPrinter(const PrinterRequest& request, std::ostream& out, std::ostream& err)
 {
-    const std::string& option = args[i];
-    auto value = [&](const char* what) -> std::string {
-        if (i + 1 >= args.size() || args[i + 1].empty())
-            throw CommandLineError(option + " needs " + what);
-        return args[++i];
-    };
-    if (option == "--out")
-        options.outFile = value("a file");
-    else if (option == "--preview")
-        options.previewDir = value("a folder");
-    else if (option == "--json")
-        options.json = true;
-    else
-        return takePrinterOption(args, i, options.setUp);
-    return true;
-}
-
-PrinterSetUpOverride::PrinterSetUpOverride(const PrinterSettings& setUp)
-{
-    if (settings) {
-        stored = settings->printer();
-        settings->setPrinter(setUp);
-    }
-}
-
-PrinterSetUpOverride::~PrinterSetUpOverride()
-{
-    if (settings)
-        settings->setPrinter(stored);
-}
-
-int printerCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
-{
-    PrinterSettings setUp = Printer()->CurrentSettings();
-    bool json = false;
-    try {
-        for (std::size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "--json")
-                json = true;
-            else if (!takePrinterOption(args, i, setUp))
-                throw CommandLineError("printer does not take \"" + args[i] + "\"");
-        }
-    } catch (const CommandLineError& e) {
-        err << "plenaro-host: " << e.what() << '\n' << printerUsage;
-        return 2;
-    }
     if (settings && !settings->lastError().empty())
         err << "plenaro-host: settings problem: " << settings->lastError() << '\n';
-    const PrinterSetUpOverride forThisCommand(setUp);
+    const PrinterSetUpOverride forThisCommand(request.setUp);
 
     TPrinter* printer = Printer();
     std::string device, driver, port;
@@ -151,7 +79,7 @@ int printerCommand(const std::vector<std::string>& args, std::ostream& out, std:
     HDC dc = printer->Handle();
     setupPageGeometry();
 
-    if (json) {
+    if (request.json) {
         using report::jsonString;
         out << "{\n  \"printer\": {\"device\": " << jsonString(device) << ", \"driver\": " << jsonString(driver)
             << ", \"outputFile\": " << jsonString(port) << ", \"destination\": " << jsonString(current.destination)

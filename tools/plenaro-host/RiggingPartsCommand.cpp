@@ -7,26 +7,24 @@
 
 #include <canvas/TBitmap.h>
 
-RiggingPartsRequest parseRiggingPartsArgs(const std::vector<std::string>& a)
+RiggingPartsRequest parseRiggingPartsArgs(const std::vector<std::string>& words)
 {
     RiggingPartsRequest r;
-    bool haveOut = false;
-    for (std::size_t i = 1; i < a.size(); ++i) {
-        if (a[i] == "--dpi") {
-            if (i + 1 >= a.size())
-                throw CommandLineError("--dpi needs a resolution");
-            r.dpi = args::integer("--dpi", a[++i], RiggingPartsSheet::minDpi, RiggingPartsSheet::maxDpi);
-        } else if (a[i] == "--imperial") {
-            r.imperial = true;
-        } else if (a[i].rfind("--", 0) == 0 || haveOut) {
-            throw CommandLineError("rigging-parts does not take \"" + a[i] + "\"");
-        } else {
-            r.out = a[i];
-            haveOut = true;
-        }
-    }
-    if (!haveOut)
+    std::vector<std::string> out;
+    args::read(words, {.options = {args::value(
+                                       "--dpi",
+                                       [&r](const std::string& v) {
+                                           r.dpi = args::integer("--dpi", v, RiggingPartsSheet::minDpi,
+                                                                 RiggingPartsSheet::maxDpi);
+                                       },
+                                       "a resolution"),
+                                   args::flag("--imperial", r.imperial)},
+                       .unknown = args::Unknown::doubleDashed,
+                       .word = args::into(out, 1),
+                       .unknownOption = args::naming("rigging-parts does not take \"", "\"")});
+    if (out.empty())
         throw CommandLineError("rigging-parts takes the PNG file to write");
+    r.out = out[0];
     return r;
 }
 

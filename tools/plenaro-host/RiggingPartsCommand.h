@@ -11,9 +11,9 @@ struct RiggingPartsRequest {
     bool imperial = false;
 };
 
-// Reads `rigging-parts OUT.png [--dpi DPI] [--imperial]` (args[0] is the command); CommandLineError
+// Reads `rigging-parts OUT.png [--dpi DPI] [--imperial]` (words[0] is the command); CommandLineError
 // otherwise.
-RiggingPartsRequest parseRiggingPartsArgs(const std::vector<std::string>& args);
+RiggingPartsRequest parseRiggingPartsArgs(const std::vector<std::string>& words);
 
 // Draws the sheet of every cabinet profile, flying grid and lifting bar (RiggingPartsSheet) in the
 // units asked, writes it as PNG and says what it wrote. The unit setting is put back afterwards.

@@ -1,14 +1,13 @@
 #include "RiggingViewCommand.h"
-#include "AddGroupCommand.h"
 #include "CommandArgs.h"
 #include "HostSystem.h"
 #include "PictureFolder.h"
-#include "RenderCommand.h"
 #include "ReportText.h"
 #include "RiggingReport.h"
 #include "RiggingViewSet.h"
 #include "UnitsFor.h"
 
+#include <functional>
 #include <glyphdraw/RiggingViewFactory.h>
 
 #include <canvas/TBitmap.h>
@@ -20,40 +19,33 @@
 #include <filesystem>
 #include <stdexcept>
 
-RiggingViewRequest parseRiggingViewArgs(const std::vector<std::string>& a)
+RiggingViewRequest parseRiggingViewArgs(const std::vector<std::string>& words)
 {
     RiggingViewRequest r;
     std::vector<std::string> files;
     bool drawingOption = false;
-    for (std::size_t i = 1; i < a.size(); ++i) {
-        const std::string& option = a[i];
-        if (option == "--list") {
-            r.list = true;
-        } else if (option == "--size") {
-            const std::string text = args::value(a, i);
-            parseSize(text, r.width, r.height);
-            if (static_cast<long long>(r.width) * r.height > TBitmap::MaxPixels)
-                throw CommandLineError("the size \"" + text + "\" is more than " +
-                                       std::to_string(TBitmap::MaxPixels) + " pixels");
+    // Every option but --list draws.
+    auto drawing = [&drawingOption](std::function<void(const std::string&)> take) {
+        return [&drawingOption, take = std::move(take)](const std::string& v) {
+            take(v);
             drawingOption = true;
-        } else if (option == "--dpi") {
-            r.dpi = args::integer(option, args::value(a, i), 24, 600);
-            drawingOption = true;
-        } else if (option == "--imperial") {
-            r.imperial = true;
-            drawingOption = true;
-        } else if (option == "--force") {
-            r.force = forceOption(option, args::value(a, i));
-            drawingOption = true;
-        } else if (option == "--json") {
-            r.json = true;
-            drawingOption = true;
-        } else if (option.rfind("--", 0) == 0) {
-            throw CommandLineError("rigging-view does not take \"" + option + "\"");
-        } else {
-            files.push_back(option);
-        }
-    }
+        };
+    };
+    args::read(words,
+               {.options = {args::flag("--list", r.list),
+                            args::value("--size", drawing([&r](const std::string& text) {
+                                            args::size(text, r.width, r.height);
+                                            if (static_cast<long long>(r.width) * r.height > TBitmap::MaxPixels)
+                                                throw CommandLineError("the size \"" + text + "\" is more than " +
+                                                                       std::to_string(TBitmap::MaxPixels) + " pixels");
+                                        })),
+                            args::value("--dpi", drawing([&r](const std::string& v) { r.dpi = args::integer("--dpi", v, 24, 600); })),
+                            args::flag("--imperial", [&] { r.imperial = drawingOption = true; }),
+                            args::value("--force", drawing([&r](const std::string& v) { r.force = args::force("--force", v); })),
+                            args::flag("--json", [&] { r.json = drawingOption = true; })},
+                .unknown = args::Unknown::doubleDashed,
+                .word = args::into(files),
+                .unknownOption = args::naming("rigging-view does not take \"", "\"")});
     if (r.list) {
         if (!files.empty() || drawingOption)
             throw CommandLineError("rigging-view --list takes nothing else");

@@ -22,8 +22,8 @@ struct RiggingViewRequest {
 };
 
 // Reads `rigging-view FILE OUTDIR [--size WxH] [--dpi DPI] [--imperial] [--force N] [--json]` or
-// `rigging-view --list` (args[0] is the command); CommandLineError otherwise.
-RiggingViewRequest parseRiggingViewArgs(const std::vector<std::string>& args);
+// `rigging-view --list` (words[0] is the command); CommandLineError otherwise.
+RiggingViewRequest parseRiggingViewArgs(const std::vector<std::string>& words);
 
 // With --list, prints both registries of RiggingViewFactory as JSON (`gridViews`, `sideViews`: key ->
 // view class). Otherwise opens the project, recalculates its rigging (under the force given) and draws

@@ -1,6 +1,6 @@
 #include "ScenePicture.h"
 
-#include "RenderCommand.h"
+#include "ShownFrame.h"
 
 #include <glcontext/HostWindow.h>
 #include <orbscene/AdvancedObject.h>

@@ -1,5 +1,6 @@
 #include "SessionCommand.h"
 
+#include "CommandArgs.h"
 #include "SessionModule.h"
 
 #include <modelcore/Venue.h>
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <iostream>
 
 namespace {
@@ -28,6 +30,26 @@ std::filesystem::path moduleNextToProgram()
 }
 
 } // namespace
+
+SessionArgs parseSessionArgs(const std::vector<std::string>& words)
+{
+    const std::string usage = "session takes a script (or - for standard input, ? for the list of lines), --json, "
+                              "--slots and --size WxH";
+    SessionArgs request;
+    std::vector<std::string> scripts;
+    std::optional<std::string> size;
+    args::read(words, args::withUsage(usage,
+                                      {args::flag("--json", request.json), args::flag("--slots", request.slots),
+                                       args::value("--size", [&size](const std::string& v) { size = v; })},
+                                      scripts));
+    if (scripts.size() > 1)
+        throw CommandLineError(usage);
+    if (!scripts.empty())
+        request.script = scripts[0];
+    if (size)
+        args::size(*size, request.width, request.height);
+    return request;
+}
 
 int runSession(const SessionArgs& args, const HostPaths& paths, bool yes)
 {

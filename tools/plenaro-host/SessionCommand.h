@@ -3,6 +3,7 @@
 #include "HostSettings.h"
 
 #include <string>
+#include <vector>
 
 // The session's command line as the host read it.
 struct SessionArgs {
@@ -14,6 +15,10 @@ struct SessionArgs {
     int width = 640;
     int height = 480;
 };
+
+// Reads `session [SCRIPT|-|?] [--json] [--slots] [--size WxH]` (words[0] is the command); CommandLineError
+// otherwise.
+SessionArgs parseSessionArgs(const std::vector<std::string>& words);
 
 // `session`: loads the presenter library through the session module (after the folders reach the
 // environment the settings are made from), runs the script and unloads the library, then says

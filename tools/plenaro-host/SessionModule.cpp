@@ -1,14 +1,14 @@
 // The session module: plays the host's part for the presenter library it is linked with. It fills
 // every slot of the relay but the venue view's four with handlers that record the slot's name,
-// starts the system on a window, and runs the script's lines: presenter operations, as the Parts'
-// names give them, and the host's own events.
+// starts the system on a window, and runs the script's lines: presenter operations, by the
+// presenters' and their members' own names, and the host's own events.
 
 #include "SessionModule.h"
 #include "SessionParts.h"
 
-#include "PrintCommand.h"
+#include "PrintDocuments.h"
 #include "ProjectReport.h"
-#include "RenderCommand.h"
+#include "ShownFrame.h"
 
 #include <entrylogic/MainScreenView.h>
 #include <entrylogic/VenueView.h>

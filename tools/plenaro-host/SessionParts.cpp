@@ -39,6 +39,23 @@ std::string number(double v)
     return t == "inf" || t == "-inf" || t == "nan" || t == "-nan" ? "null" : t;
 }
 
+std::string flag(bool b) { return b ? "true" : "false"; }
+
+std::string ints(const std::vector<int>& v)
+{
+    return list(v, [](int i) { return std::to_string(i); });
+}
+
+std::string flags(const std::vector<bool>& v)
+{
+    return list(v, [](bool b) { return flag(b); });
+}
+
+std::string texts(const std::vector<std::string>& v)
+{
+    return list(v, [](const std::string& t) { return jsonText(t); });
+}
+
 std::vector<std::string> wordsOf(const std::string& line)
 {
     std::vector<std::string> words;
@@ -100,6 +117,45 @@ namespace {
 LineRecord* running = nullptr;
 
 } // namespace
+
+void Lines::plain(const std::string& name, std::function<void()> f) const
+{
+    ops[name] = {"", "", [f = std::move(f)](const std::vector<std::string>&, LineRecord&) { f(); }};
+}
+
+void Lines::withIndex(const std::string& name, const char* help, std::function<void(int)> f) const
+{
+    ops[name] = {"x", help, [f = std::move(f), name](const std::vector<std::string>& a, LineRecord&) {
+                     f(intArg(a[0], name.c_str()));
+                 }};
+}
+
+void Lines::withBool(const std::string& name, std::function<void(bool)> f) const
+{
+    ops[name] = {"b", "true|false", [f = std::move(f), name](const std::vector<std::string>& a, LineRecord&) {
+                     f(boolArg(a[0], name.c_str()));
+                 }};
+}
+
+void Lines::withText(const std::string& name, const char* help, std::function<void(const std::string&)> f) const
+{
+    ops[name] = {"t", help, [f = std::move(f)](const std::vector<std::string>& a, LineRecord&) { f(a[0]); }};
+}
+
+void Lines::withFlags(const std::string& name, std::function<void(std::vector<bool>)> f) const
+{
+    ops[name] = {"*", "[true|false]...", [f = std::move(f), name](const std::vector<std::string>& a, LineRecord&) {
+                     std::vector<bool> v;
+                     for (const std::string& w : a)
+                         v.push_back(boolArg(w, name.c_str()));
+                     f(std::move(v));
+                 }};
+}
+
+void Lines::reading(const std::string& name, std::function<void(LineRecord&)> f) const
+{
+    ops[name] = {"", "", [f = std::move(f)](const std::vector<std::string>&, LineRecord& r) { f(r); }};
+}
 
 LineRecord* runningLine() { return running; }
 void setRunningLine(LineRecord* line) { running = line; }

@@ -69,11 +69,42 @@ std::vector<T> sentinelList()
 std::string jsonText(const std::string& s);
 // A JSON number; null for infinities and NaN.
 std::string number(double v);
-// The words of a line: blanks part them, "..." holds blanks, "" is an empty text.
+// JSON true or false.
+std::string flag(bool b);
+// A JSON list of the values, each written by `each`.
+template <class T, class F>
+std::string list(const std::vector<T>& v, F each)
+{
+    std::string s = "[";
+    for (std::size_t i = 0; i < v.size(); ++i)
+        s += (i ? ", " : "") + each(v[i]);
+    return s + "]";
+}
+std::string ints(const std::vector<int>& v);
+std::string flags(const std::vector<bool>& v);
+std::string texts(const std::vector<std::string>& v);
+// The words of a line: blanks part them, "..." holds blanks, "" is an empty text, a quote inside a word
+// is kept as it stands; a text whose closing quote does not end its word, or is missing, is a LineError.
 std::vector<std::string> wordsOf(const std::string& line);
 int intArg(const std::string& w, const char* what);
 bool boolArg(const std::string& w, const char* what);
 double doubleArg(const std::string& w, const char* what);
+
+// The lines of a presenter by the kind of their arguments, each added to `ops` under its name.
+struct Lines {
+    OperationTable& ops;
+
+    // No argument.
+    void plain(const std::string& name, std::function<void()> f) const;
+    // An index as the model counts it (a row of a table, a slot, a frame, a point, a memory; from 0).
+    void withIndex(const std::string& name, const char* help, std::function<void(int)> f) const;
+    void withBool(const std::string& name, std::function<void(bool)> f) const;
+    void withText(const std::string& name, const char* help, std::function<void(const std::string&)> f) const;
+    // A list of flags: true/false words.
+    void withFlags(const std::string& name, std::function<void(std::vector<bool>)> f) const;
+    // No argument; the call writes its outputs.
+    void reading(const std::string& name, std::function<void(LineRecord&)> f) const;
+};
 
 // The record of the line being run (null between lines), for what the system calls outside an
 // operation's own code, such as the message box.

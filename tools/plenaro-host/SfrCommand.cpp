@@ -1,4 +1,4 @@
-#include "AcousticPatternCommands.h"
+#include "SfrCommand.h"
 
 #include "CommandArgs.h"
 #include "CommandLine.h"
@@ -21,56 +21,49 @@
 
 using splhost::joinPath;
 
-SfrRequest parseSfrArgs(const std::vector<std::string>& args)
+SfrRequest parseSfrArgs(const std::vector<std::string>& words)
 {
-    const char* usage = "sfr takes a project file, optionally --point X,Y[,Z] (up to six), --smoothing N, --out DIR "
-                        "and --json";
+    const std::string usage = "sfr takes a project file, optionally --point X,Y[,Z] (up to six), --smoothing N, --out DIR "
+                              "and --json";
     SfrRequest r;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            r.json = true;
-        } else if (a == "--point") {
-            const std::string text = args::values(args, i, 1)[0];
-            std::vector<std::string> parts;
-            std::size_t start = 0;
-            for (;;) {
-                const std::size_t comma = text.find(',', start);
-                parts.push_back(text.substr(start, comma - start));
-                if (comma == std::string::npos)
-                    break;
-                start = comma + 1;
-            }
-            if (parts.size() < 2 || parts.size() > 3)
-                throw CommandLineError("--point takes X,Y or X,Y,Z in metres, not \"" + text + "\"");
-            SfrRequest::Point p;
-            p.x = args::number(a, parts[0]);
-            p.y = args::number(a, parts[1]);
-            p.hasZ = parts.size() == 3;
-            if (p.hasZ)
-                p.z = args::number(a, parts[2]);
-            r.points.push_back(p);
-            if (r.points.size() > static_cast<std::size_t>(SpotFreqResponse::pointsNo))
-                throw CommandLineError("sfr takes up to six points, not " + std::to_string(r.points.size()));
-        } else if (a == "--smoothing") {
-            const std::string v = args::values(args, i, 1)[0];
-            std::string listed;
-            r.smoothingRow = -1;
-            for (int k = 0; k < SmoothingTableLength; ++k) {
-                if (v == report::number(SmoothingTable[k].value))
-                    r.smoothingRow = k;
-                listed += (k > 0 ? ", " : "") + report::number(SmoothingTable[k].value);
-            }
-            if (r.smoothingRow < 0)
-                throw CommandLineError("--smoothing takes N of 1/N octave, one of " + listed + ", not \"" + v + "\"");
-        } else if (a == "--out") {
-            r.outDir = args::values(args, i, 1)[0];
-        } else if (r.projectFile.empty() && !a.empty() && a[0] != '-') {
-            r.projectFile = a;
-        } else {
-            throw CommandLineError(usage);
+    auto point = [&r](const std::string& text) {
+        std::vector<std::string> parts;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t comma = text.find(',', start);
+            parts.push_back(text.substr(start, comma - start));
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
         }
-    }
+        if (parts.size() < 2 || parts.size() > 3)
+            throw CommandLineError("--point takes X,Y or X,Y,Z in metres, not \"" + text + "\"");
+        SfrRequest::Point p;
+        p.x = args::number("--point", parts[0]);
+        p.y = args::number("--point", parts[1]);
+        p.hasZ = parts.size() == 3;
+        if (p.hasZ)
+            p.z = args::number("--point", parts[2]);
+        r.points.push_back(p);
+        if (r.points.size() > static_cast<std::size_t>(SpotFreqResponse::pointsNo))
+            throw CommandLineError("sfr takes up to six points, not " + std::to_string(r.points.size()));
+    };
+    auto smoothing = [&r](const std::string& v) {
+        std::string listed;
+        r.smoothingRow = -1;
+        for (int k = 0; k < SmoothingTableLength; ++k) {
+            if (v == report::number(SmoothingTable[k].value))
+                r.smoothingRow = k;
+            listed += (k > 0 ? ", " : "") + report::number(SmoothingTable[k].value);
+        }
+        if (r.smoothingRow < 0)
+            throw CommandLineError("--smoothing takes N of 1/N octave, one of " + listed + ", not \"" + v + "\"");
+    };
+    args::read(words, {.options = {args::flag("--json", r.json), args::value("--point", point),
+                                   args::value("--smoothing", smoothing),
+                                   args::value("--out", [&r](const std::string& v) { r.outDir = v; })},
+                       .word = args::oneFile(r.projectFile),
+                       .unknownOption = args::always(usage)});
     if (r.projectFile.empty())
         throw CommandLineError(usage);
     return r;

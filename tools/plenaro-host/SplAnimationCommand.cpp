@@ -7,7 +7,6 @@
 #include "PictureFolder.h"
 #include "ReportText.h"
 #include "SplPictures.h"
-#include "VerticalSplCommand.h"
 
 #include <basetools/FrequencyTables.h>
 #include <modelcore/AnimatedVerticalSplDist.h>
@@ -25,6 +24,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+using splhost::chooseGroup;
 using splhost::fitScaleToLevels;
 using splhost::joinPath;
 using splhost::saveTexturePng;
@@ -68,33 +68,25 @@ std::string frameFile(int frame, int area)
 
 } // namespace
 
-AnimationRequest parseAnimationArgs(const std::vector<std::string>& args)
+AnimationRequest parseAnimationArgs(const std::vector<std::string>& words)
 {
     AnimationRequest r;
-    r.vertical = !args.empty() && args[0] == "vspl-anim";
+    r.vertical = !words.empty() && words[0] == "vspl-anim";
     const std::string usage = r.vertical ? "vspl-anim takes a project file, --from HZ and --to HZ, optionally --group N, "
                                            "--per-octave V, --out DIR and --json"
                                          : "spl-anim takes a project file, --from HZ and --to HZ, optionally "
                                            "--per-octave V, --out DIR and --json";
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            r.json = true;
-        } else if (a == "--from" || a == "--to") {
-            const int row = args::thirdOctaveRow(a, args::values(args, i, 1)[0]);
-            (a == "--from" ? r.fromRow : r.toRow) = row;
-        } else if (a == "--per-octave") {
-            r.freqDist = freqDistRow(a, args::values(args, i, 1)[0]);
-        } else if (a == "--out") {
-            r.outDir = args::values(args, i, 1)[0];
-        } else if (a == "--group" && r.vertical) {
-            r.group = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
-        } else if (r.projectFile.empty() && !a.empty() && a[0] != '-') {
-            r.projectFile = a;
-        } else {
-            throw CommandLineError(usage);
-        }
-    }
+    std::vector<args::Option> options = {
+        args::flag("--json", r.json),
+        args::value("--from", [&r](const std::string& v) { r.fromRow = args::thirdOctaveRow("--from", v); }),
+        args::value("--to", [&r](const std::string& v) { r.toRow = args::thirdOctaveRow("--to", v); }),
+        args::value("--per-octave", [&r](const std::string& v) { r.freqDist = freqDistRow("--per-octave", v); }),
+        args::value("--out", [&r](const std::string& v) { r.outDir = v; }),
+    };
+    if (r.vertical)
+        options.push_back(
+            args::value("--group", [&r](const std::string& v) { r.group = args::integer("--group", v, 1, INT_MAX); }));
+    args::read(words, {.options = std::move(options), .word = args::oneFile(r.projectFile), .unknownOption = args::always(usage)});
     if (r.projectFile.empty() || r.fromRow == 0 || r.toRow == 0)
         throw CommandLineError(usage);
     return r;

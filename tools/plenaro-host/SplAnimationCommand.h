@@ -21,9 +21,9 @@ struct AnimationRequest {
 };
 
 // Reads `spl-anim FILE --from HZ --to HZ [--per-octave V] [--out DIR] [--json]` or `vspl-anim FILE
-// [--group N] --from HZ --to HZ [--per-octave V] [--out DIR] [--json]` (args[0] is the command); V is a
+// [--group N] --from HZ --to HZ [--per-octave V] [--out DIR] [--json]` (words[0] is the command); V is a
 // value of FreqDistTable. Throws CommandLineError otherwise.
-AnimationRequest parseAnimationArgs(const std::vector<std::string>& args);
+AnimationRequest parseAnimationArgs(const std::vector<std::string>& words);
 
 // Opens the project, calculates every frame (the colour scale fitted to their levels; the project
 // file is not changed), shows each with goToFrame and writes it: frame-NNN-AREA.png per area in 3D,

@@ -1,174 +1,64 @@
+// `plenaro-host spl`: the SPL distribution over the audience areas at one frequency, or averaged over a band.
+
 #include "SplCommand.h"
-#include "PictureFolder.h"
-#include "SplPictures.h"
 
 #include "CommandArgs.h"
-#include "CommandLine.h"
 #include "HostSystem.h"
 #include "LevelsReport.h"
+#include "PictureFolder.h"
 #include "ReportText.h"
+#include "SplPictures.h"
 
+#include <acoucalc/DataProc.h>
 #include <basetools/FrequencyTables.h>
-#include <basetools/GraphTables.h>
 #include <canvas/TBitmap.h>
-#include <chartgen/TexturePicture.h>
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
+#include <modelcore/AverageSplDist.h>
 #include <modelcore/NormalSplDist.h>
 #include <modelcore/SplDistributions.h>
 #include <modelcore/Venue.h>
-#include <orbscene/Texture.h>
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <filesystem>
-#include <stdexcept>
-
-// What the SPL commands share (SplPictures.h).
-namespace splhost {
-
-// A result texture as a picture, each texel enlarged to a block so that the picture is about 512
-// pixels along its longer side.
-void saveTexturePng(Texture* texture, const std::string& file)
-{
-    int w = 0, h = 0;
-    char* pixels = nullptr;
-    if (texture == nullptr || texture->getTextureDataParms(&w, &h, &pixels) != 0 || w <= 0 || h <= 0)
-        throw std::runtime_error("the result of " + file + " has no picture");
-    TBitmap bitmap;
-    chartgen::textureToBitmap(*texture, bitmap, std::max(1, 512 / std::max(w, h)));
-    bitmap.SaveToPngFile(file);
-}
-
-// The row of a scale table whose value is the largest at or below dB (fromBelow), or the smallest at
-// or above it; -1 when there is none.
-int tableRow(const TableRow* table, int rows, double dB, bool fromBelow)
-{
-    int best = -1;
-    for (int row = 0; row < rows; ++row) {
-        const double v = table[row].value;
-        if (fromBelow ? v <= dB && (best < 0 || v > table[best].value) : v >= dB && (best < 0 || v < table[best].value))
-            best = row;
-    }
-    return best;
-}
-
-// The colour-scale rows that frame levels from quietest to loudest: the upper end the smallest at or
-// above the loudest (the largest there is otherwise), the lower end the largest at or below the
-// quietest but no more than 40 dB under the upper end (the smallest there is otherwise).
-void fitScale(double quietest, double loudest, int& minRow, int& maxRow)
-{
-    maxRow = tableRow(SPLMaxDbTable, SPLMaxDbTableLength, loudest, false);
-    if (maxRow < 0)
-        maxRow = tableRow(SPLMaxDbTable, SPLMaxDbTableLength, HUGE_VAL, true);
-    const double upper = SPLMaxDbTable[maxRow].value;
-    const double lower = std::min(std::max(quietest, upper - 40.0), upper - 1e-9);
-    minRow = tableRow(SPLMinDbTable, SPLMinDbTableLength, lower, true);
-    if (minRow < 0)
-        minRow = tableRow(SPLMinDbTable, SPLMinDbTableLength, -HUGE_VAL, false);
-}
-
-bool fitScaleToLevels(const std::vector<SplLevels>& levels)
-{
-    SplDistributions& spl = *venue->splDistributions;
-    double quietest = HUGE_VAL, loudest = -HUGE_VAL;
-    for (const SplLevels& l : levels)
-        if (l.points > 0) {
-            quietest = std::min(quietest, l.minDb);
-            loudest = std::max(loudest, l.maxDb);
-        }
-    int minRow = spl.getMinAmpl(), maxRow = spl.getMaxAmpl();
-    if (loudest >= quietest)
-        fitScale(quietest, loudest, minRow, maxRow);
-    if (minRow == spl.getMinAmpl() && maxRow == spl.getMaxAmpl())
-        return false;
-    spl.setMinAmpl(minRow);
-    spl.setMaxAmpl(maxRow);
-    return true;
-}
-
-void writeTailJson(std::ostream& out, const ReportTail& tail)
-{
-    out << ",\n  \"colourScale\": {\"minDb\": " << report::jsonNumber(tail.minDb)
-        << ", \"maxDb\": " << report::jsonNumber(tail.maxDb) << ", \"fitted\": " << (tail.fitted ? "true" : "false")
-        << "},\n  \"areas\": [";
-    for (std::size_t i = 0; i < tail.areas.size(); ++i) {
-        const AreaLine& a = tail.areas[i];
-        out << (i > 0 ? ",\n    " : "\n    ") << "{\"index\": " << a.index << ", \"name\": " << report::jsonString(a.name)
-            << ", " << report::levelsJson(a.levels);
-        if (!a.png.empty())
-            out << ", \"png\": " << report::jsonString(a.png);
-        out << "}";
-    }
-    out << (tail.areas.empty() ? "]" : "\n  ]");
-    if (!tail.graphPng.empty())
-        out << ",\n  \"graphPng\": " << report::jsonString(tail.graphPng);
-    out << "\n}\n";
-}
-
-void writeTailText(std::ostream& out, const ReportTail& tail)
-{
-    out << "colour scale: " << report::number(tail.minDb) << " .. " << report::number(tail.maxDb) << " dB";
-    if (tail.fitted)
-        out << " (fitted to the levels; the project's: " << report::number(tail.projectMinDb) << " .. "
-            << report::number(tail.projectMaxDb) << " dB)";
-    out << "\nareas: " << tail.areas.size() << '\n';
-    for (const AreaLine& a : tail.areas) {
-        out << "  " << a.index << ". \"" << a.name << "\": " << report::levelsText(a.levels) << '\n';
-        if (!a.png.empty())
-            out << "     texture: " << a.png << '\n';
-    }
-    if (!tail.graphPng.empty())
-        out << "graph: " << tail.graphPng << '\n';
-}
-
-std::string joinPath(const std::string& dir, const std::string& name)
-{
-    return (std::filesystem::path(dir) / name).string();
-}
-
-} // namespace splhost
+#include <string>
+#include <vector>
 
 using namespace splhost;
 
-SplRequest parseSplArgs(const std::vector<std::string>& args)
+SplRequest parseSplArgs(const std::vector<std::string>& words)
 {
-    const char* usage = "spl takes a project file, optionally --freq HZ or --band LOW HIGH [--weighting flat|A|C], "
-                        "--out DIR, --scale fit|project and --json";
+    const std::string usage = "spl takes a project file, optionally --freq HZ or --band LOW HIGH [--weighting flat|A|C], "
+                              "--out DIR, --scale fit|project and --json";
     SplRequest r;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            r.json = true;
-        } else if (a == "--band") {
-            const std::vector<std::string> edges = args::values(args, i, 2);
-            r.bandLowRow = args::thirdOctaveRow(a, edges[0]);
-            r.bandHighRow = args::thirdOctaveRow(a, edges[1]);
-        } else if (a == "--weighting") {
-            r.weightingCode = weightingCodeOf(args::values(args, i, 1)[0]);
-            r.weightingGiven = true;
-        } else if (a == "--freq" || a == "--out" || a == "--scale") {
-            if (i + 1 >= args.size())
-                throw CommandLineError(a + " needs a value");
-            const std::string& value = args[++i];
-            if (a == "--freq")
-                r.frequency = args::frequency(a, value);
-            else if (a == "--out")
-                r.outDir = value;
-            else if (value == "fit" || value == "project")
-                r.projectScale = value == "project";
-            else
-                throw CommandLineError("--scale takes fit or project, not \"" + value + "\"");
-        } else if (r.projectFile.empty() && !a.empty() && a[0] != '-') {
-            r.projectFile = a;
-        } else {
-            throw CommandLineError(usage);
-        }
-    }
+    bool frequencyGiven = false;
+    args::read(words, {.options = {args::flag("--json", r.json),
+                                   args::values("--band", 2,
+                                                [&r](const std::vector<std::string>& edges) {
+                                                    r.bandLowRow = args::thirdOctaveRow("--band", edges[0]);
+                                                    r.bandHighRow = args::thirdOctaveRow("--band", edges[1]);
+                                                }),
+                                   args::value("--weighting",
+                                               [&r](const std::string& v) {
+                                                   r.weightingCode = weightingCodeOf(v);
+                                                   r.weightingGiven = true;
+                                               }),
+                                   args::value("--freq",
+                                               [&](const std::string& v) {
+                                                   r.frequency = args::frequency("--freq", v);
+                                                   frequencyGiven = true;
+                                               }),
+                                   args::value("--out", [&r](const std::string& v) { r.outDir = v; }),
+                                   args::value("--scale",
+                                               [&r](const std::string& v) {
+                                                   if (v != "fit" && v != "project")
+                                                       throw CommandLineError("--scale takes fit or project, not \"" +
+                                                                              v + "\"");
+                                                   r.projectScale = v == "project";
+                                               })},
+                       .word = args::oneFile(r.projectFile),
+                       .unknownOption = args::always(usage)});
     if (r.projectFile.empty())
         throw CommandLineError(usage);
-    if (r.bandLowRow > 0 && std::find(args.begin(), args.end(), "--freq") != args.end())
+    if (r.bandLowRow > 0 && frequencyGiven)
         throw CommandLineError("spl takes --freq or --band, not both");
     if (r.weightingGiven && r.bandLowRow == 0)
         throw CommandLineError("--weighting weights a band: give --band LOW HIGH with it");
@@ -236,6 +126,93 @@ int runSpl(const SplRequest& request, std::ostream& out)
     }
     out << "project: " << venue->projectName << "\nkind: " << (venue->is2D ? "2D" : "3D") << "\nfrequency: " << label
         << "\nresolution: " << report::number(spl.getResolution()) << " m\n";
+    writeTailText(out, tail);
+    return 0;
+}
+
+// The band average.
+
+int weightingCodeOf(const std::string& name)
+{
+    if (name == "flat")
+        return DataProc::weightingFlat;
+    if (name == "A")
+        return DataProc::weightingA;
+    if (name == "C")
+        return DataProc::weightingC;
+    throw CommandLineError("--weighting takes flat, A or C, not \"" + name + "\"");
+}
+
+std::string weightingName(int code)
+{
+    switch (code) {
+    case DataProc::weightingFlat: return "flat";
+    case DataProc::weightingA: return "A";
+    case DataProc::weightingC: return "C";
+    default: return "";
+    }
+}
+
+int runSplBand(const SplRequest& request, std::ostream& out)
+{
+    HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
+    system.openProject(request.projectFile);
+    if (!request.outDir.empty())
+        makePictureFolder(request.outDir);
+
+    SplDistributions& spl = *venue->splDistributions;
+    AverageSplDist& band = *spl.average;
+    band.setMinFreq(request.bandLowRow);
+    band.setMaxFreq(request.bandHighRow);
+    band.setWeightingCurve(request.weightingCode);
+    band.calculate();
+    const double projectMinDb = spl.getMinAmplDb(), projectMaxDb = spl.getMaxAmplDb();
+    bool fitted = false;
+    if (!request.projectScale && fitScaleToLevels(band.lastLevels)) {
+        band.calculate();
+        fitted = true;
+    }
+    spl.showAverageGraph();
+
+    std::string graphPng;
+    auto* twoD = dynamic_cast<AverageSplDist2D*>(&band);
+    if (twoD != nullptr && !request.outDir.empty() && twoD->averageGraph.hasPicture()) {
+        graphPng = joinPath(request.outDir, "spl-2d-average.png");
+        TBitmap bitmap;
+        twoD->averageGraph.draw(&bitmap);
+        bitmap.SaveToPngFile(graphPng);
+    }
+
+    std::vector<AreaLine> lines;
+    for (const SplLevels& l : band.lastLevels) {
+        AudienceArea* area = venue->audAreas->at(l.areaIndex);
+        AreaLine line{l.areaIndex + 1, area->getName(), l, {}};
+        if (!venue->is2D && !request.outDir.empty() && area->currentAvrSPL.isSet()) {
+            line.png = joinPath(request.outDir, "area-" + std::to_string(line.index) + ".png");
+            saveTexturePng(area->currentAvrSPL.texture, line.png);
+        }
+        lines.push_back(std::move(line));
+    }
+
+    const TableRow& low = ISO3CenterFreqTable[band.getMinFreq()];
+    const TableRow& high = ISO3CenterFreqTable[band.getMaxFreq()];
+    const std::string weighting = weightingName(band.getWeightingCurve());
+    // The band's own grids: 1 m steps along a 2D section, 5 m over a 3D area.
+    const double resolution = venue->is2D ? 1.0 : 5.0;
+    const ReportTail tail{spl.getMinAmplDb(), spl.getMaxAmplDb(), fitted, projectMinDb, projectMaxDb, lines, graphPng};
+    if (request.json) {
+        out << "{\n  \"projectName\": " << report::jsonString(venue->projectName) << ",\n  \"is2D\": "
+            << (venue->is2D ? "true" : "false") << ",\n  \"band\": {\"minFreq\": " << report::jsonNumber(low.value)
+            << ", \"maxFreq\": " << report::jsonNumber(high.value) << ", \"minLabel\": " << report::jsonString(low.label)
+            << ", \"maxLabel\": " << report::jsonString(high.label) << "},\n  \"weightingCurve\": "
+            << band.getWeightingCurve() << ", \"weighting\": " << report::jsonString(weighting)
+            << ",\n  \"resolution\": " << report::jsonNumber(resolution);
+        writeTailJson(out, tail);
+        return 0;
+    }
+    out << "project: " << venue->projectName << "\nkind: " << (venue->is2D ? "2D" : "3D") << "\nband: " << low.label
+        << " .. " << high.label << ", " << (weighting.empty() ? "code " + std::to_string(band.getWeightingCurve()) : weighting)
+        << (weighting == "flat" ? "" : "-weighted") << "\nresolution: " << report::number(resolution) << " m\n";
     writeTailText(out, tail);
     return 0;
 }

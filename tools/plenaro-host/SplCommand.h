@@ -24,9 +24,9 @@ struct SplRequest {
 };
 
 // Reads `spl FILE [--freq HZ | --band LOW HIGH [--weighting flat|A|C]] [--out DIR] [--scale fit|project]
-// [--json]` (args[0] is "spl"). Throws CommandLineError with the usage problem, also for a frequency
+// [--json]` (words[0] is "spl"). Throws CommandLineError with the usage problem, also for a frequency
 // beyond a sixth of an octave from every third-octave row (no project has a result there).
-SplRequest parseSplArgs(const std::vector<std::string>& args);
+SplRequest parseSplArgs(const std::vector<std::string>& words);
 
 // Opens the project as the presenter core does, with the acoustic engine made after the venue,
 // calculates the single-frequency SPL distribution of the selected groups over the selected

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class SpeakerGroup;
 class Texture;
 
 namespace splhost {
@@ -25,6 +26,10 @@ void fitScale(double quietest, double loudest, int& minRow, int& maxRow);
 // textures take their colours when they are made, so the caller draws them again).
 bool fitScaleToLevels(const std::vector<SplLevels>& levels);
 std::string joinPath(const std::string& dir, const std::string& name);
+// The group of number `number` (from 1; 0 for the selected one, else the first) of the open
+// project, selected; std::runtime_error naming what is missing when there is no such group or no
+// audience area.
+SpeakerGroup& chooseGroup(int number);
 
 // One area of an SPL report: numbered from 1, its levels and the picture written of it, if any.
 struct AreaLine {

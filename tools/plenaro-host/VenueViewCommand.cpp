@@ -1,7 +1,7 @@
 #include "VenueViewCommand.h"
 #include "CommandArgs.h"
 #include "HostSystem.h"
-#include "RenderCommand.h"
+#include "ShownFrame.h"
 #include "ReportText.h"
 #include "ScreenVenueView.h"
 
@@ -14,39 +14,27 @@
 #include <cmath>
 #include <stdexcept>
 
-VenueViewRequest parseVenueViewArgs(const std::vector<std::string>& a)
+VenueViewRequest parseVenueViewArgs(const std::vector<std::string>& words)
 {
     VenueViewRequest r;
     std::vector<std::string> files;
-    for (std::size_t i = 1; i < a.size(); ++i) {
-        const std::string& option = a[i];
-        if (option == "--size") {
-            try {
-                parseSize(args::value(a, i), r.width, r.height);
-            } catch (const std::runtime_error& e) {
-                throw CommandLineError(e.what());
-            }
-        } else if (option == "--arrangement") {
-            r.arrangement = args::integer(option, args::value(a, i), 0, 4);
-        } else if (option == "--color-scale") {
-            r.colorScale = true;
-        } else if (option == "--dpi") {
-            r.dpi = args::integer(option, args::value(a, i), 24, 600);
-            r.dpiGiven = true;
-        } else if (option == "--rotate") {
-            r.rotate = args::numberPair(option, args::value(a, i));
-        } else if (option == "--zoom") {
-            r.zoom = args::number(option, args::value(a, i));
-        } else if (option == "--pick") {
-            r.pick = args::integerPair(option, args::value(a, i));
-        } else if (option == "--json") {
-            r.json = true;
-        } else if (option.rfind("--", 0) == 0) {
-            throw CommandLineError("venue-view does not take \"" + option + "\"");
-        } else {
-            files.push_back(option);
-        }
-    }
+    args::read(words,
+               {.options = {args::value("--size", [&r](const std::string& v) { args::size(v, r.width, r.height); }),
+                            args::value("--arrangement",
+                                        [&r](const std::string& v) { r.arrangement = args::integer("--arrangement", v, 0, 4); }),
+                            args::flag("--color-scale", r.colorScale),
+                            args::value("--dpi",
+                                        [&r](const std::string& v) {
+                                            r.dpi = args::integer("--dpi", v, 24, 600);
+                                            r.dpiGiven = true;
+                                        }),
+                            args::value("--rotate", [&r](const std::string& v) { r.rotate = args::numberPair("--rotate", v); }),
+                            args::value("--zoom", [&r](const std::string& v) { r.zoom = args::number("--zoom", v); }),
+                            args::value("--pick", [&r](const std::string& v) { r.pick = args::integerPair("--pick", v); }),
+                            args::flag("--json", r.json)},
+                .unknown = args::Unknown::doubleDashed,
+                .word = args::into(files),
+                .unknownOption = args::naming("venue-view does not take \"", "\"")});
     if (files.size() != 2)
         throw CommandLineError("venue-view takes a project file and the PNG file to write");
     r.projectFile = files[0];

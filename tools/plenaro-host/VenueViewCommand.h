@@ -29,9 +29,9 @@ struct VenueViewRequest {
 };
 
 // Reads `venue-view FILE OUT.png [--size WxH] [--arrangement 0..4] [--color-scale] [--dpi DPI]
-// [--rotate DPHI,DTHETA] [--zoom STEP] [--pick X,Y] [--json]` (args[0] is the command); CommandLineError
+// [--rotate DPHI,DTHETA] [--zoom STEP] [--pick X,Y] [--json]` (words[0] is the command); CommandLineError
 // otherwise.
-VenueViewRequest parseVenueViewArgs(const std::vector<std::string>& args);
+VenueViewRequest parseVenueViewArgs(const std::vector<std::string>& words);
 
 // Makes the venue view of the screen (ScreenVenueView) on a host window of the size asked and opens
 // the project into it, as the presenter does: the side, stage and top views fitted to the venue.

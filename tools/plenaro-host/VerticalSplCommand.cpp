@@ -22,62 +22,27 @@
 #include <cstdio>
 #include <stdexcept>
 
+using splhost::chooseGroup;
 using splhost::fitScaleToLevels;
 using splhost::joinPath;
 using splhost::saveTexturePng;
 
-VsplRequest parseVsplArgs(const std::vector<std::string>& args)
+VsplRequest parseVsplArgs(const std::vector<std::string>& words)
 {
-    const char* usage = "vspl takes a project file, optionally --group N, --freq HZ[,HZ...] (up to four), --out DIR "
-                        "and --json";
+    const std::string usage = "vspl takes a project file, optionally --group N, --freq HZ[,HZ...] (up to four), --out DIR "
+                              "and --json";
     VsplRequest r;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            r.json = true;
-        } else if (a == "--group") {
-            r.group = args::integer(a, args::values(args, i, 1)[0], 1, INT_MAX);
-        } else if (a == "--out") {
-            r.outDir = args::values(args, i, 1)[0];
-        } else if (a == "--freq") {
-            const std::string list = args::values(args, i, 1)[0];
-            r.rows.clear();
-            std::size_t start = 0;
-            for (;;) {
-                const std::size_t comma = list.find(',', start);
-                r.rows.push_back(args::thirdOctaveRow(a, list.substr(start, comma - start)));
-                if (comma == std::string::npos)
-                    break;
-                start = comma + 1;
-            }
-            if (r.rows.size() > 4)
-                throw CommandLineError("--freq takes up to four frequencies, not " + std::to_string(r.rows.size()));
-        } else if (r.projectFile.empty() && !a.empty() && a[0] != '-') {
-            r.projectFile = a;
-        } else {
-            throw CommandLineError(usage);
-        }
-    }
+    args::read(words, {.options = {args::flag("--json", r.json),
+                                   args::value("--group",
+                                               [&r](const std::string& v) { r.group = args::integer("--group", v, 1, INT_MAX); }),
+                                   args::value("--out", [&r](const std::string& v) { r.outDir = v; }),
+                                   args::value("--freq",
+                                               [&r](const std::string& v) { r.rows = args::thirdOctaveRows("--freq", v); })},
+                       .word = args::oneFile(r.projectFile),
+                       .unknownOption = args::always(usage)});
     if (r.projectFile.empty())
         throw CommandLineError(usage);
     return r;
-}
-
-SpeakerGroup& chooseGroup(int number)
-{
-    if (venue->audAreas == nullptr || venue->audAreas->size() == 0)
-        throw std::runtime_error("the project has no audience area to lay a plane over");
-    Speakers& speakers = *venue->speakers;
-    if (speakers.size() == 0)
-        throw std::runtime_error("the project has no speaker group");
-    int index = number - 1;
-    if (number == 0)
-        index = std::max(0, speakers.getSelectedIndex());
-    if (index >= speakers.size())
-        throw std::runtime_error("there is no speaker group " + std::to_string(number) + " (the project has " +
-                                 std::to_string(speakers.size()) + ")");
-    speakers.select(index);
-    return *speakers.at(index);
 }
 
 namespace {

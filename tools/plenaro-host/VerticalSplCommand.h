@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-class SpeakerGroup;
-
 // What `plenaro-host vspl` is asked for.
 struct VsplRequest {
     std::string projectFile;
@@ -17,9 +15,9 @@ struct VsplRequest {
     bool json = false;
 };
 
-// Reads `vspl FILE [--group N] [--freq HZ[,HZ...]] [--out DIR] [--json]` (args[0] is "vspl"); each
+// Reads `vspl FILE [--group N] [--freq HZ[,HZ...]] [--out DIR] [--json]` (words[0] is "vspl"); each
 // frequency as every command reads one. Throws CommandLineError otherwise.
-VsplRequest parseVsplArgs(const std::vector<std::string>& args);
+VsplRequest parseVsplArgs(const std::vector<std::string>& words);
 
 // Opens the project, selects the group and calculates its vertical SPL plane at the frequencies, with
 // the colour scale fitted to the levels (the project file is not changed); prints each slot's plane
@@ -27,8 +25,3 @@ VsplRequest parseVsplArgs(const std::vector<std::string>& args);
 // the first slot's plane. A project without audience areas or groups, a group number beyond the list
 // or a group whose aiming line misses the areas' box fails with a message.
 int runVspl(const VsplRequest& request, std::ostream& out);
-
-// The group of number `number` (from 1; 0 for the selected one, else the first) of the open
-// project, selected; std::runtime_error naming what is missing when there is no such group or no
-// audience area.
-SpeakerGroup& chooseGroup(int number);

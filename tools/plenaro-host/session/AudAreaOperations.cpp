@@ -49,8 +49,6 @@ std::string textList(const std::vector<std::string>& v)
     return s + "]";
 }
 
-std::string flag(bool b) { return b ? "true" : "false"; }
-
 void defineAreaLines(OperationTable& ops)
 {
     auto plain = [&ops](const std::string& name, void (AudAreaEntryView::*f)()) {

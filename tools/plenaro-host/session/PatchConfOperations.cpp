@@ -59,16 +59,6 @@ void saveWindow()
 // What the state shows of a type's options, by the class served.
 std::map<std::string, std::function<void(std::ostream&)>> optionStates;
 
-std::string texts(const std::vector<std::string>& names)
-{
-    std::string out = "[";
-    for (std::size_t i = 0; i < names.size(); ++i)
-        out += (i ? ", " : "") + jsonText(names[i]);
-    return out + "]";
-}
-
-std::string flag(bool b) { return b ? "true" : "false"; }
-
 template <class View>
 View& presenter()
 {

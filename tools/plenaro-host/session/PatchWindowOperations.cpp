@@ -57,8 +57,6 @@ ConrollerEntryView& controller(LineRecord& r) { return currentPresenter(r).conro
 PatchConnectionEntryView& patchTable(LineRecord& r) { return currentPresenter(r).patchConnectionEntryView; }
 PatchDiagramView& diagram() { return *mainScreenView->patchDiagramView; }
 
-std::string flag(bool b) { return b ? "true" : "false"; }
-
 std::string intList(const std::vector<int>& v)
 {
     std::string s = "[";

@@ -25,8 +25,6 @@ namespace {
 
 using namespace session;
 
-std::string flag(bool b) { return b ? "true" : "false"; }
-
 std::string textList(const std::vector<std::string>& texts)
 {
     std::string out = "[";

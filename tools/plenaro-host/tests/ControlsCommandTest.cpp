@@ -1,5 +1,5 @@
 #include "../ControlsCommand.h"
-#include "../RenderCommand.h"
+#include "../TreeFrame.h"
 
 #include <qbcomponents/Controls.h>
 

@@ -69,21 +69,28 @@ class PrintCommands : public HostScene {
 protected:
     PrintCommands() : HostScene("plenaro-print-") {}
 
-    Result printer(const std::vector<std::string>& options)
+    // The command read and run as the host runs it: a wrong command line is status 2, said on err.
+    template <class Parse, class Run>
+    static Result command(const char* name, const std::vector<std::string>& options, Parse parse, Run run)
     {
-        std::vector<std::string> args{"printer"};
+        std::vector<std::string> args{name};
         args.insert(args.end(), options.begin(), options.end());
         std::ostringstream out, err;
-        const int status = printerCommand(args, out, err);
-        return {status, out.str(), err.str()};
+        try {
+            const auto request = parse(args, Printer()->CurrentSettings());
+            const int status = run(request, out, err);
+            return {status, out.str(), err.str()};
+        } catch (const CommandLineError& e) {
+            return {2, out.str(), e.what()};
+        }
+    }
+    Result printer(const std::vector<std::string>& options)
+    {
+        return command("printer", options, parsePrinterArgs, runPrinter);
     }
     Result printTest(const std::vector<std::string>& options)
     {
-        std::vector<std::string> args{"print-test"};
-        args.insert(args.end(), options.begin(), options.end());
-        std::ostringstream out, err;
-        const int status = printTestCommand(args, out, err);
-        return {status, out.str(), err.str()};
+        return command("print-test", options, parsePrintTestArgs, runPrintTest);
     }
 };
 
@@ -354,8 +361,9 @@ TEST_F(PrintCommands, CalculationsReportPrintsTheSavedResponseSecond)
         }
         const std::filesystem::path preview = dir / (std::string("preview-") + row.sample);
         std::ostringstream out, err;
-        ASSERT_EQ(printCommand({"print", saved, "--document", "calculations", "--preview", preview.string(), "--json"},
-                               out, err),
+        ASSERT_EQ(runPrint(parsePrintArgs({"print", saved, "--document", "calculations", "--preview", preview.string(), "--json"},
+                                         Printer()->CurrentSettings()),
+                          out, err),
                   0)
             << err.str();
         expectContains(out.str(), {"\"frequencyResponse\": true", "\"pages\": " + std::to_string(row.pages) + ","});
@@ -413,7 +421,9 @@ TEST_F(PrintCommands, CalculationsVenuePageShowsTheSavedResult)
         ASSERT_EQ(textureColours.empty(), !row.threeD);
         const std::filesystem::path preview = dir / (std::string("venue-") + row.sample);
         std::ostringstream out, err;
-        ASSERT_EQ(printCommand({"print", saved, "--document", "calculations", "--preview", preview.string()}, out, err),
+        ASSERT_EQ(runPrint(parsePrintArgs({"print", saved, "--document", "calculations", "--preview", preview.string()},
+                                         Printer()->CurrentSettings()),
+                          out, err),
                   0)
             << err.str();
         const Png page = readPng((preview / "page-1.png").string());

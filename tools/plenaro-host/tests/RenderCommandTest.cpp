@@ -1,3 +1,4 @@
+#include "../CommandArgs.h"
 #include "../RenderCommand.h"
 #include "support/PngFile.h"
 
@@ -36,11 +37,11 @@ TEST(RenderCommand, FramesTheWholeTreeInTheShownPicture)
 TEST(RenderCommand, RefusesBadSizes)
 {
     int w = 0, h = 0;
-    parseSize("320x200", w, h);
+    args::size("320x200", w, h);
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 200);
     for (const char* bad : {"", "320", "x200", "0x10", "10x0", "16385x10", "-5x10", "10x10x10", "axb", "99999999999x1"})
-        EXPECT_THROW(parseSize(bad, w, h), std::runtime_error) << bad;
+        EXPECT_THROW(args::size(bad, w, h), std::runtime_error) << bad;
 }
 
 // A file with nothing to draw is an error for the user, not an empty picture.

@@ -6,8 +6,9 @@
 #include "support/HostScene.h"
 #include "support/PngFile.h"
 
-#include "../AcousticPatternCommands.h"
 #include "../CommandLine.h"
+#include "../PolarCommand.h"
+#include "../SfrCommand.h"
 #include "../SplAnimationCommand.h"
 #include "../SplCommand.h"
 #include "../VerticalSplCommand.h"

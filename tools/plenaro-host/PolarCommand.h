@@ -27,32 +27,9 @@ struct PolarRequest {
 
 // Reads `polar FILE [--group N] [--plane h|v|both] [--freq HZ[,HZ...]] [--distance M] [--normalize]
 // [--anim FROM TO [--per-octave V]] [--out DIR] [--json]`; CommandLineError otherwise.
-PolarRequest parsePolarArgs(const std::vector<std::string>& args);
+PolarRequest parsePolarArgs(const std::vector<std::string>& words);
 
 // Calculates the polar patterns of the groups as the polar screen does (clears the plane's curves,
 // re-centres, draws) or their animation, prints every slot's beam width and writes polar-G-h.png /
 // polar-G-v.png (frames polar-G-P-frame-NNN.png). No groups or a group beyond the list fail.
 int runPolar(const PolarRequest& request, std::ostream& out);
-
-// What `plenaro-host sfr` is asked for.
-struct SfrRequest {
-    std::string projectFile;
-    struct Point {
-        double x = 0.0, y = 0.0, z = 0.0;
-        bool hasZ = false;
-    };
-    // At most six; none for the default points.
-    std::vector<Point> points;
-    // Row of SmoothingTable; -1 keeps the project's.
-    int smoothingRow = -1;
-    std::string outDir;
-    bool json = false;
-};
-
-// Reads `sfr FILE [--point X,Y[,Z]]... [--smoothing N] [--out DIR] [--json]`: N a smoothing of 1/N
-// octave the table holds; more than six points are refused.
-SfrRequest parseSfrArgs(const std::vector<std::string>& args);
-
-// Places the points (without Z locked onto the ear planes, with Z where given), calculates the spot
-// response, prints each point's band average and writes sfr.png (1200 x 600). No groups fail.
-int runSfr(const SfrRequest& request, std::ostream& out);

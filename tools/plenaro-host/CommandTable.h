@@ -1,0 +1,32 @@
+#pragma once
+// The host's commands, one row each (CommandTable.cpp): its name, its lines of the help, the function
+// that reads its words and the function that runs what they asked for. The help, the usage a wrong
+// command line shows and the dispatch all come from the rows.
+
+#include "ConsoleCallBacks.h"
+#include "HostSettings.h"
+
+#include <string>
+#include <vector>
+
+// The program's own options, read before the command's: --yes/--no, --config-dir, --data-dir, --threads.
+struct HostOptions {
+    Answer answer = Answer::cancel;
+    HostPaths paths;
+    // 0: every CPU the process may use.
+    unsigned threads = 0;
+};
+
+// Takes the program's own options out of the command line and gives the command's words ("help" for
+// -h and --help). A CommandLineError for a missing or bad value.
+std::vector<std::string> readHostOptions(const std::vector<std::string>& words, HostOptions& options);
+
+// The help: how the program is called, every command's lines, the options and the exit status.
+std::string helpText();
+
+// Runs the command the words name (`info` when there are none) and gives the exit status: 0 done, 1 the
+// work failed, 2 a wrong command line (said on stderr with the usage).
+int runCommand(const std::vector<std::string>& words, const HostOptions& options);
+
+// A wrong command line: what is wrong and how the program is called, on stderr; 2.
+int wrongCommandLine(const std::string& what);

@@ -1,0 +1,74 @@
+#include "ProjectCommands.h"
+
+#include "CommandArgs.h"
+#include "HostSettings.h"
+#include "HostSystem.h"
+#include "ProjectReport.h"
+
+#include <modelcore/Venue.h>
+
+InfoRequest parseInfoArgs(const std::vector<std::string>& words)
+{
+    const std::string usage = "info takes a project file and optionally --json";
+    InfoRequest request;
+    std::vector<std::string> files;
+    args::read(words, args::withUsage(usage, {args::flag("--json", request.json)}, files));
+    if (files.size() > 1 || (files.empty() && request.json))
+        throw CommandLineError(usage);
+    if (!files.empty())
+        request.projectFile = files[0];
+    return request;
+}
+
+int runInfo(const InfoRequest& request, const HostSettings& settings, std::ostream& out)
+{
+    if (request.projectFile.empty()) {
+        settings.print(out);
+        return 0;
+    }
+    HostSystem system;
+    system.openProject(request.projectFile);
+    if (request.json)
+        printProjectJson(*venue, out);
+    else
+        printProject(*venue, out);
+    return 0;
+}
+
+NewRequest parseNewArgs(const std::vector<std::string>& words)
+{
+    const std::string usage = "new takes [--3d] and the file to write";
+    NewRequest request;
+    std::vector<std::string> files;
+    args::read(words, args::withUsage(usage, {args::flag("--3d", request.threeD)}, files));
+    if (files.size() != 1)
+        throw CommandLineError(usage);
+    request.out = files[0];
+    return request;
+}
+
+int runNew(const NewRequest& request)
+{
+    HostSystem system;
+    system.newProject(request.threeD);
+    system.saveProject(request.out);
+    return 0;
+}
+
+ResaveRequest parseResaveArgs(const std::vector<std::string>& words)
+{
+    const std::string usage = "resave takes the file to open and the file to write";
+    std::vector<std::string> files;
+    args::read(words, args::withUsage(usage, {}, files));
+    if (files.size() != 2)
+        throw CommandLineError(usage);
+    return {.in = files[0], .out = files[1]};
+}
+
+int runResave(const ResaveRequest& request)
+{
+    HostSystem system;
+    system.openProject(request.in);
+    system.saveProject(request.out);
+    return 0;
+}

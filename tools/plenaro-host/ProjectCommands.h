@@ -1,0 +1,41 @@
+#pragma once
+// The project commands: `info`, `new` and `resave`.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+class HostSettings;
+
+// What `info` is asked for: without a file the settings and data the system finds.
+struct InfoRequest {
+    std::string projectFile;
+    bool json = false;
+};
+
+// Reads `info [FILE [--json]]` (words[0] is the command); CommandLineError otherwise.
+InfoRequest parseInfoArgs(const std::vector<std::string>& words);
+
+// Prints what `settings` found, or opens the project as the presenter core does and prints its
+// content (as one JSON object with --json).
+int runInfo(const InfoRequest& request, const HostSettings& settings, std::ostream& out);
+
+// What `new` is asked for: a 2D project, or one turned into 3D, saved to `out`.
+struct NewRequest {
+    bool threeD = false;
+    std::string out;
+};
+
+// Reads `new [--3d] OUT`; CommandLineError otherwise.
+NewRequest parseNewArgs(const std::vector<std::string>& words);
+int runNew(const NewRequest& request);
+
+// What `resave` is asked for: the project to open and the file to save it to.
+struct ResaveRequest {
+    std::string in;
+    std::string out;
+};
+
+// Reads `resave IN OUT`; CommandLineError otherwise.
+ResaveRequest parseResaveArgs(const std::vector<std::string>& words);
+int runResave(const ResaveRequest& request);

@@ -239,7 +239,9 @@ int engine::setupPixelFormat(OffscreenFramebuffer* dc, int, int)
     if (dc == nullptr)
         return 1;
     glcontext::PixelFormat format;
-    if (!glcontext::choosePixelFormat(32, 16, format))
+    // The window context's depth: with 16 bits the printed venue decided lines lying on faces
+    // (the grid under an area) otherwise than the window at the same size.
+    if (!glcontext::choosePixelFormat(32, 32, format))
         return 1;
     dc->setPixelFormat(format);
     return 0;

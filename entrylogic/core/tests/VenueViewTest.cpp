@@ -2,6 +2,7 @@
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>
+#include <modelcore/GridAndStage.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/SpotFreqResponse.h>
 #include <modelcore/Venue.h>
@@ -185,7 +186,9 @@ TEST_F(VenueViewTest, ArrangementRearrangesEveryInstance)
 }
 
 // resetViews fits a box that holds the origin: the side, top and stage views look at its centre
-// with the largest extent plus 10; the isometric view and the strip stay as they were.
+// with the largest extent plus 10. The isometric view, which looked beside the venue from a fixed
+// distance, looks at the centre of that box with the grid around it, at the angles the user left
+// it at; the strip stays as it was.
 TEST_F(VenueViewTest, ResetViewsFitsTheVenue)
 {
     struct Case {
@@ -202,14 +205,31 @@ TEST_F(VenueViewTest, ResetViewsFitsTheVenue)
             venue->newProject(false);
         ASSERT_EQ(venue->audAreas->size(), c.empty ? 0 : 1) << c.name;
         ASSERT_EQ(venue->speakers->size(), 0) << c.name;
+        sub(0)->rotate(20, -10);
         const Camera iso = cameraOf(sub(0));
+        const Camera strip = cameraOf(sub(4));
         callBacks->venueViewCallBacks.resetViews();
         for (VenueSubView* v : {VenueMainView::sideView, VenueMainView::topView, VenueMainView::stageView}) {
             EXPECT_NEAR(v->getPointOfIntX(), c.centreX, 1e-9) << c.name;
             EXPECT_NEAR(v->getPointOfIntY(), c.centreY, 1e-9) << c.name;
             EXPECT_NEAR(v->getZoomFactor(), c.zoom, 1e-9) << c.name;
         }
-        EXPECT_EQ(cameraOf(sub(0)), iso) << c.name;
+        double area[6], grid[6];
+        venue->audAreas->getPlanesBoudaries(area[0], area[1], area[2], area[3], area[4], area[5]);
+        venue->gridAndStage->getDrawnBoundaries(grid[0], grid[1], grid[2], grid[3], grid[4], grid[5]);
+        const double centre[3] = {
+            (std::min({area[0], grid[0], 0.0}) + std::max({area[1], grid[1], 0.0})) / 2,
+            (std::min({area[2], grid[2], 0.0}) + std::max({area[3], grid[3], 0.0})) / 2,
+            (std::min({area[4], grid[4], 0.0}) + std::max({area[5], grid[5], 0.0})) / 2,
+        };
+        const Camera fitted = cameraOf(sub(0));
+        EXPECT_NEAR(fitted.poiX, centre[0], 1e-9) << c.name;
+        EXPECT_NEAR(fitted.poiY, centre[1], 1e-9) << c.name;
+        EXPECT_NEAR(fitted.poiZ, centre[2], 1e-9) << c.name;
+        EXPECT_EQ(fitted.theta, iso.theta) << c.name;
+        EXPECT_EQ(fitted.phi, iso.phi) << c.name;
+        EXPECT_GT(fitted.zoom, 0.0) << c.name;
+        EXPECT_EQ(cameraOf(sub(4)), strip) << c.name;
     }
 }
 

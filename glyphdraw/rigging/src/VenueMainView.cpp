@@ -3,6 +3,7 @@
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AverageSplDist.h>
+#include <modelcore/GridAndStage.h>
 #include <modelcore/SplDistributions.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
@@ -152,6 +153,20 @@ void VenueMainView::fitViewsToVenue()
     for (VenueSubView* v : fittedViews)
         if (v != nullptr)
             v->positionCamera();
+
+    // The isometric view at its start looks at a point beside the venue from a fixed distance:
+    // most of a venue lay outside it. It takes in the same box and what the grid draws around it.
+    if (isometricView == nullptr)
+        return;
+    if (venue->gridAndStage != nullptr) {
+        double grid[6];
+        venue->gridAndStage->getDrawnBoundaries(grid[0], grid[1], grid[2], grid[3], grid[4], grid[5]);
+        for (int axis = 0; axis < 3; ++axis) {
+            lo[axis] = std::min(lo[axis], grid[2 * axis]);
+            hi[axis] = std::max(hi[axis], grid[2 * axis + 1]);
+        }
+    }
+    isometricView->fitToBox(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2]);
 }
 
 VenueSubView* VenueMainView::at(int i)

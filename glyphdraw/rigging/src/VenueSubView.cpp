@@ -25,6 +25,9 @@ namespace {
 
 constexpr double degrees = std::numbers::pi / 180.0;
 
+// How much of the perspective view's field a fitted venue may take: some white stays around it.
+constexpr double fittedShareOfField = 0.9;
+
 // Truncation toward zero to an int, kept within int.
 int truncated(double v)
 {
@@ -92,7 +95,7 @@ void VenueSubView::init(int t)
         if (known)
             d->projectionMode = cameraStarts[t].projectionMode;
         d->culling = false;
-        d->InitDisplay(0, 0, 100, 100, 45, 10000);
+        d->InitDisplay(0, 0, 100, 100, fieldOfView, 10000);
         setDisplay(d);
         d->setBorders(1, 1, 1, 1);
     }
@@ -121,6 +124,46 @@ void VenueSubView::positionCamera()
     RotateAroundY(-phi * degrees);
     RotateAroundX(std::numbers::pi / 2 - theta * degrees);
     ParallelMoveZ(distance);
+}
+
+double VenueSubView::verticalFieldFor(int width, int height)
+{
+    if (width <= 0 || height <= 0 || width >= height)
+        return fieldOfView;
+    const double half = std::atan(std::tan(fieldOfView * 0.5 * degrees) * height / width);
+    return 2.0 * half / degrees;
+}
+
+void VenueSubView::fitToBox(double xMin, double xMax, double yMin, double yMax, double zMin, double zMax)
+{
+    if (type != 0)
+        return;
+    const double lo[3] = {xMin, yMin, zMin}, hi[3] = {xMax, yMax, zMax};
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(lo[k]) || !std::isfinite(hi[k]) || lo[k] > hi[k])
+            return;
+    pointOfIntX = (xMin + xMax) / 2.0;
+    pointOfIntY = (yMin + yMax) / 2.0;
+    pointOfIntZ = (zMin + zMax) / 2.0;
+    // At distance 0 the camera's frame has its origin at the point of interest: a corner's frame
+    // coordinates are its offsets across (x), up the picture (y) and towards the eye (z).
+    distance = 0.0;
+    positionCamera();
+    // The field every viewport shows at least, less a margin that keeps the venue off the border.
+    const double reach = std::tan(fieldOfView * 0.5 * degrees) * fittedShareOfField;
+    double fitted = 0.0;
+    for (int corner = 0; corner < 8; ++corner) {
+        double cx = (corner & 1) != 0 ? xMax : xMin;
+        double cy = (corner & 2) != 0 ? yMax : yMin;
+        double cz = (corner & 4) != 0 ? zMax : zMin;
+        transPointFromWorld(&cx, &cy, &cz);
+        // The eye stands distance + 1 in front of the point of interest; the corner must lie no
+        // further off the eye axis than reach times its depth, and beyond the near plane.
+        const double off = std::max(std::abs(cx), std::abs(cy));
+        fitted = std::max({fitted, cz - 1.0 + off / reach, cz + 1.0});
+    }
+    distance = fitted;
+    positionCamera();
 }
 
 void VenueSubView::zoom(double step)
@@ -300,6 +343,8 @@ void VenueSubView::drawFrame()
     }
     if (type != 0)
         drawCoordSysArrows(arrows[type - 1][0], arrows[type - 1][1]);
+    else
+        display->fieldOfView = verticalFieldFor(display->width, display->height);
     display->draw3d();
     showGridLabels(labels[type]);
     RenderFrame();

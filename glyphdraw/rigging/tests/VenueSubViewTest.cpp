@@ -16,8 +16,11 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -515,5 +518,173 @@ TEST_F(VenueViewScene, TopViewRendersTheScene)
         }
     EXPECT_GT(coloured, 50);
 }
+
+// Fitting the isometric view -------------------------------------------------------------------
+
+struct Box {
+    double lo[3], hi[3];
+    // Corner i: bit 0 takes the high x, bit 1 the high y, bit 2 the high z.
+    Vec corner(int i) const
+    {
+        return {(i & 1) != 0 ? hi[0] : lo[0], (i & 2) != 0 ? hi[1] : lo[1], (i & 4) != 0 ? hi[2] : lo[2]};
+    }
+};
+
+// Where a world point falls in the perspective view as GL last drew it: its camera-frame
+// coordinates through the projection matrix that drawFrame left, in normalised device coordinates
+// (-1 … 1 across and up the viewport).
+struct Projected {
+    double across, up, depth;
+};
+
+Projected projectThroughLastFrame(VenueSubView& v, double x, double y, double z)
+{
+    GLdouble m[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, m);
+    v.transPointFromWorld(&x, &y, &z);
+    // The eye stands one unit beyond the camera's origin on its z axis; the x axis points left
+    // and the y axis down the picture.
+    const double depth = 1.0 - z;
+    return {-x * m[0] / depth, -y * m[5] / depth, depth};
+}
+
+// The tangent of half of 45 degrees.
+const double halfField = std::tan(22.5 * std::numbers::pi / 180.0);
+
+struct FieldCase {
+    const char* name;
+    int width, height;
+    // Tangent of half the field across and up the viewport.
+    double across, up;
+};
+
+class IsometricField : public glyph_test::VenueScene, public ::testing::WithParamInterface<FieldCase> {};
+
+// The perspective's 45 degrees span the narrower side: a portrait quadrant (of a printed page) kept
+// its 45 degrees up and so showed a sliver across, cutting the venue at both sides.
+TEST_P(IsometricField, SpansTheNarrowerSideOfItsViewport)
+{
+    const FieldCase& c = GetParam();
+    VenueSubView& iso = *VenueMainView::isometricView;
+    iso.setSize(0, 0, c.width, c.height);
+    iso.drawFrame();
+    GLdouble m[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, m);
+    // GL keeps the matrix in single precision.
+    EXPECT_NEAR(1.0 / m[0], c.across, 1e-6);
+    EXPECT_NEAR(1.0 / m[5], c.up, 1e-6);
+    EXPECT_NEAR(VenueSubView::verticalFieldFor(c.width, c.height), 2.0 * std::atan(c.up) * 180.0 / std::numbers::pi,
+                1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, IsometricField,
+                         ::testing::Values(FieldCase{"WindowQuadrant", 400, 300, halfField * 400 / 300, halfField},
+                                           FieldCase{"Square", 300, 300, halfField, halfField},
+                                           FieldCase{"PortraitQuadrant", 300, 560, halfField, halfField * 560 / 300},
+                                           FieldCase{"PrintedQuadrant", 912, 1602, halfField, halfField * 1602 / 912}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A rectangle without area keeps the field it was given.
+TEST(VenueSubView, VerticalFieldOfAnEmptyViewportIsTheFieldItself)
+{
+    EXPECT_EQ(VenueSubView::verticalFieldFor(0, 300), 45.0);
+    EXPECT_EQ(VenueSubView::verticalFieldFor(300, 0), 45.0);
+    EXPECT_EQ(VenueSubView::verticalFieldFor(-5, 10), 45.0);
+}
+
+struct FitCase {
+    const char* name;
+    Box box;
+    // Degrees added to phi and theta before the fit (the user's turn).
+    double turnPhi, turnTheta;
+    // Whether the box has a size to fill the field with.
+    bool fills = true;
+};
+
+class IsometricFit : public glyph_test::VenueScene, public ::testing::WithParamInterface<FitCase> {};
+
+// A fitted isometric view looks at the box's centre at the angles it had, and every corner of
+// the box lies inside its picture in a viewport of any shape (the window's quadrant, a portrait
+// page's); across the narrower side of a square viewport the box takes most of the field, so
+// the venue is not shown as a speck either.
+TEST_P(IsometricFit, HoldsTheWholeBoxInViewportsOfEveryShape)
+{
+    const FitCase& c = GetParam();
+    VenueSubView& iso = *VenueMainView::isometricView;
+    iso.rotate(c.turnPhi, c.turnTheta);
+    const double phi = iso.getPhi(), theta = iso.getTheta();
+    const Box& b = c.box;
+    iso.fitToBox(b.lo[0], b.hi[0], b.lo[1], b.hi[1], b.lo[2], b.hi[2]);
+    EXPECT_EQ(iso.getPhi(), phi);
+    EXPECT_EQ(iso.getTheta(), theta);
+    EXPECT_NEAR(iso.getPointOfIntX(), (b.lo[0] + b.hi[0]) / 2, 1e-9);
+    EXPECT_NEAR(iso.getPointOfIntY(), (b.lo[1] + b.hi[1]) / 2, 1e-9);
+    EXPECT_NEAR(iso.getPointOfIntZ(), (b.lo[2] + b.hi[2]) / 2, 1e-9);
+    expectNear(worldOf(iso, 0, 0, -iso.getDistance()),
+               {iso.getPointOfIntX(), iso.getPointOfIntY(), iso.getPointOfIntZ()}, 1e-6,
+               "the camera built around the centre");
+    const int shapes[3][2] = {{400, 300}, {300, 300}, {300, 560}};
+    for (const auto& shape : shapes) {
+        iso.setSize(0, 0, shape[0], shape[1]);
+        iso.drawFrame();
+        double widest = 0.0;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec at = b.corner(corner);
+            const Projected p = projectThroughLastFrame(iso, at.x, at.y, at.z);
+            EXPECT_GT(p.depth, 1.0) << "corner " << corner << " beyond the near plane";
+            EXPECT_LE(std::abs(p.across), 0.95) << shape[0] << "x" << shape[1] << " corner " << corner;
+            EXPECT_LE(std::abs(p.up), 0.95) << shape[0] << "x" << shape[1] << " corner " << corner;
+            widest = std::max({widest, std::abs(p.across), std::abs(p.up)});
+        }
+        if (c.fills && shape[0] == shape[1]) {
+            EXPECT_GT(widest, 0.6) << "the box fills the square's field";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, IsometricFit,
+    ::testing::Values(FitCase{"TheTestVenue", {{-2, -22, -2}, {68, 22, 28}}, 0, 0},
+                      FitCase{"WideAndFlat", {{0, -60, 0}, {30, 60, 1}}, 0, 0},
+                      FitCase{"LongAndDeep", {{0, -5, 0}, {200, 5, 3}}, 0, 0},
+                      FitCase{"TallTower", {{-3, -3, 0}, {3, 3, 80}}, 0, 0},
+                      FitCase{"FarFromTheOrigin", {{950, 480, 10}, {1010, 520, 20}}, 0, 0},
+                      FitCase{"TurnedByTheUser", {{-2, -22, -2}, {68, 22, 28}}, 75, -30},
+                      FitCase{"APoint", {{1, 2, 3}, {1, 2, 3}}, 0, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedFitCase {
+    const char* name;
+    int type;
+    Box box;
+};
+
+class RefusedFit : public ::testing::TestWithParam<RefusedFitCase> {};
+
+// A box that is no box (not finite, turned inside out) leaves the camera as it was, and so does
+// any view but the perspective one: the orthographic views are fitted by their square.
+TEST_P(RefusedFit, LeavesTheCameraAsItWas)
+{
+    const RefusedFitCase& c = GetParam();
+    VenueViews views;
+    VenueSubView& view = *(c.type == 0 ? VenueMainView::isometricView : VenueMainView::topView);
+    const double distance = view.getDistance(), x = view.getPointOfIntX(), y = view.getPointOfIntY();
+    const Vec eye = eyeAxisOf(view);
+    view.fitToBox(c.box.lo[0], c.box.hi[0], c.box.lo[1], c.box.hi[1], c.box.lo[2], c.box.hi[2]);
+    EXPECT_EQ(view.getDistance(), distance);
+    EXPECT_EQ(view.getPointOfIntX(), x);
+    EXPECT_EQ(view.getPointOfIntY(), y);
+    expectNear(eyeAxisOf(view), eye, 0.0, "eye axis");
+}
+
+const double infinite = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFit,
+    ::testing::Values(RefusedFitCase{"NotANumber", 0, {{std::nan(""), 0, 0}, {1, 1, 1}}},
+                      RefusedFitCase{"Infinite", 0, {{0, 0, 0}, {1, infinite, 1}}},
+                      RefusedFitCase{"InsideOut", 0, {{0, 5, 0}, {1, 1, 1}}},
+                      RefusedFitCase{"TheTopView", 3, {{0, 0, 0}, {10, 10, 10}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -93,10 +93,17 @@ void PrintingThread::Resume()
 {
     if (started)
         return;
-    // Only the pointer is captured: when run() ends by deleting this object, the thread's own
-    // state holds nothing more to destroy.
-    std::thread([this] { run(); }).detach();
+    // Marked first: once the thread runs, run() may delete this object at any moment, so nothing
+    // of it is touched after the thread is made.
     started = true;
+    try {
+        // Only the pointer is captured: when run() ends by deleting this object, the thread's own
+        // state holds nothing more to destroy.
+        std::thread([this] { run(); }).detach();
+    } catch (...) {
+        started = false;
+        throw;
+    }
 }
 
 void PrintingThread::run() noexcept

@@ -182,8 +182,8 @@ TEST_P(VenuePicture, EqualsTheSameViewsDrawnInTheWindowContext)
             differing += std::abs(p[2] - s[0]) > 2 || std::abs(p[1] - s[1]) > 2 || std::abs(p[0] - s[2]) > 2;
         }
     }
-    // The printing context's depth buffer has 16 bits, the window's 24 or more: where an edge line
-    // lies on its face the two may decide a few pixels differently, nothing more.
+    // The two contexts have the same depth buffer, but each makes its own textures and display
+    // lists: a few pixels may differ, nothing more.
     EXPECT_LE(differing, c.width * c.height / 1000);
     if (c.left > 0) {
         EXPECT_EQ(pixelAt(page, c.left - 1, c.top), clWhite);
@@ -206,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   false, 75},
                       PictureCase{"LowResolutionTopViewWithTheStripAtTheCorner", 136, 420, 310, 0, 0, VenueMainView::topViewOnly,
                                   true, 75},
-                      // A portrait page's quadrant: the perspective's field narrows across it as in
-                      // a window of that shape, no more.
+                      // A portrait page's quadrant: the perspective keeps its field across it and
+                      // widens it upwards, as in a window of that shape.
                       PictureCase{"TallIsometricAlone", 136, 300, 560, 9, 4, VenueMainView::isometricViewOnly, false,
                                   75}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -166,6 +166,7 @@ void GridAndStage::clearGrid()
             orbscene->sceneRoot->textureList.deleteTexture(t);
     }
     labelTextures.clear();
+    labelReach = 0.0;
 
     if (gridObject != nullptr)
         deleteObject(gridObject);
@@ -173,6 +174,23 @@ void GridAndStage::clearGrid()
     gridBody = nullptr;
 
     storeSceneTree();
+}
+
+void GridAndStage::getDrawnBoundaries(double& x0, double& x1, double& y0, double& y1, double& z0,
+                                      double& z1) const
+{
+    // Where drawLineGrid puts its labels: the distances 1 m outside the lower edges and 1 m down,
+    // the axis names two thirds of a spacing beyond the ends, "Z" above the arrow.
+    const double pastX = usableSpacing(yLinesDist) ? yLinesDist * 2.0 / 3.0 : 0.0;
+    const double pastY = usableSpacing(xLinesDist) ? xLinesDist * 2.0 / 3.0 : 0.0;
+    const double head = std::abs(zArrowHeadWidth);
+    const double r = labelReach;
+    x0 = std::min({xStart - 1.0, -head}) - r;
+    x1 = std::max({xEnd + pastX, head}) + r;
+    y0 = std::min({yStart - 1.0, -head}) - r;
+    y1 = std::max({yEnd + pastY, head}) + r;
+    z0 = std::min(-1.0, zArrowLength) - r;
+    z1 = std::max(zArrowLength + 2.0, 0.0) + r;
 }
 
 void GridAndStage::visibleDim(bool showX, bool showY)
@@ -235,6 +253,7 @@ void GridAndStage::drawDistLabels(std::string text, double x, double y, double z
 
     const double w = texture->width * metresPerPixel;
     const double h = texture->height * metresPerPixel;
+    labelReach = std::max(labelReach, std::hypot(w, h) / 2.0);
 
     AdvancedObject* label = parent->createObject();
     poly3d* body = label->createPoly3d();

@@ -16,6 +16,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -306,6 +307,59 @@ TEST_F(GridAndStageTest, AbsurdAreaExtentDrawsBoundedGrid)
     EXPECT_LE(grid.yLabels->count, GridAndStage::maxSpacingsPerDirection + 1);
     EXPECT_EQ(grid.xLabels->count, 1001);
     EXPECT_EQ(grid.yLabels->count, 501);
+}
+
+// The isometric view is fitted to what the grid draws: a box that missed the labels before the
+// first line, the axis names past the ends or the "Z" above the arrow let them stand outside it.
+// Every line's end lies in the box, and every label with the reach it has turned any way.
+TEST_F(GridAndStageTest, DrawnBoundariesHoldEveryLineAndLabel)
+{
+    struct Case {
+        const char* name;
+        double xMin, xMax, yMin, yMax;
+        bool plane;
+    };
+    const Case cases[] = {
+        {"small venue", 0, 10, 0, 6, false},
+        {"behind the origin", -3, 10, -8, 6, false},
+        {"wide spacing", 0, 350, -120, 120, false},
+        {"empty venue", 0, 0, 0, 0, false},
+        {"plane floor", 5, 65, -20, 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.setGridDimensions(c.xMin, c.xMax, c.yMin, c.yMax);
+        grid.drawLineGrid();
+        double reach = 0.0;
+        for (Texture* t : grid.labelTextures)
+            reach = std::max(reach, std::hypot(t->width * 0.08, t->height * 0.08) / 2.0);
+        EXPECT_GT(reach, 0.0);
+        EXPECT_NEAR(grid.labelReach, reach, 1e-12);
+        if (c.plane)
+            grid.drawPlaneGrid();
+        double box[6];
+        grid.getDrawnBoundaries(box[0], box[1], box[2], box[3], box[4], box[5]);
+        auto expectInside = [&](double x, double y, double z, double r, const char* what) {
+            EXPECT_LE(box[0], x - r) << what;
+            EXPECT_GE(box[1], x + r) << what;
+            EXPECT_LE(box[2], y - r) << what;
+            EXPECT_GE(box[3], y + r) << what;
+            EXPECT_LE(box[4], z - r) << what;
+            EXPECT_GE(box[5], z + r) << what;
+        };
+        for (poly2d* line : grid.gridBody->units)
+            for (int k = 0; k < line->count; ++k)
+                expectInside(line->units[k]->x, line->units[k]->y, line->units[k]->z, 0.0, "line end");
+        if (c.plane)
+            continue;
+        for (Entity* labels : {grid.xLabels, grid.yLabels, grid.axisNames})
+            for (AdvancedObject* label : labels->units) {
+                const vertex& at = *label->coordSystem.center;
+                expectInside(at.x, at.y, at.z, reach, "label");
+            }
+    }
+    grid.clearGrid();
+    EXPECT_EQ(grid.labelReach, 0.0);
 }
 
 // The stage draws nothing.

@@ -87,7 +87,8 @@ public:
     // Replaces the bitmap and dibInfo by ones of the new size; 1 (the old ones stay) when that
     // size cannot be had.
     int resizeDIB(OffscreenFramebuffer* dc, DibSection*& dib, int width, int height);
-    // Chooses the printing surface's pixel format: 32-bit colour and a 16-bit depth buffer;
+    // Chooses the printing surface's pixel format: 32-bit colour and the window's depth buffer
+    // (32 bits, 24 where the driver has no more);
     // a framebuffer is always single-buffered and drawn into like a bitmap, so the two flags
     // change nothing. 0, or 1 when no format can be had.
     int setupPixelFormat(OffscreenFramebuffer* dc, int doubleBuffer, int drawToBitmap);

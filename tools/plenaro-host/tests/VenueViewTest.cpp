@@ -2,17 +2,30 @@
 #include "support/PngFile.h"
 
 #include "../CommandArgs.h"
+#include "../PrintCommand.h"
 #include "../ScreenVenueView.h"
 #include "../VenueViewCommand.h"
 
 #include <glyphdraw/VenueSubView.h>
+#include <hardcopy/PageGeometry.h>
 #include <hookrelay/CallBacks.h>
+#include <modelcore/Cabinet.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
+#include <orbscene/AdvancedObject.h>
+#include <orbscene/DisplayIO.h>
+#include <orbscene/GInterface.h>
+#include <orbscene/Texture.h>
+#include <orbscene/world.h>
+#include <printer/TPrinter.h>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -113,8 +126,9 @@ TEST_F(VenueViewCommand, RotationAndZoomChangeThePicture)
 
 // The screen's venue view fits its side, stage and top views to a project opened into it (the
 // sample's box: x 0 … 65 m, the array at 0 and the area to 65, y -20 … 20 m; across 65 + 10) and
-// leaves the isometric view's start alone, as the presenter's does; afterwards the host's own
-// slots are back, so that no later command calls into views that are gone.
+// turns the isometric view, at its start-up angles, to the middle of the venue, as the
+// presenter's does; afterwards the host's own slots are back, so that no later command calls into
+// views that are gone.
 TEST_F(VenueViewCommand, OpeningFitsTheScreensViewsAndGivesTheSlotsBack)
 {
     system = std::make_unique<HostSystem>(screenWindowWidth, screenWindowHeight);
@@ -128,8 +142,11 @@ TEST_F(VenueViewCommand, OpeningFitsTheScreensViewsAndGivesTheSlotsBack)
             EXPECT_DOUBLE_EQ(v->getPointOfIntY(), 0.0);
             EXPECT_DOUBLE_EQ(v->getZoomFactor(), 75.0);
         }
-        EXPECT_DOUBLE_EQ(VenueMainView::isometricView->getPointOfIntY(), 25.0);
-        EXPECT_DOUBLE_EQ(VenueMainView::isometricView->getDistance(), 100.0);
+        const VenueSubView& iso = *VenueMainView::isometricView;
+        EXPECT_EQ(iso.getTheta(), 70.0);
+        EXPECT_EQ(iso.getPhi(), -160.0);
+        EXPECT_NEAR(iso.getPointOfIntX(), 32.5, 2.0);
+        EXPECT_NEAR(iso.getPointOfIntY(), 0.0, 1.0);
         EXPECT_EQ(ScreenVenueView::arrangementOnOpening(*venue), VenueMainView::fourViews);
     }
     EXPECT_EQ(VenueMainView::sideView, nullptr);
@@ -182,5 +199,143 @@ TEST(VenueViewArgsDefaults, AreTheStartUpOnes)
     EXPECT_EQ(s.pick->second, -3);
     EXPECT_EQ(*s.zoom, -4);
 }
+
+// The isometric view of a sample --------------------------------------------------------------
+
+// Every sample project of examples/, by file name.
+std::vector<std::string> sampleProjects()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(PLENARO_EXAMPLES_DIR))
+        if (entry.path().extension() == ".prj")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A window that holds the isometric sub-view of the printed venue page (A4 at the stored 600 dpi).
+constexpr int largeWindowWidth = 1000;
+constexpr int largeWindowHeight = 1700;
+
+// The columns just inside a sub-view's left and right frame lines hold nothing but white from row
+// `first` to row `end` (excluded) of the picture; `white(x, y)` reads the picture, y from the top.
+template <typename White>
+void expectClearSides(const DisplayIO& d, int first, int end, White white, const std::string& where)
+{
+    for (int x : {d.x + 1, d.x + d.width - 2}) {
+        int coloured = 0;
+        for (int y = first; y < end; ++y)
+            coloured += !white(x, y);
+        EXPECT_EQ(coloured, 0) << where << ": column " << x << " of the isometric view " << d.x << "," << d.y << " "
+                               << d.width << "x" << d.height;
+    }
+}
+
+class SampleIsometricView : public HostScene, public ::testing::WithParamInterface<std::string> {
+protected:
+    SampleIsometricView() : HostScene("plenaro-isometric-") {}
+
+    // The venue's sub-views that the arrangement shows, drawn into the window and shown.
+    void drawShownViews(VenueMainView& main, int dpi)
+    {
+        for (int i = 0; i < main.size(); ++i) {
+            VenueSubView* v = main.at(i);
+            if (v == nullptr || !v->visible)
+                continue;
+            v->resolution = dpi;
+            v->drawFrame();
+        }
+        orbscene->systemSwapBuffers();
+    }
+
+    bool windowWhite(int x, int y) const
+    {
+        const auto p = system->window().shownPixel(x, y);
+        return p[0] == 255 && p[1] == 255 && p[2] == 255;
+    }
+};
+
+// The isometric view looked beside the venue from a fixed distance, and the tall quadrant of a
+// portrait page narrowed its field across: the venue stood partly outside it, on the screen and
+// on the printed page. For every sample the columns just inside the isometric view's frame hold
+// nothing of the venue, in the window's quadrant, in a tall window's and on the venue page (3D
+// projects: a 2D page shows the side view alone), and the printed sub-view is what the window
+// shows in a sub-view of its size. A cabinet's ray that meets no audience face runs 10000 m
+// towards the horizon and leaves any view: those rays are hidden here.
+TEST_P(SampleIsometricView, StandsInsideItsFrameOnScreenAndOnThePage)
+{
+    const std::string project = std::string(PLENARO_EXAMPLES_DIR) + "/" + GetParam();
+    system = std::make_unique<HostSystem>(largeWindowWidth, largeWindowHeight);
+    ScreenVenueView screen(screenWindowWidth, screenWindowHeight);
+    system->openProject(project);
+    for (int i = 0; i < venue->speakers->size(); ++i) {
+        SpeakerGroup* group = venue->speakers->at(i);
+        for (int k = 0; group != nullptr && k < group->cabinetsSize(); ++k) {
+            Cabinet* cabinet = group->cabinetAt(k);
+            if (cabinet != nullptr && cabinet->rayObject != nullptr && cabinet->rayLength >= 10000.0)
+                cabinet->rayObject->hide();
+        }
+    }
+    const DisplayIO& iso = *VenueMainView::isometricView->display;
+    const int rows = system->window().height();
+    for (const auto& [w, h] : {std::pair{screenWindowWidth, screenWindowHeight}, std::pair{600, 1000}}) {
+        ScreenVenueView::setViewsArrangement(VenueMainView::fourViews);
+        screen.resizeViews(w, h, 0, 0);
+        drawShownViews(screen, 96);
+        const int top = rows - iso.y - iso.height;
+        expectClearSides(iso, top + 1, top + iso.height - 1, [&](int x, int y) { return windowWhite(x, y); },
+                         "window " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    if (venue->is2D)
+        return;
+
+    ScreenVenueView::setViewsArrangement(ScreenVenueView::arrangementOnOpening(*venue));
+    screen.resizeViews(screenWindowWidth, screenWindowHeight, 0, 0);
+    const std::filesystem::path pages = dir / "pages";
+    PrintRequest request = parsePrintArgs({"print", project, "--document", "calculations", "--preview", pages.string()},
+                                          Printer()->CurrentSettings());
+    std::ostringstream out, err;
+    ASSERT_EQ(printOpenProject(request, out, err), 0) << err.str();
+    const Png page((pages / "page-1.png").string());
+    ASSERT_TRUE(page.ok());
+    // The sub-views keep the page's arrangement until the screen lays them out again. The venue
+    // stands at the page's left edge and reaches its foot; the isometric view is its lower right.
+    // The page's own frame line runs one row above the foot, across the venue.
+    ASSERT_TRUE(VenueMainView::isometricView->visible);
+    const int top = page.height() - iso.height;
+    const int pageFrameRow = page.height() - 2;
+    ASSERT_EQ(page.at(iso.x, top + iso.height / 2), 0x808080u) << "the left frame line";
+    ASSERT_EQ(page.at(iso.x + iso.width - 1, top + iso.height / 2), 0x808080u) << "the right frame line";
+    expectClearSides(iso, top + 1, pageFrameRow, [&](int x, int y) { return page.at(x, y) == 0xFFFFFFu; }, "page");
+
+    // The window draws the same sub-view at the same size, with the scene's textures made in its
+    // context again after the printing context's.
+    ASSERT_LE(iso.width, largeWindowWidth);
+    ASSERT_LE(iso.height, largeWindowHeight);
+    const int printedX = iso.x, width = iso.width, height = iso.height;
+    for (Texture* t : orbscene->sceneRoot->textureList.units)
+        t->generate();
+    VenueMainView::colorScaleShowing = false;
+    ScreenVenueView::setViewsArrangement(VenueMainView::isometricViewOnly);
+    screen.resizeViews(width, height, 0, 0);
+    drawShownViews(screen, pageDpi);
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width && top + y != pageFrameRow; ++x) {
+            const std::uint32_t p = page.at(printedX + x, top + y);
+            const auto s = system->window().shownPixel(x, rows - height + y);
+            differing += std::abs(int(p >> 16) - s[0]) > 2 || std::abs(int(p >> 8 & 0xFF) - s[1]) > 2 ||
+                std::abs(int(p & 0xFF) - s[2]) > 2;
+        }
+    // Textures and lines are made anew in each context: a few pixels may differ, nothing more.
+    EXPECT_LE(differing, width * height / 10000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleIsometricView, ::testing::ValuesIn(sampleProjects()),
+                         [](const auto& info) {
+                             std::string name = info.param.substr(0, info.param.size() - 4);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 } // namespace

@@ -27,6 +27,11 @@ public:
     void init(int type);
     // Rebuilds the camera from the stored distance, angles and point of interest.
     void positionCamera();
+    // The perspective view: looks at the centre of the box, keeps its angles, and stands back just
+    // far enough for the whole box to lie inside its field whatever the viewport's shape; then
+    // rebuilds the camera. A box that is not finite, or whose minimum lies above its maximum,
+    // changes nothing; so does every other type.
+    void fitToBox(double xMin, double xMax, double yMin, double yMax, double zMin, double zMax);
     // Orthographic views: the square size shrinks by step (never to 0 or below: such a step is
     // refused); the perspective view: the camera moves step closer.
     void zoom(double step);
@@ -67,8 +72,16 @@ public:
     // The two axis arrows and their labels in the lower-left corner of the viewport.
     void drawCoordSysArrows(std::string horizontal, std::string vertical);
     // The view's frame into the current OpenGL context: the viewport's passes, then the scene (or
-    // for the colour scale the SPL colour bar and its dB labels).
+    // for the colour scale the SPL colour bar and its dB labels). The perspective view's 45 degrees
+    // span the narrower side of its viewport: a tall one (a quadrant of a portrait page) widens the
+    // vertical field rather than narrowing the view across.
     void drawFrame();
+
+    // Degrees of the perspective view's field across the narrower side of its viewport.
+    static constexpr int fieldOfView = 45;
+    // The vertical field, in degrees, that gives fieldOfView across the narrower side of a
+    // viewport of width x height pixels (fieldOfView itself for a rectangle without area).
+    static double verticalFieldFor(int width, int height);
 
     // The colour bar's pixels (RGBA, rows from the bottom up) as the last colour-scale frame left
     // them; null before the first one.

@@ -46,6 +46,9 @@ public:
     bool axisNamesVisible = true;
     // The textures of every label drawn since the last clear; they live in the scene's texture list.
     std::vector<Texture*> labelTextures;
+    // The largest half diagonal of a label drawn since the last clear, metres: a label turned
+    // towards the camera stays within it of its centre.
+    double labelReach = 0.0;
 
     GridAndStage() = default;
     ~GridAndStage() override;
@@ -67,6 +70,10 @@ public:
     double getVenueYStart() const { return yStart; }
     double getXLinesDist() const { return xLinesDist; }
     double getYLinesDist() const { return yLinesDist; }
+    // The box that holds what the grid draws, whichever way it is looked at: the lines or plane,
+    // the Z arrow, and every label with its reach.
+    void getDrawnBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
+                            double& zMax) const;
 
     // Shows or hides the distance labels along X and along Y, each only when its state changes.
     void visibleDim(bool showX, bool showY);

@@ -2,6 +2,8 @@
 #
 # Reads every #include of the sources, headers and tests of each row's folder in the link table and refuses,
 # naming file, include and library:
+# - a link of a row (PUBLIC, PRIVATE or TESTS) or an include of a library that stands at a higher layer than
+#   the row, whatever the row allows: layers only ever look down;
 # - an include of a library (a project header found in some row's include/ folder, or an outside library's
 #   header as the table lists them) that the row does not link; tests may also use the row's TESTS, the row
 #   itself and GoogleTest;
@@ -29,6 +31,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/LinkTable.cmake)
 get_property(rows GLOBAL PROPERTY PLENARO_ROWS)
 get_property(externals GLOBAL PROPERTY PLENARO_EXTERNALS)
 get_property(free_headers GLOBAL PROPERTY PLENARO_FREE_HEADERS)
+get_property(layers GLOBAL PROPERTY PLENARO_LAYERS)
 
 # Outside headers as (regex, library) pairs, the free ones with an empty library.
 set(header_regexes)
@@ -70,11 +73,31 @@ foreach(row IN LISTS rows)
 endforeach()
 
 set(problems)
+
+# A row stands on the layers below it and its own: no link of it, not even one of its tests, looks up.
+foreach(row IN LISTS rows)
+  plenaro_layer_of(row_layer ${row})
+  plenaro_row_get(layer_name ${row} LAYER)
+  foreach(field PUBLIC PRIVATE TESTS)
+    plenaro_row_get(names ${row} ${field})
+    foreach(name IN LISTS names)
+      plenaro_layer_of(name_layer ${name})
+      if(NOT name_layer STREQUAL "" AND name_layer GREATER row_layer)
+        plenaro_row_get(name_layer_name ${name} LAYER)
+        list(APPEND problems
+          "${row} links ${name} ${field}, which stands at the layer ${name_layer_name} above ${row}'s ${layer_name}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 foreach(row IN LISTS present_rows)
   plenaro_row_get(folder ${row} FOLDER)
   plenaro_row_get(public ${row} PUBLIC)
   plenaro_row_get(private ${row} PRIVATE)
   plenaro_row_get(tests ${row} TESTS)
+  plenaro_row_get(layer_name ${row} LAYER)
+  plenaro_layer_of(row_layer ${row})
   set(public_seen)
   file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.hpp"
     "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.cc" "${ROOT}/${folder}/*.c")
@@ -194,6 +217,13 @@ foreach(row IN LISTS present_rows)
         if(file_folder AND owner_folder AND NOT owner_folder IN_LIST allowed_folders)
           list(APPEND problems "${file}: ${shown} is in ${owner_folder}, which ${file_folder} may not include")
         endif()
+        continue()
+      endif()
+      plenaro_layer_of(owner_layer ${owner})
+      if(NOT owner_layer STREQUAL "" AND owner_layer GREATER row_layer)
+        plenaro_row_get(owner_layer_name ${owner} LAYER)
+        list(APPEND problems
+          "${file}: ${shown} belongs to ${owner}, which stands at the layer ${owner_layer_name} above ${row}'s ${layer_name}")
         continue()
       endif()
       if(NOT owner IN_LIST allowed)

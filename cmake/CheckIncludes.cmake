@@ -7,6 +7,10 @@
 # - an include of a library (a project header found in some row's include/ folder, or an outside library's
 #   header as the table lists them) that the row does not link; tests may also use the row's TESTS, the row
 #   itself and GoogleTest;
+# - a quoted include that reaches into another row's folder ("../../other/src/X.h"), unless the row names that
+#   row among its INTERNALS, and an <include> that climbs with "..": another library is reached through its
+#   include/ folder, its test aids through its tests/support/ folders;
+# - an <include> of a test that two folders of test aids or public headers both hold;
 # - a public header (in include/) that includes a library the row links PRIVATE, and a PUBLIC link that no
 #   public header includes;
 # - an include between folders of one library (plenaro_folder) that the folder's USES do not allow;
@@ -14,7 +18,8 @@
 #   header (no dot, no slash) nor one of the table's free C and POSIX headers;
 # - a README whose "Links:" line (or a library folder's "Uses:" line) differs from the table.
 # "file" is resolved next to the including file first, then in the row's include/ and src/ folders; <file> in
-# every row's include/ and, for tests, in every row's tests/support/ (test aids shared with other libraries).
+# every row's include/ and, for tests, in every row's tests/support/ and <part>/tests/support/ (the test aids a
+# library shares with the tests of the libraries that link it).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
@@ -67,9 +72,8 @@ foreach(row IN LISTS rows)
     endif()
   endforeach()
   # Test aids a library shares with the tests of the libraries that link it (<Header.h> from tests only).
-  if(IS_DIRECTORY "${ROOT}/${folder}/tests/support")
-    list(APPEND test_support_dirs "${ROOT}/${folder}/tests/support")
-  endif()
+  plenaro_test_support_dirs(dirs "${ROOT}" ${row})
+  list(APPEND test_support_dirs ${dirs})
 endforeach()
 
 set(problems)
@@ -96,6 +100,7 @@ foreach(row IN LISTS present_rows)
   plenaro_row_get(public ${row} PUBLIC)
   plenaro_row_get(private ${row} PRIVATE)
   plenaro_row_get(tests ${row} TESTS)
+  plenaro_row_get(internals ${row} INTERNALS)
   plenaro_row_get(layer_name ${row} LAYER)
   plenaro_layer_of(row_layer ${row})
   set(public_seen)
@@ -158,16 +163,30 @@ foreach(row IN LISTS present_rows)
           endforeach()
         endif()
       else()
+        if(header MATCHES "(^|/)\\.\\.(/|$)")
+          list(APPEND problems "${file}: ${shown} climbs out of the include folders with \"..\"")
+          continue()
+        endif()
         set(search_dirs ${include_dirs})
         if(is_test)
           list(APPEND search_dirs ${test_support_dirs})
         endif()
+        set(holders)
         foreach(dir IN LISTS search_dirs)
           if(EXISTS "${dir}/${header}")
-            set(found "${dir}/${header}")
-            break()
+            file(RELATIVE_PATH holder "${ROOT}" "${dir}/${header}")
+            list(APPEND holders "${holder}")
+            if(NOT found)
+              set(found "${dir}/${header}")
+            endif()
           endif()
         endforeach()
+        list(LENGTH holders holder_count)
+        if(holder_count GREATER 1)
+          list(JOIN holders " and " holders_text)
+          list(APPEND problems "${file}: ${shown} is both ${holders_text}: give one of them another name")
+          continue()
+        endif()
       endif()
 
       set(owner "")
@@ -228,6 +247,10 @@ foreach(row IN LISTS present_rows)
       endif()
       if(NOT owner IN_LIST allowed)
         list(APPEND problems "${file}: ${shown} belongs to ${owner}, which ${row} may not link")
+        continue()
+      endif()
+      if(quote STREQUAL "\"" AND NOT owner IN_LIST internals)
+        list(APPEND problems "${file}: ${shown} reaches into ${owner}'s folder: include what ${owner} shares as <...>")
         continue()
       endif()
       if(is_public)

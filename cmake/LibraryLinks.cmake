@@ -5,9 +5,13 @@
 #
 # plenaro_layers(<lowest> ... <highest>): the layers, from the floor up. A row links only rows of its own layer
 #   or a lower one, whatever its row says (the include check refuses the rest); outside libraries lie below all.
-# plenaro_links(NAME FOLDER <folder> LAYER <layer> [PLANNED] [PUBLIC <names>] [PRIVATE <names>] [TESTS <names>])
+# plenaro_links(NAME FOLDER <folder> LAYER <layer> [PLANNED] [PUBLIC <names>] [PRIVATE <names>] [TESTS <names>]
+#               [INTERNALS <rows>])
 #   PUBLIC: a public header (include/) includes it, so whoever links NAME gets it too; PRIVATE: only the
-#   sources use it. TESTS: what the tests may link beyond the row, NAME itself and GoogleTest.
+#   sources use it. TESTS: what the tests may link beyond the row, NAME itself and GoogleTest; the tests find
+#   the test aids (tests/support/, <part>/tests/support/) of every row they may link as <Aid.h>.
+#   INTERNALS: rows of its PRIVATE whose own sources it may include by their path: a benchmark timing what
+#   happens inside them, never a library.
 #   PLANNED: not written yet; its links are the ones it will have, split into PUBLIC and PRIVATE when its
 #   headers exist.
 # plenaro_folder(<folder> USES <folders> [TESTS <folders>]): a folder of a library that may include only its
@@ -113,7 +117,8 @@ plenaro_folder(entrylogic/speakers USES entrylogic/core)
 plenaro_folder(entrylogic/patchconfs USES entrylogic/core)
 plenaro_folder(entrylogic/rigging USES entrylogic/core)
 
-# Tools and benchmarks. A benchmark may build a host's source to time what the host draws.
+# Tools and benchmarks. A benchmark may build a host's source to time what the host draws, and include the
+# print-outs' own headers to time one page (INTERNALS).
 plenaro_links(icongen FOLDER tools/icongen LAYER programs PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
 # The host's session module links the presenter library, which the program itself never links.
 plenaro_links(plenaro-host FOLDER tools/plenaro-host LAYER programs
@@ -122,4 +127,5 @@ plenaro_links(plenaro-host FOLDER tools/plenaro-host LAYER programs
   TESTS cairo)
 plenaro_links(bench FOLDER bench LAYER programs
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw entrylogic canvas libxml2
-    OpenGL GLU hardcopy printer cairo benchmark plenaro-host)
+    OpenGL GLU hardcopy printer cairo benchmark plenaro-host
+  INTERNALS hardcopy plenaro-host)

@@ -13,7 +13,8 @@
 # - an <include> of a test that two folders of test aids or public headers both hold;
 # - a public header (in include/) that includes a library the row links PRIVATE, and a PUBLIC link that no
 #   public header includes;
-# - an include between folders of one library (plenaro_folder) that the folder's USES do not allow;
+# - an include between folders of one library (plenaro_folder) that the folder's USES do not allow, and a
+#   folder's USES (or TESTS) that no file (no test) of the folder includes;
 # - a header that belongs to nothing: not found in the tree, not an outside library's, not a C++ standard
 #   header (no dot, no slash) nor one of the table's free C and POSIX headers;
 # - a README whose "Links:" line (or a library folder's "Uses:" line) differs from the table.
@@ -95,6 +96,9 @@ foreach(row IN LISTS rows)
   endforeach()
 endforeach()
 
+# The includes between folders of one library, "<folder>><folder>", from sources and headers and from tests.
+set(folder_uses_seen)
+set(folder_tests_seen)
 foreach(row IN LISTS present_rows)
   plenaro_row_get(folder ${row} FOLDER)
   plenaro_row_get(public ${row} PUBLIC)
@@ -235,6 +239,12 @@ foreach(row IN LISTS present_rows)
       if("${owner}" STREQUAL "${row}")
         if(file_folder AND owner_folder AND NOT owner_folder IN_LIST allowed_folders)
           list(APPEND problems "${file}: ${shown} is in ${owner_folder}, which ${file_folder} may not include")
+        elseif(file_folder AND owner_folder AND NOT owner_folder STREQUAL file_folder)
+          if(is_test)
+            list(APPEND folder_tests_seen "${file_folder}>${owner_folder}")
+          else()
+            list(APPEND folder_uses_seen "${file_folder}>${owner_folder}")
+          endif()
         endif()
         continue()
       endif()
@@ -270,6 +280,29 @@ foreach(row IN LISTS present_rows)
       endif()
     endforeach()
   endif()
+endforeach()
+
+# A folder's permission to include another folder is there because some include needs it: one that nothing
+# uses would let the next include through unseen. Only the folder's tests count for its TESTS.
+get_property(folders GLOBAL PROPERTY PLENARO_FOLDERS)
+foreach(folder IN LISTS folders)
+  plenaro_row_of_path(folder_row "${folder}")
+  plenaro_row_get(row_folder ${folder_row} FOLDER)
+  if(NOT IS_DIRECTORY "${ROOT}/${row_folder}")
+    continue()
+  endif()
+  get_property(uses GLOBAL PROPERTY PLENARO_FOLDER_${folder}_USES)
+  foreach(used IN LISTS uses)
+    if(NOT "${folder}>${used}" IN_LIST folder_uses_seen AND NOT "${folder}>${used}" IN_LIST folder_tests_seen)
+      list(APPEND problems "${folder} USES ${used}, but no file of ${folder} includes it: drop it")
+    endif()
+  endforeach()
+  get_property(test_uses GLOBAL PROPERTY PLENARO_FOLDER_${folder}_TESTS)
+  foreach(used IN LISTS test_uses)
+    if(NOT "${folder}>${used}" IN_LIST folder_tests_seen)
+      list(APPEND problems "${folder} TESTS ${used}, but no test of ${folder} includes it: drop it")
+    endif()
+  endforeach()
 endforeach()
 
 # A README names the links of its row once, on one line "Links: a, b (why), c." ("Links: none."), and a folder
@@ -317,7 +350,6 @@ foreach(row IN LISTS present_rows)
   list(SORT wanted)
   readme_agrees(problems "${folder}" "Links" "${wanted}")
 endforeach()
-get_property(folders GLOBAL PROPERTY PLENARO_FOLDERS)
 foreach(folder IN LISTS folders)
   if(NOT EXISTS "${ROOT}/${folder}/README.md")
     continue()

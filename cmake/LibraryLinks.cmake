@@ -14,8 +14,9 @@
 #   happens inside them, never a library.
 #   PLANNED: not written yet; its links are the ones it will have, split into PUBLIC and PRIVATE when its
 #   headers exist.
-# plenaro_folder(<folder> USES <folders> [TESTS <folders>]): a folder of a library that may include only its
-#   own headers and those of the folders it uses.
+# plenaro_folder(<folder> [USES <folders>] [TESTS <folders>]): a folder of a library that may include only its
+#   own headers and those of the folders it uses (its tests also those of TESTS); each of them some include
+#   of the folder needs.
 # plenaro_external(NAME TARGETS <imported targets> HEADERS <headers, * for any text>)
 #
 # A new library drops PLANNED from its row, is made with plenaro_library(NAME SOURCES ...), and names the row
@@ -111,8 +112,8 @@ plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays m
 plenaro_folder(modelcore/stacks USES modelcore/core modelcore/analyses modelcore/arrays modelcore/patchconfs)
 
 # entrylogic's folders. The dispatchers of core hold one presenter of every type, which the family folders
-# register; the presenters build on core's frame, exceptions and views.
-plenaro_folder(entrylogic/core USES entrylogic/speakers entrylogic/patchconfs entrylogic/rigging)
+# register, so core names none of them; the presenters build on core's frame, exceptions and views.
+plenaro_folder(entrylogic/core)
 plenaro_folder(entrylogic/speakers USES entrylogic/core)
 plenaro_folder(entrylogic/patchconfs USES entrylogic/core)
 plenaro_folder(entrylogic/rigging USES entrylogic/core)

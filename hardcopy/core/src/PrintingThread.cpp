@@ -93,10 +93,17 @@ void PrintingThread::Resume()
 {
     if (started)
         return;
-    // Only the pointer is captured: when run() ends by deleting this object, the thread's own
-    // state holds nothing more to destroy.
-    std::thread([this] { run(); }).detach();
+    // Marked before the thread exists: run() may end by deleting this object before std::thread
+    // even returns here.
     started = true;
+    try {
+        // Only the pointer is captured: when run() ends by deleting this object, the thread's own
+        // state holds nothing more to destroy.
+        std::thread([this] { run(); }).detach();
+    } catch (...) {
+        started = false;
+        throw;
+    }
 }
 
 void PrintingThread::run() noexcept

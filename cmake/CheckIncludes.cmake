@@ -2,17 +2,25 @@
 #
 # Reads every #include of the sources, headers and tests of each row's folder in the link table and refuses,
 # naming file, include and library:
+# - a link of a row (PUBLIC, PRIVATE or TESTS) or an include of a library that stands at a higher layer than
+#   the row, whatever the row allows: layers only ever look down;
 # - an include of a library (a project header found in some row's include/ folder, or an outside library's
 #   header as the table lists them) that the row does not link; tests may also use the row's TESTS, the row
 #   itself and GoogleTest;
+# - a quoted include that reaches into another row's folder ("../../other/src/X.h"), unless the row names that
+#   row among its INTERNALS, and an <include> that climbs with "..": another library is reached through its
+#   include/ folder, its test aids through its tests/support/ folders;
+# - an <include> of a test that two folders of test aids or public headers both hold;
 # - a public header (in include/) that includes a library the row links PRIVATE, and a PUBLIC link that no
 #   public header includes;
-# - an include between folders of one library (plenaro_folder) that the folder's USES do not allow;
+# - an include between folders of one library (plenaro_folder) that the folder's USES do not allow, and a
+#   folder's USES (or TESTS) that no file (no test) of the folder includes;
 # - a header that belongs to nothing: not found in the tree, not an outside library's, not a C++ standard
 #   header (no dot, no slash) nor one of the table's free C and POSIX headers;
 # - a README whose "Links:" line (or a library folder's "Uses:" line) differs from the table.
 # "file" is resolved next to the including file first, then in the row's include/ and src/ folders; <file> in
-# every row's include/ and, for tests, in every row's tests/support/ (test aids shared with other libraries).
+# every row's include/ and, for tests, in every row's tests/support/ and <part>/tests/support/ (the test aids a
+# library shares with the tests of the libraries that link it).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
@@ -29,6 +37,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/LinkTable.cmake)
 get_property(rows GLOBAL PROPERTY PLENARO_ROWS)
 get_property(externals GLOBAL PROPERTY PLENARO_EXTERNALS)
 get_property(free_headers GLOBAL PROPERTY PLENARO_FREE_HEADERS)
+get_property(layers GLOBAL PROPERTY PLENARO_LAYERS)
 
 # Outside headers as (regex, library) pairs, the free ones with an empty library.
 set(header_regexes)
@@ -64,17 +73,40 @@ foreach(row IN LISTS rows)
     endif()
   endforeach()
   # Test aids a library shares with the tests of the libraries that link it (<Header.h> from tests only).
-  if(IS_DIRECTORY "${ROOT}/${folder}/tests/support")
-    list(APPEND test_support_dirs "${ROOT}/${folder}/tests/support")
-  endif()
+  plenaro_test_support_dirs(dirs "${ROOT}" ${row})
+  list(APPEND test_support_dirs ${dirs})
 endforeach()
 
 set(problems)
+
+# A row stands on the layers below it and its own: no link of it, not even one of its tests, looks up.
+foreach(row IN LISTS rows)
+  plenaro_layer_of(row_layer ${row})
+  plenaro_row_get(layer_name ${row} LAYER)
+  foreach(field PUBLIC PRIVATE TESTS)
+    plenaro_row_get(names ${row} ${field})
+    foreach(name IN LISTS names)
+      plenaro_layer_of(name_layer ${name})
+      if(NOT name_layer STREQUAL "" AND name_layer GREATER row_layer)
+        plenaro_row_get(name_layer_name ${name} LAYER)
+        list(APPEND problems
+          "${row} links ${name} ${field}, which stands at the layer ${name_layer_name} above ${row}'s ${layer_name}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# The includes between folders of one library, "<folder>><folder>", from sources and headers and from tests.
+set(folder_uses_seen)
+set(folder_tests_seen)
 foreach(row IN LISTS present_rows)
   plenaro_row_get(folder ${row} FOLDER)
   plenaro_row_get(public ${row} PUBLIC)
   plenaro_row_get(private ${row} PRIVATE)
   plenaro_row_get(tests ${row} TESTS)
+  plenaro_row_get(internals ${row} INTERNALS)
+  plenaro_row_get(layer_name ${row} LAYER)
+  plenaro_layer_of(row_layer ${row})
   set(public_seen)
   file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.hpp"
     "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.cc" "${ROOT}/${folder}/*.c")
@@ -135,16 +167,30 @@ foreach(row IN LISTS present_rows)
           endforeach()
         endif()
       else()
+        if(header MATCHES "(^|/)\\.\\.(/|$)")
+          list(APPEND problems "${file}: ${shown} climbs out of the include folders with \"..\"")
+          continue()
+        endif()
         set(search_dirs ${include_dirs})
         if(is_test)
           list(APPEND search_dirs ${test_support_dirs})
         endif()
+        set(holders)
         foreach(dir IN LISTS search_dirs)
           if(EXISTS "${dir}/${header}")
-            set(found "${dir}/${header}")
-            break()
+            file(RELATIVE_PATH holder "${ROOT}" "${dir}/${header}")
+            list(APPEND holders "${holder}")
+            if(NOT found)
+              set(found "${dir}/${header}")
+            endif()
           endif()
         endforeach()
+        list(LENGTH holders holder_count)
+        if(holder_count GREATER 1)
+          list(JOIN holders " and " holders_text)
+          list(APPEND problems "${file}: ${shown} is both ${holders_text}: give one of them another name")
+          continue()
+        endif()
       endif()
 
       set(owner "")
@@ -193,11 +239,28 @@ foreach(row IN LISTS present_rows)
       if("${owner}" STREQUAL "${row}")
         if(file_folder AND owner_folder AND NOT owner_folder IN_LIST allowed_folders)
           list(APPEND problems "${file}: ${shown} is in ${owner_folder}, which ${file_folder} may not include")
+        elseif(file_folder AND owner_folder AND NOT owner_folder STREQUAL file_folder)
+          if(is_test)
+            list(APPEND folder_tests_seen "${file_folder}>${owner_folder}")
+          else()
+            list(APPEND folder_uses_seen "${file_folder}>${owner_folder}")
+          endif()
         endif()
+        continue()
+      endif()
+      plenaro_layer_of(owner_layer ${owner})
+      if(NOT owner_layer STREQUAL "" AND owner_layer GREATER row_layer)
+        plenaro_row_get(owner_layer_name ${owner} LAYER)
+        list(APPEND problems
+          "${file}: ${shown} belongs to ${owner}, which stands at the layer ${owner_layer_name} above ${row}'s ${layer_name}")
         continue()
       endif()
       if(NOT owner IN_LIST allowed)
         list(APPEND problems "${file}: ${shown} belongs to ${owner}, which ${row} may not link")
+        continue()
+      endif()
+      if(quote STREQUAL "\"" AND NOT owner IN_LIST internals)
+        list(APPEND problems "${file}: ${shown} reaches into ${owner}'s folder: include what ${owner} shares as <...>")
         continue()
       endif()
       if(is_public)
@@ -217,6 +280,29 @@ foreach(row IN LISTS present_rows)
       endif()
     endforeach()
   endif()
+endforeach()
+
+# A folder's permission to include another folder is there because some include needs it: one that nothing
+# uses would let the next include through unseen. Only the folder's tests count for its TESTS.
+get_property(folders GLOBAL PROPERTY PLENARO_FOLDERS)
+foreach(folder IN LISTS folders)
+  plenaro_row_of_path(folder_row "${folder}")
+  plenaro_row_get(row_folder ${folder_row} FOLDER)
+  if(NOT IS_DIRECTORY "${ROOT}/${row_folder}")
+    continue()
+  endif()
+  get_property(uses GLOBAL PROPERTY PLENARO_FOLDER_${folder}_USES)
+  foreach(used IN LISTS uses)
+    if(NOT "${folder}>${used}" IN_LIST folder_uses_seen AND NOT "${folder}>${used}" IN_LIST folder_tests_seen)
+      list(APPEND problems "${folder} USES ${used}, but no file of ${folder} includes it: drop it")
+    endif()
+  endforeach()
+  get_property(test_uses GLOBAL PROPERTY PLENARO_FOLDER_${folder}_TESTS)
+  foreach(used IN LISTS test_uses)
+    if(NOT "${folder}>${used}" IN_LIST folder_tests_seen)
+      list(APPEND problems "${folder} TESTS ${used}, but no test of ${folder} includes it: drop it")
+    endif()
+  endforeach()
 endforeach()
 
 # A README names the links of its row once, on one line "Links: a, b (why), c." ("Links: none."), and a folder
@@ -264,7 +350,6 @@ foreach(row IN LISTS present_rows)
   list(SORT wanted)
   readme_agrees(problems "${folder}" "Links" "${wanted}")
 endforeach()
-get_property(folders GLOBAL PROPERTY PLENARO_FOLDERS)
 foreach(folder IN LISTS folders)
   if(NOT EXISTS "${ROOT}/${folder}/README.md")
     continue()

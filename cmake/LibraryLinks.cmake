@@ -1,14 +1,22 @@
 # The one table of what each library, platform layer and tool may link. The build links each library exactly
 # its row (plenaro_library), refuses any other link of any target (plenaro_check_target_links), and the CTest
-# `library_links.includes` refuses an #include that names a library outside the row (cmake/CheckIncludes.cmake).
+# `library_links.includes` refuses an #include that names a library outside the row, and a link or include
+# that looks up the layers (cmake/CheckIncludes.cmake).
 #
-# plenaro_links(NAME FOLDER <folder> [PLANNED] [PUBLIC <names>] [PRIVATE <names>] [TESTS <names>])
+# plenaro_layers(<lowest> ... <highest>): the layers, from the floor up. A row links only rows of its own layer
+#   or a lower one, whatever its row says (the include check refuses the rest); outside libraries lie below all.
+# plenaro_links(NAME FOLDER <folder> LAYER <layer> [PLANNED] [PUBLIC <names>] [PRIVATE <names>] [TESTS <names>]
+#               [INTERNALS <rows>])
 #   PUBLIC: a public header (include/) includes it, so whoever links NAME gets it too; PRIVATE: only the
-#   sources use it. TESTS: what the tests may link beyond the row, NAME itself and GoogleTest.
+#   sources use it. TESTS: what the tests may link beyond the row, NAME itself and GoogleTest; the tests find
+#   the test aids (tests/support/, <part>/tests/support/) of every row they may link as <Aid.h>.
+#   INTERNALS: rows of its PRIVATE whose own sources it may include by their path: a benchmark timing what
+#   happens inside them, never a library.
 #   PLANNED: not written yet; its links are the ones it will have, split into PUBLIC and PRIVATE when its
 #   headers exist.
-# plenaro_folder(<folder> USES <folders> [TESTS <folders>]): a folder of a library that may include only its
-#   own headers and those of the folders it uses.
+# plenaro_folder(<folder> [USES <folders>] [TESTS <folders>]): a folder of a library that may include only its
+#   own headers and those of the folders it uses (its tests also those of TESTS); each of them some include
+#   of the folder needs.
 # plenaro_external(NAME TARGETS <imported targets> HEADERS <headers, * for any text>)
 #
 # A new library drops PLANNED from its row, is made with plenaro_library(NAME SOURCES ...), and names the row
@@ -32,42 +40,50 @@ plenaro_external(benchmark TARGETS benchmark::benchmark benchmark::benchmark_mai
 plenaro_free_headers(dlfcn.h errno.h fcntl.h malloc.h pwd.h sched.h signal.h spawn.h stdio.h stdlib.h
   string.h time.h unistd.h "sys/*")
 
+# The layers, from the floor up. platform: what the system calls and what stands in for Windows here (with
+# the host's controls, on GTK alone); engines: the system's own libraries on the platform alone (the scene
+# engine, the callback relay, the rigging calculator); charts: the pictures the scene shows; model;
+# views: what draws the model; presentation: the presenters and the print-outs; programs: the tools, the
+# host and the benchmarks.
+plenaro_layers(platform engines charts model views presentation programs)
+
 # Platform layers: the outside libraries the system calls, and what stands in for Windows here.
-plenaro_links(basetools FOLDER platform/basetools PUBLIC libxml2)
+plenaro_links(basetools FOLDER platform/basetools LAYER platform PUBLIC libxml2)
 # basetools: its file helpers are the platform layer under prefstore's and orbscene's files.
-plenaro_links(prefstore FOLDER platform/prefstore PUBLIC libxml2 PRIVATE basetools)
+plenaro_links(prefstore FOLDER platform/prefstore LAYER platform PUBLIC libxml2 PRIVATE basetools)
 # canvas: its picture files are replaced through basetools' atomic writer.
-plenaro_links(canvas FOLDER platform/canvas PRIVATE basetools cairo fontconfig)
-plenaro_links(glcontext FOLDER platform/glcontext PUBLIC OpenGL EGL)
-plenaro_links(acoucalc FOLDER platform/acoucalc PRIVATE basetools Threads)
-plenaro_links(chartgen FOLDER platform/chartgen PUBLIC canvas libxml2 PRIVATE orbscene acoucalc basetools
+plenaro_links(canvas FOLDER platform/canvas LAYER platform PRIVATE basetools cairo fontconfig)
+plenaro_links(glcontext FOLDER platform/glcontext LAYER platform PUBLIC OpenGL EGL)
+plenaro_links(acoucalc FOLDER platform/acoucalc LAYER platform PRIVATE basetools Threads)
+# chartgen lies in platform/ but makes textures of the scene engine's: it stands above orbscene.
+plenaro_links(chartgen FOLDER platform/chartgen LAYER charts PUBLIC canvas libxml2 PRIVATE orbscene acoucalc basetools
   TESTS EGL OpenGL)
 # The printer the printing library prints on: its device is derived from the settings store's set-up;
 # a print job becomes a PDF file (cairo, written by basetools' atomic writer) and may go to a print queue
 # (libcups); a picture of the scene engine's printing context is copied onto a page bitmap through the
 # bitmap's scan lines (canvas).
 # desktop: the Windows message box and program start of the presenters, on the C library alone.
-plenaro_links(desktop FOLDER platform/desktop)
-plenaro_links(printer FOLDER platform/printer PUBLIC prefstore PRIVATE basetools cairo libcups canvas
+plenaro_links(desktop FOLDER platform/desktop LAYER platform)
+plenaro_links(printer FOLDER platform/printer LAYER platform PUBLIC prefstore PRIVATE basetools cairo libcups canvas
   TESTS basetools)
 
 # The system's libraries. On this platform orbscene draws through glcontext's contexts, and the model's
 # text helpers draw with canvas straight into the OpenGL frame.
-plenaro_links(orbscene FOLDER orbscene PUBLIC glcontext EGL libxml2 PRIVATE OpenGL GLU basetools)
-plenaro_links(hookrelay FOLDER hookrelay)
-plenaro_links(rigstatics FOLDER rigstatics)
-plenaro_links(modelcore FOLDER modelcore
+plenaro_links(orbscene FOLDER orbscene LAYER engines PUBLIC glcontext EGL libxml2 PRIVATE OpenGL GLU basetools)
+plenaro_links(hookrelay FOLDER hookrelay LAYER engines)
+plenaro_links(rigstatics FOLDER rigstatics LAYER engines)
+plenaro_links(modelcore FOLDER modelcore LAYER model
   PUBLIC orbscene rigstatics libxml2 basetools acoucalc chartgen
   PRIVATE hookrelay prefstore canvas OpenGL
   TESTS EGL GLU)
 # glyphdraw: on this platform it draws with canvas (in place of the Windows class library) and OpenGL. The
 # patch views' factory registries are the model's class-name factory (public).
-plenaro_links(glyphdraw FOLDER glyphdraw PUBLIC basetools orbscene modelcore PRIVATE canvas chartgen OpenGL
+plenaro_links(glyphdraw FOLDER glyphdraw LAYER views PUBLIC basetools orbscene modelcore PRIVATE canvas chartgen OpenGL
   TESTS EGL GLU hookrelay prefstore libxml2)
 # entrylogic: besides the rows the presenters call, the canvas and the OpenGL context stand in for the
 # class library's bitmaps and the window context it draws with on this platform. Its public headers show
 # the venue views (glyphdraw), the conversions (basetools) and the exceptions it throws (modelcore).
-plenaro_links(entrylogic FOLDER entrylogic
+plenaro_links(entrylogic FOLDER entrylogic LAYER presentation
   PUBLIC modelcore glyphdraw basetools
   PRIVATE orbscene hookrelay libxml2 prefstore acoucalc chartgen canvas glcontext desktop
   TESTS OpenGL EGL)
@@ -77,11 +93,11 @@ plenaro_links(entrylogic FOLDER entrylogic
 # hookrelay, the warning message; the printer and the relay's slot are in its public headers (the loader's
 # device context, the job's copied slot). The tests print a real venue in a GL test context and give it a
 # frequency response (chartgen, acoucalc).
-plenaro_links(hardcopy FOLDER hardcopy PUBLIC canvas basetools printer hookrelay
+plenaro_links(hardcopy FOLDER hardcopy LAYER presentation PUBLIC canvas basetools printer hookrelay
   PRIVATE modelcore orbscene prefstore glyphdraw OpenGL Threads
   TESTS EGL libxml2 glcontext chartgen acoucalc)
 # qbcomponents: the panel paints frames with cairo, which GTK draws with.
-plenaro_links(qbcomponents FOLDER qbcomponents PRIVATE GTK3 cairo)
+plenaro_links(qbcomponents FOLDER qbcomponents LAYER platform PRIVATE GTK3 cairo)
 
 # modelcore's folders. The venue owns the SPL distributions, and the memories and speaker groups drive them,
 # while the distributions work on the venue's areas and groups: core and analyses use each other. A flown
@@ -96,19 +112,21 @@ plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays m
 plenaro_folder(modelcore/stacks USES modelcore/core modelcore/analyses modelcore/arrays modelcore/patchconfs)
 
 # entrylogic's folders. The dispatchers of core hold one presenter of every type, which the family folders
-# register; the presenters build on core's frame, exceptions and views.
-plenaro_folder(entrylogic/core USES entrylogic/speakers entrylogic/patchconfs entrylogic/rigging)
+# register, so core names none of them; the presenters build on core's frame, exceptions and views.
+plenaro_folder(entrylogic/core)
 plenaro_folder(entrylogic/speakers USES entrylogic/core)
 plenaro_folder(entrylogic/patchconfs USES entrylogic/core)
 plenaro_folder(entrylogic/rigging USES entrylogic/core)
 
-# Tools and benchmarks. A benchmark may build a host's source to time what the host draws.
-plenaro_links(icongen FOLDER tools/icongen PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
+# Tools and benchmarks. A benchmark may build a host's source to time what the host draws, and include the
+# print-outs' own headers to time one page (INTERNALS).
+plenaro_links(icongen FOLDER tools/icongen LAYER programs PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
 # The host's session module links the presenter library, which the program itself never links.
-plenaro_links(plenaro-host FOLDER tools/plenaro-host
+plenaro_links(plenaro-host FOLDER tools/plenaro-host LAYER programs
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext printer hardcopy
     qbcomponents glyphdraw entrylogic desktop GTK3 libxml2
   TESTS cairo)
-plenaro_links(bench FOLDER bench
+plenaro_links(bench FOLDER bench LAYER programs
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw entrylogic canvas libxml2
-    OpenGL GLU hardcopy printer cairo benchmark plenaro-host)
+    OpenGL GLU hardcopy printer cairo benchmark plenaro-host
+  INTERNALS hardcopy plenaro-host)

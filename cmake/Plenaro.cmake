@@ -43,8 +43,9 @@ endfunction()
 
 # plenaro_tests(NAME SOURCES ... LINKS ... [RUNNER COMMAND ...])
 # One GoogleTest program per library, registered test by test in CTest. It links what it includes itself:
-# its library, what the library's row allows and the row's TESTS. RUNNER runs the program (listing and every
-# test) under another command, such as a virtual X server.
+# its library, what the library's row allows and the row's TESTS, and it finds the test aids of all those
+# rows (their tests/support/ folders) as <Aid.h>. RUNNER runs the program (listing and every test) under
+# another command, such as a virtual X server.
 function(plenaro_tests name)
   if(NOT PLENARO_TESTS)
     return()
@@ -56,6 +57,23 @@ function(plenaro_tests name)
   endif()
   plenaro_link_items(items ${ARG_LINKS})
   target_link_libraries(${name} PRIVATE ${items} GTest::gtest GTest::gtest_main GTest::gmock)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  plenaro_row_of_path(row "${folder}")
+  if(NOT row)
+    message(FATAL_ERROR "${name} (${folder}) lies in no row's folder")
+  endif()
+  plenaro_row_get(public ${row} PUBLIC)
+  plenaro_row_get(private ${row} PRIVATE)
+  plenaro_row_get(tests ${row} TESTS)
+  get_property(rows GLOBAL PROPERTY PLENARO_ROWS)
+  foreach(linked IN LISTS row public private tests)
+    if(linked IN_LIST rows)
+      plenaro_test_support_dirs(dirs ${CMAKE_SOURCE_DIR} ${linked})
+      if(dirs)
+        target_include_directories(${name} PRIVATE ${dirs})
+      endif()
+    endif()
+  endforeach()
   set_property(TARGET ${name} PROPERTY PLENARO_TEST_PROGRAM TRUE)
   target_compile_definitions(${name} PRIVATE PLENARO_TEST_DATA_DIR="${PLENARO_DATA_DIR}")
   # The data folder defaults to this tree's; the configuration folder must never be the user's own.

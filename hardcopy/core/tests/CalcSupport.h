@@ -3,7 +3,7 @@
 // emptied of groups and areas, in a GL test context) onto white pages, and their drawing read back
 // call by call.
 
-#include "../../../modelcore/core/tests/support/VenueFixture.h"
+#include <VenueFixture.h>
 #include "Support.h"
 
 #include <hardcopy/PrintingWdgBase.h>

@@ -1,6 +1,6 @@
 #include "../src/CalculationsPrnOut.h"
 
-#include "../../../glyphdraw/rigging/tests/support/VenueViews.h"
+#include <VenueViews.h>
 #include "CalcSupport.h"
 
 #include <hardcopy/PageGeometry.h>

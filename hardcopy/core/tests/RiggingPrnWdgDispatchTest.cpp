@@ -1,6 +1,6 @@
 #include "../src/RiggingPrnWdgs.h"
 
-#include "../../speakers/tests/support/GroupVenue.h"
+#include "../../speakers/tests/support/GroupPrintVenue.h"
 #include "DispatcherChecks.h"
 
 #include <canvas/TBitmap.h>

@@ -1,6 +1,6 @@
 #include "../src/VenuePrnWdg.h"
 
-#include "../../../glyphdraw/rigging/tests/support/VenueScene.h"
+#include <VenueScene.h>
 #include "Support.h"
 
 #include <hardcopy/PageGeometry.h>

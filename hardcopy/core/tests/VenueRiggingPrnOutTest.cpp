@@ -1,7 +1,7 @@
 #include "../src/RiggingInfoPrnWdg.h"
 #include "../src/VenueRiggingPrnOut.h"
 
-#include "../../speakers/tests/support/GroupVenue.h"
+#include "../../speakers/tests/support/GroupPrintVenue.h"
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/PageGeometry.h>

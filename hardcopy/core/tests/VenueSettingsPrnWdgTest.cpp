@@ -2,7 +2,7 @@
 #include <hardcopy/MeteoDataPrnWdg.h>
 #include <hardcopy/SplDistPrnWdg.h>
 
-#include "../../../modelcore/core/tests/support/VenueFixture.h"
+#include <VenueFixture.h>
 #include "Support.h"
 
 #include <basetools/FrequencyTables.h>

@@ -1,6 +1,6 @@
 #include "../../core/src/SpeakerPrnWdg.h"
 
-#include "support/GroupVenue.h"
+#include "support/GroupPrintVenue.h"
 #include "../../core/tests/DispatcherChecks.h"
 
 #include <canvas/TBitmap.h>

@@ -1,6 +1,6 @@
 #include <hardcopy/SpeakerPrnWdgs.h>
 
-#include "support/GroupVenue.h"
+#include "support/GroupPrintVenue.h"
 
 #include <canvas/CanvasLog.h>
 #include <canvas/TBitmap.h>

@@ -1,6 +1,6 @@
 #include <hardcopy/SplayAngleListWdgs.h>
 
-#include "support/GroupVenue.h"
+#include "support/GroupPrintVenue.h"
 
 #include <basetools/SiToImperialConst.h>
 #include <canvas/TBitmap.h>

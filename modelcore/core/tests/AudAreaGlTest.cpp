@@ -1,6 +1,6 @@
 #include "support/AudAreaFixture.h"
 
-#include "../../../orbscene/tests/support/GlScene.h"
+#include <GlScene.h>
 
 #include <orbscene/poly2d.h>
 

@@ -11,7 +11,7 @@
 #include <orbscene/poly3d.h>
 #include <orbscene/world.h>
 
-#include "../../../orbscene/tests/support/EglTestContext.h"
+#include <EglTestContext.h>
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <orbscene/Texture.h>
 #include <orbscene/world.h>
 
-#include "../../../orbscene/tests/support/EglTestContext.h"
+#include <EglTestContext.h>
 
 #include <gtest/gtest.h>
 

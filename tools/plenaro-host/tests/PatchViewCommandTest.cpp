@@ -5,7 +5,7 @@
 #include "support/HostScene.h"
 #include "support/PngFile.h"
 
-#include "../../../glyphdraw/patch/tests/support/DiagramLayout.h"
+#include <DiagramLayout.h>
 
 #include "../AddGroupCommand.h"
 #include "../CommandLine.h"

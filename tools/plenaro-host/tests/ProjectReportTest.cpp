@@ -2,7 +2,7 @@
 
 #include "../ProjectReport.h"
 
-#include "../../../modelcore/core/tests/support/PatchConfTestSupport.h"
+#include <PatchConfTestSupport.h>
 
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>

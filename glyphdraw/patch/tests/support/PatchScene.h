@@ -4,7 +4,7 @@
 // group class stands on a test group holding real cabinets of the named types). Recording helpers read
 // a drawing back call by call.
 
-#include "../../../../modelcore/patchconfs/tests/support/MixedPatchConfFixture.h"
+#include <MixedPatchConfFixture.h>
 
 #include <glyphdraw/AmplifierGlyphs.h>
 #include <glyphdraw/PatchConnViews.h>

@@ -3,7 +3,7 @@
 // nineteen classes are added as a user adds them, with the cabinet runs, tilt and rigging a test
 // asks for.
 
-#include "../../../../modelcore/patchconfs/tests/support/MixedPatchConfFixture.h"
+#include <MixedPatchConfFixture.h>
 
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/GroundStack.h>

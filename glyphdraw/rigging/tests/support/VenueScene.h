@@ -5,7 +5,7 @@
 
 #include "VenueViews.h"
 
-#include "../../../../orbscene/tests/support/EglTestContext.h"
+#include <EglTestContext.h>
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>

@@ -14,7 +14,7 @@
 #include <orbscene/GInterface.h>
 #include <prefstore/Settings.h>
 
-#include "../../../../orbscene/tests/support/EglTestContext.h"
+#include <EglTestContext.h>
 #include "DefaultPatchConfigs.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // areas) to which a test adds real speaker groups by class name, as a user adds them; and white page
 // bitmaps to print them on.
 
-#include "../../../../modelcore/stacks/tests/support/GroupVenue.h"
+#include <GroupVenue.h>
 #include "../../../core/tests/Support.h"
 
 #include <canvas/TBitmap.h>

@@ -1,0 +1,2 @@
+// The row allows it, the layers do not.
+#include <high/High.h>

@@ -1,0 +1,3 @@
+#pragma once
+// Looking down is allowed.
+#include <low/Low.h>

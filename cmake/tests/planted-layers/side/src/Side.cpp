@@ -1,0 +1,2 @@
+// A row of the same layer is allowed.
+#include <mid/Mid.h>

@@ -1,0 +1,9 @@
+# The link table of the planted tree of reaching includes: view links model, yet may reach model only through
+# model's include/ and tests/support/ folders; timer names model among its INTERNALS.
+plenaro_external(GoogleTest TARGETS GTest::gtest HEADERS "gtest/*")
+plenaro_layers(one)
+
+plenaro_links(model FOLDER model LAYER one)
+plenaro_links(view FOLDER view LAYER one PRIVATE model)
+plenaro_links(timer FOLDER timer LAYER one PRIVATE model INTERNALS model)
+plenaro_folder(model/core)

@@ -1,0 +1,2 @@
+#pragma once
+inline int area() { return 1; }

@@ -1,0 +1,3 @@
+#pragma once
+// A helper of model's sources, no part of what model shares.
+#include <model/Area.h>

@@ -1,0 +1,4 @@
+#include <model/Area.h>
+// Past model's include/, by a path of folders or up out of its include folder.
+#include "../../model/core/src/AreaSupport.h"
+#include <model/../../src/AreaSupport.h>

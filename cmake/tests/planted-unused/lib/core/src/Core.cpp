@@ -1,0 +1,2 @@
+#include <lib/Core.h>
+#include <lib/Family.h>

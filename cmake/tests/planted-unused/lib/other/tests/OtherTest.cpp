@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include <lib/Core.h>
+#include <lib/Other.h>

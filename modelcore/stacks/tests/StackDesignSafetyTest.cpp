@@ -184,6 +184,22 @@ TEST_P(StackDesignVenue, DesignAimsTheBottomAndOpensTheFanAboveIt)
     }
 }
 
+// A new stack shows the rows its automatic design gives, placed with them: a row set after the design
+// (the mixed stack's top cabinet on row 0) is one the next design, and the reopened project, takes
+// back.
+TEST_P(StackDesignVenue, ANewStackShowsTheRowsItsDesignGives)
+{
+    GroundStack* made = add(GetParam().className);
+    ASSERT_NE(made, nullptr);
+    ASSERT_FALSE(made->getManualDesign());
+    ASSERT_TRUE(made->covStartValid);
+    const std::vector<int> idx = stack_test::indexes(*made);
+    made->refresh();
+    EXPECT_EQ(stack_test::indexes(*made), idx);
+    for (int i = 0; i < made->cabinetsSize(); ++i)
+        EXPECT_NEAR(made->cabinetAt(i)->getTheta(), -made->modAngle(i), 1e-9) << i;
+}
+
 // Without audience under the coverage start or stop there is nothing to aim at: the rows stay as
 // they are rather than running towards a point nothing has set.
 TEST_P(StackDesignVenue, NoAudienceKeepsTheRows)

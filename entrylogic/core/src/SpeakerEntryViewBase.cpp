@@ -91,8 +91,15 @@ void SpeakerEntryViewBase::setRotationAng(std::string angle)
 
 void SpeakerEntryViewBase::setTiltAng(std::string angle)
 {
+    // In automatic design the design takes the group from its new tilt, as it does after every
+    // move: a tilt it never saw is one the reopened project would design away.
     setValue(
-        angle, convStr2Ang, [](SpeakerGroup* g) { return g->getTilt(); }, [](SpeakerGroup* g, double v) { g->setTilt(v); });
+        angle, convStr2Ang, [](SpeakerGroup* g) { return g->getTilt(); },
+        [](SpeakerGroup* g, double v) {
+            g->setTilt(v);
+            if (!g->getManualDesign())
+                g->refresh();
+        });
 }
 
 void SpeakerEntryViewBase::setCovStart(std::string distance)

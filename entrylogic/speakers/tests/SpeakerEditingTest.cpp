@@ -2,6 +2,7 @@
 
 #include <entrylogic/VenueEntryView.h>
 
+#include <modelcore/Cabinet.h>
 #include <modelcore/LinkGroup.h>
 #include <modelcore/PatchConf.h>
 
@@ -65,12 +66,43 @@ TEST_F(CommonEditingTest, SettersChangeTheSelectedGroupAndReplicateByTheTable)
 {
     for (const SetterCase& c : setterCases()) {
         SCOPED_TRACE(c.name);
+        // A typed tilt stands on a group designed by hand; in automatic design the aim is the
+        // design's (below).
+        master->setManualDesign(std::string(c.name) == "setTiltAng");
         follower->setX(master->getX() + 7.0);
         c.set(view(), c.newText);
         // The angles are read back from the group's orientation, to the last bits.
         EXPECT_NEAR(c.get(master), c.newValue, 1e-9);
         EXPECT_EQ(followerReplicated(), c.replicates);
     }
+}
+
+// In automatic design the design follows a typed tilt as it follows a move: a flown array, which
+// aims itself at the coverage stop, comes back to its aim; a stack that keeps its tilt takes the
+// rows its design gives at the new one. Either way the group shows what a reopened project, which
+// designs again, shows.
+TEST_F(CommonEditingTest, ATypedTiltIsFollowedByTheAutomaticDesign)
+{
+    ASSERT_FALSE(master->getManualDesign());
+    const double aim = master->getTilt();
+    view().setTiltAng("-4");
+    EXPECT_NEAR(master->getTilt(), aim, 1e-9);
+    EXPECT_GT(std::fabs(aim + 4.0), 1.0);
+    EXPECT_TRUE(followerReplicated());
+
+    SpeakerGroup* stack = addGroup("Q4NCStack");
+    ASSERT_FALSE(stack->getManualDesign());
+    SpeakerEntryViewBase& stackView = *presenterOf("Q4NCStack");
+    stackView.setTiltAng("-12");
+    EXPECT_NEAR(stack->getTilt(), -12.0, 1e-9);
+    std::vector<int> rows;
+    for (Cabinet* c : stack->cabinets)
+        rows.push_back(c->getSplayAngleIndex());
+    stack->refresh();
+    std::vector<int> redesigned;
+    for (Cabinet* c : stack->cabinets)
+        redesigned.push_back(c->getSplayAngleIndex());
+    EXPECT_EQ(rows, redesigned);
 }
 
 // The present value, typed again, changes nothing, tells the host nothing and does not replicate.

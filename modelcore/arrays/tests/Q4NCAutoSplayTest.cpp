@@ -222,3 +222,29 @@ TEST_F(Q4NCArrayScene, SingleCabinetKeepsItsIndex)
 }
 
 } // namespace
+
+namespace {
+
+// The aim turns the array until its top cabinet points at the coverage stop, whatever tilt it starts
+// from: a reopened project starts its aim from the saved tilt, and must end at the tilt that was
+// saved. A stop close under the array, where each turn leaves the most of its angle still to go,
+// came back up to 1e-5 degrees off after five turns.
+TEST_F(Q4NCArrayScene, AimEndsAtTheSameTiltFromAnyStart)
+{
+    array->setManualDesign(true);
+    array->setCabinetsNo(3);
+    array->setCovStop(1.0);
+    ASSERT_TRUE(array->covStopValid);
+    std::vector<double> tilts;
+    for (double start : {0.0, -36.75, 20.0, -80.0}) {
+        array->setTilt(start);
+        array->aimArray();
+        tilts.push_back(array->getTilt());
+    }
+    for (double t : tilts)
+        EXPECT_NEAR(t, tilts.front(), 1e-11);
+    array->aimArray();
+    EXPECT_NEAR(array->getTilt(), tilts.back(), 1e-11);
+}
+
+} // namespace

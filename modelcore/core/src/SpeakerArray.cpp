@@ -172,10 +172,18 @@ void SpeakerArray::aimArray()
         const double tx = covStopX;
         const double ty = covStopY;
         const double tz = covStopZ + covStopEarHightPlaneOffset * raise;
-        for (int i = 0; i < 5; ++i) {
+        // Each step turns by the angle still missing, which shrinks step by step, more slowly the
+        // nearer the target. Five steps can leave the aim short by an amount that depends on the
+        // tilt it started from, and a reopened project, aimed from the saved tilt, came back at
+        // another: after the five, the steps go on while the aim still moves by more than the last
+        // bits of an angle.
+        constexpr int stepLimit = 200;
+        for (int i = 0; i < stepLimit; ++i) {
             double phi = 0.0, theta = 0.0;
             cabinets.front()->coordSystem.getPhiThetaToPoint(tx, ty, tz, &phi, &theta);
             const double correction = 90.0 - theta * radiansToDegrees;
+            if (i >= 5 && !(std::fabs(correction) > 1e-13))
+                break;
             setTilt(getTilt() + correction);
         }
     }
@@ -212,9 +220,12 @@ xmlNode* SpeakerArray::createXmlNode()
 {
     XmlNodePtr node(xmlNewNode(nullptr, X(xmlNodeName.c_str())));
     xmlSetStrProp(node.get(), "Name", name);
-    xmlSetFloatProp(node.get(), "XCoord", getX());
-    xmlSetFloatProp(node.get(), "YCoord", getY());
-    xmlSetFloatProp(node.get(), "ZCoord", getTopZ());
+    // The place is read back from the frame, which a move reaches as a difference from where the
+    // group stood, so that a reopened group can stand a last bit off the saved place; a nanometre
+    // step keeps it saving the same text.
+    xmlSetFloatProp(node.get(), "XCoord", doubleRound(getX(), 9));
+    xmlSetFloatProp(node.get(), "YCoord", doubleRound(getY(), 9));
+    xmlSetFloatProp(node.get(), "ZCoord", doubleRound(getTopZ(), 9));
     // Both angles are read back from the frames, whose last bits drift with every turn; a
     // nanodegree step keeps a reopened project saving the same text.
     xmlSetFloatProp(node.get(), "Rotation", doubleRound(getRotation(), 9));

@@ -423,8 +423,10 @@ double SpeakerGroup::modAngle(int i)
 void SpeakerGroup::resetBottomZ()
 {
     const double requested = bottomZ;
+    // Every automatic design follows each move, however few its cabinets: a design left from the
+    // height before the move is one the reopened project, designing at the new height, would not keep.
     const auto splayIfAutomatic = [this] {
-        if (!manualDesign && cabinetsSize() > 3)
+        if (!manualDesign)
             autocalculateSplayAngles();
     };
     for (int pass = 0; pass < 10; ++pass) {

@@ -404,24 +404,31 @@ struct SplayCountCase {
 
 class BottomSearchDesign : public GroupScene, public ::testing::WithParamInterface<SplayCountCase> {};
 
-// The search recomputes splay angles only for an automatic design of more than three cabinets;
-// small arrays keep the angles they have.
-TEST_P(BottomSearchDesign, RedesignsOnlyLargeAutomaticArrays)
+// An automatic design follows the search whatever the number of cabinets, and its last run is at
+// the height the search ends at: a design left from the old height is one a reopened project, which
+// designs where the group stands, would not show. A design by hand is never redone.
+TEST_P(BottomSearchDesign, RedesignsEveryAutomaticArrayWhereItEnds)
 {
     const SplayCountCase& c = GetParam();
     array->addCabinets(c.cabinets);
     array->setManualDesign(c.manual);
     array->moveto(0.0, 2.0, 12.0);
     array->autocalcCalls = 0;
+    double designedAt = -1.0;
+    array->onAutocalc = [&designedAt](TestArray& a) { designedAt = a.getTopZ(); };
     array->setBottomZ(3.0);
     EXPECT_EQ(array->autocalcCalls > 0, c.redesigns);
     EXPECT_DOUBLE_EQ(array->bottomZ, 3.0);
+    if (c.redesigns) {
+        EXPECT_DOUBLE_EQ(designedAt, array->getTopZ());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BottomSearchDesign,
-                         ::testing::Values(SplayCountCase{"NoCabinet", 0, false, false},
-                                           SplayCountCase{"ThreeCabinets", 3, false, false},
+                         ::testing::Values(SplayCountCase{"NoCabinet", 0, false, true},
+                                           SplayCountCase{"ThreeCabinets", 3, false, true},
                                            SplayCountCase{"FourCabinets", 4, false, true},
+                                           SplayCountCase{"ThreeCabinetsByHand", 3, true, false},
                                            SplayCountCase{"FourCabinetsByHand", 4, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -270,12 +270,14 @@ void GroundStack::init()
     setZ(type.initialZ);
     if (type.levelsTiltOnInit)
         setTilt(0.0);
+    // The top cabinet starts on row 0, and the automatic design has the last word: a row set after
+    // it is one the design, run again on every move and when the project is reopened, takes back.
+    if (type.resetsTopCabinetRow && !cabinets.empty())
+        cabinets.front()->splayAngleIndex = 0;
     if (newPatchConf)
         setManualDesign(false);
     if (hasAttenuation())
         setAutoAttenuation(autoAttenuation);
-    if (type.resetsTopCabinetRow && !cabinets.empty())
-        cabinets.front()->splayAngleIndex = 0;
     callBacks->venueViewCallBacks.setNeedUpdate();
 }
 

@@ -23,15 +23,19 @@ int aimIndex(std::span<const double> thresholds, double alpha)
 
 double aimAngle(double frontHeight, double dz, double dx)
 {
-    // Straight above or below, the angle is no aim at all: the caller gets no number.
-    if (dx == 0.0 || !std::isfinite(dx) || !std::isfinite(dz))
+    if (!std::isfinite(dx) || !std::isfinite(dz))
         return std::nan("");
-    return std::atan((0.5 * frontHeight + dz) / dx) * radToDeg;
+    // The angle goes on past 90 degrees for a point behind the cabinet rather than turning over to
+    // its mirror image: near a point straight below, the stack's own last design (which moves the
+    // cabinet by millimetres) would otherwise decide between aiming fully down and fully up.
+    return std::atan2(0.5 * frontHeight + dz, dx) * radToDeg;
 }
 
 bool fanReaches(double fan, double dz, double dx)
 {
-    const double reach = std::atan(dz / dx) * radToDeg + 2.5;
+    // The point's elevation from the top cabinet, past -90 degrees when it lies behind it (see
+    // aimAngle): a point straight below is reached by any fan, whichever side of it the top stands.
+    const double reach = std::atan2(-dz, -dx) * radToDeg + 2.5;
     return fan > reach;
 }
 

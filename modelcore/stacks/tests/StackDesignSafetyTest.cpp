@@ -68,14 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
                       AimCase{"Q4NMDAtMinusNineHalf", stack_aim::q4nmd, 9.5, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A point straight above or below the cabinet, or distances that are no numbers, are no aim: the
-// table's last row, never a division by zero carried into an index.
-TEST(StackAim, PointStraightAboveOrBelowGivesTheLastRow)
+// The aim turns on past 90 degrees for a point behind the cabinet instead of flipping to its mirror
+// image: a point just behind or just ahead of the cabinet, straight below it, both aim fully down.
+// It used to aim fully up from one side, so that a coverage start at the stack flipped the design
+// with every millimetre the last design moved the cabinet. Distances that are no numbers are no aim:
+// the table's last row, never a division by zero carried into an index.
+TEST(StackAim, PointsBelowAimDownFromEitherSide)
 {
-    EXPECT_TRUE(std::isnan(stack_design::aimAngle(0.4951, 1.0, 0.0)));
-    EXPECT_TRUE(std::isnan(stack_design::aimAngle(0.4951, nan, 3.0)));
-    EXPECT_EQ(stack_design::aimIndex(stack_aim::q4n, stack_design::aimAngle(0.4951, -2.0, 0.0)), 11);
     EXPECT_NEAR(stack_design::aimAngle(0.5, 0.75, 1.0), 45.0, 1e-12);
+    EXPECT_NEAR(stack_design::aimAngle(0.5, 0.75, -1.0), 135.0, 1e-12);
+    EXPECT_NEAR(stack_design::aimAngle(0.4951, 1.0, 0.0), 90.0, 1e-12);
+    for (double dx : {-0.0035, 0.0, 0.0007})
+        EXPECT_EQ(stack_design::aimIndex(stack_aim::q4nc, stack_design::aimAngle(0.4951, 0.07, dx)), 0) << dx;
+    EXPECT_EQ(stack_design::aimIndex(stack_aim::q4n, stack_design::aimAngle(0.4951, -2.0, 0.0)), 11);
+    EXPECT_EQ(stack_design::aimIndex(stack_aim::q4n, stack_design::aimAngle(0.4951, -2.0, -0.001)), 11);
+    EXPECT_TRUE(std::isnan(stack_design::aimAngle(0.4951, nan, 3.0)));
+    EXPECT_TRUE(std::isnan(stack_design::aimAngle(0.4951, 1.0, nan)));
 }
 
 // The search must end by one of its three stops whatever the coverage asks, and apply what it
@@ -111,11 +119,20 @@ TEST(StackSearch, EndsAtItsStopsAndKeepsWhatItReached)
     EXPECT_EQ(low, (std::vector<int>{2, 2, 3, 0}));
 }
 
-// The fan reaches a point when it opens more than the angle to it plus 2.5 degrees.
+// The fan reaches a point when it opens more than the point's elevation plus 2.5 degrees. A point
+// straight below the top cabinet is reached by any fan from either side of it; it used to ask for
+// no fan from one side and more than any fan from the other, so that the search flipped between its
+// smallest and its largest splays with every design.
 TEST(StackSearch, FanReachesWithTwoAndAHalfDegreesToSpare)
 {
-    EXPECT_TRUE(stack_design::fanReaches(47.6, 1.0, 1.0));
-    EXPECT_FALSE(stack_design::fanReaches(47.5, 1.0, 1.0));
+    // A point 1 m ahead of the top cabinet and 1 m above it.
+    EXPECT_TRUE(stack_design::fanReaches(47.6, -1.0, -1.0));
+    EXPECT_FALSE(stack_design::fanReaches(47.5, -1.0, -1.0));
+    // 1 m ahead and 1 m below.
+    EXPECT_TRUE(stack_design::fanReaches(-42.4, 1.0, -1.0));
+    EXPECT_FALSE(stack_design::fanReaches(-42.5, 1.0, -1.0));
+    for (double dx : {-0.03, 0.0, 0.04})
+        EXPECT_TRUE(stack_design::fanReaches(10.0, 12.0, dx)) << dx;
     EXPECT_FALSE(stack_design::fanReaches(10.0, 1.0, 0.0) && stack_design::fanReaches(10.0, -1.0, 0.0));
 }
 
@@ -167,6 +184,22 @@ TEST_P(StackDesignVenue, DesignAimsTheBottomAndOpensTheFanAboveIt)
     }
 }
 
+// A new stack shows the rows its automatic design gives, placed with them: a row set after the design
+// (the mixed stack's top cabinet on row 0) is one the next design, and the reopened project, takes
+// back.
+TEST_P(StackDesignVenue, ANewStackShowsTheRowsItsDesignGives)
+{
+    GroundStack* made = add(GetParam().className);
+    ASSERT_NE(made, nullptr);
+    ASSERT_FALSE(made->getManualDesign());
+    ASSERT_TRUE(made->covStartValid);
+    const std::vector<int> idx = stack_test::indexes(*made);
+    made->refresh();
+    EXPECT_EQ(stack_test::indexes(*made), idx);
+    for (int i = 0; i < made->cabinetsSize(); ++i)
+        EXPECT_NEAR(made->cabinetAt(i)->getTheta(), -made->modAngle(i), 1e-9) << i;
+}
+
 // Without audience under the coverage start or stop there is nothing to aim at: the rows stay as
 // they are rather than running towards a point nothing has set.
 TEST_P(StackDesignVenue, NoAudienceKeepsTheRows)
@@ -185,7 +218,7 @@ TEST_P(StackDesignVenue, NoAudienceKeepsTheRows)
 INSTANTIATE_TEST_SUITE_P(Types, StackDesignVenue, ::testing::ValuesIn(stack_test::stackRows()), stack_test::rowName);
 
 // A Q4N stack whose bottom cabinet looks up at the coverage start gets the grid's last row; one
-// that looks down steeply its first.
+// that looks down steeply its first, a point straight below too.
 TEST_F(StackVenue, Q4NBottomAimFollowsTheCoverageStart)
 {
     addFloor(0.0, 0.0, 60.0, 0.0);
@@ -202,11 +235,14 @@ TEST_F(StackVenue, Q4NBottomAimFollowsTheCoverageStart)
     s->covStartZ = -5.0;
     s->aimBottomCab();
     EXPECT_EQ(s->cabinetAt(5)->getSplayAngleIndex(), 0);
-    // Straight below the cabinet: no aim, the last row.
+    // Straight below the cabinet it looks fully down, straight above fully up.
     Cabinet* bottom = s->cabinetAt(5);
     double x = bottom->refDepth, y = 0.0, z = bottom->refDrop - bottom->frontStep;
     bottom->coordSystem.transPointToWorld(&x, &y, &z);
     s->covStartX = x;
+    s->aimBottomCab();
+    EXPECT_EQ(s->cabinetAt(5)->getSplayAngleIndex(), 0);
+    s->covStartZ = 5.0;
     s->aimBottomCab();
     EXPECT_EQ(s->cabinetAt(5)->getSplayAngleIndex(), 11);
 }

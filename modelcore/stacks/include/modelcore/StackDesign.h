@@ -15,12 +15,14 @@ int aimIndex(std::span<const double> thresholds, double alpha);
 
 // The aiming angle of a cabinet whose reference point stands `dx` metres behind the audience point
 // and `dz` metres above it, `frontHeight` the cabinet's front height: atan((frontHeight / 2 + dz) /
-// dx) in degrees. A point straight above or below the cabinet (dx 0), or distances that are no
-// numbers, give no number.
+// dx) in degrees, continued past +-90 degrees for a point behind the cabinet (dx negative), 90 for
+// a point straight below. Distances that are no numbers give no number.
 double aimAngle(double frontHeight, double dz, double dx);
 
-// Whether a fan of `fan` degrees reaches a point seen from the top cabinet: the point lies `dx`
-// metres ahead of it and `dz` metres below it; true when the fan exceeds atan(dz / dx) + 2.5.
+// Whether a fan of `fan` degrees reaches a point seen from the top cabinet, `dx` and `dz` the top's
+// position less the point's (both negative for a point ahead and above): true when the fan exceeds
+// the point's elevation, atan(dz / dx) for a point ahead and continued past -90 and 90 degrees
+// behind, plus 2.5.
 bool fanReaches(double fan, double dz, double dx);
 
 // The zone search of a stack of `cabinets` cabinets. `idx` holds the starting indexes (the bottom

@@ -1,6 +1,8 @@
 // The headless host's start as a user runs it: `plenaro-host spl` and `plenaro-host rigging` on the
 // Q4NC sample project, each a whole process from exec to exit, against `plenaro-host info` of the
-// same file in the same run (the opening every command shares). Prints the ratios.
+// same file in the same run (the opening every command shares); and a session in a 4000 x 4000
+// window whose 400 ticks have nothing to draw after the first, against a session of one tick.
+// Prints the ratios.
 
 #include "RatioReporter.h"
 
@@ -69,6 +71,23 @@ void timeHost(benchmark::State& state, const std::vector<std::string>& args)
         }
 }
 
+// A session script of one line in the run's own folder; its path.
+std::string sessionScript(const std::string& name, const std::string& line)
+{
+    const std::filesystem::path path = configDir() / name;
+    if (FILE* f = std::fopen(path.c_str(), "w")) {
+        std::fprintf(f, "%s\n", line.c_str());
+        std::fclose(f);
+    }
+    return path.string();
+}
+
+void timeSession(benchmark::State& state, const std::string& line)
+{
+    const std::string script = sessionScript("ticks-" + std::to_string(state.range(0)) + ".txt", line);
+    timeHost(state, {"session", script, "--size", "4000x4000"});
+}
+
 void BM_HostInfo(benchmark::State& state) { timeHost(state, {"info", kSample}); }
 BENCHMARK(BM_HostInfo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -77,6 +96,12 @@ BENCHMARK(BM_HostSpl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HostRigging(benchmark::State& state) { timeHost(state, {"rigging", kSample}); }
 BENCHMARK(BM_HostRigging)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HostSessionOneTick(benchmark::State& state) { timeSession(state, "paintInterval 1"); }
+BENCHMARK(BM_HostSessionOneTick)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HostSessionIdleTicks(benchmark::State& state) { timeSession(state, "paintInterval 400"); }
+BENCHMARK(BM_HostSessionIdleTicks)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -94,6 +119,9 @@ int main(int argc, char** argv)
     std::printf("\nthe host on the Q4NC sample, whole processes:\n");
     reporter.printRatio("  spl", "spl", "BM_HostSpl", "info", "BM_HostInfo");
     reporter.printRatio("  rigging", "rigging", "BM_HostRigging", "info", "BM_HostInfo");
+    std::printf("\na session in a 4000 x 4000 window, whole processes:\n");
+    reporter.printRatio("  400 ticks", "400 ticks", "BM_HostSessionIdleTicks/400", "1 tick",
+                        "BM_HostSessionOneTick/1");
     benchmark::Shutdown();
     std::error_code ec;
     std::filesystem::remove_all(configDir(), ec);

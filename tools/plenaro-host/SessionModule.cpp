@@ -265,24 +265,12 @@ private:
         record.refusal = what;
     }
 
-    // A 1 x 1 frame no swap leaves behind, and the frame it stood in for put back when none came.
+    // Told by the window's count of shown frames: a tick that draws nothing costs no pass over the frame.
     bool tickSwapped()
     {
-        const std::vector<std::uint8_t> kept = window.shownFrame();
-        const int kw = window.shownWidth(), kh = window.shownHeight();
-        const std::uint8_t marker[4] = {0, 0, 0, 0};
-        window.show(marker, 1, 1);
+        const std::uint64_t before = window.shownCount();
         mainScreenView->paintInterval();
-        if (window.shownWidth() != 1 || window.shownHeight() != 1 || kw * kh == 1)
-            return true;
-        std::vector<std::uint8_t> bottomUp(kept.size());
-        const std::size_t row = static_cast<std::size_t>(kw) * 4;
-        for (int y = 0; y < kh; ++y)
-            std::copy_n(kept.data() + static_cast<std::size_t>(y) * row, row,
-                        bottomUp.data() + static_cast<std::size_t>(kh - 1 - y) * row);
-        if (kw > 0 && kh > 0)
-            window.show(bottomUp.data(), kw, kh);
-        return false;
+        return window.shownCount() != before;
     }
 
     void defineOperations()

@@ -24,6 +24,7 @@ std::array<std::uint8_t, 4> HostWindow::shownPixel(int x, int y) const
 
 void HostWindow::show(const std::uint8_t* rgbaBottomUp, int width, int height)
 {
+    ++shownCount_;
     if (rgbaBottomUp == nullptr || width < 1 || height < 1) {
         frame_.clear();
         shownWidth_ = shownHeight_ = 0;

@@ -56,6 +56,20 @@ TEST(HostWindow, ShowTurnsBottomUpRowsTopDown)
     EXPECT_EQ(w.shownHeight(), 2);
 }
 
+// A host tells a swap by the count alone, so every show counts, a cleared frame and a repeated size too.
+TEST(HostWindow, EveryShowIsCounted)
+{
+    HostWindow w(2, 2);
+    EXPECT_EQ(w.shownCount(), 0u);
+    const std::uint8_t px[] = {9, 9, 9, 9};
+    w.show(px, 1, 1);
+    w.show(px, 1, 1);
+    EXPECT_EQ(w.shownCount(), 2u);
+    w.show(nullptr, 0, 0);
+    EXPECT_EQ(w.shownCount(), 3u);
+    EXPECT_TRUE(w.shownFrame().empty());
+}
+
 // Reading outside the shown frame must not touch memory beyond it.
 TEST(HostWindow, PixelOutsideTheFrameIsZero)
 {

@@ -27,6 +27,8 @@ public:
 
     // Makes a picture read back from OpenGL (rows bottom-up, RGBA) the shown frame.
     void show(const std::uint8_t* rgbaBottomUp, int width, int height);
+    // How many frames have been shown: a host tells a swap by it without looking at the frame.
+    std::uint64_t shownCount() const { return shownCount_; }
 
 private:
     int width_ = 0;
@@ -34,4 +36,5 @@ private:
     int shownWidth_ = 0;
     int shownHeight_ = 0;
     std::vector<std::uint8_t> frame_;
+    std::uint64_t shownCount_ = 0;
 };

@@ -21,22 +21,9 @@ namespace fs = std::filesystem;
 
 const char* const notAProject = "This is not a Plenaro project file.";
 
-class ProjectCommandsTest : public SystemTest {
+class ProjectCommandsTest : public SystemInFolderTest {
 protected:
-    void SetUp() override
-    {
-        SystemTest::SetUp();
-        folder = fs::temp_directory_path() / ("entrylogic-projects-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        start();
-    }
-    void TearDown() override
-    {
-        SystemTest::TearDown();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    ProjectCommandsTest() : SystemInFolderTest("entrylogic-projects-") {}
 
     std::string write(const std::string& name, const std::string& text)
     {
@@ -55,8 +42,6 @@ protected:
         }
         return {};
     }
-
-    fs::path folder;
 };
 
 // Every file that is not a project of this system, and a schema that cannot be used, are refused

@@ -125,21 +125,9 @@ std::string bytesOf(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class RoundTrip : public SystemTest {
+class RoundTrip : public SystemInFolderTest {
 protected:
-    void SetUp() override
-    {
-        SystemTest::SetUp();
-        folder = fs::temp_directory_path() / ("entrylogic-round-trip-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        start();
-    }
-    void TearDown() override
-    {
-        SystemTest::TearDown();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    RoundTrip() : SystemInFolderTest("entrylogic-round-trip-") {}
 
     // Saves the open project, reopens it and saves it again: the two files are the same, and the
     // reopened groups are the ones that were saved.
@@ -154,8 +142,6 @@ protected:
         msv().saveProject(second.string());
         EXPECT_TRUE(bytesOf(first) == bytesOf(second)) << name << ": the reopened project saves other bytes";
     }
-
-    fs::path folder;
 };
 
 // One presenter call of an editing session, on the class's presenter; a refusal is part of the

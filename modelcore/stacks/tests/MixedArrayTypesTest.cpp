@@ -170,7 +170,8 @@ TEST_P(MixedTypes, AttenuatesOnlyTheSecondDownCabinet)
         mixed_test::setAttenuation(*a, row.on);
         ASSERT_EQ(mixed.downRunCabinets(), row.down);
         std::vector<char> want(4, 'n');
-        want.insert(want.end(), row.downModes.begin(), row.downModes.end());
+        for (char mode : row.downModes)
+            want.push_back(mode);
         EXPECT_EQ(modes(*a), want);
         // A new down count applies the flag again.
         mixed.setDownCabinetsNo(row.down);

@@ -16,9 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 namespace entry_test {
 
@@ -76,6 +80,33 @@ protected:
 
     HostWindow window{windowWidth, windowHeight};
     SlotRecorder recorder;
+};
+
+// The system started as for SystemTest, with a folder of the test's own for the files it writes,
+// named after the test program's process and removed after each test.
+class SystemInFolderTest : public SystemTest {
+protected:
+    explicit SystemInFolderTest(std::string prefix) : prefix(std::move(prefix)) {}
+
+    void SetUp() override
+    {
+        SystemTest::SetUp();
+        folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        start();
+    }
+    void TearDown() override
+    {
+        SystemTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    std::filesystem::path folder;
+
+private:
+    std::string prefix;
 };
 
 // The message the host receives from a call: the RethrowableE's text, "" when the call returns; any

@@ -49,8 +49,8 @@ void OneRackPatchConf::AmpsCabinetsGroup::establishConnections(bool bothSections
     }
 }
 
-OneRackPatchConf::OneRackPatchConf(std::string preDefFile, double inputLevel, int groups)
-    : ArrayPatchConf(std::move(preDefFile), inputLevel), groupCount(std::clamp(groups, 1, maxGroupCount))
+OneRackPatchConf::OneRackPatchConf(const PatchConfType& type)
+    : ArrayPatchConf(type), groupCount(std::clamp(type.rack.groups, 1, maxGroupCount))
 {
 }
 
@@ -195,11 +195,6 @@ void OneRackPatchConf::makeOneRackConnection(double hfStart, double step)
     patchDiagramChanged = true;
     autoConnections = true;
     modified = true;
-}
-
-std::string OneRackPatchConf::oneRackName(const DefaultConfSelection& loaded, const std::string& typeText) const
-{
-    return std::to_string(loaded.modNo) + typeText + (loaded.curvature == 'L' ? "LOCRV" : "HICRV");
 }
 
 // A shared half ------------------------------------------------------------------------------

@@ -1,16 +1,6 @@
 #include <modelcore/Q4NDownRunPatchConf.h>
 #include <modelcore/SpeakerGroup.h>
 
-#include <utility>
-
-Q4NDownRunPatchConf::Q4NDownRunPatchConf(std::string preDefFile, std::string mainChannelDefs, std::string nameText,
-                                         std::string fallbackDefFile, bool mainRunDefCount)
-    : MixedThreeRackPatchConf("Q4NDArrayPatchConfPreDefCtrl1.xml", std::move(preDefFile), std::move(mainChannelDefs),
-                              std::move(nameText), std::move(fallbackDefFile)),
-      mainRunDefCount_(mainRunDefCount)
-{
-}
-
 void Q4NDownRunPatchConf::loadPredefinedParts(bool force)
 {
     loadQ4NConfig(force);
@@ -34,14 +24,14 @@ void Q4NDownRunPatchConf::loadQ4NDConfig(bool force)
 
 std::string Q4NDownRunPatchConf::channelDefFileFor(int controller) const
 {
-    return controller == 1 ? "Q4NDPatchConfChannelDef.xml" : Q4NFamilyPatchConf::channelDefFileFor(controller);
+    return controller == 1 ? type.downRun.channelDefFile : ThreeRackPatchConf::channelDefFileFor(controller);
 }
 
 int Q4NDownRunPatchConf::channelDefCabinetsFor(int controller) const
 {
-    if (controller != 1 && mainRunDefCount_)
+    if (controller != 1 && type.downRun.mainRunDefCount)
         return runs().main;
-    return Q4NFamilyPatchConf::channelDefCabinetsFor(controller);
+    return ThreeRackPatchConf::channelDefCabinetsFor(controller);
 }
 
 int Q4NDownRunPatchConf::fullNodeCabinetCount() const

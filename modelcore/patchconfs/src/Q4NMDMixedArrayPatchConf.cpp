@@ -4,14 +4,6 @@
 
 #include <prefstore/PatchConfigSettings.h>
 
-#include <string>
-
-std::string Q4NMDMixedArrayPatchConf::classType = "Q4NMDMixedArrayPatchConf";
-
-Q4NMDMixedArrayPatchConf::Q4NMDMixedArrayPatchConf() : Q4NMDMixedPatchConf("Q4NMDMixedArrayPatchConfPreDef.xml", 16) {}
-
-Q4NMDMixedArrayPatchConf::~Q4NMDMixedArrayPatchConf() = default;
-
 char Q4NMDMixedArrayPatchConf::getChannelConnSectType(int controller, int channel)
 {
     bool lf = false;
@@ -31,7 +23,7 @@ char Q4NMDMixedArrayPatchConf::getChannelConnSectType(int controller, int channe
 
 char Q4NMDMixedArrayPatchConf::getChannelSectTypeParams(int controller, int channel)
 {
-    return sectionTypeByFilters(controller, channel, 163, 293, 290);
+    return sectionTypeByFilters(controller, channel, type.sectionRows);
 }
 
 void Q4NMDMixedArrayPatchConf::setDefChannelHLFParams(int controller, int channel)
@@ -40,5 +32,5 @@ void Q4NMDMixedArrayPatchConf::setDefChannelHLFParams(int controller, int channe
     if (ch == nullptr || patchConfigSettings == nullptr)
         return;
     const int modNo = findPatchConfModNo(speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0);
-    ch->loadFromXml(patchConfigSettings->getChannelDef("Q4NMDMixedPatchConfChannelDef_2.xml", modNo, 'N', 'C', 'N'));
+    ch->loadFromXml(patchConfigSettings->getChannelDef(type.channelDefFile, modNo, 'N', 'C', 'N'));
 }

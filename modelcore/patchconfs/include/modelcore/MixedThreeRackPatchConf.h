@@ -10,12 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
-// What the three-rack configurations of the mixed groups add to their type's base: a second
-// controller for the down run, whose delay may follow the first one's, and the down run's own
-// cabinet group below the pairs of the main run.
+// What the three-rack configurations of the mixed groups add to the three-rack shape: a second
+// controller for the down run (its predefined configurations the row's downRun), whose delay may
+// follow the first one's, and the down run's own cabinet group below the pairs of the main run.
 template <class Base>
 class MixedThreeRackPatchConf : public Base {
 public:
@@ -47,9 +46,8 @@ public:
     }
 
 protected:
-    template <class... Args>
-    explicit MixedThreeRackPatchConf(std::string ctrl1File, Args&&... baseArgs)
-        : Base(std::forward<Args>(baseArgs)...), ctrl1PreDefFileName(std::move(ctrl1File))
+    explicit MixedThreeRackPatchConf(const PatchConfType& type)
+        : Base(type), ctrl1PreDefFileName(type.downRun.preDefFile)
     {
         this->setCtrlNo(2);
         setDelayTracking(true);

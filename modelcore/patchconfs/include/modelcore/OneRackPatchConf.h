@@ -63,8 +63,7 @@ public:
     int loadFromXml(xmlNode* element) override;
 
 protected:
-    // groups: how many cabinet groups the type has (16 or 4).
-    OneRackPatchConf(std::string preDefFile, double inputLevel, int groups);
+    explicit OneRackPatchConf(const PatchConfType& type);
 
     const int groupCount;
 
@@ -83,8 +82,6 @@ protected:
     void makeOneRackConnection(double hfStart = 3.0, double step = 0.25);
     // Whether a cabinet must have both an LF and an HF section to learn its amplifiers.
     virtual bool linksOnlyTwoWayCabinets() const { return false; }
-    // The shown name: module number, the type word (with its blank), the curvature.
-    std::string oneRackName(const DefaultConfSelection& loaded, const std::string& typeText) const;
 
 private:
     void placeInRack();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <modelcore/PatchConfRules.h>
 #include <modelcore/Q4NDownRunPatchConf.h>
 
 #include <string>
@@ -7,16 +8,23 @@
 // The patch configuration of a Q4N flown array with Q4ND down cabinets.
 class Q4NDMixedArrayPatchConf : public Q4NDownRunPatchConf {
 public:
+    // "Q4NDMixedArrayPatchConf": the factory key and the project file's "Type".
     static std::string classType;
-
-    Q4NDMixedArrayPatchConf();
-    ~Q4NDMixedArrayPatchConf() override;
+    // The values Q4NDownRunPatchConf builds this type from.
+    static constexpr PatchConfType typeValues{
+        .className = "Q4NDMixedArrayPatchConf", .linkableGroupClass = "Q4NDMixedSpeakerArray",
+        .preDefFile = "Q4NArrayPatchConfPreDef.xml",
+        .inputLevel = 15.0, .rack = rack_layout::threeRacks,
+        .modNo = &patchconfrules::evenAtLeastFour, .curvature = &patchconfrules::straightOrCurved,
+        .name = &patchconfrules::q4nName, .nameWord = "Q4N/Q4ND ",
+        .channelDefs = PatchConfType::ChannelDefs::ByServedCabinets, .channelDefFile = "Q4NPatchConfChannelDef.xml",
+        .sectionRows = &section_rows::q4n,
+        .downRun = {.preDefFile = "Q4NDArrayPatchConfPreDefCtrl1.xml", .channelDefFile = "Q4NDPatchConfChannelDef.xml"},
+    };
 
     static std::string& getCreateType() { return classType; }
+    // A new configuration serving no group yet; owned by the caller.
     static PatchConf* create() { return new Q4NDMixedArrayPatchConf(); }
 
-    std::string getClassType() override { return classType; }
-
-protected:
-    std::string linkableGroupClass() const override { return "Q4NDMixedSpeakerArray"; }
+    Q4NDMixedArrayPatchConf() : Q4NDownRunPatchConf(typeValues) {}
 };

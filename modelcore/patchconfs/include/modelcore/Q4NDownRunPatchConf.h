@@ -1,14 +1,13 @@
 #pragma once
 
 #include <modelcore/MixedThreeRackPatchConf.h>
-#include <modelcore/Q4NFamilyPatchConf.h>
 
 #include <string>
 
 // What the configurations of the Q4N-family flown arrays with Q4ND down cabinets share: the main
-// run's predefined configuration on controller 0, the down run's on controller 1, and the Q4ND
-// channel definitions for controller 1.
-class Q4NDownRunPatchConf : public MixedThreeRackPatchConf<Q4NFamilyPatchConf> {
+// run's predefined configuration on controller 0, the down run's on controller 1, and the down
+// run's channel definitions for controller 1.
+class Q4NDownRunPatchConf : public MixedThreeRackPatchConf<ThreeRackPatchConf> {
 public:
     void makeDefaultCtrlConnection() override { makeMixedConnection(); }
     // The main run's predefined configuration, by its own cabinet count, into controller 0.
@@ -19,19 +18,15 @@ public:
     void loadQ4NDConfig(bool force);
 
 protected:
-    // mainChannelDefs: the channel definitions of controllers 0 and 2 (the main run's type);
-    // mainRunDefCount: whether their module number counts the main run alone.
-    Q4NDownRunPatchConf(std::string preDefFile, std::string mainChannelDefs, std::string nameText,
-                        std::string fallbackDefFile, bool mainRunDefCount);
+    explicit Q4NDownRunPatchConf(const PatchConfType& type) : MixedThreeRackPatchConf(type) {}
 
     void loadPredefinedParts(bool force) override;
+    // Controller 1 asks the down run's definitions; controllers 0 and 2 count the main run alone
+    // when the row says so.
     std::string channelDefFileFor(int controller) const override;
     int channelDefCabinetsFor(int controller) const override;
     // A missing definition leaves the channel as it is.
     bool takesMissingDefinition() const override { return false; }
     // The main run: what a saved entry is made for.
     int fullNodeCabinetCount() const override;
-
-private:
-    bool mainRunDefCount_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <modelcore/PatchConfRules.h>
 #include <modelcore/Q4NMTypePatchConf.h>
 
 #include <string>
@@ -7,19 +8,24 @@
 // The patch configuration of a Q4NM ground stack, or of two small ones sharing it.
 class Q4NMStackPatchConf : public Q4NMTypePatchConf {
 public:
+    // "Q4NMStackPatchConf": the factory key and the project file's "Type".
     static std::string classType;
-
-    Q4NMStackPatchConf();
-    ~Q4NMStackPatchConf() override;
+    // The values Q4NMTypePatchConf builds this type from.
+    static constexpr PatchConfType typeValues{
+        .className = "Q4NMStackPatchConf", .linkableGroupClass = "Q4NMStack",
+        .preDefFile = "Q4NMStackPatchConfPreDef.xml",
+        .inputLevel = 8.0, .rack = rack_layout::oneRack,
+        .modNo = &patchconfrules::evenTenSkipped, .curvature = &patchconfrules::smallCabinetCurvature,
+        .name = &patchconfrules::q4nmName, .nameWord = "Q4NM ",
+        .loadFailure = patchconf_texts::loadFailureSpelt,
+    };
 
     static std::string& getCreateType() { return classType; }
+    // A new configuration serving no group yet; owned by the caller.
     static PatchConf* create() { return new Q4NMStackPatchConf(); }
 
-    std::string getClassType() override { return classType; }
+    Q4NMStackPatchConf() : Q4NMTypePatchConf(typeValues) {}
     // Unlike the other one-rack types, way 2 reads as unconnected (setting it still feeds the HF
     // amplifier).
     void getChannel2AmpConnection(int& controller, int& channel, int group, int way) override;
-
-protected:
-    std::string linkableGroupClass() const override { return "Q4NMStack"; }
 };

@@ -15,7 +15,7 @@ void Q4NCDMixedPatchConf::makeDefaultCtrlConnection()
     if (altConfig)
         makeDefaultAltCtrlConnection();
     else
-        makeMixedConnection();
+        MixedThreeRackPatchConf::makeDefaultCtrlConnection();
 }
 
 void Q4NCDMixedPatchConf::makeDefaultAltCtrlConnection()
@@ -47,9 +47,7 @@ void Q4NCDMixedPatchConf::loadPredefinedParts(bool force)
         loadQ4NCConfig(force);
         loadQ4NCDConfig(force);
     }
-    modified = false;
-    patchDiagramChanged = true;
-    refreshViews();
+    finishPredefinedParts();
 }
 
 void Q4NCDMixedPatchConf::loadQ4NCConfig(bool force)
@@ -87,7 +85,7 @@ void Q4NCDMixedPatchConf::useAltConfig(bool on)
 
 std::string Q4NCDMixedPatchConf::channelDefFileFor(int controller) const
 {
-    return altConfig ? type.alternative.channelDefFile : ThreeRackPatchConf::channelDefFileFor(controller);
+    return altConfig ? type.alternative.channelDefFile : MixedThreeRackPatchConf::channelDefFileFor(controller);
 }
 
 std::string Q4NCDMixedPatchConf::predefinedName(const DefaultConfSelection& loaded)

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <modelcore/MixedThreeRackPatchConf.h>
 #include <modelcore/PatchConfRules.h>
-#include <modelcore/Q4NDownRunPatchConf.h>
 
 #include <string>
 
 // The patch configuration of an Orrowin flown array with Q4ND down cabinets.
-class Q4NBDMixedArrayPatchConf : public Q4NDownRunPatchConf {
+class Q4NBDMixedArrayPatchConf : public MixedThreeRackPatchConf {
 public:
     // "Q4NBDMixedArrayPatchConf": the factory key and the project file's "Type".
     static std::string classType;
-    // The values Q4NDownRunPatchConf builds this type from.
+    // The values MixedThreeRackPatchConf builds this type from.
     // The Orrowin definitions are tuned by the length of the Orrowin run, the Q4ND ones by the whole
     // array; each group's HF amplifier also feeds the further HF sections of its Orrowin cabinets.
     static constexpr PatchConfType typeValues{
@@ -31,5 +31,9 @@ public:
     // A new configuration serving no group yet; owned by the caller.
     static PatchConf* create() { return new Q4NBDMixedArrayPatchConf(); }
 
-    Q4NBDMixedArrayPatchConf() : Q4NDownRunPatchConf(typeValues) {}
+    Q4NBDMixedArrayPatchConf() : MixedThreeRackPatchConf(typeValues) {}
+
+    // The main run's and the down run's loads, which the predefined load makes in turn.
+    using MixedThreeRackPatchConf::loadQ4NConfig;
+    using MixedThreeRackPatchConf::loadQ4NDConfig;
 };

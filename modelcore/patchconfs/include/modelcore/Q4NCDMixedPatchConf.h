@@ -4,10 +4,10 @@
 
 #include <string>
 
-// What the configurations of the Q4NC array and stack with Q4NCD cabinets share: the Q4NC part
-// on controller 0 and the Q4NCD part on controller 1, or the alternative configuration in which
-// controller 0 drives all of them.
-class Q4NCDMixedPatchConf : public MixedThreeRackPatchConf<ThreeRackPatchConf> {
+// The mixed three-rack layout of the Q4NC array and stack with Q4NCD cabinets: the Q4NC part on
+// controller 0 and the Q4NCD part on controller 1, each with a selection of its own, or the
+// alternative configuration (the row's alternative) in which controller 0 drives all of them.
+class Q4NCDMixedPatchConf : public MixedThreeRackPatchConf {
 public:
     std::string altPreDefFileName;
     // The Q4NCD part's own request: always type 'N' and an automatic curvature.
@@ -40,10 +40,10 @@ protected:
     void loadPredefinedParts(bool force) override;
     // The alternative configuration keeps the controllers it has.
     bool keepsStoredControllerCount() const override { return altConfig; }
+    // A saved entry is made for every cabinet, whichever run holds it.
+    int fullNodeCabinetCount() const override { return ArrayPatchConf::fullNodeCabinetCount(); }
     // The channel definitions of the configuration in use, whatever the controller.
     std::string channelDefFileFor(int controller) const override;
-    // A missing definition leaves the channel as it is.
-    bool takesMissingDefinition() const override { return false; }
     std::string predefinedName(const DefaultConfSelection& loaded) override;
     void writeTypeAttributes(xmlNode* node) override;
     void readTypeAttributes(xmlNode* node) override;

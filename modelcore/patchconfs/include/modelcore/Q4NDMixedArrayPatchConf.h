@@ -1,16 +1,16 @@
 #pragma once
 
+#include <modelcore/MixedThreeRackPatchConf.h>
 #include <modelcore/PatchConfRules.h>
-#include <modelcore/Q4NDownRunPatchConf.h>
 
 #include <string>
 
 // The patch configuration of a Q4N flown array with Q4ND down cabinets.
-class Q4NDMixedArrayPatchConf : public Q4NDownRunPatchConf {
+class Q4NDMixedArrayPatchConf : public MixedThreeRackPatchConf {
 public:
     // "Q4NDMixedArrayPatchConf": the factory key and the project file's "Type".
     static std::string classType;
-    // The values Q4NDownRunPatchConf builds this type from.
+    // The values MixedThreeRackPatchConf builds this type from.
     static constexpr PatchConfType typeValues{
         .className = "Q4NDMixedArrayPatchConf", .linkableGroupClass = "Q4NDMixedSpeakerArray",
         .preDefFile = "Q4NArrayPatchConfPreDef.xml",
@@ -26,5 +26,9 @@ public:
     // A new configuration serving no group yet; owned by the caller.
     static PatchConf* create() { return new Q4NDMixedArrayPatchConf(); }
 
-    Q4NDMixedArrayPatchConf() : Q4NDownRunPatchConf(typeValues) {}
+    Q4NDMixedArrayPatchConf() : MixedThreeRackPatchConf(typeValues) {}
+
+    // The main run's and the down run's loads, which the predefined load makes in turn.
+    using MixedThreeRackPatchConf::loadQ4NConfig;
+    using MixedThreeRackPatchConf::loadQ4NDConfig;
 };

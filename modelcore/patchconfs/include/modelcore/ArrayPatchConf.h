@@ -65,6 +65,8 @@ struct PatchConfType {
         // The Q4NC types: by the requested selection's cabinet count, each channel with the
         // section it feeds.
         ByRequestedCount,
+        // The Q4NM/Q4NMD flown array: one neutral definition for every channel by the group's length.
+        OneNeutral,
     };
     // The automatic connection of the three-rack types (the mixed and one-rack layouts wire their own).
     enum class Wiring {
@@ -118,6 +120,10 @@ struct PatchConfType {
     const char* loadFailure = patchconf_texts::loadFailure;
     // Each group's HF amplifier also feeds the further HF sections of its cabinets.
     bool feedsFurtherHfSections = false;
+    // A cabinet learns its amplifiers only with both an LF and an HF section (one-rack).
+    bool linksOnlyTwoWayCabinets = false;
+    // Way 2 reads as unconnected, though setting it still feeds the HF amplifier (one-rack).
+    bool way2ReadsUnconnected = false;
     DownRun downRun = {};
     Alternative alternative = {};
 };

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <modelcore/OneRackPatchConf.h>
 #include <modelcore/PatchConfRules.h>
-#include <modelcore/Q4NMTypePatchConf.h>
 
 #include <string>
 
 // The patch configuration of a Q4NM flown array, or of two small ones sharing it.
-class Q4NMArrayPatchConf : public Q4NMTypePatchConf {
+class Q4NMArrayPatchConf : public OneRackPatchConf {
 public:
     // "Q4NMArrayPatchConf": the factory key and the project file's "Type".
     static std::string classType;
-    // The values Q4NMTypePatchConf builds this type from.
+    // The values OneRackPatchConf builds this type from.
     static constexpr PatchConfType typeValues{
         .className = "Q4NMArrayPatchConf", .linkableGroupClass = "Q4NMSpeakerArray",
         .preDefFile = "Q4NMArrayPatchConfPreDef.xml",
@@ -24,5 +24,5 @@ public:
     // A new configuration serving no group yet; owned by the caller.
     static PatchConf* create() { return new Q4NMArrayPatchConf(); }
 
-    Q4NMArrayPatchConf() : Q4NMTypePatchConf(typeValues) {}
+    Q4NMArrayPatchConf() : OneRackPatchConf(typeValues) {}
 };

@@ -12,13 +12,15 @@ public:
     // "Q4NMDMixedArrayPatchConf": the factory key and the project file's "Type".
     static std::string classType;
     // The values Q4NMDMixedPatchConf builds this type from.
+    // The one type of its shape with channel definitions: one neutral definition for every channel,
+    // and sections told by the LF and HF amplifiers a channel feeds and by the Q4N crossover rows.
     static constexpr PatchConfType typeValues{
         .className = "Q4NMDMixedArrayPatchConf", .linkableGroupClass = "Q4NMDMixedSpeakerArray",
         .preDefFile = "Q4NMDMixedArrayPatchConfPreDef.xml",
         .inputLevel = 8.0, .rack = rack_layout::oneRack,
         .modNo = &patchconfrules::evenTenSkipped, .curvature = &patchconfrules::smallCabinetCurvature,
         .name = &patchconfrules::q4nmName, .nameWord = "Q4NM Q4NMD ",
-        .channelDefFile = "Q4NMDMixedPatchConfChannelDef_2.xml",
+        .channelDefs = PatchConfType::ChannelDefs::OneNeutral, .channelDefFile = "Q4NMDMixedPatchConfChannelDef_2.xml",
         .sectionRows = &section_rows::q4n,
     };
 
@@ -27,9 +29,4 @@ public:
     static PatchConf* create() { return new Q4NMDMixedArrayPatchConf(); }
 
     Q4NMDMixedArrayPatchConf() : Q4NMDMixedPatchConf(typeValues) {}
-    // 'l' for the LF amplifiers, 'h' for the HF ones (each counted once), '0' or 'a' as usual.
-    char getChannelConnSectType(int controller, int channel) override;
-    char getChannelSectTypeParams(int controller, int channel) override;
-    // Every channel takes the one neutral definition for the array's length.
-    void setDefChannelHLFParams(int controller, int channel) override;
 };

@@ -12,12 +12,14 @@ public:
     // "Q4NMDMixedStackPatchConf": the factory key and the project file's "Type".
     static std::string classType;
     // The values Q4NMDMixedPatchConf builds this type from.
+    // A cabinet learns its amplifiers only with both an LF and an HF section.
     static constexpr PatchConfType typeValues{
         .className = "Q4NMDMixedStackPatchConf", .linkableGroupClass = "Q4NMDMixedStack",
         .preDefFile = "Q4NMDMixedStackPatchConfPreDef.xml",
         .inputLevel = 8.0, .rack = rack_layout::oneRackFourGroups,
         .modNo = &patchconfrules::evenTenSkipped, .curvature = &patchconfrules::smallCabinetCurvature,
         .name = &patchconfrules::q4nmName, .nameWord = "Q4NM Q4NMD ",
+        .linksOnlyTwoWayCabinets = true,
     };
 
     static std::string& getCreateType() { return classType; }
@@ -25,7 +27,4 @@ public:
     static PatchConf* create() { return new Q4NMDMixedStackPatchConf(); }
 
     Q4NMDMixedStackPatchConf() : Q4NMDMixedPatchConf(typeValues) {}
-
-protected:
-    bool linksOnlyTwoWayCabinets() const override { return true; }
 };

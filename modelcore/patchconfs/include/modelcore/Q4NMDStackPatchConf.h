@@ -1,16 +1,16 @@
 #pragma once
 
+#include <modelcore/OneRackPatchConf.h>
 #include <modelcore/PatchConfRules.h>
-#include <modelcore/Q4NMTypePatchConf.h>
 
 #include <string>
 
 // The patch configuration of a Q4NMD ground stack, or of two small ones sharing it.
-class Q4NMDStackPatchConf : public Q4NMTypePatchConf {
+class Q4NMDStackPatchConf : public OneRackPatchConf {
 public:
     // "Q4NMDStackPatchConf": the factory key and the project file's "Type".
     static std::string classType;
-    // The values Q4NMTypePatchConf builds this type from.
+    // The values OneRackPatchConf builds this type from.
     // Four groups: the stack holds three cabinets at most.
     static constexpr PatchConfType typeValues{
         .className = "Q4NMDStackPatchConf", .linkableGroupClass = "Q4NMDStack",
@@ -25,5 +25,5 @@ public:
     // A new configuration serving no group yet; owned by the caller.
     static PatchConf* create() { return new Q4NMDStackPatchConf(); }
 
-    Q4NMDStackPatchConf() : Q4NMTypePatchConf(typeValues) {}
+    Q4NMDStackPatchConf() : OneRackPatchConf(typeValues) {}
 };

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <modelcore/OneRackPatchConf.h>
 #include <modelcore/PatchConfRules.h>
-#include <modelcore/Q4NMTypePatchConf.h>
 
 #include <string>
 
 // The patch configuration of a Q4NM ground stack, or of two small ones sharing it.
-class Q4NMStackPatchConf : public Q4NMTypePatchConf {
+class Q4NMStackPatchConf : public OneRackPatchConf {
 public:
     // "Q4NMStackPatchConf": the factory key and the project file's "Type".
     static std::string classType;
-    // The values Q4NMTypePatchConf builds this type from.
+    // The values OneRackPatchConf builds this type from.
+    // Unlike the other one-rack types, way 2 reads as unconnected.
     static constexpr PatchConfType typeValues{
         .className = "Q4NMStackPatchConf", .linkableGroupClass = "Q4NMStack",
         .preDefFile = "Q4NMStackPatchConfPreDef.xml",
@@ -18,14 +19,12 @@ public:
         .modNo = &patchconfrules::evenTenSkipped, .curvature = &patchconfrules::smallCabinetCurvature,
         .name = &patchconfrules::q4nmName, .nameWord = "Q4NM ",
         .loadFailure = patchconf_texts::loadFailureSpelt,
+        .way2ReadsUnconnected = true,
     };
 
     static std::string& getCreateType() { return classType; }
     // A new configuration serving no group yet; owned by the caller.
     static PatchConf* create() { return new Q4NMStackPatchConf(); }
 
-    Q4NMStackPatchConf() : Q4NMTypePatchConf(typeValues) {}
-    // Unlike the other one-rack types, way 2 reads as unconnected (setting it still feeds the HF
-    // amplifier).
-    void getChannel2AmpConnection(int& controller, int& channel, int group, int way) override;
+    Q4NMStackPatchConf() : OneRackPatchConf(typeValues) {}
 };

@@ -29,6 +29,7 @@ public:
     void makeDefaultCtrlConnection() override;
     // A restore may delete or create controller 1; the link follows it.
     bool restoreCtrlAndConSetFromXmlNode(xmlNode* element) override;
+    int ownControllerDownRun() const override { return runs().down; }
 
 protected:
     explicit MixedThreeRackPatchConf(const PatchConfType& type);

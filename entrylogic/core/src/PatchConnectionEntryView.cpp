@@ -2,12 +2,9 @@
 
 #include <entrylogic/Handled.h>
 
+#include <modelcore/ArrayPatchConf.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/PatchConfs.h>
-#include <modelcore/Q4NBDMixedSpeakerArray.h>
-#include <modelcore/Q4NCDMixedSpeakerArray.h>
-#include <modelcore/Q4NCDMixedStack.h>
-#include <modelcore/Q4NDMixedSpeakerArray.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
@@ -35,19 +32,12 @@ int feedOf(PatchConf& conf, int group, int section)
     return controller * 6 + channel;
 }
 
-// The down-fill cabinets the table shows beside the main run, by the group's class.
+// The down-fill cabinets the table shows beside the main run: those the group's configuration drives
+// from a controller of their own.
 int downCabinetsOf(SpeakerGroup& group)
 {
-    const std::string type = group.getClassType();
-    if (type == "Q4NDMixedSpeakerArray")
-        return dynamic_cast<Q4NDMixedSpeakerArray&>(group).getDownCabinetsNo();
-    if (type == "Q4NBDMixedSpeakerArray")
-        return dynamic_cast<Q4NBDMixedSpeakerArray&>(group).getDownCabinetsNo();
-    if (type == "Q4NCDMixedSpeakerArray")
-        return dynamic_cast<Q4NCDMixedSpeakerArray&>(group).downCabinetsNo;
-    if (type == "Q4NCDMixedStack")
-        return dynamic_cast<Q4NCDMixedStack&>(group).downCabinetsNo;
-    return 0;
+    const auto* conf = dynamic_cast<const ArrayPatchConf*>(group.patchConf);
+    return conf != nullptr ? conf->ownControllerDownRun() : 0;
 }
 
 } // namespace

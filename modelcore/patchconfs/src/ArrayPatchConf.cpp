@@ -77,12 +77,12 @@ struct StoredConnection {
 
 } // namespace
 
-ArrayPatchConf::ArrayPatchConf(std::string preDefFile, double inputLevel)
-    : preDefFileName(std::move(preDefFile)), defaultInputLevel(inputLevel)
+ArrayPatchConf::ArrayPatchConf(const PatchConfType& type)
+    : preDefFileName(type.preDefFile), defaultInputLevel(type.inputLevel), type(type)
 {
     defaultConfiguration = true;
     inputLevelChoice = 2;
-    userDefinedInputLevel = inputLevel;
+    userDefinedInputLevel = type.inputLevel;
 }
 
 ArrayPatchConf::~ArrayPatchConf() = default;
@@ -165,16 +165,16 @@ char ArrayPatchConf::getChannelConnSectType(int controller, int channel)
     return "lmh"[ways.front()];
 }
 
-char ArrayPatchConf::sectionTypeByFilters(int controller, int channel, int lowRow, int midRow, int highRow) const
+char ArrayPatchConf::sectionTypeByFilters(int controller, int channel, const SectionRows* rows) const
 {
     const Channel* ch = channelAt(controller, channel);
-    if (ch == nullptr)
+    if (ch == nullptr || rows == nullptr)
         return 'u';
-    if (ch->lpFilter.enabled && ch->lpFilter.cutOffFreqIndex == lowRow)
+    if (ch->lpFilter.enabled && ch->lpFilter.cutOffFreqIndex == rows->low)
         return 'l';
-    if (ch->lpFilter.enabled && ch->lpFilter.cutOffFreqIndex == midRow)
+    if (ch->lpFilter.enabled && ch->lpFilter.cutOffFreqIndex == rows->mid)
         return 'm';
-    if (ch->hpFilter.enabled && ch->hpFilter.cutOffFreqIndex == highRow)
+    if (ch->hpFilter.enabled && ch->hpFilter.cutOffFreqIndex == rows->high)
         return 'h';
     return 'u';
 }
@@ -225,9 +225,13 @@ double ArrayPatchConf::getCtrlInputLevelAsChGain()
     return getCtrlInputLevel() + 20.75;
 }
 
-std::string ArrayPatchConf::loadFailureText() const
+int ArrayPatchConf::findPatchConfModNo(int cabinets) { return type.modNo(cabinets); }
+
+char ArrayPatchConf::findDefCurvature() { return type.curvature(speakerGroup); }
+
+std::string ArrayPatchConf::predefinedName(const DefaultConfSelection& loaded)
 {
-    return "The requested factory default patch configuraion could not be loaded. Please try a different one.";
+    return type.name(loaded, type.nameWord);
 }
 
 std::string ArrayPatchConf::getPtchConfName()
@@ -235,11 +239,11 @@ std::string ArrayPatchConf::getPtchConfName()
     bool isDefault = false;
     std::string userName;
     bool isModified = false;
-    char type = 'N';
+    char confType = 'N';
     int modNo = 0;
     bool autoCurvature = true;
     char curvature = 'C';
-    getConfiguration(isDefault, userName, isModified, type, modNo, autoCurvature, curvature);
+    getConfiguration(isDefault, userName, isModified, confType, modNo, autoCurvature, curvature);
     if (isDefault)
         return "  " + predefinedName(loadedDefConf);
     return "  " + (modified ? std::string("Unnamed") : userConfName);
@@ -337,7 +341,7 @@ void ArrayPatchConf::loadPredefinedPart(bool force, const std::string& file, int
         }
     }
     if (node == nullptr)
-        throw PatchConfigE(loadFailureText());
+        throw PatchConfigE(type.loadFailure);
     partApplied = true;
     restoreCtrlAndConSetFromXmlNode(node);
     loaded = req;
@@ -496,7 +500,7 @@ void ArrayPatchConf::saveUserDefinedConf(std::string confName)
         throw PatchConfigE("A user defined patch configuration needs a name.");
     const std::string refused = "The patch configuration can not be saved as '" + confName + "': ";
     if (speakerGroup == nullptr)
-        throw PatchConfigE(refused + "no speaker " + groupWord() + " uses it.");
+        throw PatchConfigE(refused + "no speaker " + type.groupWord + " uses it.");
     if (patchConfigSettings == nullptr)
         throw PatchConfigE(refused + "the patch configuration library is not available.");
     userConfName = confName;
@@ -504,8 +508,8 @@ void ArrayPatchConf::saveUserDefinedConf(std::string confName)
     modified = true;
     // The store takes the element, also when it fails.
     if (xmlNode* node = createFullXmlNode()) {
-        std::string type = getClassType();
-        patchConfigSettings->saveUserDefSetting(confName, type, node);
+        std::string className = getClassType();
+        patchConfigSettings->saveUserDefSetting(confName, className, node);
     }
     modified = false;
     if (callBacks != nullptr)
@@ -528,7 +532,7 @@ void ArrayPatchConf::checkStoredEntry(xmlNode* entry) const
     const int cabinets = requiredInt(entry, "CabinetNumber");
     if (cabinets != fullNodeCabinetCount())
         refuse(entry, "CabinetNumber",
-               "it was saved for " + std::to_string(cabinets) + " cabinets; this speaker " + groupWord() + " has " +
+               "it was saved for " + std::to_string(cabinets) + " cabinets; this speaker " + type.groupWord + " has " +
                    std::to_string(fullNodeCabinetCount()) + ".");
     int count = getCtrlNo();
     bool controllersSeen = false;
@@ -584,8 +588,8 @@ void ArrayPatchConf::setUserDefinedConf(std::string confName)
     const std::string refused = "The user defined patch configuration '" + confName + "' can not be applied: ";
     if (patchConfigSettings == nullptr)
         throw PatchConfigE(refused + "the patch configuration library is not available.");
-    std::string type = getClassType();
-    xmlNode* node = patchConfigSettings->getUserDefSetting(confName, type);
+    std::string className = getClassType();
+    xmlNode* node = patchConfigSettings->getUserDefSetting(confName, className);
     if (node != nullptr) {
         // The library is outside input: everything is checked first, so a refused entry changes
         // nothing (the controllers' own checks run before the controllers change).
@@ -628,15 +632,15 @@ int ArrayPatchConf::loadFromXml(xmlNode* element)
         SpeakerGroup* group = nullptr;
         if (index >= 0 && venue != nullptr && venue->speakers != nullptr)
             group = venue->speakers->at(index);
-        inputLevelLink = group != nullptr && group->getClassType() == linkableGroupClass() ? group : nullptr;
+        inputLevelLink = group != nullptr && group->getClassType() == type.linkableGroupClass ? group : nullptr;
     }
     const bool isReference = xmlGetBoolProp(element, "IsReference");
     if (isReference) {
         const bool predefined = xmlGetBoolProp(element, "DefaultConfig");
         if (predefined) {
-            const char type = xmlGetCharProp(element, "DefaultConfigType");
+            const char confType = xmlGetCharProp(element, "DefaultConfigType");
             const int number = xmlGetIntProp(element, "DefaultConfigCabNo");
-            setDefaultConf(type, number);
+            setDefaultConf(confType, number);
             setDefaultConfCurvature(xmlGetCharProp(element, "DefaultConfigCurvature", 'A'));
         } else {
             std::string confName;
@@ -656,7 +660,7 @@ int ArrayPatchConf::loadFromXml(xmlNode* element)
                     std::string text = "The user defined patch configuration '" + confName + "' could not be loaded.";
                     if (venue != nullptr && !venue->is2D)
                         text += " The '" + (speakerGroup != nullptr ? speakerGroup->getName() : std::string()) +
-                                "' speaker " + groupWord() + " will have a factory predefined patch configuration.";
+                                "' speaker " + type.groupWord + " will have a factory predefined patch configuration.";
                     if (callBacks != nullptr)
                         callBacks->showWarningMessage(text);
                     setDefaultConfType('N');

@@ -1,4 +1,5 @@
 #include <modelcore/Amplifier.h>
+#include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
 #include <modelcore/OneRackPatchConf.h>
 #include <modelcore/Section.h>
@@ -8,6 +9,7 @@
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
+#include <prefstore/PatchConfigSettings.h>
 
 #include <algorithm>
 #include <utility>
@@ -49,8 +51,8 @@ void OneRackPatchConf::AmpsCabinetsGroup::establishConnections(bool bothSections
     }
 }
 
-OneRackPatchConf::OneRackPatchConf(std::string preDefFile, double inputLevel, int groups)
-    : ArrayPatchConf(std::move(preDefFile), inputLevel), groupCount(std::clamp(groups, 1, maxGroupCount))
+OneRackPatchConf::OneRackPatchConf(const PatchConfType& type)
+    : ArrayPatchConf(type), groupCount(std::clamp(type.rack.groups, 1, maxGroupCount))
 {
 }
 
@@ -137,7 +139,7 @@ void OneRackPatchConf::crateAndConnectAmps()
                 take(group, place, speakerGroup, next);
     }
     for (int g = 0; g < ampsModsGrpsNo; ++g)
-        ampsCabinetsGroups[g].establishConnections(linksOnlyTwoWayCabinets());
+        ampsCabinetsGroups[g].establishConnections(type.linksOnlyTwoWayCabinets);
     placeInRack();
 }
 
@@ -197,9 +199,47 @@ void OneRackPatchConf::makeOneRackConnection(double hfStart, double step)
     modified = true;
 }
 
-std::string OneRackPatchConf::oneRackName(const DefaultConfSelection& loaded, const std::string& typeText) const
+void OneRackPatchConf::getChannel2AmpConnection(int& controller, int& channel, int group, int way)
 {
-    return std::to_string(loaded.modNo) + typeText + (loaded.curvature == 'L' ? "LOCRV" : "HICRV");
+    controller = -1;
+    channel = -1;
+    if (way != 2 || !type.way2ReadsUnconnected)
+        ArrayPatchConf::getChannel2AmpConnection(controller, channel, group, way);
+}
+
+char OneRackPatchConf::getChannelConnSectType(int controller, int channel)
+{
+    if (type.channelDefs != PatchConfType::ChannelDefs::OneNeutral)
+        return 'u';
+    bool lf = false;
+    bool hf = false;
+    for (int g = 0; g < getAmpsModsGrpsNo(); ++g)
+        for (int way = 0; way < 2; ++way) {
+            int c = -1;
+            int ch = -1;
+            getChannel2AmpConnection(c, ch, g, way);
+            if (c >= 0 && c == controller && ch == channel)
+                (way == 0 ? lf : hf) = true;
+        }
+    if (lf && hf)
+        return 'a';
+    return lf ? 'l' : (hf ? 'h' : '0');
+}
+
+char OneRackPatchConf::getChannelSectTypeParams(int controller, int channel)
+{
+    return sectionTypeByFilters(controller, channel, type.sectionRows);
+}
+
+void OneRackPatchConf::setDefChannelHLFParams(int controller, int channel)
+{
+    if (type.channelDefs != PatchConfType::ChannelDefs::OneNeutral)
+        return;
+    Channel* ch = channelAt(controller, channel);
+    if (ch == nullptr || patchConfigSettings == nullptr)
+        return;
+    const int modNo = findPatchConfModNo(speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0);
+    ch->loadFromXml(patchConfigSettings->getChannelDef(type.channelDefFile, modNo, 'N', 'C', 'N'));
 }
 
 // A shared half ------------------------------------------------------------------------------

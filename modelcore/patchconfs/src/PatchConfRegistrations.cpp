@@ -20,29 +20,44 @@
 #include <modelcore/Q4NMStackPatchConf.h>
 #include <modelcore/Q4NStackPatchConf.h>
 
+#include <type_traits>
+
+namespace {
+
+// A class's registration; its row's rack layout must be the shape the class is built on.
+template <class Conf>
+FamilyRegistration<PatchConf*> registration()
+{
+    static_assert(std::is_base_of_v<OneRackPatchConf, Conf> == (Conf::typeValues.rack.shape == RackLayout::OneRack),
+                  "a row's rack layout names the shape its class derives from");
+    return {Conf::getCreateType(), &Conf::create};
+}
+
+} // namespace
+
 // The patch-configuration classes of PatchConfs::PatchConfFactory, in registration order; a new type adds
 // its row.
 std::vector<FamilyRegistration<PatchConf*>> patchConfRegistrations()
 {
     return {
-        {Q4NArrayPatchConf::getCreateType(), &Q4NArrayPatchConf::create},
-        {Q4NCArrayPatchConf::getCreateType(), &Q4NCArrayPatchConf::create},
-        {Q4NMArrayPatchConf::getCreateType(), &Q4NMArrayPatchConf::create},
-        {Q4NDArrayPatchConf::getCreateType(), &Q4NDArrayPatchConf::create},
-        {Q4NMDArrayPatchConf::getCreateType(), &Q4NMDArrayPatchConf::create},
-        {Q4NMDMixedArrayPatchConf::getCreateType(), &Q4NMDMixedArrayPatchConf::create},
-        {Q4NDMixedArrayPatchConf::getCreateType(), &Q4NDMixedArrayPatchConf::create},
-        {Q4NCDArrayPatchConf::getCreateType(), &Q4NCDArrayPatchConf::create},
-        {Q4NCDMixedArrayPatchConf::getCreateType(), &Q4NCDMixedArrayPatchConf::create},
-        {Q4NStackPatchConf::getCreateType(), &Q4NStackPatchConf::create},
-        {Q4NMStackPatchConf::getCreateType(), &Q4NMStackPatchConf::create},
-        {Q4NCStackPatchConf::getCreateType(), &Q4NCStackPatchConf::create},
-        {Q4NMDStackPatchConf::getCreateType(), &Q4NMDStackPatchConf::create},
-        {Q4NMDMixedStackPatchConf::getCreateType(), &Q4NMDMixedStackPatchConf::create},
-        {Q4NBArrayPatchConf::getCreateType(), &Q4NBArrayPatchConf::create},
-        {Q4NBDMixedArrayPatchConf::getCreateType(), &Q4NBDMixedArrayPatchConf::create},
-        {Q4NCDStackPatchConf::getCreateType(), &Q4NCDStackPatchConf::create},
-        {Q4NCDMixedStackPatchConf::getCreateType(), &Q4NCDMixedStackPatchConf::create},
-        {Q4NBStackPatchConf::getCreateType(), &Q4NBStackPatchConf::create},
+        registration<Q4NArrayPatchConf>(),
+        registration<Q4NCArrayPatchConf>(),
+        registration<Q4NMArrayPatchConf>(),
+        registration<Q4NDArrayPatchConf>(),
+        registration<Q4NMDArrayPatchConf>(),
+        registration<Q4NMDMixedArrayPatchConf>(),
+        registration<Q4NDMixedArrayPatchConf>(),
+        registration<Q4NCDArrayPatchConf>(),
+        registration<Q4NCDMixedArrayPatchConf>(),
+        registration<Q4NStackPatchConf>(),
+        registration<Q4NMStackPatchConf>(),
+        registration<Q4NCStackPatchConf>(),
+        registration<Q4NMDStackPatchConf>(),
+        registration<Q4NMDMixedStackPatchConf>(),
+        registration<Q4NBArrayPatchConf>(),
+        registration<Q4NBDMixedArrayPatchConf>(),
+        registration<Q4NCDStackPatchConf>(),
+        registration<Q4NCDMixedStackPatchConf>(),
+        registration<Q4NBStackPatchConf>(),
     };
 }

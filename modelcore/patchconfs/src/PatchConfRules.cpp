@@ -2,6 +2,8 @@
 #include <modelcore/PatchConfRules.h>
 #include <modelcore/SpeakerGroup.h>
 
+#include <string>
+
 namespace patchconfrules {
 
 int evenAtLeastFour(int cabinets)
@@ -15,6 +17,10 @@ int evenTenSkipped(int cabinets)
     const int m = cabinets % 2 == 0 ? cabinets : cabinets + 1;
     return m == 10 ? 12 : m;
 }
+
+int cabinetCount(int cabinets) { return cabinets; }
+
+int alwaysFour(int) { return 4; }
 
 char highLowCurvature(SpeakerGroup* group)
 {
@@ -68,6 +74,46 @@ char straightOrCurved(SpeakerGroup* group)
             ++straight;
     }
     return 2 * straight >= n - 1 ? 'S' : 'C';
+}
+
+std::string q4nName(const DefConfChoice& loaded, const char* word)
+{
+    std::string text = loaded.curvature == 'S' ? "0D" : "";
+    text += std::to_string(loaded.modNo) + word;
+    switch (loaded.type) {
+    case 'N':
+        return text + "HF NORMAL";
+    case 'B':
+        return text + "HF BOOST";
+    case 'C':
+        return text + "HF CUT";
+    default:
+        return text;
+    }
+}
+
+std::string q4ncName(const DefConfChoice& loaded, const char* word)
+{
+    std::string text = std::to_string(loaded.modNo) + word;
+    switch (loaded.type) {
+    case 'N':
+        text += "HF Norm";
+        break;
+    case 'B':
+        text += "HF Boost";
+        break;
+    case 'C':
+        text += "HF Cut";
+        break;
+    default:
+        break;
+    }
+    return text + " " + (loaded.curvature == 'L' ? "LC" : "HC");
+}
+
+std::string q4nmName(const DefConfChoice& loaded, const char* word)
+{
+    return std::to_string(loaded.modNo) + word + (loaded.curvature == 'L' ? "LOCRV" : "HICRV");
 }
 
 } // namespace patchconfrules

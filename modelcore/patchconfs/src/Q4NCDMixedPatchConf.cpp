@@ -1,4 +1,3 @@
-#include <modelcore/PatchConfRules.h>
 #include <modelcore/Q4NCDMixedPatchConf.h>
 #include <modelcore/SpeakerGroup.h>
 
@@ -6,19 +5,17 @@
 
 #include <algorithm>
 
-Q4NCDMixedPatchConf::Q4NCDMixedPatchConf()
-    : MixedThreeRackPatchConf("Q4NCDArrayPatchConfPreDefCtrl1.xml", "Q4NCArrayPatchConfPreDef.xml", "Q4NC/4Q4NCD")
+Q4NCDMixedPatchConf::Q4NCDMixedPatchConf(const PatchConfType& type)
+    : MixedThreeRackPatchConf(type), altPreDefFileName(type.alternative.preDefFile)
 {
 }
-
-int Q4NCDMixedPatchConf::findPatchConfModNo(int cabinets) { return patchconfrules::evenAtLeastFour(cabinets); }
 
 void Q4NCDMixedPatchConf::makeDefaultCtrlConnection()
 {
     if (altConfig)
         makeDefaultAltCtrlConnection();
     else
-        makeMixedConnection();
+        MixedThreeRackPatchConf::makeDefaultCtrlConnection();
 }
 
 void Q4NCDMixedPatchConf::makeDefaultAltCtrlConnection()
@@ -50,9 +47,7 @@ void Q4NCDMixedPatchConf::loadPredefinedParts(bool force)
         loadQ4NCConfig(force);
         loadQ4NCDConfig(force);
     }
-    modified = false;
-    patchDiagramChanged = true;
-    refreshViews();
+    finishPredefinedParts();
 }
 
 void Q4NCDMixedPatchConf::loadQ4NCConfig(bool force)
@@ -88,15 +83,14 @@ void Q4NCDMixedPatchConf::useAltConfig(bool on)
     modified = false;
 }
 
-std::string Q4NCDMixedPatchConf::channelDefFile() const
+std::string Q4NCDMixedPatchConf::channelDefFileFor(int controller) const
 {
-    // The files are named the other way round from the state they serve.
-    return altConfig ? "Q4NCDMixedPatchConfChannelDef.xml" : "Q4NCDMixedAltConfChannelDef.xml";
+    return altConfig ? type.alternative.channelDefFile : MixedThreeRackPatchConf::channelDefFileFor(controller);
 }
 
 std::string Q4NCDMixedPatchConf::predefinedName(const DefaultConfSelection& loaded)
 {
-    return q4ncName(loaded, altConfig ? "Q4NC/Q4NC Q4NCD" : "Q4NC/4Q4NCD");
+    return type.name(loaded, altConfig ? type.alternative.nameWord : type.nameWord);
 }
 
 void Q4NCDMixedPatchConf::writeTypeAttributes(xmlNode* node)

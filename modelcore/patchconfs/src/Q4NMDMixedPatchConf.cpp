@@ -1,18 +1,7 @@
-#include <modelcore/PatchConfRules.h>
 #include <modelcore/Q4NMDMixedPatchConf.h>
 #include <modelcore/SpeakerGroup.h>
 
 #include <string>
-#include <utility>
-
-Q4NMDMixedPatchConf::Q4NMDMixedPatchConf(std::string preDefFile, int groups)
-    : OneRackPatchConf(std::move(preDefFile), 8.0, groups)
-{
-}
-
-int Q4NMDMixedPatchConf::findPatchConfModNo(int cabinets) { return patchconfrules::evenTenSkipped(cabinets); }
-
-char Q4NMDMixedPatchConf::findDefCurvature() { return patchconfrules::smallCabinetCurvature(speakerGroup); }
 
 void Q4NMDMixedPatchConf::makeDefaultCtrlConnection()
 {
@@ -41,5 +30,7 @@ int Q4NMDMixedPatchConf::fullNodeCabinetCount() const
 
 std::string Q4NMDMixedPatchConf::predefinedName(const DefaultConfSelection& loaded)
 {
-    return std::to_string(runs().main) + "Q4NM Q4NMD " + (loaded.curvature == 'L' ? "LOCRV" : "HICRV");
+    DefaultConfSelection shown = loaded;
+    shown.modNo = runs().main;
+    return type.name(shown, type.nameWord);
 }

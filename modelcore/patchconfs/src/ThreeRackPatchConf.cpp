@@ -1,8 +1,12 @@
 #include <modelcore/Amplifier.h>
+#include <modelcore/Channel.h>
+#include <modelcore/FurtherHfSections.h>
 #include <modelcore/Section.h>
 #include <modelcore/SectionedCabinet.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/ThreeRackPatchConf.h>
+
+#include <prefstore/PatchConfigSettings.h>
 
 #include <algorithm>
 
@@ -119,6 +123,22 @@ void ThreeRackPatchConf::crateAndConnectAmps()
     for (int g = 0; g < ampsModsGrpsNo; ++g)
         ampsCabinetsGroups[g].establishConnections();
     placeInRacks();
+    if (type.feedsFurtherHfSections)
+        feedFurtherHfSections();
+}
+
+void ThreeRackPatchConf::feedFurtherHfSections()
+{
+    if (speakerGroup == nullptr)
+        return;
+    // Without knowing the cabinet class: a cabinet with further HF sections says so.
+    for (int i = 0; i < speakerGroup->cabinetsSize(); ++i)
+        if (auto* c = dynamic_cast<FurtherHfSections*>(speakerGroup->cabinetAt(i)))
+            c->feedFurtherHfSections(nullptr);
+    for (int g = 0; g < ampsModsGrpsNo && g < groupCount; ++g)
+        for (SectionedCabinet* cabinet : ampsCabinetsGroups[g].cabinets)
+            if (auto* c = dynamic_cast<FurtherHfSections*>(cabinet))
+                c->feedFurtherHfSections(ampsCabinetsGroups[g].amps[2]);
 }
 
 void ThreeRackPatchConf::placeInRacks()
@@ -179,4 +199,49 @@ void ThreeRackPatchConf::makeThreeChannelConnection()
     patchDiagramChanged = true;
     autoConnections = true;
     modified = true;
+}
+
+void ThreeRackPatchConf::makeDefaultCtrlConnection()
+{
+    if (type.wiring == PatchConfType::Wiring::ThreeChannels)
+        makeThreeChannelConnection();
+    else
+        makeSixChannelConnection();
+}
+
+char ThreeRackPatchConf::getChannelSectTypeParams(int controller, int channel)
+{
+    return sectionTypeByFilters(controller, channel, type.sectionRows);
+}
+
+void ThreeRackPatchConf::setDefChannelHLFParams(int controller, int channel)
+{
+    if (type.channelDefs == PatchConfType::ChannelDefs::None)
+        return;
+    char section = getChannelConnSectType(controller, channel);
+    // The Q4N family's definitions know no mixed or unfed channel: both take the neutral one.
+    if (type.channelDefs == PatchConfType::ChannelDefs::ByServedCabinets && (section == '0' || section == 'a'))
+        section = 'u';
+    Channel* ch = channelAt(controller, channel);
+    if (ch == nullptr || patchConfigSettings == nullptr)
+        return;
+    const int modNo = findPatchConfModNo(channelDefCabinetsFor(controller));
+    const char curvature = findDefCurvature();
+    xmlNode* node = patchConfigSettings->getChannelDef(channelDefFileFor(controller), modNo, 'N', curvature, section);
+    if (node == nullptr && type.fallbackChannelDefFile != nullptr)
+        node = patchConfigSettings->getChannelDef(type.fallbackChannelDefFile, modNo, 'N', curvature, section);
+    if (node != nullptr || takesMissingDefinition())
+        ch->loadFromXml(node);
+}
+
+std::string ThreeRackPatchConf::channelDefFileFor(int) const
+{
+    return type.channelDefFile != nullptr ? type.channelDefFile : "";
+}
+
+int ThreeRackPatchConf::channelDefCabinetsFor(int) const
+{
+    if (type.channelDefs == PatchConfType::ChannelDefs::ByRequestedCount)
+        return requestedDefConf.cabinetsNo;
+    return speakerGroup != nullptr ? speakerGroup->cabinetsSize() : 0;
 }

@@ -4,8 +4,8 @@
 #include <modelcore/FamilyCabinet.h>
 #include <modelcore/FlownArraySafety.h>
 #include <modelcore/MixedFlownArray.h>
+#include <modelcore/MixedThreeRackPatchConf.h>
 #include <modelcore/Q4NCDMixedPatchConf.h>
-#include <modelcore/Q4NDownRunPatchConf.h>
 #include <modelcore/SpeakerArray.h>
 
 #include <basetools/UnrecoverableException.h>
@@ -138,7 +138,7 @@ bool q4nmOwnGridCorners(const SpeakerArray& array, double x[4], double y[4], dou
 
 void copyDelayTracking(ArrayPatchConf& to, ArrayPatchConf& from)
 {
-    copyTyped<Q4NDownRunPatchConf>(to, from, [](Q4NDownRunPatchConf& t, Q4NDownRunPatchConf& f) {
+    copyTyped<MixedThreeRackPatchConf>(to, from, [](MixedThreeRackPatchConf& t, MixedThreeRackPatchConf& f) {
         t.setDelayTracking(f.getDelayTracking());
     });
 }

@@ -8,11 +8,11 @@
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
 #include <modelcore/LiftingBarFlownArray.h>
+#include <modelcore/MixedThreeRackPatchConf.h>
 #include <modelcore/OneRackPatchConf.h>
 #include <modelcore/PairedFlownSpeakerArray.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/Q4NCDMixedArrayPatchConf.h>
-#include <modelcore/Q4NDownRunPatchConf.h>
 
 #include <gtest/gtest.h>
 
@@ -82,8 +82,8 @@ TEST_F(MixedArrayVenue, DownRunTypesCopyDelayTracking)
         auto* source = add(className);
         auto* copy = add(className);
         ASSERT_NE(copy, nullptr);
-        auto& from = dynamic_cast<Q4NDownRunPatchConf&>(*source->ownPatchConf);
-        auto& to = dynamic_cast<Q4NDownRunPatchConf&>(*copy->ownPatchConf);
+        auto& from = dynamic_cast<MixedThreeRackPatchConf&>(*source->ownPatchConf);
+        auto& to = dynamic_cast<MixedThreeRackPatchConf&>(*copy->ownPatchConf);
         ASSERT_TRUE(to.getDelayTracking());
         from.setDelayTracking(false);
         copy->copyPatchConfFrom(source);

@@ -10,7 +10,126 @@ class Amplifier;
 class Channel;
 class SpeakerGroup;
 
-// The shared base of the array and stack patch configurations (shapes and type rules come below it).
+// The amplifier racks of a type: three racks of 5, 4 and 3 slots feeding groups of three
+// amplifiers (LF, MF, HF) and two cabinets, or one rack of 4 slots feeding groups of two
+// amplifiers (LF, HF) and four cabinets. A type's class is built on the shape its row names
+// (ThreeRackPatchConf.h, OneRackPatchConf.h).
+struct RackLayout {
+    enum Shape { ThreeRacks, OneRack };
+    Shape shape;
+    // The cabinet groups the type has.
+    int groups;
+};
+
+namespace rack_layout {
+inline constexpr RackLayout threeRacks{RackLayout::ThreeRacks, 16};
+inline constexpr RackLayout oneRack{RackLayout::OneRack, 16};
+// The short one-rack types: four groups of four serve their few cabinets.
+inline constexpr RackLayout oneRackFourGroups{RackLayout::OneRack, 4};
+} // namespace rack_layout
+
+// The crossover corner rows by which a channel's filters tell its section: the low-pass row of
+// an LF and of an MF channel, the high-pass row of an HF one.
+struct SectionRows {
+    int low;
+    int mid;
+    int high;
+};
+
+namespace section_rows {
+inline constexpr SectionRows q4n{163, 293, 290};
+inline constexpr SectionRows q4nc{171, 296, 296};
+} // namespace section_rows
+
+// The messages of the PatchConfigE thrown when no predefined configuration fits: most types
+// spell it so, the Q4ND and the Q4NM array and stacks spell it right.
+namespace patchconf_texts {
+inline constexpr const char* loadFailure =
+    "The requested factory default patch configuraion could not be loaded. Please try a different one.";
+inline constexpr const char* loadFailureSpelt =
+    "The requested factory default patch configuration could not be loaded. Please try a different one.";
+} // namespace patchconf_texts
+
+// One patch-configuration type of the family as a row of values: its names, files, level, rack
+// layout and the rules by which it completes and names its predefined configurations and
+// defines its channels. Each named configuration class holds its row as `typeValues`, written
+// with designated initialisers; a field left out keeps the default here (false for a flag).
+struct PatchConfType {
+    // How the controllers' channels get their factory definitions (setDefChannelHLFParams).
+    enum class ChannelDefs {
+        // They keep what they have.
+        None,
+        // The Q4N family: by the cabinets as they stand, the module number of the served cabinets,
+        // an unfed or mixed channel taking the neutral definition; the fallback file is asked next.
+        ByServedCabinets,
+        // The Q4NC types: by the requested selection's cabinet count, each channel with the
+        // section it feeds.
+        ByRequestedCount,
+        // The Q4NM/Q4NMD flown array: one neutral definition for every channel by the group's length.
+        OneNeutral,
+    };
+    // The automatic connection of the three-rack types (the mixed and one-rack layouts wire their own).
+    enum class Wiring {
+        // LF from channel 0, MF from 1 and 2, HF from 3, 4 and 5 by the groups' places.
+        SixChannels,
+        // LF from channel 0, MF from 1, HF from 2 for every group.
+        ThreeChannels,
+    };
+
+    // The down run of the mixed three-rack types, driven from controller 1.
+    struct DownRun {
+        // Its predefined configurations.
+        const char* preDefFile = nullptr;
+        // Its channels' definitions; null: the main run's.
+        const char* channelDefFile = nullptr;
+        // Whether the channel definitions of controllers 0 and 2 count the main run alone.
+        bool mainRunDefCount = false;
+    };
+    // The alternative configuration of the Q4NC/Q4NCD types, in which controller 0 drives every cabinet.
+    struct Alternative {
+        const char* preDefFile = nullptr;
+        const char* channelDefFile = nullptr;
+        const char* nameWord = nullptr;
+    };
+
+    // The factory key and the project file's "Type".
+    const char* className;
+    // The class of group whose level choice 3 may follow.
+    const char* linkableGroupClass;
+    // The predefined configurations in the settings store.
+    const char* preDefFile;
+    // dB; the level of input-level choice 2 and the first user-defined level.
+    double inputLevel;
+    RackLayout rack;
+    // The module number of the predefined configuration for that many cabinets, and the
+    // curvature letter for the served group's cabinets as they stand (PatchConfRules.h).
+    int (*modNo)(int cabinets);
+    char (*curvature)(SpeakerGroup* group);
+    // The shown name of a loaded predefined configuration, with the type's word in it.
+    std::string (*name)(const DefConfChoice& loaded, const char* word);
+    const char* nameWord;
+    ChannelDefs channelDefs = ChannelDefs::None;
+    // The channel definitions asked, and asked next when they lack one; null for none.
+    const char* channelDefFile = nullptr;
+    const char* fallbackChannelDefFile = nullptr;
+    // Null: no channel is told by its filters ('u').
+    const SectionRows* sectionRows = nullptr;
+    Wiring wiring = Wiring::SixChannels;
+    // The group's word in the messages: "array", or "Stack" for the stack types that say so.
+    const char* groupWord = "array";
+    const char* loadFailure = patchconf_texts::loadFailure;
+    // Each group's HF amplifier also feeds the further HF sections of its cabinets.
+    bool feedsFurtherHfSections = false;
+    // A cabinet learns its amplifiers only with both an LF and an HF section (one-rack).
+    bool linksOnlyTwoWayCabinets = false;
+    // Way 2 reads as unconnected, though setting it still feeds the HF amplifier (one-rack).
+    bool way2ReadsUnconnected = false;
+    DownRun downRun = {};
+    Alternative alternative = {};
+};
+
+// What every array and stack patch configuration shares, built from its type's row; the rack
+// shapes and the mixed layouts come below it.
 class ArrayPatchConf : public PatchConf {
 public:
     using DefaultConfSelection = DefConfChoice;
@@ -28,6 +147,9 @@ public:
 
     ~ArrayPatchConf() override;
 
+    const PatchConfType& patchConfType() const { return type; }
+
+    std::string getClassType() override { return type.className; }
     void setChannel2AmpConnection(int controller, int channel, int group, int way) override;
     void getChannel2AmpConnection(int& controller, int& channel, int group, int way) override;
     void setChannel2AmpConnection(int controller, int channel, int amplifier) override;
@@ -44,10 +166,13 @@ public:
     // Throws PatchConfigE when the store has no configuration for the request and its fallbacks;
     // the configuration is then as it was, a user-defined one included.
     void loadDefaultConfIfNecesary(bool force) override;
-    // The module number of the predefined configuration for that many cabinets.
-    virtual int findPatchConfModNo(int cabinets) = 0;
-    // The curvature letter for the served group's cabinets as they stand.
-    virtual char findDefCurvature() = 0;
+    // The module number of the predefined configuration for that many cabinets, by the row's rule.
+    virtual int findPatchConfModNo(int cabinets);
+    // The curvature letter for the served group's cabinets as they stand, by the row's rule.
+    virtual char findDefCurvature();
+    // The down run the connection table shows beside the main run: the cabinets a controller of
+    // their own drives; 0 for the layouts without one.
+    virtual int ownControllerDownRun() const { return 0; }
 
     // Keeps the controllers and connections in the settings store under name (replacing an entry
     // of that name) and becomes that clean user-defined configuration. Throws PatchConfigE, with
@@ -62,7 +187,9 @@ public:
     void takeConnectionsAndChannels(ArrayPatchConf& from);
 
 protected:
-    ArrayPatchConf(std::string preDefFile, double inputLevel);
+    explicit ArrayPatchConf(const PatchConfType& type);
+
+    const PatchConfType& type;
 
     // The amplifier of that way of a cabinet group in use; null for a way the shape does not map
     // or a group that is not in use.
@@ -71,10 +198,6 @@ protected:
     virtual int servedControllers() const { return 2; }
     // Whether crateAndConnectAmps has built the amplifiers of the first group.
     virtual bool amplifiersBuilt() const = 0;
-    // The class of group whose level choice 3 may follow.
-    virtual std::string linkableGroupClass() const = 0;
-    // "array", or "Stack" for the stack types that say so.
-    virtual std::string groupWord() const { return "array"; }
     // How many amplifier records crateAndConnectAmps makes in that patch mode for the served
     // cabinets; -1 when unknown (a saved entry's amplifier indexes are then checked as they apply).
     virtual int amplifierRecordsFor(bool singlePatch) const;
@@ -100,13 +223,12 @@ protected:
     // The "CabinetNumber" of a full configuration node: the served group's cabinets, or
     // standByCabinetNo without one.
     virtual int fullNodeCabinetCount() const;
-    // The message of the PatchConfigE thrown when no predefined configuration fits.
-    virtual std::string loadFailureText() const;
-    // The shown name of the loaded predefined configuration, after the two leading blanks.
-    virtual std::string predefinedName(const DefaultConfSelection& loaded) = 0;
+    // The shown name of the loaded predefined configuration, after the two leading blanks: the
+    // row's rule and word.
+    virtual std::string predefinedName(const DefaultConfSelection& loaded);
 
-    // 'l', 'm' or 'h' by the channel's crossover corner rows, else 'u'.
-    char sectionTypeByFilters(int controller, int channel, int lowRow, int midRow, int highRow) const;
+    // 'l', 'm' or 'h' by the channel's crossover corner rows, else 'u'; 'u' without rows.
+    char sectionTypeByFilters(int controller, int channel, const SectionRows* rows) const;
     // The channel of a present served controller, or null.
     Channel* channelAt(int controller, int channel) const;
     void refreshViews();

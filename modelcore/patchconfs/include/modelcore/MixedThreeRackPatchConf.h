@@ -1,26 +1,19 @@
 #pragma once
 
-#include <modelcore/Controller.h>
 #include <modelcore/MixedCabinetRuns.h>
 #include <modelcore/ThreeRackPatchConf.h>
 
-#include <basetools/RecoverableException.h>
-#include <basetools/XmlProp.h>
-
-#include <algorithm>
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
-// What the three-rack configurations of the mixed groups add to their type's base: a second
-// controller for the down run, whose delay may follow the first one's, and the down run's own
-// cabinet group below the pairs of the main run.
-template <class Base>
-class MixedThreeRackPatchConf : public Base {
+// The three-rack configurations of the mixed groups: the main run's predefined configuration on
+// controller 0, the down run's (the row's downRun) on controller 1, whose delay may follow
+// controller 0's, and the down run's own cabinet group below the pairs of the main run. It loads
+// as the Q4N types with Q4ND down cabinets do, which show its two loaders; the Q4NC/Q4NCD layout
+// loads its own parts.
+class MixedThreeRackPatchConf : public ThreeRackPatchConf {
 public:
-    using typename Base::DefaultConfSelection;
-
     // The down run's predefined configurations, for controller 1.
     std::string ctrl1PreDefFileName;
     DefaultConfSelection ctrl1LoadedDefaultConf;
@@ -28,80 +21,47 @@ public:
     bool delayTracking = false;
 
     // Links controller 0 to controller 1 (to nothing without one) with delay tracking, or unlinks it.
-    void setDelayTracking(bool on)
-    {
-        if (Controller* first = this->controllers[0]) {
-            first->setLinkedController(on ? this->controllers[1] : nullptr);
-            first->setLinkDelayTracking(on);
-        }
-        delayTracking = on;
-    }
+    void setDelayTracking(bool on);
     bool getDelayTracking() const { return delayTracking; }
 
+    // The down group from controller 1, channels 0, 1, 2; the groups above it by the six-channel
+    // rule on controller 0. Without a down run every group is on controller 0.
+    void makeDefaultCtrlConnection() override;
     // A restore may delete or create controller 1; the link follows it.
-    bool restoreCtrlAndConSetFromXmlNode(xmlNode* element) override
-    {
-        const bool restored = Base::restoreCtrlAndConSetFromXmlNode(element);
-        setDelayTracking(delayTracking);
-        return restored;
-    }
+    bool restoreCtrlAndConSetFromXmlNode(xmlNode* element) override;
+    int ownControllerDownRun() const override { return runs().down; }
 
 protected:
-    template <class... Args>
-    explicit MixedThreeRackPatchConf(std::string ctrl1File, Args&&... baseArgs)
-        : Base(std::forward<Args>(baseArgs)...), ctrl1PreDefFileName(std::move(ctrl1File))
-    {
-        this->setCtrlNo(2);
-        setDelayTracking(true);
-    }
+    explicit MixedThreeRackPatchConf(const PatchConfType& type);
 
-    CabinetRuns runs() const { return cabinetRunsOf(this->speakerGroup); }
+    // The main run's predefined configuration, by its own cabinet count, into controller 0.
+    void loadQ4NConfig(bool force);
+    // The down run's, by the down cabinets, into controller 1. It asks with the type and curvature
+    // requested for the array but keeps its module number to itself: a module number chosen for
+    // the main run is still there at the next load.
+    void loadQ4NDConfig(bool force);
+
+    CabinetRuns runs() const { return cabinetRunsOf(speakerGroup); }
 
     int servedControllers() const override { return 3; }
     int storedControllerOffset() const override { return 1; }
-
     // The main run in pairs, then the down group: the last down cabinet first, a second one with
     // it. A group without a down run is paired whole; a third down cabinet pairs with the main run.
-    std::vector<std::array<int, 2>> cabinetsByGroup(int cabinets, bool singlePatch) const override
-    {
-        if (singlePatch)
-            return Base::cabinetsByGroup(cabinets, true);
-        const int down = std::min({runs().down, 2, cabinets});
-        std::vector<std::array<int, 2>> groups;
-        Base::groupCabinets(groups, 0, cabinets - down, false);
-        if (down > 0)
-            groups.push_back({cabinets - 1, down == 2 ? cabinets - 2 : -1});
-        return groups;
-    }
-
-    // The down group (the last) from controller 1, channels 0, 1, 2; the groups above it by the
-    // six-channel rule on controller 0. Without a down run every group is on controller 0.
-    void makeMixedConnection()
-    {
-        const int groups = this->ampsModsGrpsNo;
-        if (runs().down > 0 && groups > 0) {
-            for (int way = 0; way < 3; ++way)
-                this->setChannel2AmpConnection(1, way, groups - 1, way);
-            if (groups > 1)
-                this->makeSixChannelConnection(groups - 2);
-        } else {
-            this->makeSixChannelConnection();
-        }
-        this->patchDiagramChanged = true;
-        this->autoConnections = true;
-        this->modified = true;
-    }
-
-    void writeTypeAttributes(xmlNode* node) override { xmlSetBoolProp(node, "DelayTracking", delayTracking); }
+    std::vector<std::array<int, 2>> cabinetsByGroup(int cabinets, bool singlePatch) const override;
+    // The main run's part, then the down run's.
+    void loadPredefinedParts(bool force) override;
+    // The main run: what a saved entry is made for.
+    int fullNodeCabinetCount() const override;
+    // Controller 1 asks the down run's definitions, when the row has them; controllers 0 and 2
+    // count the main run alone when the row says so.
+    std::string channelDefFileFor(int controller) const override;
+    int channelDefCabinetsFor(int controller) const override;
+    // A missing definition leaves the channel as it is.
+    bool takesMissingDefinition() const override { return false; }
+    void writeTypeAttributes(xmlNode* node) override;
     // An element without the attribute switches tracking off.
-    void readTypeAttributes(xmlNode* node) override
-    {
-        bool on = false;
-        try {
-            on = xmlGetBoolProp(node, "DelayTracking");
-        } catch (const XmlPropE&) {
-            on = false;
-        }
-        setDelayTracking(on);
-    }
+    void readTypeAttributes(xmlNode* node) override;
+
+    // The shared tail of a load of several parts: unmodified, redrawn, the views told.
+    void finishPredefinedParts();
 };

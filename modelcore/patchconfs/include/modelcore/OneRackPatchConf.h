@@ -5,7 +5,8 @@
 class SectionedCabinet;
 
 // The patch configurations of one rack of four slots and up to sixteen cabinet groups of two
-// amplifiers (LF, HF) feeding up to four cabinets each; two small groups may share one.
+// amplifiers (LF, HF) feeding up to four cabinets each; two small groups may share one. The types
+// of the Q4NM and Q4NMD cabinets, each by its row.
 class OneRackPatchConf : public ArrayPatchConf {
 public:
     static constexpr int maxGroupCount = 16;
@@ -47,11 +48,18 @@ public:
     // cabinet a group in single patch mode. Never more groups than the type has: the cabinets
     // beyond them stay unfed.
     void crateAndConnectAmps() override;
-    // These types recognise no section by its channel or its connections.
-    char getChannelConnSectType(int, int) override { return 'u'; }
-    char getChannelSectTypeParams(int, int) override { return 'u'; }
-    // Their channels keep what they have: the types come with no channel definitions.
-    void setDefChannelHLFParams(int, int) override {}
+    void makeDefaultCtrlConnection() override { makeOneRackConnection(); }
+    // As the base, but way 2 reads as unconnected where the row says so.
+    void getChannel2AmpConnection(int& controller, int& channel, int group, int way) override;
+    // A type with one neutral channel definition tells a channel's section by the amplifiers it
+    // feeds: 'l' for LF ones, 'h' for HF ones (each counted once), 'a' for both, '0' for none; the
+    // others recognise no section by the connections ('u').
+    char getChannelConnSectType(int controller, int channel) override;
+    // By the row's crossover rows; 'u' without them.
+    char getChannelSectTypeParams(int controller, int channel) override;
+    // With one neutral definition, every channel takes it for the group's length; otherwise the
+    // channels keep what they have, as the types come with no channel definitions.
+    void setDefChannelHLFParams(int controller, int channel) override;
 
     // For a pair sharing a user-defined configuration: one half of the first controller's channel
     // list refers to the other half's channels (secondHalf: entries 3-5 to the channels of 0-2, as
@@ -63,8 +71,7 @@ public:
     int loadFromXml(xmlNode* element) override;
 
 protected:
-    // groups: how many cabinet groups the type has (16 or 4).
-    OneRackPatchConf(std::string preDefFile, double inputLevel, int groups);
+    explicit OneRackPatchConf(const PatchConfType& type);
 
     const int groupCount;
 
@@ -81,10 +88,6 @@ protected:
     // single patch mode every four cabinets from the bottom step the LF and HF channel on, LF
     // from 1 to at most 2, HF from hfStart to at most 5, each by `step` a cabinet.
     void makeOneRackConnection(double hfStart = 3.0, double step = 0.25);
-    // Whether a cabinet must have both an LF and an HF section to learn its amplifiers.
-    virtual bool linksOnlyTwoWayCabinets() const { return false; }
-    // The shown name: module number, the type word (with its blank), the curvature.
-    std::string oneRackName(const DefaultConfSelection& loaded, const std::string& typeText) const;
 
 private:
     void placeInRack();

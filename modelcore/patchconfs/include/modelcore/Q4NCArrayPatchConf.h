@@ -1,24 +1,30 @@
 #pragma once
 
-#include <modelcore/Q4NCTypePatchConf.h>
+#include <modelcore/PatchConfRules.h>
+#include <modelcore/ThreeRackPatchConf.h>
 
 #include <string>
 
 // The patch configuration of a Q4NC flown array.
-class Q4NCArrayPatchConf : public Q4NCTypePatchConf {
+class Q4NCArrayPatchConf : public ThreeRackPatchConf {
 public:
+    // "Q4NCArrayPatchConf": the factory key and the project file's "Type".
     static std::string classType;
-
-    Q4NCArrayPatchConf();
-    ~Q4NCArrayPatchConf() override;
+    // The values ThreeRackPatchConf builds this type from.
+    static constexpr PatchConfType typeValues{
+        .className = "Q4NCArrayPatchConf", .linkableGroupClass = "Q4NCSpeakerArray",
+        .preDefFile = "Q4NCArrayPatchConfPreDef.xml",
+        .inputLevel = 10.0, .rack = rack_layout::threeRacks,
+        .modNo = &patchconfrules::evenAtLeastFour, .curvature = &patchconfrules::highLowCurvature,
+        .name = &patchconfrules::q4ncName, .nameWord = "Q4NC ",
+        .channelDefs = PatchConfType::ChannelDefs::ByRequestedCount, .channelDefFile = "Q4NCPatchConfChannelDef.xml",
+        .sectionRows = &section_rows::q4nc,
+        .wiring = PatchConfType::Wiring::SixChannels,
+    };
 
     static std::string& getCreateType() { return classType; }
+    // A new configuration serving no group yet; owned by the caller.
     static PatchConf* create() { return new Q4NCArrayPatchConf(); }
 
-    std::string getClassType() override { return classType; }
-    void makeDefaultCtrlConnection() override { makeSixChannelConnection(); }
-    int findPatchConfModNo(int cabinets) override;
-
-protected:
-    std::string linkableGroupClass() const override { return "Q4NCSpeakerArray"; }
+    Q4NCArrayPatchConf() : ThreeRackPatchConf(typeValues) {}
 };

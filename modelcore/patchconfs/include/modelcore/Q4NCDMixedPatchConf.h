@@ -1,16 +1,15 @@
 #pragma once
 
 #include <modelcore/MixedThreeRackPatchConf.h>
-#include <modelcore/Q4NCTypePatchConf.h>
 
 #include <string>
 
-// What the configurations of the Q4NC array and stack with Q4NCD cabinets share: the Q4NC part
-// on controller 0 and the Q4NCD part on controller 1, or the alternative configuration in which
-// controller 0 drives all of them.
-class Q4NCDMixedPatchConf : public MixedThreeRackPatchConf<Q4NCTypePatchConf> {
+// The mixed three-rack layout of the Q4NC array and stack with Q4NCD cabinets: the Q4NC part on
+// controller 0 and the Q4NCD part on controller 1, each with a selection of its own, or the
+// alternative configuration (the row's alternative) in which controller 0 drives all of them.
+class Q4NCDMixedPatchConf : public MixedThreeRackPatchConf {
 public:
-    std::string altPreDefFileName = "Q4NC_DAltArrayPatchConfPreDef.xml";
+    std::string altPreDefFileName;
     // The Q4NCD part's own request: always type 'N' and an automatic curvature.
     DefaultConfSelection ctrl1RequestedDefaultConf;
     // The alternative configuration is in use.
@@ -19,7 +18,6 @@ public:
     // The connection of the configuration in use: the alternative one while it is on (its
     // controller 1 feeds nothing), otherwise the down group from controller 1.
     void makeDefaultCtrlConnection() override;
-    int findPatchConfModNo(int cabinets) override;
 
     // The Q4NC cabinets' predefined configuration into controller 0.
     void loadQ4NCConfig(bool force);
@@ -37,14 +35,15 @@ public:
     void makeDefaultAltCtrlConnection();
 
 protected:
-    Q4NCDMixedPatchConf();
+    explicit Q4NCDMixedPatchConf(const PatchConfType& type);
 
     void loadPredefinedParts(bool force) override;
     // The alternative configuration keeps the controllers it has.
     bool keepsStoredControllerCount() const override { return altConfig; }
-    std::string channelDefFile() const override;
-    // A missing definition leaves the channel as it is.
-    bool takesMissingDefinition() const override { return false; }
+    // A saved entry is made for every cabinet, whichever run holds it.
+    int fullNodeCabinetCount() const override { return ArrayPatchConf::fullNodeCabinetCount(); }
+    // The channel definitions of the configuration in use, whatever the controller.
+    std::string channelDefFileFor(int controller) const override;
     std::string predefinedName(const DefaultConfSelection& loaded) override;
     void writeTypeAttributes(xmlNode* node) override;
     void readTypeAttributes(xmlNode* node) override;

@@ -1,25 +1,32 @@
 #pragma once
 
-#include <modelcore/Q4NCTypePatchConf.h>
+#include <modelcore/PatchConfRules.h>
+#include <modelcore/ThreeRackPatchConf.h>
 
 #include <string>
 
 // The patch configuration of a Q4NCD ground stack.
-class Q4NCDStackPatchConf : public Q4NCTypePatchConf {
+class Q4NCDStackPatchConf : public ThreeRackPatchConf {
 public:
+    // "Q4NCDStackPatchConf": the factory key and the project file's "Type".
     static std::string classType;
-
-    Q4NCDStackPatchConf();
-    ~Q4NCDStackPatchConf() override;
+    // The values ThreeRackPatchConf builds this type from.
+    // The factory tunes the Q4NCD once for arrays and stacks alike: the stack loads the array's file,
+    // always with module number 4.
+    static constexpr PatchConfType typeValues{
+        .className = "Q4NCDStackPatchConf", .linkableGroupClass = "Q4NCDStack",
+        .preDefFile = "Q4NCDArrayPatchConfPreDef.xml",
+        .inputLevel = 10.0, .rack = rack_layout::threeRacks,
+        .modNo = &patchconfrules::alwaysFour, .curvature = &patchconfrules::highLowCurvature,
+        .name = &patchconfrules::q4ncName, .nameWord = "Q4NCD ",
+        .channelDefs = PatchConfType::ChannelDefs::ByRequestedCount, .channelDefFile = "Q4NCPatchConfChannelDef.xml",
+        .sectionRows = &section_rows::q4nc,
+        .wiring = PatchConfType::Wiring::ThreeChannels,
+    };
 
     static std::string& getCreateType() { return classType; }
+    // A new configuration serving no group yet; owned by the caller.
     static PatchConf* create() { return new Q4NCDStackPatchConf(); }
 
-    std::string getClassType() override { return classType; }
-    void makeDefaultCtrlConnection() override { makeThreeChannelConnection(); }
-    // Always 4, as for the Q4NCD array.
-    int findPatchConfModNo(int cabinets) override;
-
-protected:
-    std::string linkableGroupClass() const override { return "Q4NCDStack"; }
+    Q4NCDStackPatchConf() : ThreeRackPatchConf(typeValues) {}
 };

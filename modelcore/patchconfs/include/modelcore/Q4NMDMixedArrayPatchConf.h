@@ -1,5 +1,6 @@
 #pragma once
 
+#include <modelcore/PatchConfRules.h>
 #include <modelcore/Q4NMDMixedPatchConf.h>
 
 #include <string>
@@ -8,21 +9,24 @@
 // sharing it.
 class Q4NMDMixedArrayPatchConf : public Q4NMDMixedPatchConf {
 public:
+    // "Q4NMDMixedArrayPatchConf": the factory key and the project file's "Type".
     static std::string classType;
-
-    Q4NMDMixedArrayPatchConf();
-    ~Q4NMDMixedArrayPatchConf() override;
+    // The values Q4NMDMixedPatchConf builds this type from.
+    // The one type of its shape with channel definitions: one neutral definition for every channel,
+    // and sections told by the LF and HF amplifiers a channel feeds and by the Q4N crossover rows.
+    static constexpr PatchConfType typeValues{
+        .className = "Q4NMDMixedArrayPatchConf", .linkableGroupClass = "Q4NMDMixedSpeakerArray",
+        .preDefFile = "Q4NMDMixedArrayPatchConfPreDef.xml",
+        .inputLevel = 8.0, .rack = rack_layout::oneRack,
+        .modNo = &patchconfrules::evenTenSkipped, .curvature = &patchconfrules::smallCabinetCurvature,
+        .name = &patchconfrules::q4nmName, .nameWord = "Q4NM Q4NMD ",
+        .channelDefs = PatchConfType::ChannelDefs::OneNeutral, .channelDefFile = "Q4NMDMixedPatchConfChannelDef_2.xml",
+        .sectionRows = &section_rows::q4n,
+    };
 
     static std::string& getCreateType() { return classType; }
+    // A new configuration serving no group yet; owned by the caller.
     static PatchConf* create() { return new Q4NMDMixedArrayPatchConf(); }
 
-    std::string getClassType() override { return classType; }
-    // 'l' for the LF amplifiers, 'h' for the HF ones (each counted once), '0' or 'a' as usual.
-    char getChannelConnSectType(int controller, int channel) override;
-    char getChannelSectTypeParams(int controller, int channel) override;
-    // Every channel takes the one neutral definition for the array's length.
-    void setDefChannelHLFParams(int controller, int channel) override;
-
-protected:
-    std::string linkableGroupClass() const override { return "Q4NMDMixedSpeakerArray"; }
+    Q4NMDMixedArrayPatchConf() : Q4NMDMixedPatchConf(typeValues) {}
 };

@@ -3,12 +3,14 @@
 #include <modelcore/ArrayPatchConf.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 class SectionedCabinet;
 
 // The patch configurations of three racks (5, 4 and 3 slots) and sixteen cabinet groups of three
-// amplifiers (LF, MF, HF) feeding up to two cabinets each.
+// amplifiers (LF, MF, HF) feeding up to two cabinets each: the types of the Q4N, Q4ND, Q4NB, Q4NC
+// and Q4NCD cabinets, each by its row.
 class ThreeRackPatchConf : public ArrayPatchConf {
 public:
     static constexpr int groupCount = 16;
@@ -42,11 +44,20 @@ public:
 
     int getGroupSize() override { return singlePatchMode ? 1 : 2; }
     // Pairs of cabinets, an odd count with the top cabinet alone; one cabinet a group in single
-    // patch mode. More than sixteen groups are never made.
+    // patch mode. More than sixteen groups are never made. A row that feeds further HF sections
+    // has each group's HF amplifier feed those of its cabinets, and those of a cabinet outside
+    // every group fed by none.
     void crateAndConnectAmps() override;
+    // The row's wiring.
+    void makeDefaultCtrlConnection() override;
+    // The row's definition file and rule; with ByServedCabinets a channel the file lacks is asked
+    // of the fallback file.
+    void setDefChannelHLFParams(int controller, int channel) override;
+    // By the row's crossover rows.
+    char getChannelSectTypeParams(int controller, int channel) override;
 
 protected:
-    using ArrayPatchConf::ArrayPatchConf;
+    explicit ThreeRackPatchConf(const PatchConfType& type) : ArrayPatchConf(type) {}
 
     Amplifier* groupAmplifier(int group, int way) override;
     bool amplifiersBuilt() const override { return ampsCabinetsGroups[0].amps[0] != nullptr; }
@@ -62,7 +73,14 @@ protected:
     void makeSixChannelConnection(int last = -1);
     // Controller 0 feeds every group alike: LF from channel 0, MF from 1, HF from 2.
     void makeThreeChannelConnection();
+    // The definition file a controller's channels ask, and the cabinet count of their module
+    // number: the row's file, and the count its rule takes.
+    virtual std::string channelDefFileFor(int controller) const;
+    virtual int channelDefCabinetsFor(int controller) const;
+    // Whether a channel is handed a definition the files lack (its loader then keeps its settings).
+    virtual bool takesMissingDefinition() const { return true; }
 
 private:
     void placeInRacks();
+    void feedFurtherHfSections();
 };

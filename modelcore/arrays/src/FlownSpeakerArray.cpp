@@ -294,24 +294,6 @@ double FlownSpeakerArray::getBottomZ()
     return doubleRound(z, 3);
 }
 
-// Highlighting -------------------------------------------------------------------------------
-
-void FlownSpeakerArray::highlight()
-{
-    for (Cabinet* c : cabinets)
-        c->highlightArray();
-    if (selCabinet != nullptr)
-        selCabinet->highlight();
-}
-
-void FlownSpeakerArray::unhighlight()
-{
-    for (Cabinet* c : cabinets)
-        c->unhighlightArray();
-    if (selCabinet != nullptr)
-        selCabinet->unhighlight();
-}
-
 // Automatic design ---------------------------------------------------------------------------
 
 void FlownSpeakerArray::autocalculateSplayAngles()

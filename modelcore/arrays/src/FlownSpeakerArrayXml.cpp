@@ -14,14 +14,6 @@
 #include <cmath>
 #include <string>
 
-namespace {
-
-const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
-
-bool is2DProject() { return venue != nullptr && venue->is2D; }
-
-} // namespace
-
 void FlownSpeakerArray::refuse(const std::string& attribute, const std::string& why) const
 {
     refuseGroupAttribute(type.className, attribute, why);
@@ -81,7 +73,7 @@ xmlNode* FlownSpeakerArray::createXmlNode()
     XmlNodePtr node(SpeakerArray::createXmlNode());
     xmlSetFloatProp(node.get(), "MaxHeight", getMaxHeight());
     xmlSetFloatProp(node.get(), "MinHeight", getMinHeight());
-    if (is2DProject()) {
+    if (in2DProject()) {
         writeCoverageStartBackups(node.get(), covStartBk);
     }
     xmlSetBoolProp(node.get(), "ManualDesign", getManualDesign());
@@ -89,7 +81,7 @@ xmlNode* FlownSpeakerArray::createXmlNode()
     xmlSetIntProp(node.get(), "CabinetsNo", getCabinetsNo());
     writeAfterCabinetsNo(node.get());
 
-    xmlNode* list = xmlNewChild(node.get(), nullptr, X("Cabinets"), nullptr);
+    xmlNode* list = xmlNewChild(node.get(), nullptr, xmlElementName("Cabinets"), nullptr);
     for (Cabinet* c : cabinets) {
         xmlNode* child = c->createXmlNode();
         xmlAddChild(list, child);
@@ -100,7 +92,7 @@ xmlNode* FlownSpeakerArray::createXmlNode()
                           ? venue->patchConfs->getIndexOf(ownPatchConf)
                           : -1;
     if (index >= 0) {
-        xmlNode* link = xmlNewChild(node.get(), nullptr, X("PatchConfLinks"), nullptr);
+        xmlNode* link = xmlNewChild(node.get(), nullptr, xmlElementName("PatchConfLinks"), nullptr);
         xmlSetIntProp(link, "PatchConfIndex", index);
         writeLinkAttributes(link);
     }
@@ -130,7 +122,7 @@ void FlownSpeakerArray::loadFromXml(xmlNode* node)
 
     setMaxHeight(heightProp(node, "MaxHeight"));
     setMinHeight(heightProp(node, "MinHeight"));
-    if (is2DProject()) {
+    if (in2DProject()) {
         readCoverageStartBackups(node, type.className, covStartBk);
     }
     rebuildPatchConf();
@@ -174,7 +166,7 @@ void FlownSpeakerArray::copyDesignValues(xmlNode* node)
         setMinHeight(heightProp(node, "MinHeight"));
     } catch (const RecoverableException&) {
     }
-    if (is2DProject()) {
+    if (in2DProject()) {
         try {
             readCoverageStartBackups(node, type.className, covStartBk);
         } catch (const RecoverableException&) {

@@ -2,6 +2,7 @@
 
 #include <modelcore/FlownArraySafety.h>
 #include <modelcore/OneRackPatchConf.h>
+#include <modelcore/PatchConfPair.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
@@ -39,25 +40,12 @@ OneRackPatchConf* PairedFlownSpeakerArray::oneRackPatchConf() const
 
 PairedFlownSpeakerArray::PairRole PairedFlownSpeakerArray::pairRole() const
 {
-    if (ownPatchConf == nullptr)
-        return PairRole::neither;
-    if (ownPatchConf->speakerGroup == this)
-        return PairRole::first;
-    const OneRackPatchConf* one = oneRackPatchConf();
-    return one != nullptr && one->secondSpeakerGroup == this ? PairRole::second : PairRole::neither;
+    return patch_conf_pair::roleOf(this, ownPatchConf, oneRackPatchConf());
 }
 
 PairedFlownSpeakerArray* PairedFlownSpeakerArray::partner() const
 {
-    const OneRackPatchConf* one = oneRackPatchConf();
-    if (one == nullptr)
-        return nullptr;
-    switch (pairRole()) {
-    case PairRole::first: return dynamic_cast<PairedFlownSpeakerArray*>(one->secondSpeakerGroup);
-    case PairRole::second: return dynamic_cast<PairedFlownSpeakerArray*>(one->speakerGroup);
-    case PairRole::neither: break;
-    }
-    return nullptr;
+    return dynamic_cast<PairedFlownSpeakerArray*>(patch_conf_pair::partnerOf(this, ownPatchConf, oneRackPatchConf()));
 }
 
 // Patch configuration -----------------------------------------------------------------------
@@ -66,14 +54,7 @@ void PairedFlownSpeakerArray::bindPatchConf(ArrayPatchConf* conf)
 {
     patchConf = conf;
     ownPatchConf = conf;
-    if (std::find(conf->speakerGroups.begin(), conf->speakerGroups.end(), this) == conf->speakerGroups.end())
-        conf->speakerGroups.push_back(this);
-    if (joiningAs == PairRole::first)
-        conf->speakerGroup = this;
-    else if (joiningAs == PairRole::second)
-        if (OneRackPatchConf* one = oneRackPatchConf())
-            one->secondSpeakerGroup = this;
-    joiningAs = PairRole::first;
+    patch_conf_pair::join(this, conf, oneRackPatchConf(), joiningAs);
 }
 
 void PairedFlownSpeakerArray::initDone(bool newPatchConf)
@@ -88,18 +69,16 @@ PairedFlownSpeakerArray* PairedFlownSpeakerArray::addPartner()
     if (one == nullptr || pairRole() != PairRole::first || one->secondSpeakerGroup != nullptr || venue == nullptr ||
         venue->speakers == nullptr)
         return nullptr;
-    SpeakerGroup* made = venue->speakers->create(getClassType());
-    auto* second = dynamic_cast<PairedFlownSpeakerArray*>(made);
-    if (second == nullptr) {
-        delete made;
+    auto* second = dynamic_cast<PairedFlownSpeakerArray*>(patch_conf_pair::makeSecond(*this, [&](SpeakerGroup* made) {
+        auto* s = dynamic_cast<PairedFlownSpeakerArray*>(made);
+        if (s == nullptr)
+            return false;
+        s->joiningAs = PairRole::second;
+        s->bindPatchConf(ownPatchConf);
+        return true;
+    }));
+    if (second == nullptr)
         return nullptr;
-    }
-    second->joiningAs = PairRole::second;
-    second->bindPatchConf(ownPatchConf);
-    if (venue->speakers->attach(second) == nullptr) {
-        delete second;
-        return nullptr;
-    }
     // The amplifiers now feed both arrays.
     rebuildPatchConf();
     return second;
@@ -116,27 +95,14 @@ void PairedFlownSpeakerArray::releasePatchConf()
     ownPatchConf = nullptr;
     if (conf == nullptr || venue == nullptr || venue->patchConfs == nullptr)
         return;
-    std::vector<SpeakerGroup*>& groups = conf->speakerGroups;
-    groups.erase(std::remove(groups.begin(), groups.end(), static_cast<SpeakerGroup*>(this)), groups.end());
-    if (role == PairRole::second) {
-        one->secondSpeakerGroup = nullptr;
-    } else if (role == PairRole::first) {
-        conf->speakerGroup = one != nullptr ? one->secondSpeakerGroup : nullptr;
-        if (one != nullptr)
-            one->secondSpeakerGroup = nullptr;
-    }
-    if (groups.empty()) {
+    patch_conf_pair::leave(this, conf, one, role);
+    if (conf->speakerGroups.empty()) {
         venue->patchConfs->remove(conf);
         return;
     }
     if (role == PairRole::neither)
         return;
-    // Runs in a destructor: a configuration that can not reload keeps what it has.
-    try {
-        conf->crateAndConnectAmps();
-        conf->reloadDefaultConf();
-    } catch (const std::exception&) {
-    }
+    patch_conf_pair::rebuildQuietly(conf);
 }
 
 // Copies -------------------------------------------------------------------------------------
@@ -260,31 +226,14 @@ bool PairedFlownSpeakerArray::localRiggingHardwareCorners(double x[4], double y[
 
 void PairedFlownSpeakerArray::writeLinkAttributes(xmlNode* link)
 {
-    const PairRole role = pairRole();
-    xmlSetIntProp(link, "PatchConfSpeakerIdx", role == PairRole::first ? 0 : role == PairRole::second ? 1 : -1);
+    xmlSetIntProp(link, "PatchConfSpeakerIdx", patch_conf_pair::linkIndex(pairRole()));
 }
 
 void PairedFlownSpeakerArray::linkLoadedPatchConf(xmlNode* link, ArrayPatchConf* conf, int index)
 {
-    int role = -1;
-    try {
-        role = xmlGetIntProp(link, "PatchConfSpeakerIdx");
-    } catch (const XmlPropE&) {
-        refuse("PatchConfSpeakerIdx", "is missing or not a number");
-    }
-    auto* one = dynamic_cast<OneRackPatchConf*>(conf);
-    const std::string named = std::to_string(index);
-    if (role == 0) {
-        // Two first groups would both claim the configuration's amplifiers.
-        if (conf->speakerGroup != nullptr && conf->speakerGroup != this)
-            refuse("PatchConfSpeakerIdx", "0 names configuration " + named + " whose first array is another one");
-        joiningAs = PairRole::first;
-    } else if (role == 1) {
-        if (one == nullptr || (one->secondSpeakerGroup != nullptr && one->secondSpeakerGroup != this))
-            refuse("PatchConfSpeakerIdx", "1 names configuration " + named + " whose second array is another one");
-        joiningAs = PairRole::second;
-    } else {
-        joiningAs = PairRole::neither;
-    }
+    joiningAs = patch_conf_pair::linkedRole(link, this, conf, index, "array",
+                                            [this](const std::string& attribute, const std::string& why) {
+                                                refuse(attribute, why);
+                                            });
     bindPatchConf(conf);
 }

@@ -4,7 +4,7 @@
 // Set PLENARO_WRITE_FAMILY_SAMPLES to a folder to write the samples there.
 
 #include "support/FamilyArrayVenue.h"
-#include "support/ProjectRoundTrip.h"
+#include "support/SampleProjectFixture.h"
 
 #include <modelcore/AudienceArea.h>
 #include <modelcore/LiftingBarFlownArray.h>
@@ -13,54 +13,28 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace {
 
 using family_array_test::FamilyArrayVenue;
-
-// One row per sample: its name and how its arrays are set up after the venue.
-struct SampleCase {
-    const char* name;
-    std::function<void(FamilyArrayVenue&)> arrays;
-};
-
-void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.name; }
-
 using project_test::place;
+using SampleCase = project_test::SampleCase<FamilyArrayVenue>;
 
-class FamilySampleProject : public FamilyArrayVenue, public ::testing::WithParamInterface<SampleCase> {
-public:
-    // A 3D venue with one 60 x 40 m floor rising 3 m towards the back.
-    void build()
+struct Rigged {
+    std::vector<int> indexes;
+    int level;
+    double tilt;
+
+    static Rigged of(FlownSpeakerArray& a)
     {
-        ASSERT_TRUE(project_test::makeSampleVenue(*this, GetParam().name));
-        GetParam().arrays(*this);
-    }
-
-    struct Rigged {
-        std::vector<int> indexes;
-        int level;
-        double tilt;
-    };
-
-    std::vector<Rigged> rigAll()
-    {
-        std::vector<Rigged> out;
-        for (int i = 0; i < venue->speakers->size(); ++i) {
-            auto* a = dynamic_cast<FlownSpeakerArray*>(venue->speakers->at(i));
-            EXPECT_NE(a, nullptr);
-            if (a == nullptr)
-                continue;
-            a->calculateSaftyLavel();
-            out.push_back({indexes(*a), a->getSafetyLavel(), a->getTilt()});
-        }
-        return out;
+        return {FamilyArrayVenue::indexes(a), a.getSafetyLavel(), a.getTilt()};
     }
 };
+
+using FamilySampleProject = project_test::SampleProjectFixture<FamilyArrayVenue, FlownSpeakerArray, Rigged>;
 
 // A sample the schema refuses, or one that does not reopen to what was saved, would greet the user
 // with an error or different arrays.
@@ -74,17 +48,12 @@ TEST_P(FamilySampleProject, SampleValidatesReopensAndResavesIdentically)
     for (const Rigged& r : before)
         EXPECT_EQ(r.level, 1) << "the sample's rigging is safe";
 
-    const std::string sample =
-        project_test::expectValidatesReopensAndResaves(*this, std::string(GetParam().name) + ".prj", [&] {
-            const std::vector<Rigged> after = rigAll();
-            ASSERT_EQ(after.size(), before.size());
-            for (std::size_t i = 0; i < after.size(); ++i) {
-                EXPECT_EQ(after[i].indexes, before[i].indexes) << i;
-                EXPECT_EQ(after[i].level, before[i].level) << i;
-                EXPECT_NEAR(after[i].tilt, before[i].tilt, 1e-6) << i;
-            }
-        });
-    project_test::writeSampleIfAsked(sample, "PLENARO_WRITE_FAMILY_SAMPLES", true);
+    expectReopensAsSaved(before, "PLENARO_WRITE_FAMILY_SAMPLES",
+                         [](const Rigged& was, const Rigged& is, std::size_t i) {
+                             EXPECT_EQ(is.indexes, was.indexes) << i;
+                             EXPECT_EQ(is.level, was.level) << i;
+                             EXPECT_NEAR(is.tilt, was.tilt, 1e-6) << i;
+                         });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,12 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
                        a->setGridPosition('r');
                        place(*a, "Front fill", 0.0, 6.0, 3.0, 15.0);
                    }}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& c : n)
-            if (c == '-')
-                c = '_';
-        return n;
-    });
+    project_test::SampleName());
 
 } // namespace

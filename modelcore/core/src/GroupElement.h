@@ -18,6 +18,12 @@
 #include <string>
 #include <utility>
 
+// A C string as the name libxml takes.
+inline const xmlChar* xmlElementName(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+// Whether the venue holds a 2D project.
+inline bool in2DProject() { return venue != nullptr && venue->is2D; }
+
 struct GroupElementParts {
     xmlNode* cabinets = nullptr;
     xmlNode* links = nullptr;

@@ -270,3 +270,19 @@ void SpeakerArray::loadFromXml(xmlNode* node)
     } catch (const std::exception&) {
     }
 }
+
+void SpeakerArray::highlight()
+{
+    for (Cabinet* c : cabinets)
+        c->highlightArray();
+    if (selCabinet != nullptr)
+        selCabinet->highlight();
+}
+
+void SpeakerArray::unhighlight()
+{
+    for (Cabinet* c : cabinets)
+        c->unhighlightArray();
+    if (selCabinet != nullptr)
+        selCabinet->unhighlight();
+}

@@ -9,6 +9,7 @@
 #include <modelcore/Controller.h>
 #include <modelcore/FamilyCabinet.h>
 #include <modelcore/OneRackPatchConf.h>
+#include <modelcore/PatchConfPair.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/Rigdll5.h>
 #include <modelcore/Speakers.h>
@@ -123,39 +124,19 @@ OneRackPatchConf* GroundStack::oneRackPatchConf() const
 
 GroundStack::PairRole GroundStack::pairRole() const
 {
-    if (stackPatchConf == nullptr)
-        return PairRole::neither;
-    if (stackPatchConf->speakerGroup == this)
-        return PairRole::first;
-    const OneRackPatchConf* one = oneRackPatchConf();
-    return one != nullptr && one->secondSpeakerGroup == this ? PairRole::second : PairRole::neither;
+    return patch_conf_pair::roleOf(this, stackPatchConf, oneRackPatchConf());
 }
 
 GroundStack* GroundStack::partner() const
 {
-    const OneRackPatchConf* one = oneRackPatchConf();
-    if (one == nullptr)
-        return nullptr;
-    switch (pairRole()) {
-    case PairRole::first: return dynamic_cast<GroundStack*>(one->secondSpeakerGroup);
-    case PairRole::second: return dynamic_cast<GroundStack*>(one->speakerGroup);
-    case PairRole::neither: break;
-    }
-    return nullptr;
+    return dynamic_cast<GroundStack*>(patch_conf_pair::partnerOf(this, stackPatchConf, oneRackPatchConf()));
 }
 
 void GroundStack::bindPatchConf(ArrayPatchConf* conf)
 {
     patchConf = conf;
     stackPatchConf = conf;
-    if (std::find(conf->speakerGroups.begin(), conf->speakerGroups.end(), this) == conf->speakerGroups.end())
-        conf->speakerGroups.push_back(this);
-    if (joiningAs == PairRole::first)
-        conf->speakerGroup = this;
-    else if (joiningAs == PairRole::second)
-        if (OneRackPatchConf* one = oneRackPatchConf())
-            one->secondSpeakerGroup = this;
-    joiningAs = PairRole::first;
+    patch_conf_pair::join(this, conf, oneRackPatchConf(), joiningAs);
 }
 
 // Nothing may refer to a destroyed stack: it leaves the list whatever its role, a partner takes
@@ -169,28 +150,15 @@ void GroundStack::releasePatchConf()
     stackPatchConf = nullptr;
     if (conf == nullptr || venue == nullptr || venue->patchConfs == nullptr)
         return;
-    std::vector<SpeakerGroup*>& groups = conf->speakerGroups;
-    groups.erase(std::remove(groups.begin(), groups.end(), static_cast<SpeakerGroup*>(this)), groups.end());
-    if (role == PairRole::second) {
-        one->secondSpeakerGroup = nullptr;
-    } else if (role == PairRole::first) {
-        conf->speakerGroup = one != nullptr ? one->secondSpeakerGroup : nullptr;
-        if (one != nullptr)
-            one->secondSpeakerGroup = nullptr;
-    }
-    if (groups.empty() || conf->speakerGroup == nullptr) {
-        if (groups.empty())
+    patch_conf_pair::leave(this, conf, one, role);
+    if (conf->speakerGroups.empty() || conf->speakerGroup == nullptr) {
+        if (conf->speakerGroups.empty())
             venue->patchConfs->remove(conf);
         return;
     }
     if (role == PairRole::neither)
         return;
-    // Runs in a destructor: a configuration that can not reload keeps what it has.
-    try {
-        conf->crateAndConnectAmps();
-        conf->reloadDefaultConf();
-    } catch (const std::exception&) {
-    }
+    patch_conf_pair::rebuildQuietly(conf);
 }
 
 void GroundStack::rebuildPatchConf()
@@ -207,18 +175,16 @@ GroundStack* GroundStack::addPartner()
     if (one == nullptr || pairRole() != PairRole::first || one->secondSpeakerGroup != nullptr || venue == nullptr ||
         venue->speakers == nullptr)
         return nullptr;
-    SpeakerGroup* made = venue->speakers->create(getClassType());
-    auto* second = dynamic_cast<GroundStack*>(made);
-    if (second == nullptr) {
-        delete made;
+    auto* second = dynamic_cast<GroundStack*>(patch_conf_pair::makeSecond(*this, [&](SpeakerGroup* made) {
+        auto* s = dynamic_cast<GroundStack*>(made);
+        if (s == nullptr)
+            return false;
+        s->joiningAs = PairRole::second;
+        s->bindPatchConf(stackPatchConf);
+        return true;
+    }));
+    if (second == nullptr)
         return nullptr;
-    }
-    second->joiningAs = PairRole::second;
-    second->bindPatchConf(stackPatchConf);
-    if (venue->speakers->attach(second) == nullptr) {
-        delete second;
-        return nullptr;
-    }
     // The amplifiers now feed both stacks.
     rebuildPatchConf();
     return second;
@@ -577,24 +543,6 @@ double GroundStack::getLowerCabBottomFaceAngle()
     cabinets.back()->coordSystem.getAnglesToOtherZ(&coordSystem, &a, &b, &c);
     const double angle = c * 180.0 / std::numbers::pi;
     return (a > std::numbers::pi / 2.0 ? -angle : angle) - type.bottomFaceOffset;
-}
-
-// Highlighting -------------------------------------------------------------------------------
-
-void GroundStack::highlight()
-{
-    for (Cabinet* c : cabinets)
-        c->highlightArray();
-    if (selCabinet != nullptr)
-        selCabinet->highlight();
-}
-
-void GroundStack::unhighlight()
-{
-    for (Cabinet* c : cabinets)
-        c->unhighlightArray();
-    if (selCabinet != nullptr)
-        selCabinet->unhighlight();
 }
 
 // Aiming and design --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/Cabinet.h>
 #include <modelcore/OneRackPatchConf.h>
+#include <modelcore/PatchConfPair.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/Venue.h>
 
@@ -15,14 +16,6 @@
 #include <cmath>
 #include <cstring>
 #include <string>
-
-namespace {
-
-const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
-
-bool is2DProject() { return venue != nullptr && venue->is2D; }
-
-} // namespace
 
 void GroundStack::refuse(const std::string& attribute, const std::string& why) const
 {
@@ -58,7 +51,7 @@ xmlNode* GroundStack::createXmlNode()
     xmlSetFloatProp(node.get(), "MinHeight", getMinHeight());
     if (f.subHeightAfterMinHeight)
         xmlSetFloatProp(node.get(), "SubHeight", subHeight);
-    if (is2DProject()) {
+    if (in2DProject()) {
         writeCoverageStartBackups(node.get(), covStartBk);
     }
     xmlSetBoolProp(node.get(), "ManualDesign", getManualDesign());
@@ -75,7 +68,7 @@ xmlNode* GroundStack::createXmlNode()
     if (!f.subHeightAfterMinHeight)
         xmlSetFloatProp(node.get(), "SubHeight", subHeight);
 
-    xmlNode* list = xmlNewChild(node.get(), nullptr, X("Cabinets"), nullptr);
+    xmlNode* list = xmlNewChild(node.get(), nullptr, xmlElementName("Cabinets"), nullptr);
     for (Cabinet* c : cabinets) {
         xmlNode* child = c->createXmlNode();
         xmlAddChild(list, child);
@@ -86,12 +79,10 @@ xmlNode* GroundStack::createXmlNode()
                           ? venue->patchConfs->getIndexOf(stackPatchConf)
                           : -1;
     if (index >= 0) {
-        xmlNode* link = xmlNewChild(node.get(), nullptr, X("PatchConfLinks"), nullptr);
+        xmlNode* link = xmlNewChild(node.get(), nullptr, xmlElementName("PatchConfLinks"), nullptr);
         xmlSetIntProp(link, "PatchConfIndex", index);
         if (type.sharesPatchConf) {
-            const PairRole role = pairRole();
-            xmlSetIntProp(link, "PatchConfSpeakerIdx",
-                          role == PairRole::first ? 0 : role == PairRole::second ? 1 : -1);
+            xmlSetIntProp(link, "PatchConfSpeakerIdx", patch_conf_pair::linkIndex(pairRole()));
         }
     }
     return node.release();
@@ -108,25 +99,10 @@ void GroundStack::linkLoadedPatchConf(xmlNode* link, ArrayPatchConf* conf, int i
         bindPatchConf(conf);
         return;
     }
-    int role = -1;
-    try {
-        role = xmlGetIntProp(link, "PatchConfSpeakerIdx");
-    } catch (const XmlPropE&) {
-        refuse("PatchConfSpeakerIdx", "is missing or not a number");
-    }
-    auto* one = dynamic_cast<OneRackPatchConf*>(conf);
-    if (role == 0) {
-        // Two first groups would both claim the configuration's amplifiers.
-        if (conf->speakerGroup != nullptr && conf->speakerGroup != this)
-            refuse("PatchConfSpeakerIdx", "0 names configuration " + named + " whose first stack is another one");
-        joiningAs = PairRole::first;
-    } else if (role == 1) {
-        if (one == nullptr || (one->secondSpeakerGroup != nullptr && one->secondSpeakerGroup != this))
-            refuse("PatchConfSpeakerIdx", "1 names configuration " + named + " whose second stack is another one");
-        joiningAs = PairRole::second;
-    } else {
-        joiningAs = PairRole::neither;
-    }
+    joiningAs = patch_conf_pair::linkedRole(link, this, conf, index, "stack",
+                                            [this](const std::string& attribute, const std::string& why) {
+                                                refuse(attribute, why);
+                                            });
     bindPatchConf(conf);
 }
 
@@ -178,7 +154,7 @@ void GroundStack::loadFromXml(xmlNode* node)
     SpeakerArray::loadFromXml(node);
     setMaxHeight(heightProp(node, "MaxHeight"));
     setMinHeight(heightProp(node, "MinHeight"));
-    if (is2DProject()) {
+    if (in2DProject()) {
         readCoverageStartBackups(node, type.className, covStartBk);
     }
     rebuildPatchConf();
@@ -250,7 +226,7 @@ void GroundStack::copyDesignValues(xmlNode* node)
         } catch (const RecoverableException&) {
         }
     }
-    if (is2DProject()) {
+    if (in2DProject()) {
         try {
             readCoverageStartBackups(node, type.className, covStartBk);
         } catch (const RecoverableException&) {

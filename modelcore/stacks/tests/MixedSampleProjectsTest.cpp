@@ -5,14 +5,13 @@
 
 #include "support/MixedArrayVenue.h"
 
-#include "../../arrays/tests/support/ProjectRoundTrip.h"
+#include <SampleProjectFixture.h>
 
 #include <modelcore/AudienceArea.h>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,46 +21,23 @@ using mixed_test::MixedArrayVenue;
 using mixed_test::runsOf;
 using project_test::place;
 
-// One row per sample: its name and how its array is set up after the venue.
-struct SampleCase {
-    const char* name;
-    std::function<void(MixedArrayVenue&)> arrays;
-};
+using SampleCase = project_test::SampleCase<MixedArrayVenue>;
 
-void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.name; }
+struct Rigged {
+    std::vector<int> indexes;
+    int main;
+    int down;
+    int level;
+    double tilt;
 
-class MixedSampleProject : public MixedArrayVenue, public ::testing::WithParamInterface<SampleCase> {
-public:
-    // A 3D venue with one 60 x 40 m floor rising 3 m towards the back.
-    void build()
+    static Rigged of(FlownSpeakerArray& a)
     {
-        ASSERT_TRUE(project_test::makeSampleVenue(*this, GetParam().name));
-        GetParam().arrays(*this);
-    }
-
-    struct Rigged {
-        std::vector<int> indexes;
-        int main;
-        int down;
-        int level;
-        double tilt;
-    };
-
-    std::vector<Rigged> rigAll()
-    {
-        std::vector<Rigged> out;
-        for (int i = 0; i < venue->speakers->size(); ++i) {
-            auto* a = dynamic_cast<FlownSpeakerArray*>(venue->speakers->at(i));
-            EXPECT_NE(a, nullptr);
-            if (a == nullptr)
-                continue;
-            a->calculateSaftyLavel();
-            out.push_back({mixed_test::indexes(*a), runsOf(*a).mainRunCabinets(), runsOf(*a).downRunCabinets(),
-                           a->getSafetyLavel(), a->getTilt()});
-        }
-        return out;
+        return {mixed_test::indexes(a), runsOf(a).mainRunCabinets(), runsOf(a).downRunCabinets(), a.getSafetyLavel(),
+                a.getTilt()};
     }
 };
+
+using MixedSampleProject = project_test::SampleProjectFixture<MixedArrayVenue, FlownSpeakerArray, Rigged>;
 
 // A sample the schema refuses, or one that does not reopen to what was saved, would greet the user
 // with an error or different arrays.
@@ -74,17 +50,13 @@ TEST_P(MixedSampleProject, SampleValidatesReopensAndResavesIdentically)
     ASSERT_EQ(before.size(), 1u);
     EXPECT_EQ(before[0].level, 1) << "the sample's rigging is safe; tilt " << before[0].tilt;
 
-    const std::string sample =
-        project_test::expectValidatesReopensAndResaves(*this, std::string(GetParam().name) + ".prj", [&] {
-            const std::vector<Rigged> after = rigAll();
-            ASSERT_EQ(after.size(), before.size());
-            EXPECT_EQ(after[0].indexes, before[0].indexes);
-            EXPECT_EQ(after[0].main, before[0].main);
-            EXPECT_EQ(after[0].down, before[0].down);
-            EXPECT_EQ(after[0].level, before[0].level);
-            EXPECT_NEAR(after[0].tilt, before[0].tilt, 1e-6);
-        });
-    project_test::writeSampleIfAsked(sample, "PLENARO_WRITE_MIXED_SAMPLES", true);
+    expectReopensAsSaved(before, "PLENARO_WRITE_MIXED_SAMPLES", [](const Rigged& was, const Rigged& is, std::size_t) {
+        EXPECT_EQ(is.indexes, was.indexes);
+        EXPECT_EQ(is.main, was.main);
+        EXPECT_EQ(is.down, was.down);
+        EXPECT_EQ(is.level, was.level);
+        EXPECT_NEAR(is.tilt, was.tilt, 1e-6);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,12 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
                        a->setDownCabinetsNo(3);
                        place(*a, "Orrowin main", 0.0, 12.0, 2.0, 60.0);
                    }}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& c : n)
-            if (c == '-')
-                c = '_';
-        return n;
-    });
+    project_test::SampleName());
 
 } // namespace

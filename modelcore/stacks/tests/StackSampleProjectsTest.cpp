@@ -6,12 +6,11 @@
 
 #include "support/StackVenue.h"
 
-#include "../../arrays/tests/support/ProjectRoundTrip.h"
+#include <SampleProjectFixture.h>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,13 +18,7 @@ namespace {
 
 using stack_test::StackVenue;
 
-// One row per sample: its name and how its stack is set up after the venue.
-struct SampleCase {
-    const char* name;
-    std::function<void(StackVenue&)> stacks;
-};
-
-void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.name; }
+using SampleCase = project_test::SampleCase<StackVenue>;
 
 // Placed on the floor at the stage's edge, designed automatically and then frozen: a reopened stack
 // in automatic design designs itself again.
@@ -42,39 +35,22 @@ void place(GroundStack& s, const char* name, double y, double covStart, double c
     s.setManualDesign(true);
 }
 
-class StackSampleProject : public StackVenue, public ::testing::WithParamInterface<SampleCase> {
-public:
-    // A 3D venue with one 60 x 40 m floor rising 3 m towards the back.
-    void build()
-    {
-        ASSERT_TRUE(project_test::makeSampleVenue(*this, GetParam().name));
-        GetParam().stacks(*this);
-    }
+struct Rigged {
+    std::vector<int> indexes;
+    int main;
+    int down;
+    int level;
+    double z;
+    double subHeight;
 
-    struct Rigged {
-        std::vector<int> indexes;
-        int main;
-        int down;
-        int level;
-        double z;
-        double subHeight;
-    };
-
-    std::vector<Rigged> rigAll()
+    static Rigged of(GroundStack& s)
     {
-        std::vector<Rigged> out;
-        for (int i = 0; i < venue->speakers->size(); ++i) {
-            auto* s = dynamic_cast<GroundStack*>(venue->speakers->at(i));
-            EXPECT_NE(s, nullptr);
-            if (s == nullptr)
-                continue;
-            s->calculateSaftyLavel();
-            out.push_back({stack_test::indexes(*s), s->mainRunCabinets(), s->downRunCabinets(), s->getSafetyLavel(),
-                           s->getZ(), s->getSubHeight()});
-        }
-        return out;
+        return {stack_test::indexes(s), s.mainRunCabinets(), s.downRunCabinets(), s.getSafetyLavel(), s.getZ(),
+                s.getSubHeight()};
     }
 };
+
+using StackSampleProject = project_test::SampleProjectFixture<StackVenue, GroundStack, Rigged>;
 
 // A sample the schema refuses, or one that does not reopen to what was saved (at another height
 // among others), would greet the user with an error or different stacks.
@@ -87,18 +63,14 @@ TEST_P(StackSampleProject, SampleValidatesReopensAndResavesIdentically)
     ASSERT_EQ(before.size(), 1u);
     EXPECT_EQ(before[0].level, 1) << "the sample's stack stands safely";
 
-    const std::string sample =
-        project_test::expectValidatesReopensAndResaves(*this, std::string(GetParam().name) + ".prj", [&] {
-            const std::vector<Rigged> after = rigAll();
-            ASSERT_EQ(after.size(), before.size());
-            EXPECT_EQ(after[0].indexes, before[0].indexes);
-            EXPECT_EQ(after[0].main, before[0].main);
-            EXPECT_EQ(after[0].down, before[0].down);
-            EXPECT_EQ(after[0].level, before[0].level);
-            EXPECT_NEAR(after[0].z, before[0].z, 1e-9);
-            EXPECT_EQ(after[0].subHeight, before[0].subHeight);
-        });
-    project_test::writeSampleIfAsked(sample, "PLENARO_WRITE_STACK_SAMPLES", true);
+    expectReopensAsSaved(before, "PLENARO_WRITE_STACK_SAMPLES", [](const Rigged& was, const Rigged& is, std::size_t) {
+        EXPECT_EQ(is.indexes, was.indexes);
+        EXPECT_EQ(is.main, was.main);
+        EXPECT_EQ(is.down, was.down);
+        EXPECT_EQ(is.level, was.level);
+        EXPECT_NEAR(is.z, was.z, 1e-9);
+        EXPECT_EQ(is.subHeight, was.subHeight);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,12 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
                        place(*s, "Right stack", 8.0, 3.0, 35.0);
                        EXPECT_DOUBLE_EQ(s->getZ(), 0.5);
                    }}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& c : n)
-            if (c == '-')
-                c = '_';
-        return n;
-    });
+    project_test::SampleName());
 
 } // namespace

@@ -112,8 +112,6 @@ public:
     // Mirrored: the rotation is negated; y is not copied.
     void copyGeometryFrom(SpeakerGroup* master) override;
     void copyPatchConfFrom(SpeakerGroup* master) override;
-    void highlight() override;
-    void unhighlight() override;
     // World box with the rigging hardware: min x, max x, min y, max y, min z, max z.
     void getSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
                           double& zMax) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <modelcore/LiftingBarFlownArray.h>
+#include <modelcore/PatchConfPair.h>
 
 #include <libxml/tree.h>
 
@@ -11,7 +12,7 @@ class OneRackPatchConf;
 class PairedFlownSpeakerArray : public LiftingBarFlownArray {
 public:
     // The part an array plays in its configuration.
-    enum class PairRole { first, second, neither };
+    using PairRole = PatchConfPairRole;
 
     // Leaves its configuration so that nothing refers to it any more: a partner becomes the only
     // (first) group of a rebuilt configuration; the last array removes it.

@@ -55,6 +55,9 @@ public:
     void loadFromXml(xmlNode* node) override;
     void updateCenter() override;
     void aimArray() override;
+    // Every cabinet shown as part of the highlighted group, the selected one also as itself.
+    void highlight() override;
+    void unhighlight() override;
     // The lowest cabinet's bottom face against the group's frame, degrees.
     virtual double getLowerCabBottomFaceAngle();
 

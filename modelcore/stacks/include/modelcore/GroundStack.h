@@ -1,6 +1,7 @@
 #pragma once
 
 #include <modelcore/MixedGroupRuns.h>
+#include <modelcore/PatchConfPair.h>
 #include <modelcore/SpeakerStack.h>
 #include <modelcore/StackRules.h>
 
@@ -162,7 +163,7 @@ inline constexpr double q4nmd[] = {19.5, 18.5, 17.5, 16.5, 15.5, 14.5, 13.5, 12.
 class GroundStack : public SpeakerStack, public MixedGroupRuns {
 public:
     // The part a stack plays in a configuration two stacks may share.
-    enum class PairRole { first, second, neither };
+    using PairRole = PatchConfPairRole;
 
     // The stack's patch configuration, the same object as the group's; the venue's PatchConfs owns
     // it. Null until init or loadFromXml links one.
@@ -204,8 +205,6 @@ public:
     // Mirrored (rotation negated), at the source's height and sub height; y and tilt not copied.
     void copyGeometryFrom(SpeakerGroup* master) override;
     void copyPatchConfFrom(SpeakerGroup* master) override;
-    void highlight() override;
-    void unhighlight() override;
     // World box with the stack grid; six zeros without cabinets.
     void getSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
                           double& zMax) override;

@@ -35,8 +35,8 @@ public:
 
     // Not virtual, hiding the group's: the selected cabinet, highlighting, and the stack's
     // configuration selected in the venue's list, without the group's patch-view refreshes.
-    void selectThis();
-    void unselectThis();
+    void selectThis() { selectQuietly(); }
+    void unselectThis() { unselectQuietly(); }
 
 protected:
     FamilyCabinet* newCabinet() override;

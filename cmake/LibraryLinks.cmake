@@ -111,6 +111,12 @@ plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays m
 # same cabinets: both build on the arrays folder.
 plenaro_folder(modelcore/stacks USES modelcore/core modelcore/analyses modelcore/arrays modelcore/patchconfs)
 
+# glyphdraw's folders. The rigging drawings, the venue's camera views and the patch drawings stand side by
+# side, none including another; the venue views' tests print their cases with the rigging tests' aids.
+plenaro_folder(glyphdraw/rigging)
+plenaro_folder(glyphdraw/venue TESTS glyphdraw/rigging)
+plenaro_folder(glyphdraw/patch)
+
 # entrylogic's folders. The dispatchers of core hold one presenter of every type, which the family folders
 # register, so core names none of them; the presenters build on core's frame, exceptions and views.
 plenaro_folder(entrylogic/core)

@@ -124,6 +124,14 @@ plenaro_folder(entrylogic/speakers USES entrylogic/core)
 plenaro_folder(entrylogic/patchconfs USES entrylogic/core)
 plenaro_folder(entrylogic/rigging USES entrylogic/core)
 
+# hardcopy's folders. core holds the print framework, the pages and the dispatchers, which build every block of
+# the family folders, while the blocks derive from core's widget bases: core and each family use each other.
+# The rigging blocks' tests print the speaker blocks' test venue.
+plenaro_folder(hardcopy/core USES hardcopy/patch hardcopy/rigging hardcopy/speakers)
+plenaro_folder(hardcopy/patch USES hardcopy/core)
+plenaro_folder(hardcopy/rigging USES hardcopy/core TESTS hardcopy/speakers)
+plenaro_folder(hardcopy/speakers USES hardcopy/core)
+
 # Tools and benchmarks. A benchmark may build a host's source to time what the host draws, and include the
 # print-outs' own headers to time one page (INTERNALS).
 plenaro_links(icongen FOLDER tools/icongen LAYER programs PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)

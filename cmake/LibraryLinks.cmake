@@ -111,12 +111,26 @@ plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays m
 # same cabinets: both build on the arrays folder.
 plenaro_folder(modelcore/stacks USES modelcore/core modelcore/analyses modelcore/arrays modelcore/patchconfs)
 
+# glyphdraw's folders. The rigging drawings, the venue's camera views and the patch drawings stand side by
+# side, none including another; the venue views' tests print their cases with the rigging tests' aids.
+plenaro_folder(glyphdraw/rigging)
+plenaro_folder(glyphdraw/venue TESTS glyphdraw/rigging)
+plenaro_folder(glyphdraw/patch)
+
 # entrylogic's folders. The dispatchers of core hold one presenter of every type, which the family folders
 # register, so core names none of them; the presenters build on core's frame, exceptions and views.
 plenaro_folder(entrylogic/core)
 plenaro_folder(entrylogic/speakers USES entrylogic/core)
 plenaro_folder(entrylogic/patchconfs USES entrylogic/core)
 plenaro_folder(entrylogic/rigging USES entrylogic/core)
+
+# hardcopy's folders. core holds the print framework, the pages and the dispatchers, which build every block of
+# the family folders, while the blocks derive from core's widget bases: core and each family use each other.
+# The rigging blocks' tests print the speaker blocks' test venue.
+plenaro_folder(hardcopy/core USES hardcopy/patch hardcopy/rigging hardcopy/speakers)
+plenaro_folder(hardcopy/patch USES hardcopy/core)
+plenaro_folder(hardcopy/rigging USES hardcopy/core TESTS hardcopy/speakers)
+plenaro_folder(hardcopy/speakers USES hardcopy/core)
 
 # Tools and benchmarks. A benchmark may build a host's source to time what the host draws, and include the
 # print-outs' own headers to time one page (INTERNALS).

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../widgets/src/ControllerPrnWdg.h"
-#include "../../widgets/src/PatchDiaTablePrnWdg.h"
+#include "../../patch/src/ControllerPrnWdg.h"
+#include "../../patch/src/PatchDiaTablePrnWdg.h"
 
 #include <hardcopy/PrintContext.h>
 #include <hardcopy/PrintPage.h>

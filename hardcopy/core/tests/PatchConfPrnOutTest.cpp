@@ -1,6 +1,6 @@
 #include "../src/PatchConfPrnOut.h"
 
-#include "../../widgets/tests/ControllerFixture.h"
+#include "../../patch/tests/ControllerFixture.h"
 
 #include <hardcopy/PageGeometry.h>
 

@@ -1,5 +1,6 @@
-#include "support/RecordedScene.h"
 #include "support/VenueViews.h"
+
+#include <RecordedScene.h>
 
 #include <glyphdraw/VenueMainView.h>
 #include <glyphdraw/VenueSubView.h>

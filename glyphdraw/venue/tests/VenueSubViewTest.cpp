@@ -1,6 +1,7 @@
-#include "support/RecordedScene.h"
 #include "support/VenueScene.h"
 #include "support/VenueViews.h"
+
+#include <RecordedScene.h>
 
 #include <glyphdraw/VenueMainView.h>
 #include <glyphdraw/VenueSubView.h>

@@ -667,9 +667,14 @@ void GroundStack::calculateSaftyLavel()
         spec.elems[e].angle = k == 0 ? 0.0 : -cabinets[static_cast<std::size_t>(splayOf)]->getRealSplayAngle();
     }
     Cabinet* bottom = cabinets.back();
-    double arrayAngle = -(s.angleFromSplay ? bottom->getRealSplayAngle() : bottom->getTheta());
-    if (s.angleFromTilt)
+    double arrayAngle = 0.0;
+    switch (s.arrayAngle) {
+    case StackType::Safety::ArrayAngle::bottomCabinet: arrayAngle = -bottom->getTheta(); break;
+    case StackType::Safety::ArrayAngle::bottomSplay: arrayAngle = -bottom->getRealSplayAngle(); break;
+    case StackType::Safety::ArrayAngle::quarterDegreeTilt:
         arrayAngle = static_cast<float>(doubleRound(getTilt() * 4.0, 0) * 0.25);
+        break;
+    }
 
     const Rigdll5& mech = Rigdll5::current();
     mech.mechInit();

@@ -100,9 +100,8 @@ struct StackType {
 
     // Safety: the chain's element of a main-run and of a down-run cabinet, the support, the mass
     // (the calculator's unless not asked, plus so much a cabinet and so much for the grid), the
-    // region's unloaded limits, the shift of both limits at the rear pick point, and whether the
-    // array angle sent is the bottom cabinet's splay rather than its angle in the frame and the
-    // weakest joints are asked for.
+    // region's unloaded limits, the shift of both limits at the rear pick point, the array angle sent
+    // and whether the weakest joints are asked for.
     struct Safety {
         TElemName mainElement;
         TElemName downElement = eQ4N;
@@ -112,15 +111,16 @@ struct StackType {
         double massAdded = 0.0;
         stack_rules::RegionLimits limits;
         double rearShift = 0.0;
-        bool angleFromSplay = false;
+        // The bottom cabinet's angle in the frame, its splay, or the group's tilt to the nearest
+        // quarter degree.
+        enum class ArrayAngle { bottomCabinet, bottomSplay, quarterDegreeTilt };
+        ArrayAngle arrayAngle = ArrayAngle::bottomCabinet;
         bool asksWeakElements = false;
         // The stack grid as the chain's first element, by grid type and position; false for codes
         // the calculator has no element for. Null: the chain starts with the top cabinet.
         bool (*gridElement)(char gridType, char gridPosition, TElemName& element) = nullptr;
         // Each cabinet below the top one is sent at its own splay rather than the one above it.
         bool ownSplayAngles = false;
-        // The array angle sent is the group's tilt to the nearest quarter degree.
-        bool angleFromTilt = false;
     } safety;
 
     // The grid's four corners for the world box and the local box (null: the world box's).

@@ -37,8 +37,9 @@ public:
         .aiming = {.thresholds = stack_aim::q4nc, .topCap = 7, .restingIndex = 8, .levelsTiltBeforeSearch = true},
         .bottomFaceOffset = 10.0,
         .safety = {.mainElement = eQ4NC, .downElement = eQ4NCD, .massAdded = 45.0, .limits = regionLimits,
-                   .asksWeakElements = true, .gridElement = &stack_rules::q4ncGridElement,
-                   .ownSplayAngles = true, .angleFromTilt = true},
+                   .arrayAngle = StackType::Safety::ArrayAngle::quarterDegreeTilt, .asksWeakElements = true,
+                   .gridElement = &stack_rules::q4ncGridElement,
+                   .ownSplayAngles = true},
         .frameCorners = &stack_rules::q4ncdStackCorners,
         .file = {.gridType = true, .subHeightAfterMinHeight = true, .runAttributes = true, .readsTilt = true},
     };

@@ -26,7 +26,8 @@ public:
         .aiming = {.thresholds = stack_aim::q4nc, .searchesSplay = false},
         // No grid element: the chain starts with the top cabinet.
         .safety = {.mainElement = eQ4NCD, .downElement = eQ4NCD, .massAdded = 45.0,
-                   .limits = Q4NCDMixedStack::regionLimits, .asksWeakElements = true, .angleFromTilt = true},
+                   .limits = Q4NCDMixedStack::regionLimits, .arrayAngle = StackType::Safety::ArrayAngle::quarterDegreeTilt,
+                   .asksWeakElements = true},
         .frameCorners = &stack_rules::q4ncdStackCorners,
         .file = {.gridType = true, .subHeightAfterMinHeight = true, .readsTilt = true, .attenuationAfterTilt = true},
     };

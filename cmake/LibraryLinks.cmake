@@ -42,7 +42,7 @@ plenaro_free_headers(dlfcn.h errno.h fcntl.h malloc.h pwd.h sched.h signal.h spa
 
 # The layers, from the floor up. platform: what the system calls and what stands in for Windows here (with
 # the host's controls, on GTK alone); engines: the system's own libraries on the platform alone (the scene
-# engine, the callback relay, the rigging calculator); charts: the pictures the scene shows; model;
+# engine, the callback relay, the rigging calculator); charts: the pictures the scene shows (chartgen); model;
 # views: what draws the model; presentation: the presenters and the print-outs; programs: the tools, the
 # host and the benchmarks.
 plenaro_layers(platform engines charts model views presentation programs)
@@ -55,9 +55,6 @@ plenaro_links(prefstore FOLDER platform/prefstore LAYER platform PUBLIC libxml2 
 plenaro_links(canvas FOLDER platform/canvas LAYER platform PRIVATE basetools cairo fontconfig)
 plenaro_links(glcontext FOLDER platform/glcontext LAYER platform PUBLIC OpenGL EGL)
 plenaro_links(acoucalc FOLDER platform/acoucalc LAYER platform PRIVATE basetools Threads)
-# chartgen lies in platform/ but makes textures of the scene engine's: it stands above orbscene.
-plenaro_links(chartgen FOLDER platform/chartgen LAYER charts PUBLIC canvas libxml2 PRIVATE orbscene acoucalc basetools
-  TESTS EGL OpenGL)
 # The printer the printing library prints on: its device is derived from the settings store's set-up;
 # a print job becomes a PDF file (cairo, written by basetools' atomic writer) and may go to a print queue
 # (libcups); a picture of the scene engine's printing context is copied onto a page bitmap through the
@@ -72,6 +69,9 @@ plenaro_links(printer FOLDER platform/printer LAYER platform PUBLIC prefstore PR
 plenaro_links(orbscene FOLDER orbscene LAYER engines PUBLIC glcontext EGL libxml2 PRIVATE OpenGL GLU basetools)
 plenaro_links(hookrelay FOLDER hookrelay LAYER engines)
 plenaro_links(rigstatics FOLDER rigstatics LAYER engines)
+# chartgen makes textures of the scene engine's: it stands above orbscene, outside platform/.
+plenaro_links(chartgen FOLDER chartgen LAYER charts PUBLIC canvas libxml2 PRIVATE orbscene acoucalc basetools
+  TESTS EGL OpenGL)
 plenaro_links(modelcore FOLDER modelcore LAYER model
   PUBLIC orbscene rigstatics libxml2 basetools acoucalc chartgen
   PRIVATE hookrelay prefstore canvas OpenGL

@@ -106,10 +106,12 @@ plenaro_links(qbcomponents FOLDER qbcomponents LAYER platform PRIVATE GTK3 cairo
 plenaro_folder(modelcore/core USES modelcore/analyses)
 plenaro_folder(modelcore/analyses USES modelcore/core)
 plenaro_folder(modelcore/arrays USES modelcore/core modelcore/analyses modelcore/patchconfs)
-plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays modelcore/stacks)
-# The mixed flown arrays are flown arrays of two cabinet types, and the ground stacks stand on the
-# same cabinets: both build on the arrays folder.
-plenaro_folder(modelcore/stacks USES modelcore/core modelcore/analyses modelcore/arrays modelcore/patchconfs)
+plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays modelcore/mixed modelcore/stacks)
+# The mixed flown arrays are flown arrays of two cabinet types: they build on the arrays folder. The ground
+# stacks stand on the same cabinets, and the mixed stacks share the mixed arrays' runs and copy rules.
+plenaro_folder(modelcore/mixed USES modelcore/core modelcore/arrays modelcore/patchconfs)
+plenaro_folder(modelcore/stacks USES modelcore/core modelcore/analyses modelcore/arrays modelcore/patchconfs
+  modelcore/mixed)
 
 # glyphdraw's folders. The rigging drawings, the venue's camera views and the patch drawings stand side by
 # side, none including another; the venue views' tests print their cases with the rigging tests' aids.

@@ -19,7 +19,9 @@ struct FamilyRegistration {
 // the lists in turn when they are constructed, so core names the families but none of their classes.
 // arrays/src/ArrayRegistrations.cpp
 std::vector<FamilyRegistration<SpeakerGroup*>> flownArrayRegistrations();
-// stacks/src/StackRegistrations.cpp: the mixed flown arrays and the ground stacks
-std::vector<FamilyRegistration<SpeakerGroup*>> stackFamilyRegistrations();
+// mixed/src/MixedArrayRegistrations.cpp
+std::vector<FamilyRegistration<SpeakerGroup*>> mixedArrayRegistrations();
+// stacks/src/StackRegistrations.cpp
+std::vector<FamilyRegistration<SpeakerGroup*>> stackRegistrations();
 // patchconfs/src/PatchConfRegistrations.cpp
 std::vector<FamilyRegistration<PatchConf*>> patchConfRegistrations();

@@ -3,7 +3,7 @@
 // areas, and groups of any class added, loaded and removed as a user or the project loader does it.
 // The stack and mixed-array fixtures stand on it with their own group base.
 
-#include "../../../core/tests/support/VenueFixture.h"
+#include "VenueFixture.h"
 
 #include <modelcore/Cabinet.h>
 #include <modelcore/PatchConfs.h>

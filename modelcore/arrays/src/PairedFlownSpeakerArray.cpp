@@ -191,16 +191,21 @@ bool PairedFlownSpeakerArray::riggingHardwareCorners(double x[4], double y[4], d
         return liftingBarGridCorners(x, y, z);
     if (gridType != 'n')
         return false;
-    const bool front = gridPosition == 'f', rear = gridPosition == 'r';
+    return q4nmOwnGridCorners(*this, x, y, z);
+}
+
+bool q4nmOwnGridCorners(const SpeakerArray& array, double x[4], double y[4], double z[4])
+{
+    const bool front = array.gridPosition == 'f', rear = array.gridPosition == 'r';
     if (!front && !rear)
         return false;
     // The rear pick point lies 0.185 m behind the front one; the bar reaches further back.
     const double x1 = front ? 0.15 : 0.335;
     double x2 = -0.6, h = 0.0835;
-    if (usingLiftingBar) {
-        if (liftingBarPosition == 'f')
+    if (array.usingLiftingBar) {
+        if (array.liftingBarPosition == 'f')
             x2 = -0.607;
-        else if (liftingBarPosition == 'r')
+        else if (array.liftingBarPosition == 'r')
             x2 = -0.805;
         else
             return false;

@@ -108,34 +108,6 @@ void q4ncGridSafety(SpeakerArray& array, const MixedArrayType& type)
     runSafetySequence(array, chain, oneHoleBar ? LiftingBarReadout::bestHole : LiftingBarReadout::none);
 }
 
-bool q4nmOwnGridCorners(const SpeakerArray& array, double x[4], double y[4], double z[4])
-{
-    const bool front = array.gridPosition == 'f', rear = array.gridPosition == 'r';
-    if (!front && !rear)
-        return false;
-    // The rear pick point lies 0.185 m behind the front one; the bar reaches further back.
-    const double x1 = front ? 0.15 : 0.335;
-    double x2 = -0.6, h = 0.0835;
-    if (array.usingLiftingBar) {
-        if (array.liftingBarPosition == 'f')
-            x2 = -0.607;
-        else if (array.liftingBarPosition == 'r')
-            x2 = -0.805;
-        else
-            return false;
-        h = 0.1645;
-    }
-    if (rear)
-        x2 += 0.185;
-    const double xs[4] = {x1, x2, x1, x2}, ys[4] = {-0.345, -0.345, 0.345, 0.345};
-    for (int i = 0; i < 4; ++i) {
-        x[i] = xs[i];
-        y[i] = ys[i];
-        z[i] = h;
-    }
-    return true;
-}
-
 void copyDelayTracking(ArrayPatchConf& to, ArrayPatchConf& from)
 {
     copyTyped<MixedThreeRackPatchConf>(to, from, [](MixedThreeRackPatchConf& t, MixedThreeRackPatchConf& f) {

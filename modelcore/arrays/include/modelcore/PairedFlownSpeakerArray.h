@@ -7,6 +7,11 @@
 
 class OneRackPatchConf;
 
+// The own Q4NM-type grid's hardware corners by grid position and bar, whatever grid type the array
+// names: the paired arrays' own grid, and the Q4NMD mixed array's local box; false for codes without
+// hardware.
+bool q4nmOwnGridCorners(const SpeakerArray& array, double x[4], double y[4], double z[4]);
+
 // A flown array on its own grid, the KOVA grid or the low-cost frame, of a type whose one-rack
 // patch configuration two small arrays may share as a pair (first and second group).
 class PairedFlownSpeakerArray : public LiftingBarFlownArray {

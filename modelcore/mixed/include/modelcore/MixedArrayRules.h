@@ -1,8 +1,8 @@
 #pragma once
 
 // The rules of the mixed flown arrays that differ by type, as the small functions their rows
-// name: the rigging chain sent to the mechanics calculator, the hardware of the local box, and
-// what a copy of the patch configuration takes over beyond the shared copy.
+// name: the rigging chain sent to the mechanics calculator and what a copy of the patch
+// configuration takes over beyond the shared copy.
 
 class ArrayPatchConf;
 class SpeakerArray;
@@ -19,9 +19,6 @@ void q4nGridSafety(SpeakerArray& array, const MixedArrayType& type);
 // A Q4NC lifting bar when used (whatever the grid), then the Q4NC or KOVA grid; the bar's best
 // hole on one pick point. MechCalcE for a code the calculator can not take, before any call.
 void q4ncGridSafety(SpeakerArray& array, const MixedArrayType& type);
-
-// The own Q4NM grid's hardware by grid position and bar, whatever the grid type.
-bool q4nmOwnGridCorners(const SpeakerArray& array, double x[4], double y[4], double z[4]);
 
 // Delay tracking of the Q4N down-run configurations.
 void copyDelayTracking(ArrayPatchConf& to, ArrayPatchConf& from);

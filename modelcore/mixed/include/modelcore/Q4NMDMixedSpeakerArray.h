@@ -36,7 +36,7 @@ public:
                    .forcesFirstDownIndex = true},
         .safety = &mixed_rules::q4nmGridSafety,
         // The local box always shows the own grid, whatever grid the world box shows.
-        .localHardware = &mixed_rules::q4nmOwnGridCorners,
+        .localHardware = &q4nmOwnGridCorners,
     };
 
     static std::string getCreateType() { return classType; }

@@ -126,10 +126,10 @@ plenaro_folder(entrylogic/speakers USES entrylogic/core)
 plenaro_folder(entrylogic/patchconfs USES entrylogic/core)
 plenaro_folder(entrylogic/rigging USES entrylogic/core)
 
-# hardcopy's folders. core holds the print framework, the pages and the dispatchers, which build every block of
-# the family folders, while the blocks derive from core's widget bases: core and each family use each other.
-# The rigging blocks' tests print the speaker blocks' test venue.
-plenaro_folder(hardcopy/core USES hardcopy/patch hardcopy/rigging hardcopy/speakers)
+# hardcopy's folders. core holds the print framework, the pages and the dispatchers, which build the blocks
+# the family folders list for them, so core names the blocks' bases only; the blocks derive from those bases.
+# The tests of core's pages check the blocks they bound; the rigging tests print the speaker tests' venue.
+plenaro_folder(hardcopy/core TESTS hardcopy/rigging hardcopy/speakers)
 plenaro_folder(hardcopy/patch USES hardcopy/core)
 plenaro_folder(hardcopy/rigging USES hardcopy/core TESTS hardcopy/speakers)
 plenaro_folder(hardcopy/speakers USES hardcopy/core)

@@ -2,9 +2,9 @@
 
 #include <chartgen/ChartgenE.h>
 #include <chartgen/GraphTexture.h>
-#include <chartgen/SplColorScale.h>
 #include <chartgen/TexturePicture.h>
 
+#include "LevelGraphDrawing.h"
 #include "SceneTextures.h"
 
 #include <canvas/TBitmap.h>
@@ -26,24 +26,8 @@ constexpr double marginMetres = 3.0;
 constexpr int stripWidth = 4;
 const char* const memoryNames[3] = {"Memory A", "Memory B", "Memory C"};
 
-void requireFinite(double v, const char* what)
-{
-    if (!std::isfinite(v))
-        throw ChartgenE(std::string("band-average graph: ") + what + " must be a finite number");
-}
-
-double usableSpan(double span)
-{
-    return std::isfinite(span) && span > 0.0 ? span : 1.0;
-}
-
-// Colours too pale to see on white are drawn black, as on the single-frequency graph.
-TColor curveColor(unsigned int color)
-{
-    TColor c = ColorToRGB(color & 0xFFFFFFu);
-    const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
-    return (r * 299 + g * 587 + b * 114) / 1000 > 235 ? clBlack : c;
-}
+using chartgen::curveColor;
+using chartgen::usableSpan;
 
 } // namespace
 
@@ -58,37 +42,13 @@ bool AverageSpl2DGraph::Result::hasLevels() const
     return false;
 }
 
-AverageSpl2DGraph::AverageSpl2DGraph() = default;
+AverageSpl2DGraph::AverageSpl2DGraph() : LevelDistanceAxes("band-average graph") {}
 
 void AverageSpl2DGraph::setCanvasSize(int w, int h, int dpi)
 {
     width = std::clamp(w, 1, maxSide);
     height = std::clamp(h, 1, maxSide);
     textDpi = std::clamp(dpi, 1, maxSide);
-}
-
-void AverageSpl2DGraph::setMinDist(double metres)
-{
-    requireFinite(metres, "the minimum distance");
-    minDist = metres;
-}
-
-void AverageSpl2DGraph::setMaxDist(double metres)
-{
-    requireFinite(metres, "the maximum distance");
-    maxDist = metres;
-}
-
-void AverageSpl2DGraph::setMinAmpl(double dB)
-{
-    requireFinite(dB, "the minimum level");
-    minAmpl = dB;
-}
-
-void AverageSpl2DGraph::setMaxAmpl(double dB)
-{
-    requireFinite(dB, "the maximum level");
-    maxAmpl = dB;
 }
 
 void AverageSpl2DGraph::setAmplDistance(double dB)
@@ -261,11 +221,8 @@ void AverageSpl2DGraph::draw(TBitmap* bitmap) const
     const int textHeight = c->TextHeight("0");
 
     // The colour each level has on the areas, beside the level axis.
-    for (int y = top; y <= bottom; ++y) {
-        const double level = maxAmpl - (y - top + 0.5) / std::max(1, bottom - top) * usableSpan(maxAmpl - minAmpl);
-        c->Brush->Color = SplColorScale::splToColor(SplColorScale::relativeLevel(level, minAmpl, maxAmpl));
-        c->FillRect(TRect(std::max(0, left - stripWidth - 2), y, std::max(0, left - 2), y + 1));
-    }
+    chartgen::drawLevelStrip(*c, top, bottom + 1, std::max(1, bottom - top), std::max(0, left - stripWidth - 2),
+                             std::max(0, left - 2), minAmpl, maxAmpl);
     c->Brush->Style = bsClear;
 
     // Level grid, no denser than the text can be read.
@@ -273,10 +230,9 @@ void AverageSpl2DGraph::draw(TBitmap* bitmap) const
     const double span = usableSpan(maxAmpl - minAmpl);
     while (span / step * textHeight > 2.0 * std::max(1, bottom - top) && step < span)
         step *= 2.0;
-    const double firstLevel = std::ceil(minAmpl / step - 1e-9);
-    const double levelLines = std::floor(maxAmpl / step + 1e-9) - firstLevel;
-    for (int i = 0; i <= levelLines && i <= 1000; ++i) {
-        const double level = (firstLevel + i) * step;
+    const chartgen::GridLines levels = chartgen::gridLines(minAmpl, maxAmpl, step);
+    for (int i = 0; i <= levels.more && i <= 1000; ++i) {
+        const double level = (levels.first + i) * step;
         const int y = yOfLevel(level);
         c->Pen->Color = gridColor;
         c->MoveTo(left, y);
@@ -291,11 +247,10 @@ void AverageSpl2DGraph::draw(TBitmap* bitmap) const
     double dStep = distDistance;
     while (distSpan / dStep > std::max(1.0, (right - left) / (4.0 * textHeight)))
         dStep *= 2.0;
-    const double firstDist = std::ceil(minDist / dStep - 1e-9);
-    const double distLines = std::floor(maxDist / dStep + 1e-9) - firstDist;
+    const chartgen::GridLines distances = chartgen::gridLines(minDist, maxDist, dStep);
     int lastRight = -1000;
-    for (int i = 0; i <= distLines && i <= 1000; ++i) {
-        const double d = (firstDist + i) * dStep;
+    for (int i = 0; i <= distances.more && i <= 1000; ++i) {
+        const double d = (distances.first + i) * dStep;
         const int x = xOfDistance(d);
         c->Pen->Color = gridColor;
         c->MoveTo(x, top);

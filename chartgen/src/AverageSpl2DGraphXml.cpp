@@ -26,7 +26,6 @@ constexpr const char* elementName = "AverageSpl2DGraph";
 constexpr const auto& resultNames = graph_xml::resultNames;
 
 [[noreturn]] void refuse(const std::string& what) { graph_xml::refuse(elementName, what); }
-[[noreturn]] void unreadable(const std::string& what) { graph_xml::unreadable(elementName, what); }
 xmlNode* newChild(xmlNode* parent, const char* name) { return graph_xml::newChild(elementName, parent, name); }
 
 std::string levelsText(const AverageSpl2DGraph::AreaLevels& levels)
@@ -65,17 +64,11 @@ int boundedInt(xmlNode* node, const char* attribute, int lo, int hi)
 
 void AverageSpl2DGraph::writeToXmlNode(xmlNode* parent) const
 {
-    if (parent == nullptr)
-        unreadable("there is no element to write into");
-    xmlNode* node = newChild(parent, elementName);
+    xmlNode* node = graph_xml::newGraphElement(elementName, parent);
     xmlSetIntProp(node, "Width", width);
     xmlSetIntProp(node, "Height", height);
     xmlSetIntProp(node, "TextDpi", textDpi);
-    xmlSetFloatProp(node, "MinDist", minDist);
-    xmlSetFloatProp(node, "MaxDist", maxDist);
-    xmlSetFloatProp(node, "MinAmpl", minAmpl);
-    xmlSetFloatProp(node, "MaxAmpl", maxAmpl);
-    xmlSetFloatProp(node, "AmplDistance", amplDistance);
+    writeAxes(node);
     xmlSetFloatProp(node, "DistDistance", distDistance);
     xmlSetFloatProp(node, "CovStart", covStart);
     xmlSetFloatProp(node, "CovStop", covStop);
@@ -104,23 +97,14 @@ void AverageSpl2DGraph::writeToXmlNode(xmlNode* parent) const
 
 void AverageSpl2DGraph::readFromXmlNode(xmlNode* node)
 {
-    if (node == nullptr)
-        unreadable("there is no element to read");
-    xmlNode* graph = xmlIsElement(node, elementName) ? node : xmlFirstElement(node, elementName);
-    if (graph == nullptr)
-        unreadable(std::string("element ") + reinterpret_cast<const char*>(node->name) + " holds no " + elementName +
-                   " element");
+    xmlNode* graph = graph_xml::graphElement(elementName, node);
 
     // Read into a copy, so that a refused element leaves the graph as it was.
     AverageSpl2DGraph read;
     read.width = boundedInt(graph, "Width", 1, maxSide);
     read.height = boundedInt(graph, "Height", 1, maxSide);
     read.textDpi = boundedInt(graph, "TextDpi", 1, maxSide);
-    read.minDist = xmlGetFloatProp(graph, "MinDist");
-    read.maxDist = xmlGetFloatProp(graph, "MaxDist");
-    read.minAmpl = xmlGetFloatProp(graph, "MinAmpl");
-    read.maxAmpl = xmlGetFloatProp(graph, "MaxAmpl");
-    read.amplDistance = xmlGetFloatProp(graph, "AmplDistance");
+    read.readAxes(graph);
     read.distDistance = xmlGetFloatProp(graph, "DistDistance");
     if (!(read.amplDistance > 0.0) || !(read.distDistance > 0.0))
         refuse("the grid spacings AmplDistance and DistDistance must be positive");

@@ -1,8 +1,10 @@
 #pragma once
-// What the graphs' project-file elements share: their two kinds of refusal, adding a child, and the
-// comma-separated level lists ("nan" where there is no level).
+// What the graphs' project-file elements share: their two kinds of refusal, adding a child, finding the
+// graph's element, the curves kept by result and place, and the comma-separated level lists ("nan" where
+// there is no level).
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <libxml/tree.h>
@@ -47,6 +49,79 @@ inline xmlNode* newChild(const char* element, xmlNode* parent, const char* name)
     if (child == nullptr)
         unreadable(element, std::string("element ") + name + " cannot be added");
     return child;
+}
+
+// The child `element` that a graph writes itself into; XmlPropE without a parent.
+inline xmlNode* newGraphElement(const char* element, xmlNode* parent)
+{
+    if (parent == nullptr)
+        unreadable(element, "there is no element to write into");
+    return newChild(element, parent, element);
+}
+
+// The graph's element handed to its reader: `node` itself or its first child of that name; XmlPropE when
+// there is neither.
+inline xmlNode* graphElement(const char* element, xmlNode* node)
+{
+    if (node == nullptr)
+        unreadable(element, "there is no element to read");
+    xmlNode* graph = xmlIsElement(node, element) ? node : xmlFirstElement(node, element);
+    if (graph == nullptr)
+        unreadable(element, std::string("element ") + reinterpret_cast<const char*>(node->name) + " holds no " +
+                                element + " element");
+    return graph;
+}
+
+// The element a graph that is its own element reads: XmlPropE when it is missing.
+inline void requireElement(const char* element, const xmlNode* node)
+{
+    if (node == nullptr || node->type != XML_ELEMENT_NODE)
+        throw XmlPropE(std::string(element) + ": the element is missing");
+}
+
+// The curves of a graph that keeps a curve per result and place (its slot, its point), each curve that is
+// set as a "Curve" child of `parent` in result and place order: the result's name under "Set", the place
+// under `placeAttribute`, then what write(child, curve) adds.
+template <class Results, class Write>
+void writeCurves(const char* element, xmlNode* parent, const Results& results, const char* placeAttribute,
+                 Write write)
+{
+    for (std::size_t r = 0; r < results.size(); ++r) {
+        for (std::size_t place = 0; place < results[r].size(); ++place) {
+            const auto& curve = results[r][place];
+            if (!curve.set)
+                continue;
+            xmlNode* child = newChild(element, parent, "Curve");
+            xmlSetStrProp(child, "Set", resultNames[r]);
+            xmlSetIntProp(child, placeAttribute, static_cast<int>(place));
+            write(child, curve);
+        }
+    }
+}
+
+// The curve of `read` (per result, an array of places whose curves have a `set` flag) that a child of the
+// graph's element names, marked as read. Refuses a child other than "Curve", a set or a place that is none
+// and a curve given twice; `place` is the place's word in the refusals ("slot").
+template <class Results>
+auto& readCurve(const char* element, xmlNode* child, Results& read, const char* placeAttribute,
+                const char* place)
+{
+    if (!xmlIsElement(child, "Curve"))
+        refuse(element, "unknown part \"" + std::string(reinterpret_cast<const char*>(child->name)) + "\"");
+    const std::string set = xmlGetStrProp(child, "Set");
+    const int found = resultIndex(set);
+    if (found < 0)
+        refuse(element, "a curve belongs to no set \"" + set + "\"");
+    auto& places = read[static_cast<std::size_t>(found)];
+    const int at = xmlGetIntProp(child, placeAttribute);
+    if (at < 0 || at >= static_cast<int>(places.size()))
+        refuse(element, std::string("a curve has ") + place + " " + std::to_string(at) + ", not 0 to " +
+                            std::to_string(places.size() - 1));
+    auto& curve = places[static_cast<std::size_t>(at)];
+    if (curve.set)
+        refuse(element, std::string(place) + " " + std::to_string(at) + " of set " + set + " is given twice");
+    curve.set = true;
+    return curve;
 }
 
 // Levels as the shortest text that reads back to the same double; levelAt(i) gives NaN where there is none.

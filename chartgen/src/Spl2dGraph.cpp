@@ -2,9 +2,9 @@
 
 #include <chartgen/ChartgenE.h>
 #include <chartgen/GraphTexture.h>
-#include <chartgen/SplColorScale.h>
 #include <chartgen/TexturePicture.h>
 
+#include "LevelGraphDrawing.h"
 #include "SceneTextures.h"
 
 #include <acoucalc/DataProc.h>
@@ -28,17 +28,8 @@ constexpr int stripGap = 4;
 constexpr int dashOn[3] = {12, 4, 2};
 constexpr int dashOff[3] = {6, 4, 3};
 
-void requireFinite(double v, const char* what)
-{
-    if (!std::isfinite(v))
-        throw ChartgenE(std::string("2D SPL graph: ") + what + " must be a finite number");
-}
-
-// A span to divide by: the given one, or 1 when it spans nothing.
-double usableSpan(double span)
-{
-    return std::isfinite(span) && span > 0.0 ? span : 1.0;
-}
+using chartgen::curveColor;
+using chartgen::usableSpan;
 
 // 1, 2 or 5 times a power of ten, the smallest not below `raw`.
 double niceStep(double raw)
@@ -50,16 +41,6 @@ double niceStep(double raw)
         if (m * power >= raw * (1.0 - 1e-9))
             return m * power;
     return 10.0 * power;
-}
-
-// Curves in the area colour, except colours too pale to see on white, which are drawn black.
-TColor curveColor(unsigned int color)
-{
-    TColor c = ColorToRGB(color & 0xFFFFFFu);
-    int r = c & 0xFF;
-    int g = (c >> 8) & 0xFF;
-    int b = (c >> 16) & 0xFF;
-    return (r * 299 + g * 587 + b * 114) / 1000 > 235 ? clBlack : c;
 }
 
 } // namespace
@@ -83,31 +64,7 @@ int Spl2dGraph::CurveSet::highestUsedSlot() const
     return -1;
 }
 
-Spl2dGraph::Spl2dGraph() = default;
-
-void Spl2dGraph::setMinDist(double metres)
-{
-    requireFinite(metres, "the minimum distance");
-    minDist = metres;
-}
-
-void Spl2dGraph::setMaxDist(double metres)
-{
-    requireFinite(metres, "the maximum distance");
-    maxDist = metres;
-}
-
-void Spl2dGraph::setMinAmpl(double dB)
-{
-    requireFinite(dB, "the minimum level");
-    minAmpl = dB;
-}
-
-void Spl2dGraph::setMaxAmpl(double dB)
-{
-    requireFinite(dB, "the maximum level");
-    maxAmpl = dB;
-}
+Spl2dGraph::Spl2dGraph() : LevelDistanceAxes("2D SPL graph") {}
 
 void Spl2dGraph::setAmplDistance(double dB)
 {
@@ -393,11 +350,8 @@ void Spl2dGraph::drawPanel(TBitmap* bitmap, int panel, int slot) const
     const int textHeight = c->TextHeight("0");
 
     // The colour scale beside the level axis: the colour each level of the panel has on the areas.
-    for (int y = r.Top; y < r.Bottom; ++y) {
-        double level = maxAmpl - (y + 0.5 - r.Top) / panelHeight * usableSpan(maxAmpl - minAmpl);
-        c->Brush->Color = SplColorScale::splToColor(SplColorScale::relativeLevel(level, minAmpl, maxAmpl));
-        c->FillRect(TRect(r.Left - stripGap - stripWidth, y, r.Left - stripGap, y + 1));
-    }
+    chartgen::drawLevelStrip(*c, r.Top, r.Bottom, panelHeight, r.Left - stripGap - stripWidth, r.Left - stripGap,
+                             minAmpl, maxAmpl);
 
     // Level grid, with no more lines than the panel can show apart.
     double step = amplDistance;
@@ -408,11 +362,9 @@ void Spl2dGraph::drawPanel(TBitmap* bitmap, int panel, int slot) const
     c->Brush->Style = bsClear;
     c->Font->Color = textColor;
     int lastLabel = -1000;
-    // Counted in whole steps, so that a step too small to change a large level cannot stall the loop.
-    const double firstLevel = std::ceil(minAmpl / step - 1e-9);
-    const double levelLines = std::floor((minAmpl + span) / step + 1e-9) - firstLevel;
-    for (int i = 0; i <= levelLines && i <= panelHeight; ++i) {
-        double level = (firstLevel + i) * step;
+    const chartgen::GridLines levels = chartgen::gridLines(minAmpl, minAmpl + span, step);
+    for (int i = 0; i <= levels.more && i <= panelHeight; ++i) {
+        double level = (levels.first + i) * step;
         int y = yOfLevel(panel, level);
         c->MoveTo(r.Left, y);
         c->LineTo(r.Right, y);
@@ -429,10 +381,9 @@ void Spl2dGraph::drawPanel(TBitmap* bitmap, int panel, int slot) const
     const double distStep = niceStep(distSpan / 10.0);
     const bool lowest = panel == panelsNo() - 1;
     int lastRight = -1000;
-    const double firstDist = std::ceil(minDist / distStep - 1e-9);
-    const double distLines = std::floor((minDist + distSpan) / distStep + 1e-9) - firstDist;
-    for (int i = 0; i <= distLines && i <= 100; ++i) {
-        double d = (firstDist + i) * distStep;
+    const chartgen::GridLines distances = chartgen::gridLines(minDist, minDist + distSpan, distStep);
+    for (int i = 0; i <= distances.more && i <= 100; ++i) {
+        double d = (distances.first + i) * distStep;
         int x = xOfDistance(d);
         c->Pen->Color = gridColor;
         c->MoveTo(x, r.Top);

@@ -26,7 +26,6 @@ constexpr const char* elementName = "Spl2dGraph";
 constexpr const auto& setNames = graph_xml::resultNames;
 
 [[noreturn]] void refuse(const std::string& what) { graph_xml::refuse(elementName, what); }
-[[noreturn]] void unreadable(const std::string& what) { graph_xml::unreadable(elementName, what); }
 xmlNode* newChild(xmlNode* parent, const char* name) { return graph_xml::newChild(elementName, parent, name); }
 
 int setIndexOf(const std::string& name)
@@ -41,14 +40,8 @@ int setIndexOf(const std::string& name)
 
 void Spl2dGraph::writeToXmlNode(xmlNode* parent) const
 {
-    if (parent == nullptr)
-        unreadable("there is no element to write into");
-    xmlNode* node = newChild(parent, elementName);
-    xmlSetFloatProp(node, "MinDist", minDist);
-    xmlSetFloatProp(node, "MaxDist", maxDist);
-    xmlSetFloatProp(node, "MinAmpl", minAmpl);
-    xmlSetFloatProp(node, "MaxAmpl", maxAmpl);
-    xmlSetFloatProp(node, "AmplDistance", amplDistance);
+    xmlNode* node = graph_xml::newGraphElement(elementName, parent);
+    writeAxes(node);
     for (int s = 0; s < 4; ++s) {
         const CurveSet& set = s == 0 ? current : memories[static_cast<std::size_t>(s - 1)];
         xmlNode* setNode = newChild(node, "CurveSet");
@@ -77,19 +70,11 @@ void Spl2dGraph::writeToXmlNode(xmlNode* parent) const
 
 void Spl2dGraph::readFromXmlNode(xmlNode* node)
 {
-    if (node == nullptr)
-        unreadable("there is no element to read");
-    xmlNode* graph = xmlIsElement(node, elementName) ? node : xmlFirstElement(node, elementName);
-    if (graph == nullptr)
-        unreadable(std::string("element ") + reinterpret_cast<const char*>(node->name) + " holds no Spl2dGraph element");
+    xmlNode* graph = graph_xml::graphElement(elementName, node);
 
     // Everything is read into a copy first, so that a refused file leaves the graph as it was.
     Spl2dGraph read;
-    read.minDist = xmlGetFloatProp(graph, "MinDist");
-    read.maxDist = xmlGetFloatProp(graph, "MaxDist");
-    read.minAmpl = xmlGetFloatProp(graph, "MinAmpl");
-    read.maxAmpl = xmlGetFloatProp(graph, "MaxAmpl");
-    read.amplDistance = xmlGetFloatProp(graph, "AmplDistance");
+    read.readAxes(graph);
     if (read.amplDistance <= 0.0)
         refuse("level spacing AmplDistance " + xmlGetStrProp(graph, "AmplDistance") + " is not positive");
 

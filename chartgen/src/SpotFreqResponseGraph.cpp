@@ -21,7 +21,6 @@ namespace {
 
 constexpr TColor gridColor = 0xDCDCDC;
 constexpr TColor textColor = clBlack;
-const char* const setNames[4] = {"Current", "A", "B", "C"};
 constexpr const char* elementName = "SpotFreqResponseGraph";
 
 const SpotFreqResponseGraph::Curve& noCurve()
@@ -340,31 +339,22 @@ xmlNode* SpotFreqResponseGraph::createXmlNode() const
     xmlSetFloatProp(node.get(), "MinDefAmpl", minDefAmpl);
     xmlSetFloatProp(node.get(), "MaxDefAmpl", maxDefAmpl);
     xmlSetFloatProp(node.get(), "AmplDistance", amplDistance);
-    for (std::size_t r = 0; r < results.size(); ++r) {
-        for (std::size_t i = 0; i < results[r].size(); ++i) {
-            const Curve& curve = results[r][i];
-            if (!curve.set)
-                continue;
-            xmlNode* child = graph_xml::newChild(elementName, node.get(), "Curve");
-            std::vector<double> f, l;
-            for (const auto& [hz, dB] : curve.values) {
-                f.push_back(hz);
-                l.push_back(dB);
-            }
-            xmlSetStrProp(child, "Set", setNames[r]);
-            xmlSetIntProp(child, "Point", static_cast<int>(i));
-            xmlSetStrProp(child, "Frequencies", graph_xml::valuesText(f));
-            xmlSetStrProp(child, "Levels", graph_xml::valuesText(l));
+    graph_xml::writeCurves(elementName, node.get(), results, "Point", [](xmlNode* child, const Curve& curve) {
+        std::vector<double> f, l;
+        for (const auto& [hz, dB] : curve.values) {
+            f.push_back(hz);
+            l.push_back(dB);
         }
-    }
+        xmlSetStrProp(child, "Frequencies", graph_xml::valuesText(f));
+        xmlSetStrProp(child, "Levels", graph_xml::valuesText(l));
+    });
     return node.release();
 }
 
 void SpotFreqResponseGraph::loadFromXml(xmlNode* node)
 {
-    auto refuse = [](const std::string& what) { throw ProjectLoadE(std::string(elementName) + ": " + what); };
-    if (node == nullptr || node->type != XML_ELEMENT_NODE)
-        throw XmlPropE(std::string(elementName) + ": the element is missing");
+    auto refuse = [](const std::string& what) { graph_xml::refuse(elementName, what); };
+    graph_xml::requireElement(elementName, node);
     const double f0 = xmlGetFloatProp(node, "MinFreq"), f1 = xmlGetFloatProp(node, "MaxFreq");
     const double a0 = xmlGetFloatProp(node, "MinAmpl"), a1 = xmlGetFloatProp(node, "MaxAmpl");
     const double d0 = xmlGetFloatProp(node, "MinDefAmpl"), d1 = xmlGetFloatProp(node, "MaxDefAmpl");
@@ -374,24 +364,11 @@ void SpotFreqResponseGraph::loadFromXml(xmlNode* node)
         refuse("the axes do not make a region to show");
     std::array<Points, 1 + memoriesNo> read;
     for (xmlNode* child : XmlElements(node)) {
-        if (!xmlIsElement(child, "Curve"))
-            refuse("unknown part \"" + std::string(reinterpret_cast<const char*>(child->name)) + "\"");
-        const std::string set = xmlGetStrProp(child, "Set");
-        const int found = graph_xml::resultIndex(set);
-        if (found < 0)
-            refuse("a curve belongs to no set \"" + set + "\"");
-        const std::size_t r = static_cast<std::size_t>(found);
-        const int point = xmlGetIntProp(child, "Point");
-        if (point < 0 || point >= pointsNo)
-            refuse("a curve has point " + std::to_string(point) + ", not 0 to 5");
-        Curve& curve = read[r][static_cast<std::size_t>(point)];
-        if (curve.set)
-            refuse("point " + std::to_string(point) + " of set " + set + " is given twice");
+        Curve& curve = graph_xml::readCurve(elementName, child, read, "Point", "point");
         const std::vector<double> f = graph_xml::parseValues(elementName, xmlGetStrProp(child, "Frequencies"), maxValues, "a curve", "values");
         const std::vector<double> l = graph_xml::parseValues(elementName, xmlGetStrProp(child, "Levels"), maxValues, "a curve", "values");
         if (f.size() != l.size())
             refuse("a curve has " + std::to_string(f.size()) + " frequencies but " + std::to_string(l.size()) + " levels");
-        curve.set = true;
         for (std::size_t k = 0; k < f.size(); ++k)
             curve.values.emplace_back(f[k], l[k]);
     }

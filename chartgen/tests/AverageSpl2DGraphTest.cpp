@@ -1,4 +1,5 @@
 #include "ChartgenTestSupport.h"
+#include "GraphXmlSupport.h"
 
 #include <chartgen/AverageSpl2DGraph.h>
 #include <chartgen/GraphTexture.h>
@@ -40,28 +41,9 @@ AverageSpl2DGraph graphOver100m()
     return g;
 }
 
-XmlDocPtr newDoc()
-{
-    XmlDocPtr doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
-    xmlDocSetRootElement(doc.get(), xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("AverageSplDist")));
-    return doc;
-}
-
-std::string saved(const AverageSpl2DGraph& g)
-{
-    XmlDocPtr doc = newDoc();
-    g.writeToXmlNode(xmlDocGetRootElement(doc.get()));
-    xmlChar* text = nullptr;
-    int size = 0;
-    xmlDocDumpMemory(doc.get(), &text, &size);
-    const XmlString owned(text);
-    return std::string(owned.c_str(), static_cast<std::size_t>(size));
-}
-
-XmlDocPtr parse(const std::string& text)
-{
-    return XmlDocPtr(xmlReadMemory(text.data(), static_cast<int>(text.size()), "graph.xml", nullptr, XML_PARSE_NONET));
-}
+XmlDocPtr newDoc() { return chartgen_test::newDoc("AverageSplDist"); }
+std::string saved(const AverageSpl2DGraph& g) { return chartgen_test::saved(g, "AverageSplDist"); }
+using chartgen_test::parse;
 
 // The memory presenter shows one result at a time; the colour scale the manager reports must be the
 // one that result was made with, and a memory that holds nothing reports none.

@@ -1,3 +1,5 @@
+#include "GraphXmlSupport.h"
+
 #include <chartgen/Spl2dGraph.h>
 
 #include <basetools/RecoverableException.h>
@@ -23,29 +25,9 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 using Doc = XmlDocPtr;
 
 // A document with an empty root element, as the distribution's element holds the graph.
-Doc newDoc()
-{
-    Doc doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
-    xmlDocSetRootElement(doc.get(), xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("NormalSplDist")));
-    return doc;
-}
-
-// The graph's element as text, to compare two graphs by what they save.
-std::string saved(const Spl2dGraph& g)
-{
-    Doc doc = newDoc();
-    g.writeToXmlNode(xmlDocGetRootElement(doc.get()));
-    xmlChar* text = nullptr;
-    int size = 0;
-    xmlDocDumpMemory(doc.get(), &text, &size);
-    const XmlString owned(text);
-    return std::string(owned.c_str(), static_cast<std::size_t>(size));
-}
-
-Doc parse(const std::string& text)
-{
-    return Doc(xmlReadMemory(text.data(), static_cast<int>(text.size()), "graph.xml", nullptr, XML_PARSE_NONET));
-}
+Doc newDoc() { return chartgen_test::newDoc("NormalSplDist"); }
+std::string saved(const Spl2dGraph& g) { return chartgen_test::saved(g, "NormalSplDist"); }
+using chartgen_test::parse;
 
 Spl2dGraph::FuncDataElement element(double start, double end, unsigned int colour, std::vector<double> values)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chartgen/LevelDistanceAxes.h>
+
 #include <libxml/tree.h>
 
 #include <array>
@@ -14,7 +16,7 @@ class TBitmap;
 // curve for each of the three audience areas a 2D project has, with the coverage start and stop of
 // the venue's first speaker group and its input level; it shows the current result or one of three
 // memories (A, B, C).
-class AverageSpl2DGraph {
+class AverageSpl2DGraph : public LevelDistanceAxes {
 public:
     // One area's result: one pair per 1 m step from the graph's minimum distance, whether the area
     // has a point at that step and the level there (dB; 0 where it has none).
@@ -36,20 +38,10 @@ public:
     int getWidth() const { return width; }
     int getHeight() const { return height; }
     int getTextDpi() const { return textDpi; }
-    // The distance axis (m along the venue's x); ChartgenE for a value that is not finite.
-    void setMinDist(double metres);
-    void setMaxDist(double metres);
-    double getMinDist() const { return minDist; }
-    double getMaxDist() const { return maxDist; }
-    // The level axis (dB), its grid spacing and the spacing of the distance grid (m, the venue
-    // grid's); a spacing that is not a positive finite number keeps the present one.
-    void setMinAmpl(double dB);
-    void setMaxAmpl(double dB);
-    double getMinAmpl() const { return minAmpl; }
-    double getMaxAmpl() const { return maxAmpl; }
+    // The level grid's spacing and the distance grid's (m, the venue grid's); a spacing that is not a
+    // positive finite number keeps the present one.
     void setAmplDistance(double dB);
     void setDistDistance(double metres);
-    double getAmplDistance() const { return amplDistance; }
     double getDistDistance() const { return distDistance; }
     // Where the coverage starts and stops on the distance axis, and the areas those points lie on
     // (-1 for none): the marks stand on those areas' curves.
@@ -131,11 +123,6 @@ private:
     int width = 1200;
     int height = 300;
     int textDpi = 96;
-    double minDist = 0.0;
-    double maxDist = 100.0;
-    double minAmpl = 40.0;
-    double maxAmpl = 130.0;
-    double amplDistance = 5.0;
     double distDistance = 10.0;
     double covStart = 5.0;
     double covStop = 90.0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chartgen/LevelDistanceAxes.h>
+
 #include <canvas/TColor.h>
 #include <canvas/TRect.h>
 
@@ -15,7 +17,7 @@ class TBitmap;
 
 // The SPL graph of a 2D project: level over distance along the section, one curve per audience
 // area, one panel per centre frequency, with the current result and three memories (A, B, C).
-class Spl2dGraph {
+class Spl2dGraph : public LevelDistanceAxes {
 public:
     // One area's levels along the section at one frequency.
     struct FuncDataElement {
@@ -51,17 +53,8 @@ public:
     // than maxValuesPerCurve points).
     static std::vector<double> pointOffsets(double length, double step);
 
-    void setMinDist(double metres);
-    void setMaxDist(double metres);
-    double getMinDist() const { return minDist; }
-    double getMaxDist() const { return maxDist; }
-    void setMinAmpl(double dB);
-    void setMaxAmpl(double dB);
-    double getMinAmpl() const { return minAmpl; }
-    double getMaxAmpl() const { return maxAmpl; }
-    // Spacing of the level grid lines, dB.
+    // Spacing of the level grid lines, dB; ChartgenE for one that is not a positive number.
     void setAmplDistance(double dB);
-    double getAmplDistance() const { return amplDistance; }
     // The panels' labels, one per frequency slot in use (4, or 1 for an animation frame).
     void setFrequencies(const std::vector<std::string>& labels);
     const std::vector<std::string>& getFrequencies() const { return current.labels; }
@@ -144,11 +137,6 @@ private:
     void drawLegend(TBitmap* bitmap) const;
     void copyCurrentToMemory(int memory);
 
-    double minDist = 0.0;
-    double maxDist = 100.0;
-    double minAmpl = 40.0;
-    double maxAmpl = 130.0;
-    double amplDistance = 5.0;
     std::array<int, 3> planeOrder{0, 1, 2};
     CurveSet current;
     std::array<CurveSet, memoriesNo> memories;

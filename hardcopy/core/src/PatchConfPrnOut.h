@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../patch/src/ControllerPrnWdg.h"
-#include "../../patch/src/PatchDiaTablePrnWdg.h"
+#include "ControllerPrnWdg.h"
+#include "PatchDiaTablePrnWdg.h"
 
 #include <hardcopy/PrintContext.h>
 #include <hardcopy/PrintPage.h>

@@ -1,24 +1,20 @@
 #include <hardcopy/PrintBlocks.h>
 
 #include "AudienceAreaPrnWdg.h"
-#include "RiggingPrnWdgs.h"
+#include "BlockRegistrations.h"
 #include "SfrPrnWdgs.h"
-#include "SpeakerPrnWdg.h"
 
 #include <hardcopy/MeasUnitPrnWdg.h>
 #include <hardcopy/MeteoDataPrnWdg.h>
-#include <hardcopy/RiggingGridPrnWdgs.h>
-#include <hardcopy/RiggingLoadsPrnWdgs.h>
-#include <hardcopy/SpeakerPrnWdgs.h>
 #include <hardcopy/SplDistPrnWdg.h>
-#include <hardcopy/SpkBoundariesPrnWdgs.h>
 
 #include <modelcore/Venue.h>
 
 #include <canvas/TBitmap.h>
 
 #include <cstdio>
-#include <utility>
+#include <initializer_list>
+#include <vector>
 
 namespace hardcopy {
 
@@ -36,48 +32,6 @@ PrintedBlock drawn(W& w, TBitmap& page, Bind bind)
     w.draw();
     return {.classType = W::classType, .width = w.getWidth(), .height = w.getHeight(), .title = w.printedTitle(),
             .rows = w.printedRows()};
-}
-
-// Binds a group's block through its dispatcher `w`, lays it at the page's corner and draws it; what
-// it printed, and the bound block when it is of the family's class `Block` (else null).
-template <class Block, class Dispatcher>
-std::pair<PrintedBlock, Block*> drawnThrough(Dispatcher& w, TBitmap& page, SpeakerGroup* group)
-{
-    w.targetBitmap = &page;
-    w.setBoSpeakerGroup(group);
-    w.measure();
-    w.setTop(0);
-    w.setLeft(0);
-    w.draw();
-    PrintedBlock block{.width = w.getWidth(), .height = w.getHeight()};
-    auto* spec = dynamic_cast<Block*>(w.boundWdg());
-    if (spec != nullptr) {
-        block.classType = spec->getClassType();
-        block.title = spec->printedTitle();
-        block.rows = spec->printedRows();
-    }
-    return {block, spec};
-}
-
-PrintedBlock speaker(TBitmap& page, const BlockSubject& subject)
-{
-    SpeakerPrnWdg w;
-    w.showSplayAngles = subject.showSplayAngles;
-    auto [block, spec] = drawnThrough<SpeakerBlockPrnWdg>(w, page, subject.group);
-    if (spec != nullptr && spec->showSplayAngles) {
-        block.hasList = true;
-        block.listTitle = spec->list().printedTitle();
-        block.listRows = spec->list().printedRows();
-    }
-    return block;
-}
-
-// One of the rigging page's group blocks through its dispatcher; `Block` is the family's class.
-template <class Dispatcher, class Block>
-PrintedBlock groupBlock(TBitmap& page, const BlockSubject& subject)
-{
-    Dispatcher w;
-    return drawnThrough<Block>(w, page, subject.group).first;
 }
 
 PrintedBlock meteo(TBitmap& page, const BlockSubject&)
@@ -141,13 +95,8 @@ PrintedBlock sfrLegend(TBitmap& page, const BlockSubject&)
     return block;
 }
 
-constexpr BlockKind kinds[] = {
-    {.name = "speaker", .printsGroup = true, .print = speaker},
-    {.name = "grid", .printsGroup = true, .print = groupBlock<RiggingGridPrnWdg, RiggingGridBlockPrnWdg>,
-     .readsRigging = true},
-    {.name = "loads", .printsGroup = true, .print = groupBlock<RiggingLoadsPrnWdg, RiggingLoadsBlockPrnWdg>,
-     .readsRigging = true},
-    {.name = "bounds", .printsGroup = true, .print = groupBlock<SpkBoundariesPrnWdg, SpkBoundariesBlockPrnWdg>},
+// Core's own blocks (the venue's settings, an area, the response's legend), after the group folders'.
+constexpr BlockKind venueKinds[] = {
     {.name = "meteo", .printsGroup = false, .print = meteo},
     {.name = "units", .printsGroup = false, .print = units},
     {.name = "spl", .printsGroup = false, .print = spl},
@@ -155,13 +104,26 @@ constexpr BlockKind kinds[] = {
     {.name = "sfr-legend", .printsGroup = false, .print = sfrLegend},
 };
 
+// Made once, the first time a host asks; the rows stay where they are for the library's life.
+const std::vector<BlockKind>& kinds()
+{
+    static const std::vector<BlockKind> all = [] {
+        std::vector<BlockKind> rows;
+        for (std::span<const BlockKind> folder : {detail::speakerBlockKinds(), detail::riggingBlockKinds(),
+                                                  std::span<const BlockKind>(venueKinds)})
+            rows.insert(rows.end(), folder.begin(), folder.end());
+        return rows;
+    }();
+    return all;
+}
+
 } // namespace
 
-std::span<const BlockKind> blockKinds() { return kinds; }
+std::span<const BlockKind> blockKinds() { return kinds(); }
 
 const BlockKind* findBlockKind(const std::string& name)
 {
-    for (const BlockKind& kind : kinds)
+    for (const BlockKind& kind : kinds())
         if (name == kind.name)
             return &kind;
     return nullptr;

@@ -1,6 +1,6 @@
 #include "../src/PatchConfPrnOut.h"
 
-#include "../../patch/tests/ControllerFixture.h"
+#include "ControllerFixture.h"
 
 #include <hardcopy/PageGeometry.h>
 

@@ -1,8 +1,8 @@
-#include "../src/ControllerPrnWdg.h"
+#include "../../core/src/ControllerPrnWdg.h"
 #include "../src/ControllerPrnWdgs.h"
 
 #include "../../core/tests/Support.h"
-#include "ControllerFixture.h"
+#include "../../core/tests/ControllerFixture.h"
 
 #include <canvas/CanvasLog.h>
 

@@ -1,7 +1,7 @@
 #include <hardcopy/CtrlChannelPrnWdg.h>
 
 #include "../../core/tests/Support.h"
-#include "ControllerFixture.h"
+#include "../../core/tests/ControllerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "../src/RiggingPrnWdgs.h"
+#include "../../core/src/RiggingPrnWdgs.h"
 
 #include "../../speakers/tests/support/GroupPrintVenue.h"
-#include "DispatcherChecks.h"
+#include "../../core/tests/DispatcherChecks.h"
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/RiggingGridPrnWdgs.h>

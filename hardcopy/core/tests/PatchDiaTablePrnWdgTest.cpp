@@ -37,7 +37,7 @@ TEST(PatchDiaTablePrnWdg, PlacesBothViewsScaledAndCentred)
 
 #include <hardcopy/PageGeometry.h>
 
-#include "../../core/tests/Support.h"
+#include "Support.h"
 #include "ControllerFixture.h"
 
 namespace {

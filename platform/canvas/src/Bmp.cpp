@@ -206,7 +206,8 @@ std::vector<unsigned char> encodeBmp(Image& image)
 {
     std::vector<unsigned char> out;
     out.reserve(bmpLayout(image).fileBytes());
-    encodeBmp(image, [&out](const unsigned char* bytes, std::size_t size) { out.insert(out.end(), bytes, bytes + size); });
+    encodeBmp(image,
+              [&out](const unsigned char* bytes, std::size_t size) { out.insert(out.end(), bytes, bytes + size); });
     return out;
 }
 

@@ -4,7 +4,9 @@
 // it cairo alone writes the same three page images (the pages of --preview) into a PDF, each into the
 // rectangle the print job gives it. Prints the ratio.
 
+#include "BenchFolder.h"
 #include "RatioReporter.h"
+#include "StraightPdf.h"
 
 #include "../tools/plenaro-host/ConsoleCallBacks.h"
 #include "../tools/plenaro-host/HostSettings.h"
@@ -19,11 +21,9 @@
 #include <printer/TPrinter.h>
 
 #include <benchmark/benchmark.h>
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -46,7 +46,7 @@ std::vector<std::string> printWords(const std::string& where, const std::string&
 
 // The host as `print` builds it, on a settings folder of the run's own, with the project open.
 struct Scene {
-    fs::path folder;
+    BenchFolder folder{"bench-printout"};
     std::optional<HostSettings> hostSettings;
     std::optional<ConsoleRelay> relay;
     std::unique_ptr<HostSystem> system;
@@ -55,15 +55,10 @@ struct Scene {
     std::string straightPdf;
     // The preview's page images and where the print job puts them, in PDF points.
     std::vector<cairo_surface_t*> pages;
-    PaperPoints sheet{};
-    double left = 0, top = 0, width = 0, height = 0;
+    SheetPlace place{};
 
     Scene()
     {
-        std::string pattern = (fs::temp_directory_path() / "bench-printout-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
         hostSettings.emplace(HostPaths{folder / "config", {}});
         relay.emplace(Answer::ok);
         system = std::make_unique<HostSystem>(screenWindowWidth, screenWindowHeight);
@@ -89,11 +84,13 @@ struct Scene {
         const PageImageRect rect = pageImageRect(metrics);
         const DeviceCaps caps = printer.Caps();
         const double scale = 72.0 / caps.logPixelsX;
-        sheet = paperPoints(preview.options.setUp.paper);
-        left = (caps.physicalOffsetX + rect.left) * scale;
-        top = (caps.physicalOffsetY + rect.top) * scale;
-        width = rect.width * scale;
-        height = rect.height * scale;
+        const PaperPoints sheet = paperPoints(preview.options.setUp.paper);
+        place = {sheet.width,
+                 sheet.height,
+                 (caps.physicalOffsetX + rect.left) * scale,
+                 (caps.physicalOffsetY + rect.top) * scale,
+                 rect.width * scale,
+                 rect.height * scale};
     }
     ~Scene()
     {
@@ -104,8 +101,6 @@ struct Scene {
         system.reset();
         relay.reset();
         hostSettings.reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
 };
 
@@ -133,25 +128,9 @@ BENCHMARK(BM_HostPrintOut)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_CairoPages(benchmark::State& state)
 {
     Scene& s = scene();
-    for (auto _ : state) {
-        cairo_surface_t* pdf = cairo_pdf_surface_create(s.straightPdf.c_str(), s.sheet.width, s.sheet.height);
-        cairo_t* cr = cairo_create(pdf);
-        for (cairo_surface_t* page : s.pages) {
-            cairo_save(cr);
-            cairo_translate(cr, s.left, s.top);
-            cairo_scale(cr, s.width / cairo_image_surface_get_width(page),
-                        s.height / cairo_image_surface_get_height(page));
-            cairo_set_source_surface(cr, page, 0, 0);
-            cairo_paint(cr);
-            cairo_restore(cr);
-            cairo_show_page(cr);
-        }
-        cairo_destroy(cr);
-        cairo_surface_finish(pdf);
-        if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS)
+    for (auto _ : state)
+        if (!writeStraightPdf(s.straightPdf, s.pages, s.place))
             state.SkipWithError("cairo failed");
-        cairo_surface_destroy(pdf);
-    }
 }
 BENCHMARK(BM_CairoPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 

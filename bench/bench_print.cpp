@@ -1,7 +1,9 @@
 // A 3-page A4 print job at 600 dpi without pauses, the whole way (spool files, printing thread,
 // PDF), beside cairo writing the same three page images straight into a PDF at the same place.
 
+#include "BenchFolder.h"
 #include "RatioReporter.h"
+#include "StraightPdf.h"
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/PageGeometry.h>
@@ -11,13 +13,10 @@
 #include <printer/PrintJobs.h>
 
 #include <benchmark/benchmark.h>
-#include <cairo-pdf.h>
 #include <cairo.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,17 +56,13 @@ public:
 
 // The settings store on a private folder, set up for A4 at 600 dpi in colour.
 struct Scene {
-    fs::path folder;
+    BenchFolder folder{"bench-print"};
     std::unique_ptr<Settings> store;
     std::unique_ptr<BenchPrnOut> printOut;
     std::string output;
 
     Scene()
     {
-        std::string pattern = (fs::temp_directory_path() / "bench-print-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
         fs::create_directories(folder / "data");
         store = std::make_unique<Settings>(true, folder / "config", folder / "data");
         settings = store.get();
@@ -85,8 +80,6 @@ struct Scene {
         printOut.reset();
         settings = nullptr;
         store.reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
 };
 
@@ -129,25 +122,12 @@ void BM_CairoStraight(benchmark::State& state)
         images.push_back(image);
     }
     const std::string file = (s.folder / "straight.pdf").string();
-    for (auto _ : state) {
-        cairo_surface_t* pdf = cairo_pdf_surface_create(file.c_str(), 595.2756, 841.8898);
-        cairo_t* cr = cairo_create(pdf);
-        for (cairo_surface_t* image : images) {
-            cairo_save(cr);
-            cairo_scale(cr, 72.0 / 600, 72.0 / 600);
-            cairo_translate(cr, 219, 270);
-            cairo_scale(cr, 4522.0 / cairo_image_surface_get_width(image), 6475.0 / cairo_image_surface_get_height(image));
-            cairo_set_source_surface(cr, image, 0, 0);
-            cairo_paint(cr);
-            cairo_restore(cr);
-            cairo_show_page(cr);
-        }
-        cairo_destroy(cr);
-        cairo_surface_finish(pdf);
-        if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS)
+    // A4 in points; the rectangle in device pixels at 600 dpi.
+    const double points = 72.0 / 600;
+    const SheetPlace place{595.2756, 841.8898, 219 * points, 270 * points, 4522 * points, 6475 * points};
+    for (auto _ : state)
+        if (!writeStraightPdf(file, images, place))
             state.SkipWithError("cairo failed");
-        cairo_surface_destroy(pdf);
-    }
     for (cairo_surface_t* image : images)
         cairo_surface_destroy(image);
 }

@@ -1,6 +1,5 @@
 #include <hardcopy/Prnutils.h>
 
-#include <basetools/SafeFileRead.h>
 #include <canvas/TStream.h>
 #include <printer/Dib.h>
 
@@ -8,6 +7,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 void* allocGlobalBlock(int bytes)
 {
@@ -95,12 +98,19 @@ bool loadDibFromFile(const char* fileName, void*& info, void*& bits, int& width,
     width = height = 0;
     if (!fileName)
         return false;
-    try {
-        TMemoryStream stream(readRegularFile(fileName, static_cast<std::size_t>(maxPageFileBytes)));
-        return loadDibFromStream(&stream, info, bits, width, height);
-    } catch (...) {
+    // Read straight into the image's blocks: a page file is tens of megabytes. Non-blocking, so that
+    // a pipe nobody writes is refused at once, as anything but a regular file is.
+    const int fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    struct stat status {};
+    bool loaded = false;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= maxPageFileBytes) {
+        THandleStream stream(fd);
+        loaded = loadDibFromStream(&stream, info, bits, width, height);
     }
+    ::close(fd);
+    return loaded;
 }
 
 bool getPrinterPageMetrics(HDC dc, PrinterPageMetrics* metrics)

@@ -4,6 +4,8 @@
 
 #include <canvas/CanvasE.h>
 
+#include <algorithm>
+
 namespace canvas {
 
 namespace {
@@ -28,6 +30,23 @@ void put32(std::vector<unsigned char>& out, std::uint32_t v)
 {
     put16(out, v & 0xFFFF);
     put16(out, v >> 16);
+}
+
+// How an image is laid out as a BMP file in its pixel format.
+struct BmpLayout {
+    int bits;
+    std::size_t width, height, stride, offset;
+    std::size_t fileBytes() const { return offset + stride * height; }
+};
+
+BmpLayout bmpLayout(Image& image)
+{
+    const int bits = image.format() == pf8bit ? 8 : image.format() == pf24bit ? 24 : 32;
+    std::size_t w = static_cast<std::size_t>(image.width()), h = static_cast<std::size_t>(image.height());
+    if (!image.forReading())
+        w = h = 0;
+    const std::size_t table = bits == 8 ? 256 * 4 : 0;
+    return {bits, w, h, ((w * bits + 31) / 32) * 4, 14 + 40 + table};
 }
 
 }  // namespace
@@ -119,53 +138,76 @@ DecodedBitmap decodeBmp(const unsigned char* bytes, std::size_t size)
     return out;
 }
 
+void encodeBmp(Image& image, const std::function<void(const unsigned char*, std::size_t)>& put)
+{
+    const BmpLayout layout = bmpLayout(image);
+    const int bits = layout.bits;
+    const std::size_t w = layout.width, h = layout.height, stride = layout.stride;
+    const std::size_t table = layout.offset - 14 - 40;
+    std::vector<unsigned char> header;
+    header.reserve(layout.offset);
+    header.push_back('B');
+    header.push_back('M');
+    put32(header, static_cast<std::uint32_t>(layout.fileBytes()));
+    put32(header, 0);
+    put32(header, static_cast<std::uint32_t>(layout.offset));
+    put32(header, 40);
+    put32(header, static_cast<std::uint32_t>(w));
+    put32(header, static_cast<std::uint32_t>(h));
+    put16(header, 1);
+    put16(header, static_cast<std::uint32_t>(bits));
+    put32(header, 0);
+    put32(header, static_cast<std::uint32_t>(stride * h));
+    put32(header, 0);
+    put32(header, 0);
+    put32(header, bits == 8 ? 256 : 0);
+    put32(header, 0);
+    for (std::size_t i = 0; i < table / 4; ++i)
+        put32(header, static_cast<std::uint32_t>(i * 0x010101));
+    put(header.data(), header.size());
+    if (h == 0)
+        return;
+
+    // The rows bottom-up, a batch at a time through one buffer of about a megabyte, its row
+    // padding zero once and for all.
+    const std::size_t batch = std::clamp<std::size_t>((std::size_t(1) << 20) / stride, 1, h);
+    std::vector<unsigned char> rows(batch * stride, 0);
+    for (std::size_t first = 0; first < h; first += batch) {
+        const std::size_t count = std::min(batch, h - first);
+        for (std::size_t r = 0; r < count; ++r) {
+            const std::uint32_t* from = image.row(static_cast<int>(h - 1 - (first + r)));
+            unsigned char* to = rows.data() + r * stride;
+            if (bits == 8) {
+                // The surface already holds the grey.
+                for (std::size_t x = 0; x < w; ++x)
+                    to[x] = static_cast<unsigned char>(from[x]);
+            } else if (bits == 24) {
+                for (std::size_t x = 0; x < w; ++x, to += 3) {
+                    const std::uint32_t p = from[x];
+                    to[0] = static_cast<unsigned char>(p);
+                    to[1] = static_cast<unsigned char>(p >> 8);
+                    to[2] = static_cast<unsigned char>(p >> 16);
+                }
+            } else {
+                for (std::size_t x = 0; x < w; ++x, to += 4) {
+                    const std::uint32_t p = from[x];
+                    to[0] = static_cast<unsigned char>(p);
+                    to[1] = static_cast<unsigned char>(p >> 8);
+                    to[2] = static_cast<unsigned char>(p >> 16);
+                    to[3] = 0;
+                }
+            }
+        }
+        put(rows.data(), count * stride);
+    }
+}
+
 std::vector<unsigned char> encodeBmp(Image& image)
 {
-    int bits = image.format() == pf8bit ? 8 : image.format() == pf24bit ? 24 : 32;
-    std::size_t w = static_cast<std::size_t>(image.width()), h = static_cast<std::size_t>(image.height());
-    cairo_surface_t* surface = image.forReading();
-    if (!surface)
-        w = h = 0;
-    std::size_t stride = ((w * bits + 31) / 32) * 4;
-    std::size_t table = bits == 8 ? 256 * 4 : 0;
-    std::size_t offset = 14 + 40 + table;
     std::vector<unsigned char> out;
-    out.reserve(offset + stride * h);
-    out.push_back('B');
-    out.push_back('M');
-    put32(out, static_cast<std::uint32_t>(offset + stride * h));
-    put32(out, 0);
-    put32(out, static_cast<std::uint32_t>(offset));
-    put32(out, 40);
-    put32(out, static_cast<std::uint32_t>(w));
-    put32(out, static_cast<std::uint32_t>(h));
-    put16(out, 1);
-    put16(out, static_cast<std::uint32_t>(bits));
-    put32(out, 0);
-    put32(out, static_cast<std::uint32_t>(stride * h));
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, bits == 8 ? 256 : 0);
-    put32(out, 0);
-    for (std::size_t i = 0; i < table / 4; ++i)
-        put32(out, static_cast<std::uint32_t>(i * 0x010101));
-    for (std::size_t r = 0; r < h; ++r) {
-        const std::uint32_t* from = image.row(static_cast<int>(h - 1 - r));
-        std::size_t start = out.size();
-        for (std::size_t x = 0; x < w; ++x) {
-            std::uint32_t p = from[x];
-            if (bits == 8) {
-                out.push_back(static_cast<unsigned char>(p));  // the surface already holds the grey
-                continue;
-            }
-            out.push_back(static_cast<unsigned char>(p));
-            out.push_back(static_cast<unsigned char>(p >> 8));
-            out.push_back(static_cast<unsigned char>(p >> 16));
-            if (bits == 32)
-                out.push_back(0);
-        }
-        out.resize(start + stride, 0);
-    }
+    out.reserve(bmpLayout(image).fileBytes());
+    encodeBmp(image,
+              [&out](const unsigned char* bytes, std::size_t size) { out.insert(out.end(), bytes, bytes + size); });
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,10 @@ struct DecodedBitmap {
 // bits a pixel). Throws CanvasE saying what is wrong with the bytes.
 DecodedBitmap decodeBmp(const unsigned char* bytes, std::size_t size);
 
-// The BMP file of the image in its pixel format.
+// The BMP file of the image in its pixel format, handed to `put` in file order: the headers, then
+// the rows in batches, so that no copy of the whole file is made.
+void encodeBmp(Image& image, const std::function<void(const unsigned char*, std::size_t)>& put);
+// The same file whole.
 std::vector<unsigned char> encodeBmp(Image& image);
 
 }  // namespace canvas

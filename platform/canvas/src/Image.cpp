@@ -106,7 +106,8 @@ void Image::resize(int width, int height, TColor fill)
     // A 0 × n bitmap keeps the side it was given, so setting the width and then the height works.
     w = width;
     h = height;
-    lines.assign(fresh ? static_cast<std::size_t>(lineStride()) * h : 0, 0);
+    // The scan lines are made when one is first asked for: most bitmaps never hand one out.
+    lines.clear();
     linesAhead = false;
     greyPending = fmt == pf8bit;
 }
@@ -117,7 +118,7 @@ void Image::setFormat(TPixelFormat format)
         return;
     forReading();
     fmt = format;
-    lines.assign(surface ? static_cast<std::size_t>(lineStride()) * h : 0, 0);
+    lines.clear();
     linesAhead = false;
     greyPending = fmt == pf8bit;
 }
@@ -189,6 +190,7 @@ void Image::surfaceToLines()
 {
     cairo_surface_flush(surface);
     int stride = lineStride();
+    lines.resize(static_cast<std::size_t>(stride) * h);
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* from = row(y);
         unsigned char* to = lines.data() + static_cast<std::ptrdiff_t>(y) * stride;

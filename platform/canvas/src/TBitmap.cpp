@@ -113,8 +113,9 @@ void TBitmap::SaveToStream(TStream* stream)
     if (!stream)
         throw CanvasE("Cannot save the bitmap: there is no stream");
     Guard lock(canvas->mutex);
-    const std::vector<unsigned char> bytes = canvas::encodeBmp(*image);
-    stream->WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    canvas::encodeBmp(*image, [stream](const unsigned char* bytes, std::size_t size) {
+        stream->WriteBuffer(bytes, static_cast<std::int64_t>(size));
+    });
 }
 
 void TBitmap::SaveToPngFile(const std::string& fileName)

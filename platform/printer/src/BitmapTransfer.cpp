@@ -27,12 +27,13 @@ const unsigned char* sourcePixel(const DibLayout& d, const unsigned char* bits, 
 void copyRows(TBitmap& to, int bytesPerPixel, const Span& s, int dx, int dy, const DibLayout& d,
               const unsigned char* bits)
 {
+    const std::size_t sourceBytes = static_cast<std::size_t>(d.bitCount / 8);
     for (int y = s.first; y < s.last; ++y) {
-        auto* row = static_cast<unsigned char*>(to.ScanLine(y));
-        for (int x = s.left; x < s.right; ++x) {
-            const unsigned char* p = sourcePixel(d, bits, x - dx, y - dy);
-            std::memcpy(row + static_cast<std::size_t>(x) * bytesPerPixel, p, 3);
-        }
+        unsigned char* row =
+            static_cast<unsigned char*>(to.ScanLine(y)) + static_cast<std::size_t>(s.left) * bytesPerPixel;
+        const unsigned char* p = sourcePixel(d, bits, s.left - dx, y - dy);
+        for (int x = s.left; x < s.right; ++x, row += bytesPerPixel, p += sourceBytes)
+            std::memcpy(row, p, 3);
     }
 }
 

@@ -24,6 +24,10 @@ struct PrintDocument {
     bool pageOpen = false;
     bool cancelled = false;
     int saveLevel = 0;  // SaveDC levels on the open page
+    // The last page image's pixels, taken again for the next image of its size: a new surface a
+    // page costs new memory each time, and dropping the old one while the PDF still refers to it
+    // costs cairo a copy.
+    cairo_surface_t* band = nullptr;
 };
 
 // What a printer's HDC points at: the printer it answers for, its abort procedure and the

@@ -62,6 +62,8 @@ PrintDocument::~PrintDocument()
         cairo_destroy(cr);
     if (surface)
         cairo_surface_destroy(surface);
+    if (band)
+        cairo_surface_destroy(band);
     // The writer, destroyed uncommitted, removes its temporary file.
 }
 

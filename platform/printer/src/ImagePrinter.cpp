@@ -84,11 +84,22 @@ int ImagePrinter::PrintDIB(HDC dc, int dstLeft, int dstTop, int dstWidth, int ds
     }
     const bool grey = GetDeviceCaps(dc, NUMCOLORS) <= greyColours;
 
-    cairo_surface_t* band = cairo_image_surface_create(CAIRO_FORMAT_RGB24, srcWidth, srcHeight);
-    if (cairo_surface_status(band) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(band);
-        return MemoryAllocFailed;
+    PrintDocument& doc = *dc->doc;
+    if (doc.band && (cairo_image_surface_get_width(doc.band) != srcWidth
+                     || cairo_image_surface_get_height(doc.band) != srcHeight)) {
+        cairo_surface_destroy(doc.band);
+        doc.band = nullptr;
     }
+    if (!doc.band) {
+        cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_RGB24, srcWidth, srcHeight);
+        if (cairo_surface_status(fresh) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(fresh);
+            return MemoryAllocFailed;
+        }
+        doc.band = fresh;
+    }
+    // Every pixel is written below: nothing of the last image is left.
+    cairo_surface_t* band = doc.band;
     cairo_surface_flush(band);
     unsigned char* out = cairo_image_surface_get_data(band);
     const int outStride = cairo_image_surface_get_stride(band);
@@ -112,7 +123,7 @@ int ImagePrinter::PrintDIB(HDC dc, int dstLeft, int dstTop, int dstWidth, int ds
     }
     cairo_surface_mark_dirty(band);
 
-    cairo_t* cr = dc->doc->cr;
+    cairo_t* cr = doc.cr;
     cairo_save(cr);
     cairo_rectangle(cr, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
     cairo_clip(cr);
@@ -121,7 +132,6 @@ int ImagePrinter::PrintDIB(HDC dc, int dstLeft, int dstTop, int dstWidth, int ds
     cairo_set_source_surface(cr, band, 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
-    cairo_surface_destroy(band);
     const int status = resultOfStatus(cairo_status(cr));
     if (status < 0)
         return status;

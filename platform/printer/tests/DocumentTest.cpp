@@ -353,6 +353,50 @@ TEST_F(DocumentFixture, ImageFillsItsRectangleWithEveryPixel)
     }
 }
 
+// The image printer takes the pixels of its last image again for the next one of that size: every
+// image, on its own page or beside another on one page, still shows its own picture.
+TEST_F(DocumentFixture, EveryImageShowsItsOwnPicture)
+{
+    struct Placed {
+        int width;
+        std::uint32_t colour;
+        int left;
+    };
+    // Page by page, images of w x 2 pixels into 300 x 300 device pixels at (left, 100).
+    const std::vector<std::vector<Placed>> pages = {{{4, 0xFF0000u, 100}},
+                                                    {{4, 0x00FF00u, 100}, {4, 0x0000FFu, 600}},
+                                                    {{6, 0xFFFF00u, 100}},
+                                                    {{4, 0x00FFFFu, 100}}};
+    // Letter at 150 dpi: 25 unprintable device pixels at each side.
+    TPrinter printer(setUpOf(PaperSize::Letter, false, 150, true), output);
+    printer.BeginDoc();
+    HDC dc = printer.Handle();
+    ImagePrinter component;
+    const RECT clip{0, 0, 1275, 1650};
+    for (const std::vector<Placed>& page : pages) {
+        ASSERT_GT(StartPage(dc), 0);
+        for (const Placed& image : page) {
+            Dib dib(image.width, 2, [&image](int, int) { return image.colour; });
+            EXPECT_GE(component.PrintDIB(dc, image.left, 100, 300, 300, 0, 0, image.width, 2, dib.info, dib.bits,
+                                         nullptr, true, false, clip, nullptr, nullptr),
+                      0);
+        }
+        ASSERT_GT(EndPage(dc), 0);
+    }
+    printer.EndDoc();
+
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const pdftools::Raster raster =
+            pdftools::render(output, static_cast<int>(p) + 1, 150, (folder / "page").string());
+        for (const Placed& image : pages[p])
+            EXPECT_EQ(raster.at(25 + image.left + 150, 25 + 100 + 150), image.colour);
+        if (pages[p].size() == 1) {
+            EXPECT_EQ(raster.at(25 + 600 + 150, 25 + 100 + 150), 0xFFFFFFu) << "nothing of an earlier image";
+        }
+    }
+}
+
 // Blocks that do not hold what the header claims must be refused with the component's codes,
 // never read past their end; a picture is never drawn outside a page.
 TEST_F(DocumentFixture, ImagePrinterRefusesBlocksThatDoNotHoldThePicture)

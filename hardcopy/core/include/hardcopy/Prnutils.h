@@ -30,7 +30,7 @@ void freeGlobalBlock(void* block);
 // most maxPageFileBytes are left in the stream.
 bool loadDibFromStream(TStream* stream, void*& info, void*& bits, int& width, int& height);
 
-// loadDibFromStream on the file `fileName`, read whole by the shared safe reader (regular files
+// loadDibFromStream on the file `fileName`, read into the blocks as it is loaded (regular files
 // only, never waited on, at most maxPageFileBytes). False when it cannot be read.
 bool loadDibFromFile(const char* fileName, void*& info, void*& bits, int& width, int& height);
 

@@ -90,28 +90,40 @@ void buildProject()
     }
 }
 
-struct Files {
+// A folder of its own under the temporary folder, removed with everything in it.
+struct TempDir {
     std::filesystem::path dir;
+
+    explicit TempDir(const std::string& prefix)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        dir = pattern;
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+};
+
+struct Files {
+    TempDir temp{"bench_project"};
+    const std::filesystem::path& dir = temp.dir;
     std::string project;
     std::string scratch;
     std::uintmax_t projectBytes = 0;
 
     Files()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench_project-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        dir = pattern;
         project = (dir / "project.prj").string();
         scratch = (dir / "scratch.prj").string();
         buildProject();
         venue->saveProjectToFile(project);
         projectBytes = std::filesystem::file_size(project);
-    }
-    ~Files()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 
@@ -155,16 +167,13 @@ void buildArrayProject(bool manual)
 }
 
 struct ArrayFiles {
-    std::filesystem::path dir;
+    TempDir temp{"bench_project-arrays"};
+    const std::filesystem::path& dir = temp.dir;
     std::string automatic;
     std::string manual;
 
     ArrayFiles()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench_project-arrays-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        dir = pattern;
         automatic = (dir / "arrays-automatic.prj").string();
         manual = (dir / "arrays-manual.prj").string();
         buildArrayProject(false);
@@ -172,11 +181,6 @@ struct ArrayFiles {
         buildArrayProject(true);
         venue->saveProjectToFile(manual);
         venue->newProject(true);
-    }
-    ~ArrayFiles()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 

@@ -4,6 +4,10 @@
 // whole, the limits lifted). Prints the ratios, and the peak memory while opening beside the
 // file's size: the most heap bytes alive at once (C++ allocations and libxml2's, counted by
 // the program itself) above what was alive before.
+// Then opening a project of 200 flown arrays of 12 cabinets over one 60 x 40 m floor, once with
+// every array in automatic design and once with hand-set angles in manual design, each against
+// libxml2 reading the same file with its limits lifted (as `xmllint --huge --noout` does).
+// `--save-projects DIR` also writes the two array projects into DIR, for measuring the host.
 
 #include "BenchVenue.h"
 #include "RatioReporter.h"
@@ -12,6 +16,9 @@
 #include <modelcore/AudienceArea.h>
 #include <modelcore/CAAPoint.h>
 #include <modelcore/ComplexAudArea.h>
+#include <modelcore/FamilyCabinet.h>
+#include <modelcore/FlownSpeakerArray.h>
+#include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
 
 #include <orbscene/GInterface.h>
@@ -83,32 +90,101 @@ void buildProject()
     }
 }
 
-struct Files {
+// A folder of its own under the temporary folder, removed with everything in it.
+struct TempDir {
     std::filesystem::path dir;
+
+    explicit TempDir(const std::string& prefix)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        dir = pattern;
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+};
+
+struct Files {
+    TempDir temp{"bench_project"};
+    const std::filesystem::path& dir = temp.dir;
     std::string project;
     std::string scratch;
     std::uintmax_t projectBytes = 0;
 
     Files()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench_project-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        dir = pattern;
         project = (dir / "project.prj").string();
         scratch = (dir / "scratch.prj").string();
         buildProject();
         venue->saveProjectToFile(project);
         projectBytes = std::filesystem::file_size(project);
     }
-    ~Files()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
 };
 
 Files* files = nullptr;
+
+constexpr int kArrays = 200;
+constexpr int kArrayCabinets = 12;
+
+// 200 Q4NC arrays of 12 cabinets in rows over one floor rising 2 m. In manual design each array has
+// its own tilt and angles that open and close again down the array, which no automatic design gives.
+void buildArrayProject(bool manual)
+{
+    venue->newProject(false);
+    AudAreas& areas = *venue->audAreas;
+    areas.clearAll();
+    areas.addSimple(5.0, 0.0, 60.0, 2.0);
+    areas.selected->setY(-20.0);
+    areas.selected->setWidth(40.0);
+    for (int a = 0; a < kArrays; ++a) {
+        auto* array = dynamic_cast<FlownSpeakerArray*>(venue->speakers->add("Q4NCSpeakerArray"));
+        if (array == nullptr || array->cabinetsSize() != kArrayCabinets) {
+            std::fprintf(stderr, "bench_project: no Q4NC array of %d cabinets\n", kArrayCabinets);
+            std::exit(1);
+        }
+        array->setManualDesign(manual);
+        array->setX(-10.0 + (a % 20) * 1.5);
+        array->setY(-19.0 + (a / 20) * 4.0);
+        array->setZ(10.0 + (a % 7) * 0.5);
+        array->setCovStart(3.0 + (a % 5));
+        array->setCovStop(40.0 + (a % 11) * 2.0);
+        if (!manual)
+            continue;
+        std::vector<int> indexes;
+        for (int i = 0; i < kArrayCabinets; ++i) {
+            const int rows = dynamic_cast<FamilyCabinet*>(array->cabinetAt(i))->currentTable().length;
+            indexes.push_back(i == 0 ? 0 : (a + 3 * i + (i % 3) * 5) % rows);
+        }
+        array->setAllSplayAng(indexes);
+        array->setTilt(-7.5 + (a % 13) * 1.25);
+    }
+}
+
+struct ArrayFiles {
+    TempDir temp{"bench_project-arrays"};
+    const std::filesystem::path& dir = temp.dir;
+    std::string automatic;
+    std::string manual;
+
+    ArrayFiles()
+    {
+        automatic = (dir / "arrays-automatic.prj").string();
+        manual = (dir / "arrays-manual.prj").string();
+        buildArrayProject(false);
+        venue->saveProjectToFile(automatic);
+        buildArrayProject(true);
+        venue->saveProjectToFile(manual);
+        venue->newProject(true);
+    }
+};
+
+ArrayFiles* arrayFiles = nullptr;
 
 // Heap bytes alive now and at most since the last reset; every block carries its size in front.
 std::atomic<long long> liveBytes{0};
@@ -240,6 +316,49 @@ void BM_LibxmlSaveSynced(benchmark::State& state)
 }
 BENCHMARK(BM_LibxmlSaveSynced)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_VenueOpenArraysAutomatic(benchmark::State& state)
+{
+    for (auto _ : state)
+        venue->loadProjectFormFile(arrayFiles->automatic);
+}
+BENCHMARK(BM_VenueOpenArraysAutomatic)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_VenueOpenArraysManual(benchmark::State& state)
+{
+    for (auto _ : state)
+        venue->loadProjectFormFile(arrayFiles->manual);
+}
+BENCHMARK(BM_VenueOpenArraysManual)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void libxmlReadHuge(benchmark::State& state, const std::string& path)
+{
+    for (auto _ : state) {
+        xmlDoc* doc = xmlReadFile(path.c_str(), nullptr, kParseOptions | XML_PARSE_HUGE);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+}
+
+void BM_LibxmlReadArraysAutomatic(benchmark::State& state) { libxmlReadHuge(state, arrayFiles->automatic); }
+BENCHMARK(BM_LibxmlReadArraysAutomatic)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_LibxmlReadArraysManual(benchmark::State& state) { libxmlReadHuge(state, arrayFiles->manual); }
+BENCHMARK(BM_LibxmlReadArraysManual)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Takes "--save-projects DIR" out of the arguments; empty when it is not given.
+std::string takeSaveDir(int& argc, char** argv)
+{
+    std::string dir;
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--save-projects" && i + 1 < argc)
+            dir = argv[++i];
+        else
+            argv[out++] = argv[i];
+    }
+    argc = out;
+    return dir;
+}
 
 } // namespace
 
@@ -259,12 +378,21 @@ int main(int argc, char** argv)
 {
     // Before libxml2 allocates anything, so that every block it frees is one it got from here.
     xmlMemSetup(countedFree, countedAlloc, countedRealloc, countedStrdup);
+    const std::string saveDir = takeSaveDir(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     BenchVenue system("bench_project", BenchSetup::NewProject);
     Files f;
     files = &f;
+    ArrayFiles arrays;
+    arrayFiles = &arrays;
+    if (!saveDir.empty()) {
+        std::filesystem::copy_file(arrays.automatic, std::filesystem::path(saveDir) / "arrays-automatic.prj",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(arrays.manual, std::filesystem::path(saveDir) / "arrays-manual.prj",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 
     // Peaks first, each from a venue that holds the project already (the state in which a user opens
     // it again): the old project is freed while the new one is read.
@@ -286,7 +414,13 @@ int main(int argc, char** argv)
     reporter.printRatio("save", "venue", "BM_VenueSave", "libxml2 alone and fsync", "BM_LibxmlSaveSynced");
     std::printf("file size %.1f MiB; peak memory while opening: venue %.1f MiB, libxml2 alone %.1f MiB\n",
                 files->projectBytes / 1048576.0, venuePeak, libxmlPeak);
+    std::printf("\nProject of %d Q4NC flown arrays of %d cabinets over one floor:\n", kArrays, kArrayCabinets);
+    reporter.printRatio("open, automatic design", "venue", "BM_VenueOpenArraysAutomatic",
+                        "libxml2 alone, limits lifted", "BM_LibxmlReadArraysAutomatic");
+    reporter.printRatio("open, manual design", "venue", "BM_VenueOpenArraysManual", "libxml2 alone, limits lifted",
+                        "BM_LibxmlReadArraysManual");
     benchmark::Shutdown();
     files = nullptr;
+    arrayFiles = nullptr;
     return 0;
 }

@@ -116,6 +116,9 @@ void FlownSpeakerArray::loadFromXml(xmlNode* node)
         linkLoadedPatchConf(linksNode, typed, index);
     }
 
+    // Every step below updates the geometry, often many times over (each automatic design does);
+    // the final update works the cabinets' rays out for what the load leaves.
+    RayDeferral deferral(*this);
     init();
     if (type.sharedAttributesFirst)
         SpeakerArray::loadFromXml(node);
@@ -155,6 +158,7 @@ void FlownSpeakerArray::loadFromXml(xmlNode* node)
     readAfterTilt(node);
     if (!type.sharedAttributesFirst)
         SpeakerArray::loadFromXml(node);
+    deferral.end();
     geometryChanged();
 }
 

@@ -278,8 +278,9 @@ void SpeakerGroup::refresh() { autoCalcualteSplayAnglesIfNecessary(); }
 
 void SpeakerGroup::geometryChanged()
 {
-    for (Cabinet* c : cabinets)
-        c->refreshRay();
+    if (!raysDeferred)
+        for (Cabinet* c : cabinets)
+            c->refreshRay();
     if (polarPattern != nullptr && polarPattern->getAutoCalculateDistance())
         polarPattern->calcDistToNearestPlan();
     if (polarPattern != nullptr && !polarPattern->hasData())
@@ -293,7 +294,7 @@ void SpeakerGroup::geometryChanged()
 
 void SpeakerGroup::cabinetMoved(Cabinet* moved)
 {
-    if (moved != nullptr)
+    if (moved != nullptr && !raysDeferred)
         moved->refreshRay();
     if (polarPattern != nullptr && polarPattern->getAutoCalculateDistance())
         polarPattern->calcDistToNearestPlan();

@@ -212,8 +212,30 @@ public:
     // rigging as they were: the same views fire and the same state is left, without the work whose
     // result stands (the other cabinets' rays, the rigging read-outs).
     void cabinetMoved(Cabinet* moved);
+    // While held, geometryChanged and cabinetMoved leave out the cabinets' rays: each is worked
+    // out anew from its cabinet's frame as it stands, so a loader that ends in a full update lets
+    // only that last one count. Let go before that update. (The rigging read-outs are still
+    // worked out each time: a rigging the calculator can not take must fail where it always did.)
+    class RayDeferral {
+    public:
+        explicit RayDeferral(SpeakerGroup& group) : group(group), was(group.raysDeferred)
+        {
+            group.raysDeferred = true;
+        }
+        ~RayDeferral() { group.raysDeferred = was; }
+        RayDeferral(const RayDeferral&) = delete;
+        RayDeferral& operator=(const RayDeferral&) = delete;
+        void end() { group.raysDeferred = was; }
+
+    private:
+        SpeakerGroup& group;
+        bool was;
+    };
     // Shows the coverage lines where the coverage points were found.
     void drawCoverageSartAndStop();
     // The coverage marker for init: one object with one body and four vertices, no lines yet.
     void createCoverageMarker();
+
+private:
+    bool raysDeferred = false;
 };

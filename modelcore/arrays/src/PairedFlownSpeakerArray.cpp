@@ -123,16 +123,7 @@ void PairedFlownSpeakerArray::copyPatchConfFrom(SpeakerGroup* master)
         LiftingBarFlownArray::copyPatchConfFrom(master);
         return;
     }
-    bool isDefault = false, isModified = false, autoCurvature = false;
-    std::string confName;
-    char confType = 'N', curvature = 'C';
-    int modNo = -1;
-    ownPatchConf->getConfiguration(isDefault, confName, isModified, confType, modNo, autoCurvature, curvature);
-    OneRackPatchConf* one = oneRackPatchConf();
-    const PairRole role = pairRole();
-    if (isDefault || one == nullptr || role == PairRole::neither)
-        return;
-    one->shareChannelHalf(role == PairRole::second);
+    patch_conf_pair::shareUserChannels(oneRackPatchConf(), pairRole());
 }
 
 // Rigging ------------------------------------------------------------------------------------

@@ -89,6 +89,13 @@ int linkIndex(PatchConfPairRole role)
     return role == PatchConfPairRole::first ? 0 : role == PatchConfPairRole::second ? 1 : -1;
 }
 
+void shareUserChannels(OneRackPatchConf* one, PatchConfPairRole role)
+{
+    if (one == nullptr || role == PatchConfPairRole::neither || one->isDefaultConfiguration())
+        return;
+    one->shareChannelHalf(role == PatchConfPairRole::second);
+}
+
 PatchConfPairRole linkedRole(xmlNode* link, const SpeakerGroup* group, ArrayPatchConf* conf, int index,
                              const char* kind, const std::function<void(const std::string&, const std::string&)>& refuse)
 {

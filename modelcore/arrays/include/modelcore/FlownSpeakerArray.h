@@ -212,8 +212,6 @@ protected:
 
     // Throws ProjectLoadE naming the class and the attribute.
     [[noreturn]] void refuse(const std::string& attribute, const std::string& why) const;
-    // Refreshes geometry and the rigging views after a rigging setter.
-    void riggingChanged();
     // The other group when it is an array of this class, else null.
     FlownSpeakerArray* sameClass(SpeakerGroup* group) const;
 

@@ -35,6 +35,11 @@ void rebuildQuietly(ArrayPatchConf* conf);
 // can not join) and attached to the speakers; null, with nothing left behind, where a step fails.
 SpeakerGroup* makeSecond(SpeakerGroup& first, const std::function<bool(SpeakerGroup*)>& joinAsSecond);
 
+// A configuration copied between the two groups of a pair: a user-defined one lets the half of
+// the first controller's channels of the group in `role` refer to its partner's; a default one, or
+// a group in no pair, leaves it as it is.
+void shareUserChannels(OneRackPatchConf* one, PatchConfPairRole role);
+
 // "PatchConfSpeakerIdx" of a link: 0 first, 1 second, -1 neither.
 int linkIndex(PatchConfPairRole role);
 // The part a link's "PatchConfSpeakerIdx" names for `group` in configuration `index`; `refuse`

@@ -23,8 +23,8 @@ public:
     static constexpr StackType typeValues{
         .className = "Q4NCDMixedStack", .initialName = "Q4NC/Q4NCD stack",
         .patchConfClass = "Q4NCDMixedStackPatchConf", .cabinet = &Q4NCCabinet::typeValues,
-        .downCabinet = &Q4NCDCabinet::typeValues, .maxCabinetsNo = 5, .initialCabinetsNo = 5,
-        .downRunCabinetsNo = 1, .firstDownSplayIndex = 0,
+        .maxCabinetsNo = 5, .initialCabinetsNo = 5,
+        .downRun = {.cabinet = &Q4NCDCabinet::typeValues, .cabinetsNo = 1, .firstSplayIndex = 0},
         .initialCovStart = 2.0, .initialCovStop = 90.0, .initialZ = 12.0,
         .copyPatchConfFirst = &mixed_rules::copyAltConfigAndDelayTracking,
         .copyPatchConfLast = &mixed_rules::copyAltConfig,
@@ -41,7 +41,8 @@ public:
                    .gridElement = &stack_rules::q4ncGridElement,
                    .ownSplayAngles = true},
         .frameCorners = &stack_rules::q4ncdStackCorners,
-        .file = {.gridType = true, .subHeightAfterMinHeight = true, .runAttributes = true, .readsTilt = true},
+        .file = {.subHeightAfterMinHeight = true, .afterCabinetsNo = StackType::ProjectFile::AfterCabinetsNo::runs,
+                 .readsTilt = true},
     };
 
     static std::string getCreateType() { return classType; }

@@ -29,7 +29,9 @@ public:
                    .limits = Q4NCDMixedStack::regionLimits, .arrayAngle = StackType::Safety::ArrayAngle::quarterDegreeTilt,
                    .asksWeakElements = true},
         .frameCorners = &stack_rules::q4ncdStackCorners,
-        .file = {.gridType = true, .subHeightAfterMinHeight = true, .readsTilt = true, .attenuationAfterTilt = true},
+        .file = {.subHeightAfterMinHeight = true,
+                 .afterCabinetsNo = StackType::ProjectFile::AfterCabinetsNo::attenuationAfterTilt,
+                 .readsTilt = true},
     };
 
     static std::string getCreateType() { return classType; }

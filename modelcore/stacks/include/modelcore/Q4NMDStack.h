@@ -25,7 +25,7 @@ public:
                    .limits = {.front = 0.135, .rear = -0.615, .keepsLimitsApart = true, .meetingPoint = -0.24},
                    .rearShift = 0.185},
         .frameCorners = &stack_rules::q4nmdStackCorners,
-        .file = {.gridType = true, .readsTilt = true},
+        .file = {.readsTilt = true},
     };
 
     static std::string getCreateType() { return classType; }

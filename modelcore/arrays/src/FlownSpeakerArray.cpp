@@ -55,12 +55,7 @@ void FlownSpeakerArray::releasePatchConf()
     ownPatchConf = nullptr;
 }
 
-ArrayPatchConf* FlownSpeakerArray::ownTypeOf(PatchConf* conf) const
-{
-    if (conf == nullptr || conf->getClassType() != type.patchConfClass)
-        return nullptr;
-    return dynamic_cast<ArrayPatchConf*>(conf);
-}
+ArrayPatchConf* FlownSpeakerArray::ownTypeOf(PatchConf* conf) const { return ArrayPatchConf::ofClass(conf, type.patchConfClass); }
 
 FlownSpeakerArray* FlownSpeakerArray::sameClass(SpeakerGroup* group) const
 {

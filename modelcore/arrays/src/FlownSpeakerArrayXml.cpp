@@ -83,16 +83,11 @@ xmlNode* FlownSpeakerArray::createXmlNode()
 
 void FlownSpeakerArray::loadFromXml(xmlNode* node)
 {
-    const GroupElementParts parts = groupElementParts(node, type.className);
-    xmlNode* cabinetsNode = parts.cabinets;
-    xmlNode* linksNode = parts.links;
-
-    if (linksNode != nullptr) {
-        const auto [typed, index] =
-            linkedPatchConf(linksNode, ownPatchConf != nullptr || patchConf != nullptr, type.className, type.patchConfClass,
-                            type.linkedWording, [this](PatchConf* c) { return ownTypeOf(c); });
-        linkLoadedPatchConf(linksNode, typed, index);
-    }
+    xmlNode* cabinetsNode =
+        linkedGroupElement(node, ownPatchConf != nullptr || patchConf != nullptr, type.className, type.patchConfClass,
+                           type.linkedWording, [this](PatchConf* c) { return ownTypeOf(c); },
+                           [this](xmlNode* link, ArrayPatchConf* c, int index) { linkLoadedPatchConf(link, c, index); })
+            .cabinets;
 
     init();
     if (type.sharedAttributesFirst)

@@ -65,22 +65,18 @@ void PairedFlownSpeakerArray::initDone(bool newPatchConf)
 
 PairedFlownSpeakerArray* PairedFlownSpeakerArray::addPartner()
 {
-    OneRackPatchConf* one = oneRackPatchConf();
-    if (one == nullptr || pairRole() != PairRole::first || one->secondSpeakerGroup != nullptr || venue == nullptr ||
-        venue->speakers == nullptr)
-        return nullptr;
-    auto* second = dynamic_cast<PairedFlownSpeakerArray*>(patch_conf_pair::makeSecond(*this, [&](SpeakerGroup* made) {
-        auto* s = dynamic_cast<PairedFlownSpeakerArray*>(made);
-        if (s == nullptr)
-            return false;
-        s->joiningAs = PairRole::second;
-        s->bindPatchConf(ownPatchConf);
-        return true;
-    }));
-    if (second == nullptr)
-        return nullptr;
+    auto* second = dynamic_cast<PairedFlownSpeakerArray*>(
+        patch_conf_pair::makeSecond(*this, oneRackPatchConf(), pairRole(), [&](SpeakerGroup* made) {
+            auto* s = dynamic_cast<PairedFlownSpeakerArray*>(made);
+            if (s == nullptr)
+                return false;
+            s->joiningAs = PairRole::second;
+            s->bindPatchConf(ownPatchConf);
+            return true;
+        }));
     // The amplifiers now feed both arrays.
-    rebuildPatchConf();
+    if (second != nullptr)
+        rebuildPatchConf();
     return second;
 }
 

@@ -70,8 +70,12 @@ void rebuildQuietly(ArrayPatchConf* conf)
     }
 }
 
-SpeakerGroup* makeSecond(SpeakerGroup& first, const std::function<bool(SpeakerGroup*)>& joinAsSecond)
+SpeakerGroup* makeSecond(SpeakerGroup& first, const OneRackPatchConf* one, PatchConfPairRole role,
+                         const std::function<bool(SpeakerGroup*)>& joinAsSecond)
 {
+    if (one == nullptr || role != PatchConfPairRole::first || one->secondSpeakerGroup != nullptr || venue == nullptr ||
+        venue->speakers == nullptr)
+        return nullptr;
     SpeakerGroup* made = venue->speakers->create(first.getClassType());
     if (made == nullptr || !joinAsSecond(made)) {
         delete made;

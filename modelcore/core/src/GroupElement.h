@@ -120,6 +120,22 @@ auto linkedPatchConf(xmlNode* links, bool alreadyLinked, const std::string& clas
     return std::pair{typed, index};
 }
 
+// The element's parts, its link's configuration (as linkedPatchConf finds it) first handed to
+// `bind` (link, configuration, index) before anything else of the element is read.
+template <class OwnTypeOf, class Bind>
+GroupElementParts linkedGroupElement(xmlNode* node, bool alreadyLinked, const std::string& className,
+                                     const std::string& patchConfClass, const char* linkedWording, OwnTypeOf ownTypeOf,
+                                     Bind bind)
+{
+    const GroupElementParts parts = groupElementParts(node, className);
+    if (parts.links != nullptr) {
+        const auto [typed, index] =
+            linkedPatchConf(parts.links, alreadyLinked, className, patchConfClass, linkedWording, ownTypeOf);
+        bind(parts.links, typed, index);
+    }
+    return parts;
+}
+
 // The coverage-start backups a 2D project keeps with each group, as attributes in order; none
 // outside a 2D project.
 inline void writeCoverageStartBackups(xmlNode* node, const double (&backups)[3])

@@ -678,6 +678,13 @@ int ArrayPatchConf::loadFromXml(xmlNode* element)
     return 0;
 }
 
+ArrayPatchConf* ArrayPatchConf::ofClass(PatchConf* conf, const char* className)
+{
+    if (conf == nullptr || conf->getClassType() != className)
+        return nullptr;
+    return dynamic_cast<ArrayPatchConf*>(conf);
+}
+
 void ArrayPatchConf::takeConfigurationOf(ArrayPatchConf& from)
 {
     bool isDefault = false, isModified = false, autoCurvature = false;

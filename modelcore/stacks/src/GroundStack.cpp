@@ -82,12 +82,7 @@ GroundStack::~GroundStack() { releasePatchConf(); }
 
 // Patch configuration -----------------------------------------------------------------------
 
-ArrayPatchConf* GroundStack::ownTypeOf(PatchConf* conf) const
-{
-    if (conf == nullptr || conf->getClassType() != type.patchConfClass)
-        return nullptr;
-    return dynamic_cast<ArrayPatchConf*>(conf);
-}
+ArrayPatchConf* GroundStack::ownTypeOf(PatchConf* conf) const { return ArrayPatchConf::ofClass(conf, type.patchConfClass); }
 
 GroundStack* GroundStack::sameClass(SpeakerGroup* group) const
 {
@@ -151,22 +146,18 @@ void GroundStack::rebuildPatchConf()
 
 GroundStack* GroundStack::addPartner()
 {
-    OneRackPatchConf* one = oneRackPatchConf();
-    if (one == nullptr || pairRole() != PairRole::first || one->secondSpeakerGroup != nullptr || venue == nullptr ||
-        venue->speakers == nullptr)
-        return nullptr;
-    auto* second = dynamic_cast<GroundStack*>(patch_conf_pair::makeSecond(*this, [&](SpeakerGroup* made) {
-        auto* s = dynamic_cast<GroundStack*>(made);
-        if (s == nullptr)
-            return false;
-        s->joiningAs = PairRole::second;
-        s->bindPatchConf(stackPatchConf);
-        return true;
-    }));
-    if (second == nullptr)
-        return nullptr;
+    auto* second = dynamic_cast<GroundStack*>(
+        patch_conf_pair::makeSecond(*this, oneRackPatchConf(), pairRole(), [&](SpeakerGroup* made) {
+            auto* s = dynamic_cast<GroundStack*>(made);
+            if (s == nullptr)
+                return false;
+            s->joiningAs = PairRole::second;
+            s->bindPatchConf(stackPatchConf);
+            return true;
+        }));
     // The amplifiers now feed both stacks.
-    rebuildPatchConf();
+    if (second != nullptr)
+        rebuildPatchConf();
     return second;
 }
 

@@ -107,16 +107,11 @@ void GroundStack::readRiggingCodes(xmlNode* node)
 
 void GroundStack::loadFromXml(xmlNode* node)
 {
-    const GroupElementParts parts = groupElementParts(node, type.className);
-    xmlNode* cabinetsNode = parts.cabinets;
-    xmlNode* linksNode = parts.links;
-
-    if (linksNode != nullptr) {
-        const auto [typed, index] =
-            linkedPatchConf(linksNode, stackPatchConf != nullptr || patchConf != nullptr, type.className, type.patchConfClass,
-                            "all ready", [this](PatchConf* c) { return ownTypeOf(c); });
-        linkLoadedPatchConf(linksNode, typed, index);
-    }
+    xmlNode* cabinetsNode =
+        linkedGroupElement(node, stackPatchConf != nullptr || patchConf != nullptr, type.className, type.patchConfClass,
+                           "all ready", [this](PatchConf* c) { return ownTypeOf(c); },
+                           [this](xmlNode* link, ArrayPatchConf* c, int index) { linkLoadedPatchConf(link, c, index); })
+            .cabinets;
 
     init();
     // "ZCoord" holds the stack's height with its sub height: the shared part is read with none, and

@@ -33,7 +33,9 @@ void rebuildQuietly(ArrayPatchConf* conf);
 
 // A new group of `first`'s class from the venue's speakers, given to `joinAsSecond` (false when it
 // can not join) and attached to the speakers; null, with nothing left behind, where a step fails.
-SpeakerGroup* makeSecond(SpeakerGroup& first, const std::function<bool(SpeakerGroup*)>& joinAsSecond);
+// None unless `first` plays the first part (`role`) of `one`, which has no second group yet.
+SpeakerGroup* makeSecond(SpeakerGroup& first, const OneRackPatchConf* one, PatchConfPairRole role,
+                         const std::function<bool(SpeakerGroup*)>& joinAsSecond);
 
 // A configuration copied between the two groups of a pair: a user-defined one lets the half of
 // the first controller's channels of the group in `role` refer to its partner's; a default one, or

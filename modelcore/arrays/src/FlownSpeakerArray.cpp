@@ -26,7 +26,6 @@
 namespace {
 
 using array_support::degreesToRadians;
-using array_support::speakerRelay;
 using array_support::storeSceneTree;
 
 } // namespace
@@ -172,9 +171,7 @@ void FlownSpeakerArray::setCabinetsNo(int n)
     positionCabinets();
     renumberCabinets();
     rebuildPatchConf();
-    autoCalcualteSplayAnglesIfNecessary();
-    speakerRelay().updateSplayAngleList();
-    highlightAfterCount(type.highlightsOnlyWhenSelected);
+    designAfterCount(type.highlightsOnlyWhenSelected);
 }
 
 // Placement ----------------------------------------------------------------------------------
@@ -246,16 +243,6 @@ void FlownSpeakerArray::positionCabinets()
             cabinetMoved(c);
     }
     callBacks->venueViewCallBacks.setNeedUpdate();
-}
-
-double FlownSpeakerArray::getBottomZ()
-{
-    if (cabinets.empty())
-        return doubleRound(getTopZ(), 3);
-    Cabinet* last = cabinets.back();
-    double x = last->refDepth, y = 0.0, z = -(last->frontStep - last->refDrop);
-    last->coordSystem.transPointToWorld(&x, &y, &z);
-    return doubleRound(z, 3);
 }
 
 // Automatic design ---------------------------------------------------------------------------

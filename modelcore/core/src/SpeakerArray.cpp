@@ -146,6 +146,16 @@ void SpeakerArray::loadRiggingCodes(xmlNode* node, const RiggingCodeSet& accepte
 
 // Geometry ----------------------------------------------------------------------------------
 
+double SpeakerArray::getBottomZ()
+{
+    if (cabinets.empty())
+        return doubleRound(getTopZ(), 3);
+    Cabinet* bottom = cabinets.back();
+    double x = bottom->refDepth, y = 0.0, z = bottom->refDrop - bottom->frontStep;
+    bottom->coordSystem.transPointToWorld(&x, &y, &z);
+    return doubleRound(z, 3);
+}
+
 double SpeakerArray::getLowerCabBottomFaceAngle()
 {
     if (cabinets.empty())
@@ -300,8 +310,10 @@ void SpeakerArray::loadFromXml(xmlNode* node)
     }
 }
 
-void SpeakerArray::highlightAfterCount(bool onlyWhenSelected)
+void SpeakerArray::designAfterCount(bool onlyWhenSelected)
 {
+    autoCalcualteSplayAnglesIfNecessary();
+    callBacks->venueEntryCallBacks.speakerCallBacks.updateSplayAngleList();
     if (venue == nullptr || venue->speakers == nullptr || !venue->speakers->getHighlighting())
         return;
     if (venue->speakers->selected == this || !onlyWhenSelected)

@@ -36,8 +36,6 @@ constexpr double degToRad = std::numbers::pi / 180.0;
 
 bool highlighting() { return venue != nullptr && venue->speakers != nullptr && venue->speakers->getHighlighting(); }
 
-SpeakerCallBacks& speakerRelay() { return callBacks->venueEntryCallBacks.speakerCallBacks; }
-
 // A rigging code as the user reads it: the letter, or its number when it is no printable letter.
 std::string codeText(char c)
 {
@@ -339,9 +337,7 @@ void GroundStack::setCabinetsNo(int n)
     positionCabinets();
     renumberCabinets();
     rebuildPatchConf();
-    autoCalcualteSplayAnglesIfNecessary();
-    speakerRelay().updateSplayAngleList();
-    highlightAfterCount(type.highlightsOnlyWhenSelected);
+    designAfterCount(type.highlightsOnlyWhenSelected);
 }
 
 void GroundStack::setDownCabinetsNo(int n)
@@ -358,9 +354,7 @@ void GroundStack::setDownCabinetsNo(int n)
     if (type.downRun.placesOnCount)
         positionCabinets();
     rebuildPatchConf();
-    autoCalcualteSplayAnglesIfNecessary();
-    speakerRelay().updateSplayAngleList();
-    highlightAfterCount(type.highlightsOnlyWhenSelected);
+    designAfterCount(type.highlightsOnlyWhenSelected);
 }
 
 void GroundStack::setAutoAttenuation(bool on)
@@ -489,16 +483,6 @@ void GroundStack::offsetBy(double dx, double dy, double dz)
     SpeakerGroup::setTopZ(getZ() + dz);
 }
 
-double GroundStack::getBottomZ()
-{
-    if (cabinets.empty())
-        return doubleRound(getTopZ(), 3);
-    Cabinet* bottom = cabinets.back();
-    double x = bottom->refDepth, y = 0.0, z = bottom->refDrop - bottom->frontStep;
-    bottom->coordSystem.transPointToWorld(&x, &y, &z);
-    return doubleRound(z, 3);
-}
-
 double GroundStack::getLowerCabBottomFaceAngle()
 {
     if (cabinets.empty())
@@ -542,7 +526,7 @@ bool GroundStack::stopTarget(double& x, double& z)
 void GroundStack::autocalculateSplayAngles()
 {
     const int n = cabinetsSize();
-    if (!type.aiming.searchesSplay) {
+    if (!type.aiming.searchesSplay()) {
         setTilt(0.0);
         aimBottomCab();
         recalcCovStartPoint();
@@ -556,7 +540,7 @@ void GroundStack::autocalculateSplayAngles()
 
     recalcCovStartPoint();
     recalcCovStopPoint();
-    if (type.aiming.levelsTiltBeforeSearch)
+    if (type.aiming.aboveBottom == StackType::Aiming::AboveBottom::searchedFromLevel)
         setTilt(0.0);
     double sx = 0.0, sz = 0.0;
     const bool hasTarget = stopTarget(sx, sz);

@@ -356,7 +356,7 @@ TEST_P(StackRoundTrip, EverySettingAndTheHeightSurviveTwoReopenings)
     s->setZ(0.75);
     s->setSubHeight(0.5);
     s->setRotation(12.5);
-    if (!s->stackType().aiming.searchesSplay || s->stackType().file.readsTilt)
+    if (!s->stackType().aiming.searchesSplay() || s->stackType().file.readsTilt)
         s->setTilt(-3.3);
     s->setCovStart(6.5);
     s->setCovStop(35.0);

@@ -59,6 +59,9 @@ public:
     // Every cabinet shown as part of the highlighted group, the selected one also as itself.
     void highlight() override;
     void unhighlight() override;
+    // World height of the bottom cabinet's bottom front corner, to the millimetre; the group's top
+    // without cabinets.
+    double getBottomZ() override;
     // The lowest cabinet's bottom face against the group's frame, degrees.
     virtual double getLowerCabBottomFaceAngle();
 
@@ -101,9 +104,10 @@ protected:
 
     // Refreshes the geometry and the rigging views after a rigging setter.
     void riggingChanged();
-    // After a new cabinet count: highlighted while the venue highlights, only as the venue's selected
-    // group when `onlyWhenSelected`.
-    void highlightAfterCount(bool onlyWhenSelected);
+    // After a new cabinet count (placed, with its configuration rebuilt): the automatic design when
+    // it is on, the splay list refreshed, and highlighted while the venue highlights, only as the
+    // venue's selected group when `onlyWhenSelected`.
+    void designAfterCount(bool onlyWhenSelected);
 
     // What a geometry copy takes of `other` beside its place and counts: the coverage start and stop,
     // the heights and, in a 2D venue, the coverage-start backups.

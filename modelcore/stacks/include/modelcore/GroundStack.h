@@ -85,16 +85,18 @@ struct StackType {
         double mainDepthShift = 0.0;
     } stacking;
 
-    // Aiming and design: the grid's thresholds (degrees, row 0 first), whether the cabinets above
-    // the bottom are searched (else they are set to row 0), the search's top-zone cap, and the row
-    // the main run's lowest cabinet rests on over a down cabinet (-1: none).
+    // Aiming and design: the grid's thresholds (degrees, row 0 first), how the cabinets above the
+    // bottom one are designed, the search's top-zone cap, and the row the main run's lowest cabinet
+    // rests on over a down cabinet (-1: none).
     struct Aiming {
         std::span<const double> thresholds;
-        bool searchesSplay = true;
+        // Searched from the tilt the stack has, searched from a level stack (tilt 0), or set to row 0
+        // on a level stack without a search.
+        enum class AboveBottom { searched, searchedFromLevel, straightOnLevel };
+        AboveBottom aboveBottom = AboveBottom::searched;
         int topCap = 6;
         int restingIndex = -1;
-        // The search starts from a level stack (tilt 0).
-        bool levelsTiltBeforeSearch = false;
+        constexpr bool searchesSplay() const { return aboveBottom != AboveBottom::straightOnLevel; }
     } aiming;
     // Subtracted from the lowest cabinet's bottom-face angle (the flown arrays' 3.75, the mixed
     // stack's 10 for its steeper down cabinet).
@@ -230,8 +232,6 @@ public:
     // z is the base level; the group stands the sub height above it. A height the project file could
     // not hold (beyond 100 km with the sub height) is refused with UserInputE and the stack stays.
     void setTopZ(double z) override;
-    // World height of the bottom cabinet's bottom front corner, to the millimetre.
-    double getBottomZ() override;
     double getLowerCabBottomFaceAngle() override;
     // The same box as getSpkBoundaries in the stack's own frame; six zeros without cabinets.
     virtual void getLocalSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,

@@ -34,7 +34,8 @@ public:
         .stacking = {.mainOffset = 0.3718 - 0.1835 + 0.02, .downOffset = 0.456 - 0.2054, .xShift = -0.01,
                      .zShift = 0.11 + 0.04, .addsUpperFourthDim = true, .mainDepthShift = -0.05},
         // The lowest Q4NC cabinet rests on the Q4NCD cabinet at its row 8 (11.75 degrees).
-        .aiming = {.thresholds = stack_aim::q4nc, .topCap = 7, .restingIndex = 8, .levelsTiltBeforeSearch = true},
+        .aiming = {.thresholds = stack_aim::q4nc, .aboveBottom = StackType::Aiming::AboveBottom::searchedFromLevel,
+                   .topCap = 7, .restingIndex = 8},
         .bottomFaceOffset = 10.0,
         .safety = {.mainElement = eQ4NC, .downElement = eQ4NCD, .massAdded = 45.0, .limits = regionLimits,
                    .arrayAngle = StackType::Safety::ArrayAngle::quarterDegreeTilt, .asksWeakElements = true,

@@ -65,15 +65,8 @@ void PairedFlownSpeakerArray::initDone(bool newPatchConf)
 
 PairedFlownSpeakerArray* PairedFlownSpeakerArray::addPartner()
 {
-    auto* second = dynamic_cast<PairedFlownSpeakerArray*>(
-        patch_conf_pair::makeSecond(*this, oneRackPatchConf(), pairRole(), [&](SpeakerGroup* made) {
-            auto* s = dynamic_cast<PairedFlownSpeakerArray*>(made);
-            if (s == nullptr)
-                return false;
-            s->joiningAs = PairRole::second;
-            s->bindPatchConf(ownPatchConf);
-            return true;
-        }));
+    PairedFlownSpeakerArray* second =
+        patch_conf_pair::makeSecondOf(*this, ownPatchConf, oneRackPatchConf(), pairRole(), &PairedFlownSpeakerArray::joinAsSecond);
     // The amplifiers now feed both arrays.
     if (second != nullptr)
         rebuildPatchConf();

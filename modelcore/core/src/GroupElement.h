@@ -1,7 +1,9 @@
 #pragma once
 // What every speaker-group class checks first when it reads its element: that it is a group element
 // of its own class (else ProjectLoadE with the class's message), and where its cabinets and its
-// patch-configuration link stand; the refusals of its attributes and the configuration its link names.
+// patch-configuration link stand; the refusals of its attributes and the configuration its link names;
+// and the parts the flown arrays and the stacks write and read alike (the cabinet list, the link, the
+// heights, the tilt and the coverage-start backups).
 
 #include <modelcore/Cabinet.h>
 #include <modelcore/PatchConf.h>

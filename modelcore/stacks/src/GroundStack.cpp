@@ -144,15 +144,8 @@ void GroundStack::rebuildPatchConf()
 
 GroundStack* GroundStack::addPartner()
 {
-    auto* second = dynamic_cast<GroundStack*>(
-        patch_conf_pair::makeSecond(*this, oneRackPatchConf(), pairRole(), [&](SpeakerGroup* made) {
-            auto* s = dynamic_cast<GroundStack*>(made);
-            if (s == nullptr)
-                return false;
-            s->joiningAs = PairRole::second;
-            s->bindPatchConf(stackPatchConf);
-            return true;
-        }));
+    GroundStack* second =
+        patch_conf_pair::makeSecondOf(*this, stackPatchConf, oneRackPatchConf(), pairRole(), &GroundStack::joinAsSecond);
     // The amplifiers now feed both stacks.
     if (second != nullptr)
         rebuildPatchConf();

@@ -36,6 +36,19 @@ void rebuildQuietly(ArrayPatchConf* conf);
 // None unless `first` plays the first part (`role`) of `one`, which has no second group yet.
 SpeakerGroup* makeSecond(SpeakerGroup& first, const OneRackPatchConf* one, PatchConfPairRole role,
                          const std::function<bool(SpeakerGroup*)>& joinAsSecond);
+// The same for a group class G: the new group joins `conf` through its member `joinAsSecond`.
+template <class G>
+G* makeSecondOf(G& first, ArrayPatchConf* conf, const OneRackPatchConf* one, PatchConfPairRole role,
+                void (G::*joinAsSecond)(ArrayPatchConf*))
+{
+    return dynamic_cast<G*>(makeSecond(first, one, role, [&](SpeakerGroup* made) {
+        auto* s = dynamic_cast<G*>(made);
+        if (s == nullptr)
+            return false;
+        (s->*joinAsSecond)(conf);
+        return true;
+    }));
+}
 
 // A configuration copied between the two groups of a pair: a user-defined one lets the half of
 // the first controller's channels of the group in `role` refer to its partner's; a default one, or

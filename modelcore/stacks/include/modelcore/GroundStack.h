@@ -324,6 +324,12 @@ private:
     PairRole joiningAs = PairRole::first;
 
     void bindPatchConf(ArrayPatchConf* conf);
+    // A partner made by addPartner joins as the second group.
+    void joinAsSecond(ArrayPatchConf* conf)
+    {
+        joiningAs = PairRole::second;
+        bindPatchConf(conf);
+    }
     void releasePatchConf();
     void rebuildPatchConf();
     ArrayPatchConf* ownTypeOf(PatchConf* conf) const;

@@ -34,7 +34,7 @@ constexpr double angleLimit = 3600.0;
 std::string cabinetsText(SpeakerGroup& g)
 {
     const auto* stack = dynamic_cast<const GroundStack*>(&g);
-    const bool oneType = stack != nullptr && stack->stackType().downCabinet == nullptr;
+    const bool oneType = stack != nullptr && stack->stackType().downRun.cabinet == nullptr;
     if (const auto* runs = dynamic_cast<const MixedCabinetRuns*>(&g); runs != nullptr && !oneType)
         return std::to_string(runs->mainRunCabinets()) + " + " + std::to_string(runs->downRunCabinets());
     return std::to_string(g.cabinetsSize());

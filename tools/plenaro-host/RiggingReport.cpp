@@ -73,7 +73,7 @@ const MixedCabinetRuns* runsOf(SpeakerArray& a) { return dynamic_cast<const Mixe
 std::string cabinetsText(SpeakerArray& a)
 {
     const auto* stack = dynamic_cast<const GroundStack*>(&a);
-    if (const MixedCabinetRuns* runs = runsOf(a); runs != nullptr && !(stack && !stack->stackType().downCabinet))
+    if (const MixedCabinetRuns* runs = runsOf(a); runs != nullptr && !(stack && !stack->stackType().downRun.cabinet))
         return std::to_string(runs->mainRunCabinets()) + " + " + std::to_string(runs->downRunCabinets()) +
                " cabinets";
     return std::to_string(a.cabinetsSize()) + " cabinets";
@@ -213,7 +213,7 @@ void printRiggingJson(Venue& venue, std::ostream& out)
         first = false;
         out << "    {\"index\": " << groupNumber(venue, s) << ", \"classType\": " << jsonString(s->getClassType())
             << ", \"name\": " << jsonString(s->getName()) << ", \"cabinetsNo\": " << s->mainRunCabinets();
-        if (s->stackType().downCabinet != nullptr)
+        if (s->stackType().downRun.cabinet != nullptr)
             out << ", \"downCabinetsNo\": " << s->downRunCabinets();
         out << ", \"cabinetsSize\": " << s->cabinetsSize() << ",\n     \"cabinets\": [";
         for (int i = 0; i < s->cabinetsSize(); ++i) {

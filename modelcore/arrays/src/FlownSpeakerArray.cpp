@@ -26,30 +26,7 @@
 namespace {
 
 using array_support::degreesToRadians;
-using array_support::speakerRelay;
 using array_support::storeSceneTree;
-
-bool highlighting() { return venue != nullptr && venue->speakers != nullptr && venue->speakers->getHighlighting(); }
-
-// A growing world-aligned box.
-struct Box {
-    double lo[3];
-    double hi[3];
-
-    Box(double x, double y, double z) : lo{x, y, z}, hi{x, y, z} {}
-    void add(double x, double y, double z)
-    {
-        const double p[3] = {x, y, z};
-        for (int k = 0; k < 3; ++k) {
-            lo[k] = std::min(lo[k], p[k]);
-            hi[k] = std::max(hi[k], p[k]);
-        }
-    }
-    void write(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin, double& zMax) const
-    {
-        xMin = lo[0], xMax = hi[0], yMin = lo[1], yMax = hi[1], zMin = lo[2], zMax = hi[2];
-    }
-};
 
 } // namespace
 
@@ -77,12 +54,7 @@ void FlownSpeakerArray::releasePatchConf()
     ownPatchConf = nullptr;
 }
 
-ArrayPatchConf* FlownSpeakerArray::ownTypeOf(PatchConf* conf) const
-{
-    if (conf == nullptr || conf->getClassType() != type.patchConfClass)
-        return nullptr;
-    return dynamic_cast<ArrayPatchConf*>(conf);
-}
+ArrayPatchConf* FlownSpeakerArray::ownTypeOf(PatchConf* conf) const { return ArrayPatchConf::ofClass(conf, type.patchConfClass); }
 
 FlownSpeakerArray* FlownSpeakerArray::sameClass(SpeakerGroup* group) const
 {
@@ -112,13 +84,6 @@ void FlownSpeakerArray::renumberCabinets()
 {
     for (int i = 0; i < cabinetsSize(); ++i)
         cabinets[static_cast<std::size_t>(i)]->setCabinetIndex(i);
-}
-
-void FlownSpeakerArray::riggingChanged()
-{
-    geometryChanged();
-    callBacks->riggingInfoCallBacks.updateFrame();
-    callBacks->riggingInfoCallBacks.updateRiggingInfoDrawing();
 }
 
 // Lifecycle ----------------------------------------------------------------------------------
@@ -206,11 +171,7 @@ void FlownSpeakerArray::setCabinetsNo(int n)
     positionCabinets();
     renumberCabinets();
     rebuildPatchConf();
-    autoCalcualteSplayAnglesIfNecessary();
-    speakerRelay().updateSplayAngleList();
-    const bool selected = venue != nullptr && venue->speakers != nullptr && venue->speakers->selected == this;
-    if (highlighting() && (selected || !type.highlightsOnlyWhenSelected))
-        highlight();
+    designAfterCount(type.highlightsOnlyWhenSelected);
 }
 
 // Placement ----------------------------------------------------------------------------------
@@ -282,16 +243,6 @@ void FlownSpeakerArray::positionCabinets()
             cabinetMoved(c);
     }
     callBacks->venueViewCallBacks.setNeedUpdate();
-}
-
-double FlownSpeakerArray::getBottomZ()
-{
-    if (cabinets.empty())
-        return doubleRound(getTopZ(), 3);
-    Cabinet* last = cabinets.back();
-    double x = last->refDepth, y = 0.0, z = -(last->frontStep - last->refDrop);
-    last->coordSystem.transPointToWorld(&x, &y, &z);
-    return doubleRound(z, 3);
 }
 
 // Automatic design ---------------------------------------------------------------------------
@@ -410,49 +361,15 @@ bool FlownSpeakerArray::riggingHardwareCorners(double x[4], double y[4], double 
 void FlownSpeakerArray::getSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
                                          double& zMax)
 {
-    xMin = xMax = yMin = yMax = zMin = zMax = 0.0;
-    if (cabinets.empty() || tiltFrame == nullptr)
-        return;
-    double ox = 0.0, oy = 0.0, oz = 0.0;
-    tiltFrame->coordSystem.transPointToWorld(&ox, &oy, &oz);
-    Box box(ox, oy, oz);
-    for (Cabinet* c : cabinets) {
-        double cx[8], cy[8], cz[8];
-        if (c->getCornersWorldCoord(cx, cy, cz) == 0)
-            for (int k = 0; k < 8; ++k)
-                box.add(cx[k], cy[k], cz[k]);
-    }
-    double hx[4], hy[4], hz[4];
-    if (riggingHardwareCorners(hx, hy, hz))
-        for (int k = 0; k < 4; ++k) {
-            tiltFrame->coordSystem.transPointToWorld(&hx[k], &hy[k], &hz[k]);
-            box.add(hx[k], hy[k], hz[k]);
-        }
-    box.write(xMin, xMax, yMin, yMax, zMin, zMax);
+    worldBox([this](RiggingCorners& h) { return riggingHardwareCorners(h.x, h.y, h.z); }, xMin, xMax, yMin, yMax,
+             zMin, zMax);
 }
 
 void FlownSpeakerArray::getLocalSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
                                               double& zMax)
 {
-    if (cabinets.empty() || tiltFrame == nullptr)
-        return;
-    Box box(0.0, 0.0, 0.0);
-    for (Cabinet* c : cabinets) {
-        double cx[8], cy[8], cz[8];
-        if (c->getCornersWorldCoord(cx, cy, cz) == 0)
-            for (int k = 0; k < 8; ++k) {
-                coordSystem.transPointFromWorld(&cx[k], &cy[k], &cz[k]);
-                box.add(cx[k], cy[k], cz[k]);
-            }
-    }
-    double hx[4], hy[4], hz[4];
-    if (localRiggingHardwareCorners(hx, hy, hz))
-        for (int k = 0; k < 4; ++k) {
-            tiltFrame->coordSystem.transPointToWorld(&hx[k], &hy[k], &hz[k]);
-            coordSystem.transPointFromWorld(&hx[k], &hy[k], &hz[k]);
-            box.add(hx[k], hy[k], hz[k]);
-        }
-    box.write(xMin, xMax, yMin, yMax, zMin, zMax);
+    localBox([this](RiggingCorners& h) { return localRiggingHardwareCorners(h.x, h.y, h.z); }, xMin, xMax, yMin,
+             yMax, zMin, zMax);
 }
 
 // Copies -------------------------------------------------------------------------------------
@@ -462,31 +379,8 @@ void FlownSpeakerArray::makeDuplicate(FlownSpeakerArray* copy, bool linkInputLev
 {
     if (sameClass(copy) == nullptr)
         return;
-    copy->copyInputLevelFrom(this);
-    copy->copyGeometryFrom(this);
-    copy->copyPatchConfFrom(this);
-    if (venue != nullptr && venue->speakers != nullptr) {
-        Speakers::LinkGrps& links = venue->speakers->linkGrps;
-        // Some types take the source's values again once the copy has joined its link group.
-        const bool again = type.recopiesAfterLinking;
-        if (linkInputLevel) {
-            links.inputLinks.link(copy, this);
-            if (again)
-                copy->copyInputLevelFrom(this);
-        }
-        if (linkGeometry) {
-            links.geometryLinks.link(copy, this);
-            if (again)
-                copy->copyGeometryFrom(this);
-            if (linkPatchConf) {
-                links.patchConfLinks.link(copy, this);
-                if (again)
-                    copy->copyPatchConfFrom(this);
-            }
-        }
-    }
-    copy->setName(getName() + " copy");
-    copy->setY(getY() + 2.0);
+    // Some types take the source's values again once the copy has joined its link group.
+    initDuplicate(copy, linkInputLevel, linkGeometry, linkPatchConf, type.recopiesAfterLinking);
 }
 
 // The callers pass arrays of this class only; anything else is left alone rather than cast.
@@ -495,8 +389,7 @@ void FlownSpeakerArray::copyInputLevelFrom(SpeakerGroup* master)
     FlownSpeakerArray* other = sameClass(master);
     if (other == nullptr || other->ownPatchConf == nullptr || ownPatchConf == nullptr)
         return;
-    ownPatchConf->setInputLevelChoice(other->ownPatchConf->inputLevelChoice);
-    ownPatchConf->setUserDefinedInputLevel(other->ownPatchConf->getUserDefinedInputLevel());
+    ownPatchConf->takeInputLevelOf(*other->ownPatchConf);
 }
 
 void FlownSpeakerArray::copyGeometryFrom(SpeakerGroup* master)
@@ -510,18 +403,9 @@ void FlownSpeakerArray::copyGeometryFrom(SpeakerGroup* master)
     // The copy is the mirror image.
     setRotation(-other->getRotation());
     setTilt(other->getTilt());
-    setCovStart(other->getCovStart());
-    setCovStop(other->getCovStop());
-    setMaxHeight(other->getMaxHeight());
-    setMinHeight(other->getMinHeight());
-    if (venue != nullptr && venue->is2D)
-        for (int k = 0; k < 3; ++k)
-            covStartBk[k] = other->covStartBk[k];
+    copyCoverageAndHeightsFrom(*other);
     setCabinetsNo(std::min(other->getCabinetsNo(), riggingCabinetLimit()));
-    std::vector<int> indexes;
-    for (Cabinet* c : other->cabinets)
-        indexes.push_back(c->getSplayAngleIndex());
-    setAllSplayAng(indexes);
+    copySplayIndexesFrom(*other);
 }
 
 void FlownSpeakerArray::copyPatchConfFrom(SpeakerGroup* master)
@@ -529,16 +413,5 @@ void FlownSpeakerArray::copyPatchConfFrom(SpeakerGroup* master)
     FlownSpeakerArray* other = sameClass(master);
     if (other == nullptr || other->ownPatchConf == nullptr || ownPatchConf == nullptr)
         return;
-    ArrayPatchConf& from = *other->ownPatchConf;
-    ArrayPatchConf& to = *ownPatchConf;
-    bool isDefault = false, isModified = false, autoCurvature = false;
-    std::string confName;
-    char confType = 'N', curvature = 'C';
-    int modNo = -1;
-    from.getConfiguration(isDefault, confName, isModified, confType, modNo, autoCurvature, curvature);
-    if (isDefault) {
-        to.setDefaultConf(confType, modNo);
-        return;
-    }
-    to.takeConnectionsAndChannels(from);
+    ownPatchConf->takeConfigurationOf(*other->ownPatchConf);
 }

@@ -3,7 +3,6 @@
 #include "../../core/src/GroupElement.h"
 
 #include <modelcore/ArrayPatchConf.h>
-#include <modelcore/Cabinet.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/Venue.h>
 
@@ -11,7 +10,6 @@
 #include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
-#include <cmath>
 #include <string>
 
 void FlownSpeakerArray::refuse(const std::string& attribute, const std::string& why) const
@@ -62,9 +60,7 @@ void FlownSpeakerArray::loadRiggingAttributes(xmlNode* node)
         // Files without it hang the array from the front pick point.
     }
     // The array can only be set to these; anything else is a damaged file.
-    if (position != 'f' && position != 'r')
-        refuse("GridPosition", "holds the code " + std::to_string(static_cast<unsigned char>(position)) +
-                                   "; it must be 102 (front) or 114 (rear)");
+    checkGridPositionCode(position, type.className);
     gridPosition = position;
 }
 
@@ -73,48 +69,25 @@ xmlNode* FlownSpeakerArray::createXmlNode()
     XmlNodePtr node(SpeakerArray::createXmlNode());
     xmlSetFloatProp(node.get(), "MaxHeight", getMaxHeight());
     xmlSetFloatProp(node.get(), "MinHeight", getMinHeight());
-    if (in2DProject()) {
-        writeCoverageStartBackups(node.get(), covStartBk);
-    }
+    writeCoverageStartBackups(node.get(), covStartBk);
     xmlSetBoolProp(node.get(), "ManualDesign", getManualDesign());
     writeRiggingAttributes(node.get());
     xmlSetIntProp(node.get(), "CabinetsNo", getCabinetsNo());
     writeAfterCabinetsNo(node.get());
 
-    xmlNode* list = xmlNewChild(node.get(), nullptr, xmlElementName("Cabinets"), nullptr);
-    for (Cabinet* c : cabinets) {
-        xmlNode* child = c->createXmlNode();
-        xmlAddChild(list, child);
-        xmlSetStrProp(child, "Type", c->getClassType());
-    }
-    // A configuration outside the venue's list has no index a file could name.
-    const int index = (ownPatchConf != nullptr && venue != nullptr && venue->patchConfs != nullptr)
-                          ? venue->patchConfs->getIndexOf(ownPatchConf)
-                          : -1;
-    if (index >= 0) {
-        xmlNode* link = xmlNewChild(node.get(), nullptr, xmlElementName("PatchConfLinks"), nullptr);
-        xmlSetIntProp(link, "PatchConfIndex", index);
+    writeCabinetElements(node.get(), cabinets);
+    if (xmlNode* link = writePatchConfLink(node.get(), ownPatchConf))
         writeLinkAttributes(link);
-    }
     return node.release();
 }
 
 void FlownSpeakerArray::loadFromXml(xmlNode* node)
 {
-    const std::string secondLinkText = std::string("The ") + type.className +
-                                       " class can not load its data from the xml node because a patch configuration "
-                                       "is " + type.linkedWording + " linked to this instance of " +
-                                       type.className;
-    const GroupElementParts parts = groupElementParts(node, type.className);
-    xmlNode* cabinetsNode = parts.cabinets;
-    xmlNode* linksNode = parts.links;
-
-    if (linksNode != nullptr) {
-        const auto [typed, index] =
-            linkedPatchConf(linksNode, ownPatchConf != nullptr || patchConf != nullptr, type.className, type.patchConfClass,
-                            secondLinkText, [this](PatchConf* c) { return ownTypeOf(c); });
-        linkLoadedPatchConf(linksNode, typed, index);
-    }
+    xmlNode* cabinetsNode =
+        linkedGroupElement(node, ownPatchConf != nullptr || patchConf != nullptr, type.className, type.patchConfClass,
+                           type.linkedWording, [this](PatchConf* c) { return ownTypeOf(c); },
+                           [this](xmlNode* link, ArrayPatchConf* c, int index) { linkLoadedPatchConf(link, c, index); })
+            .cabinets;
 
     // Every step below updates the geometry, often many times over (each automatic design does);
     // the final update works the cabinets' rays out for what the load leaves.
@@ -123,11 +96,7 @@ void FlownSpeakerArray::loadFromXml(xmlNode* node)
     if (type.sharedAttributesFirst)
         SpeakerArray::loadFromXml(node);
 
-    setMaxHeight(heightProp(node, "MaxHeight"));
-    setMinHeight(heightProp(node, "MinHeight"));
-    if (in2DProject()) {
-        readCoverageStartBackups(node, type.className, covStartBk);
-    }
+    readGroupHeights(*this, node, type.className);
     rebuildPatchConf();
     setManualDesign(false);
 
@@ -138,23 +107,12 @@ void FlownSpeakerArray::loadFromXml(xmlNode* node)
     readAfterCabinetsNo(node);
 
     if (cabinetsNode != nullptr) {
-        // Every index is checked before any cabinet takes its values.
-        for (xmlNode* child : XmlElements(cabinetsNode)) {
-            const int index = xmlGetIntProp(child, "CabinetIndex");
-            if (cabinetAt(index) == nullptr)
-                refuse("CabinetIndex", std::to_string(index) + " names no cabinet of the array (0 to " +
-                                           std::to_string(cabinetsSize() - 1) + ")");
-        }
-        for (xmlNode* child : XmlElements(cabinetsNode))
-            cabinetAt(xmlGetIntProp(child, "CabinetIndex"))->loadFromXml(child);
+        loadCabinetElements(*this, cabinetsNode, type.className, "array");
         positionCabinets();
     }
 
     setManualDesign(xmlGetBoolProp(node, "ManualDesign"));
-    const double tilt = xmlGetFloatProp(node, "Tilt");
-    if (!std::isfinite(tilt) || std::fabs(tilt) > 3600.0)
-        refuse("Tilt", "must be an angle within 3600 degrees");
-    setTilt(tilt);
+    setTilt(groupTiltProp(node, type.className));
     readAfterTilt(node);
     if (!type.sharedAttributesFirst)
         SpeakerArray::loadFromXml(node);
@@ -170,12 +128,7 @@ void FlownSpeakerArray::copyDesignValues(xmlNode* node)
         setMinHeight(heightProp(node, "MinHeight"));
     } catch (const RecoverableException&) {
     }
-    if (in2DProject()) {
-        try {
-            readCoverageStartBackups(node, type.className, covStartBk);
-        } catch (const RecoverableException&) {
-        }
-    }
+    copyCoverageStartBackups(node, type.className, covStartBk);
     try {
         setCabinetsNo(xmlGetIntProp(node, "CabinetsNo"));
     } catch (const RecoverableException&) {

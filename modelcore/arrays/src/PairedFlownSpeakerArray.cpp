@@ -65,22 +65,11 @@ void PairedFlownSpeakerArray::initDone(bool newPatchConf)
 
 PairedFlownSpeakerArray* PairedFlownSpeakerArray::addPartner()
 {
-    OneRackPatchConf* one = oneRackPatchConf();
-    if (one == nullptr || pairRole() != PairRole::first || one->secondSpeakerGroup != nullptr || venue == nullptr ||
-        venue->speakers == nullptr)
-        return nullptr;
-    auto* second = dynamic_cast<PairedFlownSpeakerArray*>(patch_conf_pair::makeSecond(*this, [&](SpeakerGroup* made) {
-        auto* s = dynamic_cast<PairedFlownSpeakerArray*>(made);
-        if (s == nullptr)
-            return false;
-        s->joiningAs = PairRole::second;
-        s->bindPatchConf(ownPatchConf);
-        return true;
-    }));
-    if (second == nullptr)
-        return nullptr;
+    PairedFlownSpeakerArray* second =
+        patch_conf_pair::makeSecondOf(*this, ownPatchConf, oneRackPatchConf(), pairRole(), &PairedFlownSpeakerArray::joinAsSecond);
     // The amplifiers now feed both arrays.
-    rebuildPatchConf();
+    if (second != nullptr)
+        rebuildPatchConf();
     return second;
 }
 
@@ -123,16 +112,7 @@ void PairedFlownSpeakerArray::copyPatchConfFrom(SpeakerGroup* master)
         LiftingBarFlownArray::copyPatchConfFrom(master);
         return;
     }
-    bool isDefault = false, isModified = false, autoCurvature = false;
-    std::string confName;
-    char confType = 'N', curvature = 'C';
-    int modNo = -1;
-    ownPatchConf->getConfiguration(isDefault, confName, isModified, confType, modNo, autoCurvature, curvature);
-    OneRackPatchConf* one = oneRackPatchConf();
-    const PairRole role = pairRole();
-    if (isDefault || one == nullptr || role == PairRole::neither)
-        return;
-    one->shareChannelHalf(role == PairRole::second);
+    patch_conf_pair::shareUserChannels(oneRackPatchConf(), pairRole());
 }
 
 // Rigging ------------------------------------------------------------------------------------

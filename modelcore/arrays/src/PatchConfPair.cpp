@@ -70,8 +70,12 @@ void rebuildQuietly(ArrayPatchConf* conf)
     }
 }
 
-SpeakerGroup* makeSecond(SpeakerGroup& first, const std::function<bool(SpeakerGroup*)>& joinAsSecond)
+SpeakerGroup* makeSecond(SpeakerGroup& first, const OneRackPatchConf* one, PatchConfPairRole role,
+                         const std::function<bool(SpeakerGroup*)>& joinAsSecond)
 {
+    if (one == nullptr || role != PatchConfPairRole::first || one->secondSpeakerGroup != nullptr || venue == nullptr ||
+        venue->speakers == nullptr)
+        return nullptr;
     SpeakerGroup* made = venue->speakers->create(first.getClassType());
     if (made == nullptr || !joinAsSecond(made)) {
         delete made;
@@ -87,6 +91,13 @@ SpeakerGroup* makeSecond(SpeakerGroup& first, const std::function<bool(SpeakerGr
 int linkIndex(PatchConfPairRole role)
 {
     return role == PatchConfPairRole::first ? 0 : role == PatchConfPairRole::second ? 1 : -1;
+}
+
+void shareUserChannels(OneRackPatchConf* one, PatchConfPairRole role)
+{
+    if (one == nullptr || role == PatchConfPairRole::neither || one->isDefaultConfiguration())
+        return;
+    one->shareChannelHalf(role == PatchConfPairRole::second);
 }
 
 PatchConfPairRole linkedRole(xmlNode* link, const SpeakerGroup* group, ArrayPatchConf* conf, int index,

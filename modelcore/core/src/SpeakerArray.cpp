@@ -5,6 +5,7 @@
 #include <modelcore/NormalVerticalSplDist.h>
 #include <modelcore/PolarPattern.h>
 #include <modelcore/SpeakerArray.h>
+#include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
 
 #include <basetools/RecoverableException.h>
@@ -16,6 +17,7 @@
 #include <orbscene/CoordSystem.h>
 #include <orbscene/vertex.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -49,6 +51,26 @@ double boundedProp(xmlNode* node, const char* attribute, double limit)
     return v;
 }
 
+// A growing world-aligned box.
+struct Box {
+    double lo[3];
+    double hi[3];
+
+    Box(double x, double y, double z) : lo{x, y, z}, hi{x, y, z} {}
+    void add(double x, double y, double z)
+    {
+        const double p[3] = {x, y, z};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], p[k]);
+            hi[k] = std::max(hi[k], p[k]);
+        }
+    }
+    void write(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin, double& zMax) const
+    {
+        xMin = lo[0], xMax = hi[0], yMin = lo[1], yMax = hi[1], zMin = lo[2], zMax = hi[2];
+    }
+};
+
 } // namespace
 
 // Rigging -----------------------------------------------------------------------------------
@@ -65,6 +87,13 @@ void SpeakerArray::setGridPosition(char c)
 {
     gridPosition = c;
     geometryChanged();
+}
+
+void SpeakerArray::riggingChanged()
+{
+    geometryChanged();
+    callBacks->riggingInfoCallBacks.updateFrame();
+    callBacks->riggingInfoCallBacks.updateRiggingInfoDrawing();
 }
 
 void SpeakerArray::loadRiggingCodes(xmlNode* node, const RiggingCodeSet& accepted)
@@ -116,6 +145,16 @@ void SpeakerArray::loadRiggingCodes(xmlNode* node, const RiggingCodeSet& accepte
 }
 
 // Geometry ----------------------------------------------------------------------------------
+
+double SpeakerArray::getBottomZ()
+{
+    if (cabinets.empty())
+        return doubleRound(getTopZ(), 3);
+    Cabinet* bottom = cabinets.back();
+    double x = bottom->refDepth, y = 0.0, z = bottom->refDrop - bottom->frontStep;
+    bottom->coordSystem.transPointToWorld(&x, &y, &z);
+    return doubleRound(z, 3);
+}
 
 double SpeakerArray::getLowerCabBottomFaceAngle()
 {
@@ -271,6 +310,16 @@ void SpeakerArray::loadFromXml(xmlNode* node)
     }
 }
 
+void SpeakerArray::designAfterCount(bool onlyWhenSelected)
+{
+    autoCalcualteSplayAnglesIfNecessary();
+    callBacks->venueEntryCallBacks.speakerCallBacks.updateSplayAngleList();
+    if (venue == nullptr || venue->speakers == nullptr || !venue->speakers->getHighlighting())
+        return;
+    if (venue->speakers->selected == this || !onlyWhenSelected)
+        highlight();
+}
+
 void SpeakerArray::highlight()
 {
     for (Cabinet* c : cabinets)
@@ -285,4 +334,103 @@ void SpeakerArray::unhighlight()
         c->unhighlightArray();
     if (selCabinet != nullptr)
         selCabinet->unhighlight();
+}
+
+// Boxes -------------------------------------------------------------------------------------
+
+void SpeakerArray::worldBox(const RiggingCornersOf& hardware, double& xMin, double& xMax, double& yMin, double& yMax,
+                            double& zMin, double& zMax)
+{
+    xMin = xMax = yMin = yMax = zMin = zMax = 0.0;
+    if (cabinets.empty() || tiltFrame == nullptr)
+        return;
+    double ox = 0.0, oy = 0.0, oz = 0.0;
+    tiltFrame->coordSystem.transPointToWorld(&ox, &oy, &oz);
+    Box box(ox, oy, oz);
+    for (Cabinet* c : cabinets) {
+        double cx[8], cy[8], cz[8];
+        if (c->getCornersWorldCoord(cx, cy, cz) == 0)
+            for (int k = 0; k < 8; ++k)
+                box.add(cx[k], cy[k], cz[k]);
+    }
+    RiggingCorners h{};
+    if (hardware(h))
+        for (int k = 0; k < 4; ++k) {
+            tiltFrame->coordSystem.transPointToWorld(&h.x[k], &h.y[k], &h.z[k]);
+            box.add(h.x[k], h.y[k], h.z[k]);
+        }
+    box.write(xMin, xMax, yMin, yMax, zMin, zMax);
+}
+
+void SpeakerArray::localBox(const RiggingCornersOf& hardware, double& xMin, double& xMax, double& yMin, double& yMax,
+                            double& zMin, double& zMax)
+{
+    if (cabinets.empty() || tiltFrame == nullptr)
+        return;
+    Box box(0.0, 0.0, 0.0);
+    for (Cabinet* c : cabinets) {
+        double cx[8], cy[8], cz[8];
+        if (c->getCornersWorldCoord(cx, cy, cz) == 0)
+            for (int k = 0; k < 8; ++k) {
+                coordSystem.transPointFromWorld(&cx[k], &cy[k], &cz[k]);
+                box.add(cx[k], cy[k], cz[k]);
+            }
+    }
+    RiggingCorners h{};
+    if (hardware(h))
+        for (int k = 0; k < 4; ++k) {
+            tiltFrame->coordSystem.transPointToWorld(&h.x[k], &h.y[k], &h.z[k]);
+            coordSystem.transPointFromWorld(&h.x[k], &h.y[k], &h.z[k]);
+            box.add(h.x[k], h.y[k], h.z[k]);
+        }
+    box.write(xMin, xMax, yMin, yMax, zMin, zMax);
+}
+
+// Copies ------------------------------------------------------------------------------------
+
+void SpeakerArray::copyCoverageAndHeightsFrom(SpeakerGroup& other)
+{
+    setCovStart(other.getCovStart());
+    setCovStop(other.getCovStop());
+    setMaxHeight(other.getMaxHeight());
+    setMinHeight(other.getMinHeight());
+    if (venue != nullptr && venue->is2D)
+        for (int k = 0; k < 3; ++k)
+            covStartBk[k] = other.covStartBk[k];
+}
+
+void SpeakerArray::copySplayIndexesFrom(SpeakerGroup& other)
+{
+    std::vector<int> indexes;
+    for (Cabinet* c : other.cabinets)
+        indexes.push_back(c->getSplayAngleIndex());
+    setAllSplayAng(indexes);
+}
+
+void SpeakerArray::initDuplicate(SpeakerGroup* copy, bool linkInputLevel, bool linkGeometry, bool linkPatchConf,
+                                 bool recopiesAfterLinking)
+{
+    copy->copyInputLevelFrom(this);
+    copy->copyGeometryFrom(this);
+    copy->copyPatchConfFrom(this);
+    if (venue != nullptr && venue->speakers != nullptr) {
+        Speakers::LinkGrps& links = venue->speakers->linkGrps;
+        if (linkInputLevel) {
+            links.inputLinks.link(copy, this);
+            if (recopiesAfterLinking)
+                copy->copyInputLevelFrom(this);
+        }
+        if (linkGeometry) {
+            links.geometryLinks.link(copy, this);
+            if (recopiesAfterLinking)
+                copy->copyGeometryFrom(this);
+            if (linkPatchConf) {
+                links.patchConfLinks.link(copy, this);
+                if (recopiesAfterLinking)
+                    copy->copyPatchConfFrom(this);
+            }
+        }
+    }
+    copy->setName(getName() + " copy");
+    copy->setY(getY() + 2.0);
 }

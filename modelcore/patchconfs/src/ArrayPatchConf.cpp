@@ -678,6 +678,27 @@ int ArrayPatchConf::loadFromXml(xmlNode* element)
     return 0;
 }
 
+ArrayPatchConf* ArrayPatchConf::ofClass(PatchConf* conf, const char* className)
+{
+    if (conf == nullptr || conf->getClassType() != className)
+        return nullptr;
+    return dynamic_cast<ArrayPatchConf*>(conf);
+}
+
+void ArrayPatchConf::takeConfigurationOf(ArrayPatchConf& from)
+{
+    bool isDefault = false, isModified = false, autoCurvature = false;
+    std::string confName;
+    char confType = 'N', curvature = 'C';
+    int modNo = -1;
+    from.getConfiguration(isDefault, confName, isModified, confType, modNo, autoCurvature, curvature);
+    if (isDefault) {
+        setDefaultConf(confType, modNo);
+        return;
+    }
+    takeConnectionsAndChannels(from);
+}
+
 void ArrayPatchConf::takeConnectionsAndChannels(ArrayPatchConf& from)
 {
     if (getAutoConnections()) {

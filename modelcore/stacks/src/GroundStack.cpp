@@ -36,28 +36,6 @@ constexpr double degToRad = std::numbers::pi / 180.0;
 
 bool highlighting() { return venue != nullptr && venue->speakers != nullptr && venue->speakers->getHighlighting(); }
 
-SpeakerCallBacks& speakerRelay() { return callBacks->venueEntryCallBacks.speakerCallBacks; }
-
-// A growing world-aligned box.
-struct Box {
-    double lo[3];
-    double hi[3];
-
-    Box(double x, double y, double z) : lo{x, y, z}, hi{x, y, z} {}
-    void add(double x, double y, double z)
-    {
-        const double p[3] = {x, y, z};
-        for (int k = 0; k < 3; ++k) {
-            lo[k] = std::min(lo[k], p[k]);
-            hi[k] = std::max(hi[k], p[k]);
-        }
-    }
-    void write(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin, double& zMax) const
-    {
-        xMin = lo[0], xMax = hi[0], yMin = lo[1], yMax = hi[1], zMin = lo[2], zMax = hi[2];
-    }
-};
-
 // A rigging code as the user reads it: the letter, or its number when it is no printable letter.
 std::string codeText(char c)
 {
@@ -102,12 +80,7 @@ GroundStack::~GroundStack() { releasePatchConf(); }
 
 // Patch configuration -----------------------------------------------------------------------
 
-ArrayPatchConf* GroundStack::ownTypeOf(PatchConf* conf) const
-{
-    if (conf == nullptr || conf->getClassType() != type.patchConfClass)
-        return nullptr;
-    return dynamic_cast<ArrayPatchConf*>(conf);
-}
+ArrayPatchConf* GroundStack::ownTypeOf(PatchConf* conf) const { return ArrayPatchConf::ofClass(conf, type.patchConfClass); }
 
 GroundStack* GroundStack::sameClass(SpeakerGroup* group) const
 {
@@ -171,22 +144,11 @@ void GroundStack::rebuildPatchConf()
 
 GroundStack* GroundStack::addPartner()
 {
-    OneRackPatchConf* one = oneRackPatchConf();
-    if (one == nullptr || pairRole() != PairRole::first || one->secondSpeakerGroup != nullptr || venue == nullptr ||
-        venue->speakers == nullptr)
-        return nullptr;
-    auto* second = dynamic_cast<GroundStack*>(patch_conf_pair::makeSecond(*this, [&](SpeakerGroup* made) {
-        auto* s = dynamic_cast<GroundStack*>(made);
-        if (s == nullptr)
-            return false;
-        s->joiningAs = PairRole::second;
-        s->bindPatchConf(stackPatchConf);
-        return true;
-    }));
-    if (second == nullptr)
-        return nullptr;
+    GroundStack* second =
+        patch_conf_pair::makeSecondOf(*this, stackPatchConf, oneRackPatchConf(), pairRole(), &GroundStack::joinAsSecond);
     // The amplifiers now feed both stacks.
-    rebuildPatchConf();
+    if (second != nullptr)
+        rebuildPatchConf();
     return second;
 }
 
@@ -215,10 +177,10 @@ void GroundStack::init()
             removeCabinet();
         while (cabinetsNo < type.initialCabinetsNo)
             addCabinet();
-        if (type.downCabinet != nullptr) {
-            while (downCabinetsNo > type.downRunCabinetsNo)
+        if (type.downRun.cabinet != nullptr) {
+            while (downCabinetsNo > type.downRun.cabinetsNo)
                 removeDownCabinet();
-            while (downCabinetsNo < type.downRunCabinetsNo)
+            while (downCabinetsNo < type.downRun.cabinetsNo)
                 addDownCabinet();
         }
     }
@@ -317,7 +279,7 @@ void GroundStack::addDownCabinet()
     scene_store::storeSceneTree();
     cabinet->init();
     if (downCabinetsNo == 0)
-        cabinet->splayAngleIndex = type.firstDownSplayIndex;
+        cabinet->splayAngleIndex = type.downRun.firstSplayIndex;
     ++downCabinetsNo;
 }
 
@@ -346,13 +308,6 @@ void GroundStack::renumberCabinets()
     }
 }
 
-void GroundStack::highlightAfterCount()
-{
-    const bool selected = venue != nullptr && venue->speakers != nullptr && venue->speakers->selected == this;
-    if (highlighting() && (selected || !type.highlightsOnlyWhenSelected))
-        highlight();
-}
-
 void GroundStack::setCabinetsNo(int n)
 {
     if (n < type.minCabinetsNo || n > type.maxCabinetsNo) {
@@ -375,15 +330,13 @@ void GroundStack::setCabinetsNo(int n)
     positionCabinets();
     renumberCabinets();
     rebuildPatchConf();
-    autoCalcualteSplayAnglesIfNecessary();
-    speakerRelay().updateSplayAngleList();
-    highlightAfterCount();
+    designAfterCount(type.highlightsOnlyWhenSelected);
 }
 
 void GroundStack::setDownCabinetsNo(int n)
 {
     // The down run has its one count, and a stack of one type none.
-    if (type.downCabinet == nullptr || n != type.downRunCabinetsNo || tiltFrame == nullptr)
+    if (type.downRun.cabinet == nullptr || n != type.downRun.cabinetsNo || tiltFrame == nullptr)
         return;
     while (downCabinetsNo < n)
         addDownCabinet();
@@ -391,12 +344,10 @@ void GroundStack::setDownCabinetsNo(int n)
         removeDownCabinet();
     renumberCabinets();
     setAutoAttenuation(autoAttenuation);
-    if (type.placesOnDownRunCount)
+    if (type.downRun.placesOnCount)
         positionCabinets();
     rebuildPatchConf();
-    autoCalcualteSplayAnglesIfNecessary();
-    speakerRelay().updateSplayAngleList();
-    highlightAfterCount();
+    designAfterCount(type.highlightsOnlyWhenSelected);
 }
 
 void GroundStack::setAutoAttenuation(bool on)
@@ -525,16 +476,6 @@ void GroundStack::offsetBy(double dx, double dy, double dz)
     SpeakerGroup::setTopZ(getZ() + dz);
 }
 
-double GroundStack::getBottomZ()
-{
-    if (cabinets.empty())
-        return doubleRound(getTopZ(), 3);
-    Cabinet* bottom = cabinets.back();
-    double x = bottom->refDepth, y = 0.0, z = bottom->refDrop - bottom->frontStep;
-    bottom->coordSystem.transPointToWorld(&x, &y, &z);
-    return doubleRound(z, 3);
-}
-
 double GroundStack::getLowerCabBottomFaceAngle()
 {
     if (cabinets.empty())
@@ -578,7 +519,7 @@ bool GroundStack::stopTarget(double& x, double& z)
 void GroundStack::autocalculateSplayAngles()
 {
     const int n = cabinetsSize();
-    if (!type.aiming.searchesSplay) {
+    if (!type.aiming.searchesSplay()) {
         setTilt(0.0);
         aimBottomCab();
         recalcCovStartPoint();
@@ -592,7 +533,7 @@ void GroundStack::autocalculateSplayAngles()
 
     recalcCovStartPoint();
     recalcCovStopPoint();
-    if (type.aiming.levelsTiltBeforeSearch)
+    if (type.aiming.aboveBottom == StackType::Aiming::AboveBottom::searchedFromLevel)
         setTilt(0.0);
     double sx = 0.0, sz = 0.0;
     const bool hasTarget = stopTarget(sx, sz);
@@ -742,13 +683,6 @@ void GroundStack::setHorizontalForce(int newtons)
 
 // Rigging codes ------------------------------------------------------------------------------
 
-void GroundStack::riggingChanged()
-{
-    geometryChanged();
-    callBacks->riggingInfoCallBacks.updateFrame();
-    callBacks->riggingInfoCallBacks.updateRiggingInfoDrawing();
-}
-
 void GroundStack::refuseCode(const char* accepted, char c, const char* what) const
 {
     if (c != '\0' && std::strchr(accepted, c) != nullptr)
@@ -798,51 +732,18 @@ void GroundStack::setLiftingBarPickPointsNo(int n)
 void GroundStack::getSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
                                    double& zMax)
 {
-    xMin = xMax = yMin = yMax = zMin = zMax = 0.0;
-    if (cabinets.empty() || tiltFrame == nullptr)
-        return;
-    double ox = 0.0, oy = 0.0, oz = 0.0;
-    tiltFrame->coordSystem.transPointToWorld(&ox, &oy, &oz);
-    Box box(ox, oy, oz);
-    for (Cabinet* c : cabinets) {
-        double cx[8], cy[8], cz[8];
-        if (c->getCornersWorldCoord(cx, cy, cz) == 0)
-            for (int k = 0; k < 8; ++k)
-                box.add(cx[k], cy[k], cz[k]);
-    }
-    double hx[4], hy[4], hz[4];
-    if (type.frameCorners != nullptr && type.frameCorners(*this, hx, hy, hz))
-        for (int k = 0; k < 4; ++k) {
-            tiltFrame->coordSystem.transPointToWorld(&hx[k], &hy[k], &hz[k]);
-            box.add(hx[k], hy[k], hz[k]);
-        }
-    box.write(xMin, xMax, yMin, yMax, zMin, zMax);
+    const auto corners = type.frameCorners;
+    worldBox([this, corners](RiggingCorners& h) { return corners != nullptr && corners(*this, h.x, h.y, h.z); }, xMin,
+             xMax, yMin, yMax, zMin, zMax);
 }
 
 void GroundStack::getLocalSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
                                         double& zMax)
 {
     xMin = xMax = yMin = yMax = zMin = zMax = 0.0;
-    if (cabinets.empty() || tiltFrame == nullptr)
-        return;
-    Box box(0.0, 0.0, 0.0);
-    for (Cabinet* c : cabinets) {
-        double cx[8], cy[8], cz[8];
-        if (c->getCornersWorldCoord(cx, cy, cz) == 0)
-            for (int k = 0; k < 8; ++k) {
-                coordSystem.transPointFromWorld(&cx[k], &cy[k], &cz[k]);
-                box.add(cx[k], cy[k], cz[k]);
-            }
-    }
     auto corners = type.localFrameCorners != nullptr ? type.localFrameCorners : type.frameCorners;
-    double hx[4], hy[4], hz[4];
-    if (corners != nullptr && corners(*this, hx, hy, hz))
-        for (int k = 0; k < 4; ++k) {
-            tiltFrame->coordSystem.transPointToWorld(&hx[k], &hy[k], &hz[k]);
-            coordSystem.transPointFromWorld(&hx[k], &hy[k], &hz[k]);
-            box.add(hx[k], hy[k], hz[k]);
-        }
-    box.write(xMin, xMax, yMin, yMax, zMin, zMax);
+    localBox([this, corners](RiggingCorners& h) { return corners != nullptr && corners(*this, h.x, h.y, h.z); }, xMin,
+             xMax, yMin, yMax, zMin, zMax);
 }
 
 // Copies -------------------------------------------------------------------------------------
@@ -851,21 +752,7 @@ void GroundStack::makeDuplicate(GroundStack* copy, bool linkInputLevel, bool lin
 {
     if (sameClass(copy) == nullptr)
         return;
-    copy->copyInputLevelFrom(this);
-    copy->copyGeometryFrom(this);
-    copy->copyPatchConfFrom(this);
-    if (venue != nullptr && venue->speakers != nullptr) {
-        Speakers::LinkGrps& links = venue->speakers->linkGrps;
-        if (linkInputLevel)
-            links.inputLinks.link(copy, this);
-        if (linkGeometry) {
-            links.geometryLinks.link(copy, this);
-            if (linkPatchConf)
-                links.patchConfLinks.link(copy, this);
-        }
-    }
-    copy->setName(getName() + " copy");
-    copy->setY(getY() + 2.0);
+    initDuplicate(copy, linkInputLevel, linkGeometry, linkPatchConf, false);
     if (hasAttenuation())
         copy->setAutoAttenuation(autoAttenuation);
 }
@@ -879,8 +766,7 @@ void GroundStack::copyInputLevelFrom(SpeakerGroup* master)
     // The second of a pair shares the first one's input level.
     if (type.sharesPatchConf && pairRole() == PairRole::second)
         return;
-    stackPatchConf->setInputLevelChoice(other->stackPatchConf->inputLevelChoice);
-    stackPatchConf->setUserDefinedInputLevel(other->stackPatchConf->getUserDefinedInputLevel());
+    stackPatchConf->takeInputLevelOf(*other->stackPatchConf);
 }
 
 void GroundStack::copyGeometryFrom(SpeakerGroup* master)
@@ -896,22 +782,13 @@ void GroundStack::copyGeometryFrom(SpeakerGroup* master)
     setSubHeight(other->getSubHeight());
     // The copy is the mirror image.
     setRotation(-other->getRotation());
-    setCovStart(other->getCovStart());
-    setCovStop(other->getCovStop());
-    setMaxHeight(other->getMaxHeight());
-    setMinHeight(other->getMinHeight());
+    copyCoverageAndHeightsFrom(*other);
     if (hasAttenuation())
         setAutoAttenuation(other->autoAttenuation);
-    if (venue != nullptr && venue->is2D)
-        for (int k = 0; k < 3; ++k)
-            covStartBk[k] = other->covStartBk[k];
     setCabinetsNo(other->cabinetsNo);
-    if (type.downCabinet != nullptr)
+    if (type.downRun.cabinet != nullptr)
         setDownCabinetsNo(other->downCabinetsNo);
-    std::vector<int> indexes;
-    for (Cabinet* c : other->cabinets)
-        indexes.push_back(c->getSplayAngleIndex());
-    setAllSplayAng(indexes);
+    copySplayIndexesFrom(*other);
 }
 
 void GroundStack::copyPatchConfFrom(SpeakerGroup* master)
@@ -921,29 +798,13 @@ void GroundStack::copyPatchConfFrom(SpeakerGroup* master)
         return;
     ArrayPatchConf& from = *other->stackPatchConf;
     ArrayPatchConf& to = *stackPatchConf;
-    bool isDefault = false, isModified = false, autoCurvature = false;
-    std::string confName;
-    char confType = 'N', curvature = 'C';
-    int modNo = -1;
-    from.getConfiguration(isDefault, confName, isModified, confType, modNo, autoCurvature, curvature);
     if (&from == &to) {
-        // Between a pair: a user-defined configuration lets this stack's half of the first
-        // controller's channels refer to the partner's.
-        OneRackPatchConf* one = oneRackPatchConf();
-        const PairRole role = pairRole();
-        if (!isDefault && one != nullptr && role != PairRole::neither)
-            one->shareChannelHalf(role == PairRole::second);
+        patch_conf_pair::shareUserChannels(oneRackPatchConf(), pairRole());
         return;
     }
     if (type.copyPatchConfFirst != nullptr)
         type.copyPatchConfFirst(to, from);
-    if (isDefault) {
-        to.setDefaultConf(confType, modNo);
-        if (type.copyPatchConfLast != nullptr)
-            type.copyPatchConfLast(to, from);
-        return;
-    }
-    to.takeConnectionsAndChannels(from);
+    to.takeConfigurationOf(from);
     if (type.copyPatchConfLast != nullptr)
         type.copyPatchConfLast(to, from);
 }

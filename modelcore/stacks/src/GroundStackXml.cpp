@@ -3,7 +3,6 @@
 #include "../../core/src/GroupElement.h"
 
 #include <modelcore/ArrayPatchConf.h>
-#include <modelcore/Cabinet.h>
 #include <modelcore/OneRackPatchConf.h>
 #include <modelcore/PatchConfPair.h>
 #include <modelcore/PatchConfs.h>
@@ -13,7 +12,6 @@
 #include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -29,16 +27,7 @@ double GroundStack::heightProp(xmlNode* node, const char* attribute) const
 
 double GroundStack::readSubHeight(xmlNode* node) const
 {
-    double h = 0.0;
-    try {
-        h = xmlGetFloatProp(node, "SubHeight");
-    } catch (const XmlPropE&) {
-        return 0.0;
-    }
-    // Heights beyond any venue (or no numbers at all) only come from a damaged file.
-    if (!withinDistanceLimit(h))
-        refuse("SubHeight", "must be a height within 100 km");
-    return h;
+    return optionalGroupHeightProp(node, "SubHeight", type.className, 0.0);
 }
 
 // Project file -------------------------------------------------------------------------------
@@ -51,40 +40,29 @@ xmlNode* GroundStack::createXmlNode()
     xmlSetFloatProp(node.get(), "MinHeight", getMinHeight());
     if (f.subHeightAfterMinHeight)
         xmlSetFloatProp(node.get(), "SubHeight", subHeight);
-    if (in2DProject()) {
-        writeCoverageStartBackups(node.get(), covStartBk);
-    }
+    writeCoverageStartBackups(node.get(), covStartBk);
     xmlSetBoolProp(node.get(), "ManualDesign", getManualDesign());
-    if (f.gridType)
+    if (type.savesGridType())
         xmlSetIntProp(node.get(), "GridType", static_cast<unsigned char>(gridType));
     xmlSetIntProp(node.get(), "GridPosition", static_cast<unsigned char>(gridPosition));
     xmlSetIntProp(node.get(), "CabinetsNo", cabinetsNo);
-    if (f.attenuationAfterTilt)
-        xmlSetIntProp(node.get(), "AutoAttenuation", autoAttenuation ? 1 : 0);
-    if (f.runAttributes) {
+    switch (f.afterCabinetsNo) {
+    case StackType::ProjectFile::AfterCabinetsNo::nothing: break;
+    case StackType::ProjectFile::AfterCabinetsNo::runs:
         xmlSetIntProp(node.get(), "DownCabinetsNo", downCabinetsNo);
         xmlSetBoolProp(node.get(), "AutoAttenuation", autoAttenuation);
+        break;
+    case StackType::ProjectFile::AfterCabinetsNo::attenuationAfterTilt:
+        xmlSetIntProp(node.get(), "AutoAttenuation", autoAttenuation ? 1 : 0);
+        break;
     }
     if (!f.subHeightAfterMinHeight)
         xmlSetFloatProp(node.get(), "SubHeight", subHeight);
 
-    xmlNode* list = xmlNewChild(node.get(), nullptr, xmlElementName("Cabinets"), nullptr);
-    for (Cabinet* c : cabinets) {
-        xmlNode* child = c->createXmlNode();
-        xmlAddChild(list, child);
-        xmlSetStrProp(child, "Type", c->getClassType());
-    }
-    // A configuration outside the venue's list has no index a file could name.
-    const int index = (stackPatchConf != nullptr && venue != nullptr && venue->patchConfs != nullptr)
-                          ? venue->patchConfs->getIndexOf(stackPatchConf)
-                          : -1;
-    if (index >= 0) {
-        xmlNode* link = xmlNewChild(node.get(), nullptr, xmlElementName("PatchConfLinks"), nullptr);
-        xmlSetIntProp(link, "PatchConfIndex", index);
-        if (type.sharesPatchConf) {
-            xmlSetIntProp(link, "PatchConfSpeakerIdx", patch_conf_pair::linkIndex(pairRole()));
-        }
-    }
+    writeCabinetElements(node.get(), cabinets);
+    xmlNode* link = writePatchConfLink(node.get(), stackPatchConf);
+    if (link != nullptr && type.sharesPatchConf)
+        xmlSetIntProp(link, "PatchConfSpeakerIdx", patch_conf_pair::linkIndex(pairRole()));
     return node.release();
 }
 
@@ -110,7 +88,7 @@ void GroundStack::readRiggingCodes(xmlNode* node)
 {
     char grid = 'n', position = 'f';
     try {
-        if (type.file.gridType)
+        if (type.savesGridType())
             grid = xmlGetCharProp(node, "GridType");
         position = xmlGetCharProp(node, "GridPosition");
     } catch (const XmlPropE&) {
@@ -122,29 +100,18 @@ void GroundStack::readRiggingCodes(xmlNode* node)
     if (grid == '\0' || std::strchr(type.gridTypes, grid) == nullptr)
         refuse("GridType", "holds the code " + std::to_string(static_cast<unsigned char>(grid)) +
                                "; the stack takes the grid types " + type.gridTypes);
-    if (position != 'f' && position != 'r')
-        refuse("GridPosition", "holds the code " + std::to_string(static_cast<unsigned char>(position)) +
-                                   "; it must be 102 (front) or 114 (rear)");
+    checkGridPositionCode(position, type.className);
     gridType = grid;
     gridPosition = position;
 }
 
 void GroundStack::loadFromXml(xmlNode* node)
 {
-    const std::string secondLinkText = std::string("The ") + type.className +
-                                       " class can not load its data from the xml node because a patch configuration "
-                                       "is all ready linked to this instance of " +
-                                       type.className;
-    const GroupElementParts parts = groupElementParts(node, type.className);
-    xmlNode* cabinetsNode = parts.cabinets;
-    xmlNode* linksNode = parts.links;
-
-    if (linksNode != nullptr) {
-        const auto [typed, index] =
-            linkedPatchConf(linksNode, stackPatchConf != nullptr || patchConf != nullptr, type.className, type.patchConfClass,
-                            secondLinkText, [this](PatchConf* c) { return ownTypeOf(c); });
-        linkLoadedPatchConf(linksNode, typed, index);
-    }
+    xmlNode* cabinetsNode =
+        linkedGroupElement(node, stackPatchConf != nullptr || patchConf != nullptr, type.className, type.patchConfClass,
+                           "all ready", [this](PatchConf* c) { return ownTypeOf(c); },
+                           [this](xmlNode* link, ArrayPatchConf* c, int index) { linkLoadedPatchConf(link, c, index); })
+            .cabinets;
 
     init();
     // "ZCoord" holds the stack's height with its sub height: the shared part is read with none, and
@@ -152,18 +119,14 @@ void GroundStack::loadFromXml(xmlNode* node)
     subHeight = 0.0;
     const double savedSubHeight = readSubHeight(node);
     SpeakerArray::loadFromXml(node);
-    setMaxHeight(heightProp(node, "MaxHeight"));
-    setMinHeight(heightProp(node, "MinHeight"));
-    if (in2DProject()) {
-        readCoverageStartBackups(node, type.className, covStartBk);
-    }
+    readGroupHeights(*this, node, type.className);
     rebuildPatchConf();
     setManualDesign(false);
     readRiggingCodes(node);
 
     setCabinetsNo(xmlGetIntProp(node, "CabinetsNo"));
-    if (type.downCabinet != nullptr) {
-        int down = type.downRunCabinetsNo;
+    if (type.downRun.cabinet != nullptr) {
+        int down = type.downRun.cabinetsNo;
         try {
             down = xmlGetIntProp(node, "DownCabinetsNo");
         } catch (const XmlPropE&) {
@@ -179,27 +142,15 @@ void GroundStack::loadFromXml(xmlNode* node)
     subHeight = savedSubHeight;
 
     if (cabinetsNode != nullptr) {
-        // Every index is checked before any cabinet takes its values.
-        for (xmlNode* child : XmlElements(cabinetsNode)) {
-            const int index = xmlGetIntProp(child, "CabinetIndex");
-            if (cabinetAt(index) == nullptr)
-                refuse("CabinetIndex", std::to_string(index) + " names no cabinet of the stack (0 to " +
-                                           std::to_string(cabinetsSize() - 1) + ")");
-        }
-        for (xmlNode* child : XmlElements(cabinetsNode))
-            cabinetAt(xmlGetIntProp(child, "CabinetIndex"))->loadFromXml(child);
+        loadCabinetElements(*this, cabinetsNode, type.className, "stack");
         renumberCabinets();
         positionCabinets();
     }
 
     setManualDesign(xmlGetBoolProp(node, "ManualDesign"));
-    if (type.file.readsTilt) {
-        const double tilt = xmlGetFloatProp(node, "Tilt");
-        if (!std::isfinite(tilt) || std::fabs(tilt) > 3600.0)
-            refuse("Tilt", "must be an angle within 3600 degrees");
-        setTilt(tilt);
-    }
-    if (type.file.attenuationAfterTilt) {
+    if (type.file.readsTilt)
+        setTilt(groupTiltProp(node, type.className));
+    if (type.file.afterCabinetsNo == StackType::ProjectFile::AfterCabinetsNo::attenuationAfterTilt) {
         // An unreadable flag keeps the one the stack has.
         try {
             setAutoAttenuation(xmlGetBoolProp(node, "AutoAttenuation"));
@@ -226,15 +177,10 @@ void GroundStack::copyDesignValues(xmlNode* node)
         } catch (const RecoverableException&) {
         }
     }
-    if (in2DProject()) {
-        try {
-            readCoverageStartBackups(node, type.className, covStartBk);
-        } catch (const RecoverableException&) {
-        }
-    }
+    copyCoverageStartBackups(node, type.className, covStartBk);
     try {
         setCabinetsNo(xmlGetIntProp(node, "CabinetsNo"));
-        if (type.downCabinet != nullptr) {
+        if (type.downRun.cabinet != nullptr) {
             int down = xmlGetIntProp(node, "DownCabinetsNo");
             if (down <= 0 || down >= 3)
                 down = 1;

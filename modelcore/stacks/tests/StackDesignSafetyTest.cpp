@@ -160,7 +160,7 @@ TEST_P(StackDesignVenue, DesignAimsTheBottomAndOpensTheFanAboveIt)
     const int n = s->cabinetsSize();
     ASSERT_TRUE(s->covStartValid);
     const std::vector<int> idx = stack_test::indexes(*s);
-    const bool searched = s->stackType().aiming.searchesSplay;
+    const bool searched = s->stackType().aiming.searchesSplay();
     for (int i = 0; i + 1 < n; ++i) {
         if (searched)
             EXPECT_GE(idx[static_cast<std::size_t>(i)], 2) << i;
@@ -210,7 +210,7 @@ TEST_P(StackDesignVenue, NoAudienceKeepsTheRows)
     s->setManualDesign(false);
     EXPECT_FALSE(s->covStartValid);
     EXPECT_EQ(stack_test::indexes(*s).back(), before.back());
-    if (s->stackType().aiming.searchesSplay) {
+    if (s->stackType().aiming.searchesSplay()) {
         EXPECT_EQ(stack_test::indexes(*s), before);
     }
 }

@@ -170,7 +170,7 @@ TEST_P(StackLoadErrors, DamagedElementsAreRefusedByName)
               std::string::npos);
     EXPECT_NE(damaged([](xmlNode* n) { xmlSetIntProp(n, "GridPosition", 7); }).find("\"GridPosition\""),
               std::string::npos);
-    if (s->stackType().file.gridType) {
+    if (s->stackType().savesGridType()) {
         EXPECT_NE(damaged([](xmlNode* n) { xmlSetIntProp(n, "GridType", 'q'); }).find("\"GridType\""),
                   std::string::npos);
     }
@@ -198,13 +198,13 @@ TEST_P(StackLoadErrors, DamagedElementsAreRefusedByName)
 // with a grid type falls back for both together when either is missing, even with "GridPosition".
 TEST_P(StackLoadErrors, MissingAttributesTakeTheirDefaults)
 {
-    if (s->stackType().file.gridType)
+    if (s->stackType().savesGridType())
         s->setGridType('c');
     s->setGridPosition('r');
     s->setSubHeight(0.5);
     xmlNode* node = elementOf(*s);
     xmlUnsetProp(node, reinterpret_cast<const xmlChar*>("SubHeight"));
-    if (s->stackType().file.gridType)
+    if (s->stackType().savesGridType())
         xmlUnsetProp(node, reinterpret_cast<const xmlChar*>("GridType"));
     else
         xmlUnsetProp(node, reinterpret_cast<const xmlChar*>("GridPosition"));
@@ -356,7 +356,7 @@ TEST_P(StackRoundTrip, EverySettingAndTheHeightSurviveTwoReopenings)
     s->setZ(0.75);
     s->setSubHeight(0.5);
     s->setRotation(12.5);
-    if (!s->stackType().aiming.searchesSplay || s->stackType().file.readsTilt)
+    if (!s->stackType().aiming.searchesSplay() || s->stackType().file.readsTilt)
         s->setTilt(-3.3);
     s->setCovStart(6.5);
     s->setCovStop(35.0);
@@ -365,7 +365,7 @@ TEST_P(StackRoundTrip, EverySettingAndTheHeightSurviveTwoReopenings)
     s->covStartBk[0] = 6.5;
     s->covStartBk[1] = 7.25;
     s->covStartBk[2] = 8.0;
-    if (s->stackType().file.gridType)
+    if (s->stackType().savesGridType())
         s->setGridType('c');
     s->setGridPosition('r');
     s->setUsingLiftingBar(true);

@@ -130,8 +130,6 @@ public:
     // Whether the indexes idx make cabinet `last` aim at or below (xr, zr) of the tilt frame.
     bool coversWholeArea(std::vector<int>& idx, int& last, double& xr, double& zr) override;
     void positionCabinets() override;
-    // World height of the bottom cabinet's lower front corner, to the millimetre.
-    double getBottomZ() override;
     // The same box as getSpkBoundaries in the array's own frame; untouched with no cabinet.
     virtual void getLocalSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
                                        double& zMax);
@@ -212,8 +210,6 @@ protected:
 
     // Throws ProjectLoadE naming the class and the attribute.
     [[noreturn]] void refuse(const std::string& attribute, const std::string& why) const;
-    // Refreshes geometry and the rigging views after a rigging setter.
-    void riggingChanged();
     // The other group when it is an array of this class, else null.
     FlownSpeakerArray* sameClass(SpeakerGroup* group) const;
 

@@ -75,4 +75,10 @@ protected:
 private:
     // Set by linkLoadedPatchConf for bindPatchConf.
     PairRole joiningAs = PairRole::first;
+    // A partner made by addPartner joins as the second group.
+    void joinAsSecond(ArrayPatchConf* conf)
+    {
+        joiningAs = PairRole::second;
+        bindPatchConf(conf);
+    }
 };

@@ -33,7 +33,27 @@ void rebuildQuietly(ArrayPatchConf* conf);
 
 // A new group of `first`'s class from the venue's speakers, given to `joinAsSecond` (false when it
 // can not join) and attached to the speakers; null, with nothing left behind, where a step fails.
-SpeakerGroup* makeSecond(SpeakerGroup& first, const std::function<bool(SpeakerGroup*)>& joinAsSecond);
+// None unless `first` plays the first part (`role`) of `one`, which has no second group yet.
+SpeakerGroup* makeSecond(SpeakerGroup& first, const OneRackPatchConf* one, PatchConfPairRole role,
+                         const std::function<bool(SpeakerGroup*)>& joinAsSecond);
+// The same for a group class G: the new group joins `conf` through its member `joinAsSecond`.
+template <class G>
+G* makeSecondOf(G& first, ArrayPatchConf* conf, const OneRackPatchConf* one, PatchConfPairRole role,
+                void (G::*joinAsSecond)(ArrayPatchConf*))
+{
+    return dynamic_cast<G*>(makeSecond(first, one, role, [&](SpeakerGroup* made) {
+        auto* s = dynamic_cast<G*>(made);
+        if (s == nullptr)
+            return false;
+        (s->*joinAsSecond)(conf);
+        return true;
+    }));
+}
+
+// A configuration copied between the two groups of a pair: a user-defined one lets the half of
+// the first controller's channels of the group in `role` refer to its partner's; a default one, or
+// a group in no pair, leaves it as it is.
+void shareUserChannels(OneRackPatchConf* one, PatchConfPairRole role);
 
 // "PatchConfSpeakerIdx" of a link: 0 first, 1 second, -1 neither.
 int linkIndex(PatchConfPairRole role);

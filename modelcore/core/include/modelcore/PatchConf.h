@@ -114,6 +114,12 @@ public:
     int getInputLevelChoice() const { return inputLevelChoice; }
     void setUserDefinedInputLevel(double level);
     double getUserDefinedInputLevel() const { return userDefinedInputLevel; }
+    // A copied group's input level: the choice and the user-defined level of `from`.
+    void takeInputLevelOf(const PatchConf& from)
+    {
+        setInputLevelChoice(from.inputLevelChoice);
+        setUserDefinedInputLevel(from.userDefinedInputLevel);
+    }
     void setInputLevelLink(SpeakerGroup* group) { inputLevelLink = group; }
     SpeakerGroup* getInputLevelLink() const { return inputLevelLink; }
 

@@ -6,6 +6,7 @@ class NormalVerticalSplDist;
 
 #include <libxml/tree.h>
 
+#include <functional>
 #include <string>
 
 // The rigging codes one array type can describe to the mechanics calculator, and the ones it
@@ -58,6 +59,9 @@ public:
     // Every cabinet shown as part of the highlighted group, the selected one also as itself.
     void highlight() override;
     void unhighlight() override;
+    // World height of the bottom cabinet's bottom front corner, to the millimetre; the group's top
+    // without cabinets.
+    double getBottomZ() override;
     // The lowest cabinet's bottom face against the group's frame, degrees.
     virtual double getLowerCabBottomFaceAngle();
 
@@ -82,6 +86,41 @@ public:
     void loadRiggingCodes(xmlNode* node, const RiggingCodeSet& accepted);
 
 protected:
+    // The four corners of the rigging hardware (grid, lifting bar) in the tilt frame.
+    struct RiggingCorners {
+        double x[4];
+        double y[4];
+        double z[4];
+    };
+    // The corners as the group stands; false where its codes have no hardware.
+    using RiggingCornersOf = std::function<bool(RiggingCorners&)>;
+
+    // The world box of the cabinets and the hardware: six zeros without cabinets or tilt frame.
+    void worldBox(const RiggingCornersOf& hardware, double& xMin, double& xMax, double& yMin, double& yMax,
+                  double& zMin, double& zMax);
+    // The same box in the group's own frame; nothing is written without cabinets or tilt frame.
+    void localBox(const RiggingCornersOf& hardware, double& xMin, double& xMax, double& yMin, double& yMax,
+                  double& zMin, double& zMax);
+
+    // Refreshes the geometry and the rigging views after a rigging setter.
+    void riggingChanged();
+    // After a new cabinet count (placed, with its configuration rebuilt): the automatic design when
+    // it is on, the splay list refreshed, and highlighted while the venue highlights, only as the
+    // venue's selected group when `onlyWhenSelected`.
+    void designAfterCount(bool onlyWhenSelected);
+
+    // What a geometry copy takes of `other` beside its place and counts: the coverage start and stop,
+    // the heights and, in a 2D venue, the coverage-start backups.
+    void copyCoverageAndHeightsFrom(SpeakerGroup& other);
+    // Every cabinet at the splay row of `other`'s cabinet in its place.
+    void copySplayIndexesFrom(SpeakerGroup& other);
+    // A duplicate `copy` (of this group's class) takes this group's input level, geometry and patch
+    // configuration; then it is linked as asked (a patch link only with a geometry link), each copy
+    // made again after its link where `recopiesAfterLinking`; named "<name> copy" and moved 2 m
+    // further in y.
+    void initDuplicate(SpeakerGroup* copy, bool linkInputLevel, bool linkGeometry, bool linkPatchConf,
+                       bool recopiesAfterLinking);
+
     // What every array's init makes when it lacks it: the tilt frame, the polar pattern and both
     // vertical SPL planes hanging in it, and the coverage marker; normalVertical stands in for
     // the normal plane when given (tests record through it).

@@ -185,6 +185,11 @@ public:
     // A copied group's configuration takes a user-defined one's connections (or makes its own when it
     // connects automatically), its controller count and its channel settings from `from`.
     void takeConnectionsAndChannels(ArrayPatchConf& from);
+    // `conf` when it is a configuration of the class `className` (a group's own type), else null.
+    static ArrayPatchConf* ofClass(PatchConf* conf, const char* className);
+    // A copied group's configuration: `from`'s default configuration by its type and module number,
+    // or, for a user-defined one, its connections and channels.
+    void takeConfigurationOf(ArrayPatchConf& from);
 
 protected:
     explicit ArrayPatchConf(const PatchConfType& type);

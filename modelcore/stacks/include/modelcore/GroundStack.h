@@ -34,17 +34,19 @@ struct StackType {
     const char* patchConfClass;
     // The main run's cabinet (every cabinet of a stack of one type).
     const CabinetType* cabinet;
-    // The down run's cabinet below the main run; null for a stack of one cabinet type.
-    const CabinetType* downCabinet = nullptr;
     int minCabinetsNo = 1;
     int maxCabinetsNo;
     int initialCabinetsNo;
-    // The down run's one count (it takes no other), and the grid row its first cabinet gets.
-    int downRunCabinetsNo = 0;
-    int firstDownSplayIndex = 1;
-    // Setting the down run's count places the cabinets at once; else they keep their places until
-    // the next placing (the automatic design's, or the one of a splay or main-run change).
-    bool placesOnDownRunCount = false;
+    // The run below the main run of the mixed types: its cabinet (null for a stack of one cabinet
+    // type), its one count (it takes no other), the grid row its first cabinet gets, and whether
+    // setting its count places the cabinets at once; else they keep their places until the next
+    // placing (the automatic design's, or the one of a splay or main-run change).
+    struct DownRun {
+        const CabinetType* cabinet = nullptr;
+        int cabinetsNo = 0;
+        int firstSplayIndex = 1;
+        bool placesOnCount = false;
+    } downRun = {};
     // A count outside the range is brought into it rather than ignored.
     bool clampsCabinetsNo = false;
 
@@ -83,16 +85,18 @@ struct StackType {
         double mainDepthShift = 0.0;
     } stacking;
 
-    // Aiming and design: the grid's thresholds (degrees, row 0 first), whether the cabinets above
-    // the bottom are searched (else they are set to row 0), the search's top-zone cap, and the row
-    // the main run's lowest cabinet rests on over a down cabinet (-1: none).
+    // Aiming and design: the grid's thresholds (degrees, row 0 first), how the cabinets above the
+    // bottom one are designed, the search's top-zone cap, and the row the main run's lowest cabinet
+    // rests on over a down cabinet (-1: none).
     struct Aiming {
         std::span<const double> thresholds;
-        bool searchesSplay = true;
+        // Searched from the tilt the stack has, searched from a level stack (tilt 0), or set to row 0
+        // on a level stack without a search.
+        enum class AboveBottom { searched, searchedFromLevel, straightOnLevel };
+        AboveBottom aboveBottom = AboveBottom::searched;
         int topCap = 6;
         int restingIndex = -1;
-        // The search starts from a level stack (tilt 0).
-        bool levelsTiltBeforeSearch = false;
+        constexpr bool searchesSplay() const { return aboveBottom != AboveBottom::straightOnLevel; }
     } aiming;
     // Subtracted from the lowest cabinet's bottom-face angle (the flown arrays' 3.75, the mixed
     // stack's 10 for its steeper down cabinet).
@@ -127,23 +131,24 @@ struct StackType {
     bool (*frameCorners)(const SpeakerArray& stack, double x[4], double y[4], double z[4]);
     bool (*localFrameCorners)(const SpeakerArray& stack, double x[4], double y[4], double z[4]) = nullptr;
     // The grid types the type has ('n' its own grid, 'c' the Q4NC-type grid); every type stands
-    // at the front ('f') or rear ('r') pick point.
+    // at the front ('f') or rear ('r') pick point. A type of one grid saves and reads no "GridType".
     const char* gridTypes = "nc";
+    constexpr bool savesGridType() const { return gridTypes[0] != '\0' && gridTypes[1] != '\0'; }
 
-    // The project-file element: "GridType" before "GridPosition"; "SubHeight" right after
-    // "MinHeight" rather than last; "DownCabinetsNo" and "AutoAttenuation" after "CabinetsNo";
-    // "Tilt" read again after "ManualDesign"; a geometry copy from an element levels the tilt and
-    // reads "SubHeight" in a group of its own rather than with the heights.
+    // The project-file element: "SubHeight" right after "MinHeight" rather than last; what follows
+    // "CabinetsNo"; "Tilt" read again after "ManualDesign"; a geometry copy from an element levels
+    // the tilt and reads "SubHeight" in a group of its own rather than with the heights.
     struct ProjectFile {
-        bool gridType = false;
         bool subHeightAfterMinHeight = false;
-        bool runAttributes = false;
+        // After "CabinetsNo": nothing; the runs, "DownCabinetsNo" and "AutoAttenuation" (true or
+        // false), which only a type with a down run reads back; or "AutoAttenuation" alone, written
+        // as 0 or 1 and read after "Tilt".
+        enum class AfterCabinetsNo { nothing, runs, attenuationAfterTilt };
+        AfterCabinetsNo afterCabinetsNo = AfterCabinetsNo::nothing;
         bool readsTilt = false;
         bool copyLevelsTilt = false;
         bool copySubHeightAlone = false;
-        // "AutoAttenuation" written as 0 or 1 after "CabinetsNo" and read after "Tilt".
-        bool attenuationAfterTilt = false;
-    } file;
+    } file = {};
 };
 
 // The grid thresholds of the stack types.
@@ -227,8 +232,6 @@ public:
     // z is the base level; the group stands the sub height above it. A height the project file could
     // not hold (beyond 100 km with the sub height) is refused with UserInputE and the stack stays.
     void setTopZ(double z) override;
-    // World height of the bottom cabinet's bottom front corner, to the millimetre.
-    double getBottomZ() override;
     double getLowerCabBottomFaceAngle() override;
     // The same box as getSpkBoundaries in the stack's own frame; six zeros without cabinets.
     virtual void getLocalSpkBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
@@ -308,7 +311,7 @@ protected:
     void selectQuietly();
     void unselectQuietly();
     // The type has an auto-attenuation flag of its own.
-    bool hasAttenuation() const { return type.downCabinet != nullptr || type.attenuatesBottom; }
+    bool hasAttenuation() const { return type.downRun.cabinet != nullptr || type.attenuatesBottom; }
 
     // A new cabinet of the main run, or of the down run, not yet attached.
     virtual FamilyCabinet* newCabinet() = 0;
@@ -321,6 +324,12 @@ private:
     PairRole joiningAs = PairRole::first;
 
     void bindPatchConf(ArrayPatchConf* conf);
+    // A partner made by addPartner joins as the second group.
+    void joinAsSecond(ArrayPatchConf* conf)
+    {
+        joiningAs = PairRole::second;
+        bindPatchConf(conf);
+    }
     void releasePatchConf();
     void rebuildPatchConf();
     ArrayPatchConf* ownTypeOf(PatchConf* conf) const;
@@ -332,8 +341,6 @@ private:
     void selectInPlaceOf(int i);
     // Every cabinet's index = its position, mode stacked, the bottom one on the grid.
     void renumberCabinets();
-    void highlightAfterCount();
-    void riggingChanged();
     // Where the vertical line at the coverage stop meets the audience, in the tilt frame.
     bool stopTarget(double& x, double& z);
     void refuseCode(const char* accepted, char c, const char* what) const;

@@ -28,7 +28,8 @@ public:
         .frameCorners = &stack_rules::q4nGridCorners,
         // Only the grid it stands on: it saves and reads no grid type.
         .gridTypes = "n",
-        .file = {.subHeightAfterMinHeight = true, .runAttributes = true, .copyLevelsTilt = true},
+        .file = {.subHeightAfterMinHeight = true, .afterCabinetsNo = StackType::ProjectFile::AfterCabinetsNo::runs,
+                 .copyLevelsTilt = true},
     };
 
     static std::string getCreateType() { return classType; }

@@ -23,8 +23,8 @@ public:
     static constexpr StackType typeValues{
         .className = "Q4NCDMixedStack", .initialName = "Q4NC/Q4NCD stack",
         .patchConfClass = "Q4NCDMixedStackPatchConf", .cabinet = &Q4NCCabinet::typeValues,
-        .downCabinet = &Q4NCDCabinet::typeValues, .maxCabinetsNo = 5, .initialCabinetsNo = 5,
-        .downRunCabinetsNo = 1, .firstDownSplayIndex = 0,
+        .maxCabinetsNo = 5, .initialCabinetsNo = 5,
+        .downRun = {.cabinet = &Q4NCDCabinet::typeValues, .cabinetsNo = 1, .firstSplayIndex = 0},
         .initialCovStart = 2.0, .initialCovStop = 90.0, .initialZ = 12.0,
         .copyPatchConfFirst = &mixed_rules::copyAltConfigAndDelayTracking,
         .copyPatchConfLast = &mixed_rules::copyAltConfig,
@@ -34,14 +34,16 @@ public:
         .stacking = {.mainOffset = 0.3718 - 0.1835 + 0.02, .downOffset = 0.456 - 0.2054, .xShift = -0.01,
                      .zShift = 0.11 + 0.04, .addsUpperFourthDim = true, .mainDepthShift = -0.05},
         // The lowest Q4NC cabinet rests on the Q4NCD cabinet at its row 8 (11.75 degrees).
-        .aiming = {.thresholds = stack_aim::q4nc, .topCap = 7, .restingIndex = 8, .levelsTiltBeforeSearch = true},
+        .aiming = {.thresholds = stack_aim::q4nc, .aboveBottom = StackType::Aiming::AboveBottom::searchedFromLevel,
+                   .topCap = 7, .restingIndex = 8},
         .bottomFaceOffset = 10.0,
         .safety = {.mainElement = eQ4NC, .downElement = eQ4NCD, .massAdded = 45.0, .limits = regionLimits,
                    .arrayAngle = StackType::Safety::ArrayAngle::quarterDegreeTilt, .asksWeakElements = true,
                    .gridElement = &stack_rules::q4ncGridElement,
                    .ownSplayAngles = true},
         .frameCorners = &stack_rules::q4ncdStackCorners,
-        .file = {.gridType = true, .subHeightAfterMinHeight = true, .runAttributes = true, .readsTilt = true},
+        .file = {.subHeightAfterMinHeight = true, .afterCabinetsNo = StackType::ProjectFile::AfterCabinetsNo::runs,
+                 .readsTilt = true},
     };
 
     static std::string getCreateType() { return classType; }

@@ -23,13 +23,15 @@ public:
         // No correction of the reference point and no setback; the geometry refreshed once.
         .stacking = {.mainOffset = 0.456 - 0.2054, .xShift = -0.01, .zShift = 0.11 + 0.04, .placesOnce = true},
         // The cabinets above the bottom stand at row 0 (20 degrees): no search.
-        .aiming = {.thresholds = stack_aim::q4nc, .searchesSplay = false},
+        .aiming = {.thresholds = stack_aim::q4nc, .aboveBottom = StackType::Aiming::AboveBottom::straightOnLevel},
         // No grid element: the chain starts with the top cabinet.
         .safety = {.mainElement = eQ4NCD, .downElement = eQ4NCD, .massAdded = 45.0,
                    .limits = Q4NCDMixedStack::regionLimits, .arrayAngle = StackType::Safety::ArrayAngle::quarterDegreeTilt,
                    .asksWeakElements = true},
         .frameCorners = &stack_rules::q4ncdStackCorners,
-        .file = {.gridType = true, .subHeightAfterMinHeight = true, .readsTilt = true, .attenuationAfterTilt = true},
+        .file = {.subHeightAfterMinHeight = true,
+                 .afterCabinetsNo = StackType::ProjectFile::AfterCabinetsNo::attenuationAfterTilt,
+                 .readsTilt = true},
     };
 
     static std::string getCreateType() { return classType; }

@@ -24,7 +24,6 @@ public:
         // The grid position moves nothing of the region.
         .safety = {.mainElement = eQ4NC, .massAdded = 45.0, .limits = {.front = 0.1775, .rear = -0.7755}},
         .frameCorners = &stack_rules::q4ncStackCorners,
-        .file = {.gridType = true},
     };
 
     static std::string getCreateType() { return classType; }

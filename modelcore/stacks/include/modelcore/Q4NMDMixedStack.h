@@ -17,8 +17,8 @@ public:
     static constexpr StackType typeValues{
         .className = "Q4NMDMixedStack", .initialName = "Q4NM/Q4NMD stack",
         .patchConfClass = "Q4NMDMixedStackPatchConf", .cabinet = &Q4NMCabinet::typeValues,
-        .downCabinet = &Q4NMDCabinet::typeValues, .maxCabinetsNo = 5, .initialCabinetsNo = 5,
-        .downRunCabinetsNo = 1, .firstDownSplayIndex = 1, .placesOnDownRunCount = true,
+        .maxCabinetsNo = 5, .initialCabinetsNo = 5,
+        .downRun = {.cabinet = &Q4NMDCabinet::typeValues, .cabinetsNo = 1, .firstSplayIndex = 1, .placesOnCount = true},
         .initialCovStart = 1.0, .initialCovStop = 30.0, .startsInManualDesign = true, .initialZ = 12.0,
         .levelsTiltOnInit = true, .resetsTopCabinetRow = true, .sharesPatchConf = true,
         // Placed from the Q4NMD cabinet's bottom front corner; each depth takes the fourth dimension
@@ -33,7 +33,8 @@ public:
                    .arrayAngle = StackType::Safety::ArrayAngle::bottomSplay, .asksWeakElements = true},
         .frameCorners = &stack_rules::q4nmdMixedStackCorners,
         .localFrameCorners = &stack_rules::q4nmdMixedStackLocalCorners,
-        .file = {.gridType = true, .subHeightAfterMinHeight = true, .runAttributes = true, .readsTilt = true},
+        .file = {.subHeightAfterMinHeight = true, .afterCabinetsNo = StackType::ProjectFile::AfterCabinetsNo::runs,
+                 .readsTilt = true},
     };
 
     static std::string getCreateType() { return classType; }

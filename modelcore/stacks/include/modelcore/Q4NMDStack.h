@@ -19,13 +19,13 @@ public:
         .sharesPatchConf = true,
         .stacking = {.mainOffset = 0.167, .xShift = -0.01, .zShift = 0.075, .placesOnce = true},
         // The cabinets above the bottom stand straight: no search.
-        .aiming = {.thresholds = stack_aim::q4nmd, .searchesSplay = false},
+        .aiming = {.thresholds = stack_aim::q4nmd, .aboveBottom = StackType::Aiming::AboveBottom::straightOnLevel},
         // The calculator is not asked for the mass: 30 kg a cabinet and 40 for the grid.
         .safety = {.mainElement = eQ4NMD, .asksCalculatorMass = false, .massPerCabinet = 30.0, .massAdded = 40.0,
                    .limits = {.front = 0.135, .rear = -0.615, .keepsLimitsApart = true, .meetingPoint = -0.24},
                    .rearShift = 0.185},
         .frameCorners = &stack_rules::q4nmdStackCorners,
-        .file = {.gridType = true, .readsTilt = true},
+        .file = {.readsTilt = true},
     };
 
     static std::string getCreateType() { return classType; }

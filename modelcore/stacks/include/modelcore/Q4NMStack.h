@@ -24,7 +24,7 @@ public:
                    .limits = {.front = 0.135, .rear = -0.615, .keepsLimitsApart = true, .meetingPoint = -0.24},
                    .rearShift = 0.19},
         .frameCorners = &stack_rules::q4nmStackCorners,
-        .file = {.gridType = true, .subHeightAfterMinHeight = true, .readsTilt = true},
+        .file = {.subHeightAfterMinHeight = true, .readsTilt = true},
     };
 
     static std::string getCreateType() { return classType; }

@@ -23,7 +23,8 @@ public:
         .frameCorners = &stack_rules::q4nGridCorners,
         // The Q4N stands on its own grid only.
         .gridTypes = "n",
-        .file = {.runAttributes = true, .copyLevelsTilt = true, .copySubHeightAlone = true},
+        .file = {.afterCabinetsNo = StackType::ProjectFile::AfterCabinetsNo::runs, .copyLevelsTilt = true,
+                 .copySubHeightAlone = true},
     };
 
     static std::string getCreateType() { return classType; }

@@ -127,6 +127,8 @@ using acoucalc_detail::kPi;
 using acoucalc_detail::kRefPressure;
 // Closer than this the point-source model means nothing; nearer points are taken as this far.
 constexpr double kMinDistance = 0.1;
+// Below this a distance's square is finite, and so are the angles made from it.
+constexpr double kFar = 1e150;
 // The fixed range over which the spot frequency responses feed their sections.
 constexpr double kSpotMinHz = 50.0;
 constexpr double kSpotMaxHz = 20000.0;
@@ -198,7 +200,8 @@ void checkAir(const CalculationsData& air)
 // How each grid row of a calculation travels: wave number and amplitude loss per metre.
 struct Propagation {
     std::vector<double> waveNumber;
-    std::vector<double> lossNeperPerMetre;
+    // Per row, minus the loss: the exponent of the amplitude at r is negativeLoss · r.
+    std::vector<double> negativeLoss;
     // No row loses anything on the way (no absorption asked for): every row's amplitude is then the
     // spreading 1/r alone, taken once per point and source (e^0 is 1 exactly, so the bits are those of
     // e^(-0·r)/r).
@@ -213,8 +216,9 @@ struct Propagation {
             const double db = air.meteoEnabled ? airacoustics::absorptionDbPerMetre(gridHz(row), air.temperature,
                                                                                     air.relHumidity, air.staticPressure)
                                                : 0.0;
-            lossNeperPerMetre.push_back(db * std::log(10.0) / 20.0);
-            lossless = lossless && lossNeperPerMetre.back() == 0.0;
+            const double lossNeperPerMetre = db * std::log(10.0) / 20.0;
+            negativeLoss.push_back(-lossNeperPerMetre);
+            lossless = lossless && lossNeperPerMetre == 0.0;
         }
     }
 };
@@ -224,7 +228,7 @@ struct Propagation {
 // centres so that sections sharing one are placed once per point.
 struct PreparedSource {
     const CabinetAcoustics* acoustics = nullptr;
-    const std::vector<ModuleAngularData>* angular = nullptr;
+    const ModuleAngularData* angular = nullptr;
     std::string label;
     struct Fed {
         std::vector<cplx> onAxis;
@@ -239,6 +243,9 @@ struct PreparedSource {
         double weight;
         std::uint32_t lowerSlot;
         std::uint32_t upperSlot;
+        // The blocks themselves, for a single row, where no other row shares them.
+        const float* lower;
+        const float* upper;
     };
     struct Emitter {
         double position[3];
@@ -274,6 +281,12 @@ public:
     std::size_t scratchSize() const { return blocksAtMost; }
 
 private:
+    // visit(emitter, r, cell) for every emitter of every source at point i, in their order, with r
+    // the emitter's distance from the point (at least kMinDistance) and cell where the point lies in
+    // its angle grid; the source's angles are checked first.
+    template <class Visit>
+    void forEachEmitter(std::size_t i, const Visit& visit) const;
+
     AcousticDataCache& cache;
     int first;
     int last;
@@ -457,7 +470,7 @@ void SoundField::add(const ModuleData& m, const std::string& label, std::size_t 
                                     std::to_string(data->sections().size()) + ".");
     PreparedSource src;
     src.acoustics = data.get();
-    src.angular = &m.angular;
+    src.angular = m.angular.data();
     src.label = label;
     const std::size_t n = static_cast<std::size_t>(rows());
     for (std::size_t s = 0; s < m.sections.size(); ++s) {
@@ -510,7 +523,7 @@ void SoundField::add(const ModuleData& m, const std::string& label, std::size_t 
         for (std::size_t j = 0; j < n; ++j)
             for (const PreparedSource::Fed& f : it->fed)
                 it->terms.push_back({f.onAxis[j], f.blend[j].weight, static_cast<std::uint32_t>(f.lowerSlot[j]),
-                                     static_cast<std::uint32_t>(f.upperSlot[j])});
+                                     static_cast<std::uint32_t>(f.upperSlot[j]), f.blend[j].lower, f.blend[j].upper});
     }
     if (!src.emitters.empty()) {
         for (const PreparedSource::Emitter& e : src.emitters) {
@@ -522,15 +535,17 @@ void SoundField::add(const ModuleData& m, const std::string& label, std::size_t 
     }
 }
 
-void SoundField::pressureAt(std::size_t i, cplx* out, double* scratch) const
+template <class Visit>
+void SoundField::forEachEmitter(std::size_t i, const Visit& visit) const
 {
-    const int n = rows();
-    std::fill(out, out + n, cplx(0.0, 0.0));
     for (const PreparedSource& src : sources) {
-        const ModuleAngularData& a = (*src.angular)[i];
+        const ModuleAngularData& a = src.angular[i];
+        // From here on the angles are finite, and so is every angle made from them short of an
+        // overflowing distance.
         if (!std::isfinite(a.phi) || !std::isfinite(a.theta) || !std::isfinite(a.distance) || a.distance < 0.0)
-            throw std::invalid_argument(src.label + ", point " + std::to_string(i) +
-                                        ": angles and distance must be finite, the distance not negative.");
+            [[unlikely]] throw std::invalid_argument(src.label + ", point " + std::to_string(i) +
+                                                     ": angles and distance must be finite, the distance not negative.");
+        const CabinetAcoustics& acoustics = *src.acoustics;
         // The point in the source's frame, for sections whose centre lies off the reference point.
         double point[3] = {0.0, 0.0, 0.0};
         if (src.offCentre) {
@@ -543,35 +558,83 @@ void SoundField::pressureAt(std::size_t i, cplx* out, double* scratch) const
             double r = a.distance;
             CabinetAcoustics::AngleCell cell;
             if (e.atReference) {
-                cell = src.acoustics->cellFor(a.phi, a.theta);
+                cell = acoustics.finiteCellFor(a.phi, a.theta);
             } else {
                 const double dx = point[0] - e.position[0], dy = point[1] - e.position[1],
                              dz = point[2] - e.position[2];
                 r = std::sqrt(dx * dx + dy * dy + dz * dz);
                 const double theta = r > 0.0 ? std::acos(std::clamp(dz / r, -1.0, 1.0)) * 180.0 / kPi : 90.0;
-                cell = src.acoustics->cellFor(std::atan2(dy, dx) * 180.0 / kPi, theta);
+                const double phi = std::atan2(dy, dx) * 180.0 / kPi;
+                // Only a distance whose square overflows can make an angle that is not a number.
+                cell = r < kFar ? acoustics.finiteCellFor(phi, theta) : acoustics.cellFor(phi, theta);
             }
-            r = std::max(r, kMinDistance);
-            const std::size_t blocks = e.blocks.size();
-            const float* const* block = e.blocks.data();
-            for (std::size_t k = 0; k < blocks; ++k)
-                scratch[k] = CabinetAcoustics::cellValue(block[k], cell);
-            const std::size_t fedCount = e.fed.size();
-            const PreparedSource::Term* term = e.terms.data();
-            const double spreading = 1.0 / r;
-            for (int j = 0; j < n; ++j) {
-                const std::size_t jj = static_cast<std::size_t>(j);
-                cplx sum(0.0, 0.0);
-                for (std::size_t f = 0; f < fedCount; ++f, ++term)
-                    sum += term->onAxis *
-                           CabinetAcoustics::blended(term->weight, scratch[term->lowerSlot], scratch[term->upperSlot]);
-                const double kr = propagation.waveNumber[jj] * r;
-                const double amp =
-                    propagation.lossless ? spreading : std::exp(-propagation.lossNeperPerMetre[jj] * r) / r;
-                out[j] += sum * cplx(amp * std::cos(kr), -amp * std::sin(kr));
-            }
+            visit(e, std::max(r, kMinDistance), cell);
         }
     }
+}
+
+void SoundField::pressureAt(std::size_t i, cplx* out, double* scratch) const
+{
+    constexpr auto blended = &CabinetAcoustics::blended;
+    constexpr auto cellValue = &CabinetAcoustics::cellValue;
+    const std::size_t n = static_cast<std::size_t>(rows());
+    const double* waveNumber = propagation.waveNumber.data();
+    const double* loss = propagation.negativeLoss.data();
+    if (n == 1) {
+        // One row, the usual single frequency: each term reads its blocks itself, and the sum stays
+        // in registers.
+        double re = 0.0, im = 0.0;
+        const double k = waveNumber[0], l = loss[0];
+        const bool lossless = propagation.lossless;
+        forEachEmitter(i, [&](const PreparedSource::Emitter& e, double r, const CabinetAcoustics::AngleCell& cell) {
+            double sumRe = 0.0, sumIm = 0.0;
+            for (const PreparedSource::Term& t : e.terms) {
+                const double lower = cellValue(t.lower, cell);
+                const double d = t.weight == 0.0 ? lower : blended(t.weight, lower, cellValue(t.upper, cell));
+                sumRe += t.onAxis.real() * d;
+                sumIm += t.onAxis.imag() * d;
+            }
+            const double kr = k * r;
+            const double amp = lossless ? 1.0 / r : std::exp(l * r) / r;
+            const double c = amp * std::cos(kr), sn = -amp * std::sin(kr);
+            re += sumRe * c - sumIm * sn;
+            im += sumRe * sn + sumIm * c;
+        });
+        out[0] = cplx(re, im);
+        return;
+    }
+    double* sum = reinterpret_cast<double*>(out);
+    std::fill(sum, sum + 2 * n, 0.0);
+    auto addRows = [&](const PreparedSource::Emitter& e, double r, auto amplitude) {
+        const std::size_t fedCount = e.fed.size();
+        const PreparedSource::Term* term = e.terms.data();
+        for (std::size_t j = 0; j < n; ++j) {
+            double sumRe = 0.0, sumIm = 0.0;
+            for (std::size_t f = 0; f < fedCount; ++f, ++term) {
+                const double d = blended(term->weight, scratch[term->lowerSlot], scratch[term->upperSlot]);
+                sumRe += term->onAxis.real() * d;
+                sumIm += term->onAxis.imag() * d;
+            }
+            const double kr = waveNumber[j] * r;
+            const double amp = amplitude(j);
+            const double c = amp * std::cos(kr), sn = -amp * std::sin(kr);
+            sum[2 * j] += sumRe * c - sumIm * sn;
+            sum[2 * j + 1] += sumRe * sn + sumIm * c;
+        }
+    };
+    forEachEmitter(i, [&](const PreparedSource::Emitter& e, double r, const CabinetAcoustics::AngleCell& cell) {
+        // Each block once, however many rows blend it.
+        const std::size_t blocks = e.blocks.size();
+        const float* const* block = e.blocks.data();
+        for (std::size_t b = 0; b < blocks; ++b)
+            scratch[b] = cellValue(block[b], cell);
+        if (propagation.lossless) {
+            const double spreading = 1.0 / r;
+            addRows(e, r, [spreading](std::size_t) { return spreading; });
+        } else {
+            addRows(e, r, [loss, r](std::size_t j) { return std::exp(loss[j] * r) / r; });
+        }
+    });
 }
 
 std::string moduleLabel(int group, std::size_t module)

@@ -229,6 +229,8 @@ struct Propagation {
 struct PreparedSource {
     const CabinetAcoustics* acoustics = nullptr;
     const ModuleAngularData* angular = nullptr;
+    // The source's index in the placement, for a placed plane.
+    std::size_t index = 0;
     std::string label;
     struct Fed {
         std::vector<cplx> onAxis;
@@ -273,19 +275,27 @@ public:
     int rows() const { return last - first + 1; }
     int firstRow() const { return first; }
 
-    void add(const ModuleData& m, const std::string& label, std::size_t points);
+    // Source `index` of the record seeing `points` points: through its angle list, or where the
+    // placement puts them (then the list is not read).
+    void add(const ModuleData& m, const std::string& label, std::size_t points, std::size_t index = 0);
+    // The placement of every source that add takes afterwards.
+    void placeBy(const SourcePlacement* p) { placement = p; }
 
     // Complex pressure per row at point i (out holds rows() values, scratch scratchSize()).
     void pressureAt(std::size_t i, cplx* out, double* scratch) const;
-    // The most directivity blocks any emitter reads at a point.
-    std::size_t scratchSize() const { return blocksAtMost; }
+    // The placed points of every source and after them the most directivity blocks any emitter
+    // reads at a point.
+    std::size_t scratchSize() const { return placedSize() + blocksAtMost; }
 
 private:
     // visit(emitter, r, cell) for every emitter of every source at point i, in their order, with r
     // the emitter's distance from the point (at least kMinDistance) and cell where the point lies in
-    // its angle grid; the source's angles are checked first.
-    template <class Visit>
-    void forEachEmitter(std::size_t i, const Visit& visit) const;
+    // its angle grid; the source's angles, or the points the placement puts into `placed` (placed:
+    // there is a placement), are checked first.
+    template <bool placed, class Visit>
+    void forEachEmitter(std::size_t i, double* placedPoints, const Visit& visit) const;
+    template <bool placed>
+    void sumAt(std::size_t i, cplx* out, double* scratch) const;
 
     AcousticDataCache& cache;
     int first;
@@ -293,6 +303,9 @@ private:
     Propagation propagation;
     std::vector<PreparedSource> sources;
     std::vector<std::shared_ptr<const CabinetAcoustics>> held;
+    const SourcePlacement* placement = nullptr;
+    // The scratch the placement's points of every source take.
+    std::size_t placedSize() const { return placement != nullptr ? 3 * placement->sourceCount() : 0; }
     std::size_t blocksAtMost = 1;
 };
 
@@ -449,9 +462,9 @@ private:
 
 namespace {
 
-void SoundField::add(const ModuleData& m, const std::string& label, std::size_t points)
+void SoundField::add(const ModuleData& m, const std::string& label, std::size_t points, std::size_t index)
 {
-    if (m.angular.size() != points)
+    if (placement == nullptr && m.angular.size() != points)
         throw std::invalid_argument(label + " sees " + std::to_string(m.angular.size()) + " points, the others " +
                                     std::to_string(points) + ".");
     if (!std::isfinite(m.levelFactor))
@@ -471,6 +484,7 @@ void SoundField::add(const ModuleData& m, const std::string& label, std::size_t 
     PreparedSource src;
     src.acoustics = data.get();
     src.angular = m.angular.data();
+    src.index = index;
     src.label = label;
     const std::size_t n = static_cast<std::size_t>(rows());
     for (std::size_t s = 0; s < m.sections.size(); ++s) {
@@ -527,7 +541,8 @@ void SoundField::add(const ModuleData& m, const std::string& label, std::size_t 
     }
     if (!src.emitters.empty()) {
         for (const PreparedSource::Emitter& e : src.emitters) {
-            src.offCentre = src.offCentre || !e.atReference;
+            // A placed source has its point in its frame already.
+            src.offCentre = src.offCentre || !e.atReference || placement != nullptr;
             blocksAtMost = std::max(blocksAtMost, e.blocks.size());
         }
         sources.push_back(std::move(src));
@@ -535,30 +550,51 @@ void SoundField::add(const ModuleData& m, const std::string& label, std::size_t 
     }
 }
 
-template <class Visit>
-void SoundField::forEachEmitter(std::size_t i, const Visit& visit) const
+template <bool placed, class Visit>
+void SoundField::forEachEmitter(std::size_t i, double* placedPoints, const Visit& visit) const
 {
+    if constexpr (placed) {
+        // Every source's point at once, checked together.
+        placement->place(i, placedPoints);
+        const std::size_t n = placedSize();
+        double zero = 0.0;
+        for (std::size_t k = 0; k < n; ++k)
+            zero += placedPoints[k] - placedPoints[k];
+        if (zero != 0.0) [[unlikely]]
+            throw std::invalid_argument("Point " + std::to_string(i) + ": the placement puts it where no number is.");
+    }
     for (const PreparedSource& src : sources) {
-        const ModuleAngularData& a = src.angular[i];
-        // From here on the angles are finite, and so is every angle made from them short of an
-        // overflowing distance.
-        if (!std::isfinite(a.phi) || !std::isfinite(a.theta) || !std::isfinite(a.distance) || a.distance < 0.0)
-            [[unlikely]] throw std::invalid_argument(src.label + ", point " + std::to_string(i) +
-                                                     ": angles and distance must be finite, the distance not negative.");
         const CabinetAcoustics& acoustics = *src.acoustics;
-        // The point in the source's frame, for sections whose centre lies off the reference point.
+        // The point in the source's frame, for sections whose centre lies off the reference point or
+        // a source placed by its frame.
         double point[3] = {0.0, 0.0, 0.0};
-        if (src.offCentre) {
-            const double ph = a.phi * kPi / 180.0, th = a.theta * kPi / 180.0;
-            point[0] = a.distance * std::sin(th) * std::cos(ph);
-            point[1] = a.distance * std::sin(th) * std::sin(ph);
-            point[2] = a.distance * std::cos(th);
+        const ModuleAngularData* a = nullptr;
+        if constexpr (placed) {
+            std::copy(placedPoints + 3 * src.index, placedPoints + 3 * src.index + 3, point);
+        } else {
+            a = src.angular + i;
+            // From here on the angles are finite, and so is every angle made from them short of an
+            // overflowing distance.
+            if (!std::isfinite(a->phi) || !std::isfinite(a->theta) || !std::isfinite(a->distance) ||
+                a->distance < 0.0) [[unlikely]]
+                throw std::invalid_argument(src.label + ", point " + std::to_string(i) +
+                                            ": angles and distance must be finite, the distance not negative.");
+            if (src.offCentre) {
+                const double ph = a->phi * kPi / 180.0, th = a->theta * kPi / 180.0;
+                point[0] = a->distance * std::sin(th) * std::cos(ph);
+                point[1] = a->distance * std::sin(th) * std::sin(ph);
+                point[2] = a->distance * std::cos(th);
+            }
         }
         for (const PreparedSource::Emitter& e : src.emitters) {
-            double r = a.distance;
+            double r = 0.0;
             CabinetAcoustics::AngleCell cell;
-            if (e.atReference) {
-                cell = acoustics.finiteCellFor(a.phi, a.theta);
+            if (!placed && e.atReference) {
+                r = a->distance;
+                cell = acoustics.finiteCellFor(a->phi, a->theta);
+            } else if (placed && e.atReference && point[0] == 0.0 && point[1] == 0.0 && point[2] == 0.0) {
+                // A placed source's own reference point: the angles its frame gives there.
+                cell = acoustics.finiteCellFor(0.0, 0.0);
             } else {
                 const double dx = point[0] - e.position[0], dy = point[1] - e.position[1],
                              dz = point[2] - e.position[2];
@@ -575,18 +611,31 @@ void SoundField::forEachEmitter(std::size_t i, const Visit& visit) const
 
 void SoundField::pressureAt(std::size_t i, cplx* out, double* scratch) const
 {
+    if (placement != nullptr)
+        sumAt<true>(i, out, scratch);
+    else
+        sumAt<false>(i, out, scratch);
+}
+
+template <bool placed>
+void SoundField::sumAt(std::size_t i, cplx* out, double* scratch) const
+{
     constexpr auto blended = &CabinetAcoustics::blended;
     constexpr auto cellValue = &CabinetAcoustics::cellValue;
     const std::size_t n = static_cast<std::size_t>(rows());
     const double* waveNumber = propagation.waveNumber.data();
     const double* loss = propagation.negativeLoss.data();
+    // The placed points first, then the blocks' values.
+    double* placedPoints = scratch;
+    double* values = scratch + placedSize();
     if (n == 1) {
         // One row, the usual single frequency: each term reads its blocks itself, and the sum stays
         // in registers.
         double re = 0.0, im = 0.0;
         const double k = waveNumber[0], l = loss[0];
         const bool lossless = propagation.lossless;
-        forEachEmitter(i, [&](const PreparedSource::Emitter& e, double r, const CabinetAcoustics::AngleCell& cell) {
+        forEachEmitter<placed>(i, placedPoints, [&](const PreparedSource::Emitter& e, double r,
+                                      const CabinetAcoustics::AngleCell& cell) {
             double sumRe = 0.0, sumIm = 0.0;
             for (const PreparedSource::Term& t : e.terms) {
                 const double lower = cellValue(t.lower, cell);
@@ -611,7 +660,7 @@ void SoundField::pressureAt(std::size_t i, cplx* out, double* scratch) const
         for (std::size_t j = 0; j < n; ++j) {
             double sumRe = 0.0, sumIm = 0.0;
             for (std::size_t f = 0; f < fedCount; ++f, ++term) {
-                const double d = blended(term->weight, scratch[term->lowerSlot], scratch[term->upperSlot]);
+                const double d = blended(term->weight, values[term->lowerSlot], values[term->upperSlot]);
                 sumRe += term->onAxis.real() * d;
                 sumIm += term->onAxis.imag() * d;
             }
@@ -622,12 +671,12 @@ void SoundField::pressureAt(std::size_t i, cplx* out, double* scratch) const
             sum[2 * j + 1] += sumRe * sn + sumIm * c;
         }
     };
-    forEachEmitter(i, [&](const PreparedSource::Emitter& e, double r, const CabinetAcoustics::AngleCell& cell) {
+    forEachEmitter<placed>(i, placedPoints, [&](const PreparedSource::Emitter& e, double r, const CabinetAcoustics::AngleCell& cell) {
         // Each block once, however many rows blend it.
         const std::size_t blocks = e.blocks.size();
         const float* const* block = e.blocks.data();
         for (std::size_t b = 0; b < blocks; ++b)
-            scratch[b] = cellValue(block[b], cell);
+            values[b] = cellValue(block[b], cell);
         if (propagation.lossless) {
             const double spreading = 1.0 / r;
             addRows(e, r, [spreading](std::size_t) { return spreading; });
@@ -745,7 +794,14 @@ void DataProc::getFreqIndexes(double minHz, double maxHz, int& first, int& last)
         last = first;
 }
 
-void DataProc::calculateSPLDistrib(PlaneData* data)
+void DataProc::calculateSPLDistrib(PlaneData* data) { calculatePlane(data, nullptr); }
+
+void DataProc::calculateSPLDistrib(PlaneData* data, const SourcePlacement& placement)
+{
+    calculatePlane(data, &placement);
+}
+
+void DataProc::calculatePlane(PlaneData* data, const SourcePlacement* placement)
 {
     if (data == nullptr)
         throw std::invalid_argument("No plane to calculate.");
@@ -754,8 +810,8 @@ void DataProc::calculateSPLDistrib(PlaneData* data)
     const Band band = bandFor(*this, data->centreFreq, data->smoothing, data->bandMinFreq, data->bandMaxFreq);
 
     // The points: as many as the sources see; without sources, what the record still tells.
-    std::size_t points = 0;
-    bool counted = false;
+    std::size_t points = placement != nullptr ? placement->pointCount() : 0;
+    bool counted = placement != nullptr;
     for (const SpkArrayData& g : data->spkArrays)
         for (const ModuleData& m : g.modules)
             if (!counted) {
@@ -775,9 +831,19 @@ void DataProc::calculateSPLDistrib(PlaneData* data)
     }
 
     SoundField field(*cache, *data, band.first, band.last);
+    std::size_t modules = 0;
     for (const SpkArrayData& g : data->spkArrays)
-        for (std::size_t m = 0; m < g.modules.size(); ++m)
-            field.add(g.modules[m], moduleLabel(g.groupIndex, m), points);
+        modules += g.modules.size();
+    if (placement != nullptr) {
+        if (placement->sourceCount() != modules)
+            throw std::invalid_argument("The plane has " + std::to_string(modules) + " sources, its placement " +
+                                        std::to_string(placement->sourceCount()) + ".");
+        field.placeBy(placement);
+    }
+    std::size_t module = 0;
+    for (const SpkArrayData& g : data->spkArrays)
+        for (std::size_t m = 0; m < g.modules.size(); ++m, ++module)
+            field.add(g.modules[m], moduleLabel(g.groupIndex, m), points, module);
     const unsigned workers = threads != 0 ? threads : usableThreads();
     levelsOf(field, band, points, workers, poolFor(workers), abortRequested, pointHook, levelStore);
     data->splValues.swap(levelStore);

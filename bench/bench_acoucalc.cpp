@@ -36,6 +36,9 @@ constexpr int kRow = 202 + 36; // 2 kHz
 constexpr double kPi = 3.14159265358979323846;
 const std::string kDataFile = (prefstore::dataFolder() / "acoustics" / "Q4NC.dat").string();
 
+// The engine's time over the bare loop's that the engine's own code may cost at one thread.
+constexpr double kGoalOneThread = 1.05;
+
 double pairs() { return static_cast<double>(kCabinets) * kSide * kSide; }
 
 // Every CPU the process may run on.
@@ -231,9 +234,13 @@ void printSummary(const RatioReporter& reporter, double difference)
             continue;
         std::printf("  %2u threads: ns per pair engine %.2f, bare loop %.2f; engine / bare loop %.2f", n,
                     *engine * perPair, *bare * perPair, *engine / *bare);
-        if (engineOne && bareOne && n > 1)
-            std::printf("; scaling engine %.2f x threads, bare loop %.2f x threads", *engineOne / *engine / n,
-                        *bareOne / *bare / n);
+        if (n == 1)
+            std::printf(" (goal %.2f: %s)", kGoalOneThread, *engine / *bare <= kGoalOneThread ? "met" : "not met");
+        if (engineOne && bareOne && n > 1) {
+            const double engineScaling = *engineOne / *engine / n, bareScaling = *bareOne / *bare / n;
+            std::printf("; scaling engine %.2f x threads, bare loop %.2f x threads (goal: the bare loop's: %s)",
+                        engineScaling, bareScaling, engineScaling >= bareScaling ? "met" : "not met");
+        }
         std::printf("\n");
     }
     std::printf("largest level difference between engine and bare loop: %.3g dB\n", difference);

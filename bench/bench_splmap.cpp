@@ -1,8 +1,9 @@
 // The whole single-frequency SPL map of a large design: two 12-cabinet Q4NC arrays (72 sections)
-// over a 98 x 98 m floor at 0.5 m resolution (39,204 points), 1 kHz, on 8 engine threads. The whole
-// NormalSplDist::calculate (the sources' angles to every point, the sections' feed, the engine, the
-// colour texture handed to the area) against the engine call alone on the same prepared record,
-// with as many threads, in the same run; the ratio is what the analyses add to the engine.
+// over a 98 x 98 m floor at 0.5 m resolution (39,204 points), 1 kHz, on 1 and 8 engine threads. The
+// whole NormalSplDist::calculate (the points, the sources' frames, the sections' feed, the engine
+// placing every point in every frame, the colour texture handed to the area) against the engine
+// call alone on the same plane prepared with the angle lists, with as many threads, in the same
+// run; the ratio is what the analyses add to the engine.
 
 #include "BenchVenue.h"
 #include "RatioReporter.h"
@@ -18,10 +19,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
 constexpr unsigned kThreads = 8;
+// The whole map's time over the engine's alone that the analyses may add.
+constexpr double kGoal = 1.1;
 
 // A single-frequency distribution whose plane preparation the benchmark can run on its own.
 struct PreparedDistribution : NormalSplDist3D {
@@ -67,6 +71,7 @@ System& sys()
 void BM_WholeMap(benchmark::State& state)
 {
     NormalSplDist& normal = sys().normal();
+    dataProc->setThreadCount(static_cast<unsigned>(state.range(0)));
     for (auto _ : state) {
         normal.calculate();
         benchmark::DoNotOptimize(normal.lastLevels.data());
@@ -76,7 +81,7 @@ void BM_WholeMap(benchmark::State& state)
     else
         state.counters["points"] = normal.lastLevels[0].points;
 }
-BENCHMARK(BM_WholeMap)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeMap)->Arg(1)->Arg(kThreads)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EngineOnSamePlane(benchmark::State& state)
 {
@@ -88,6 +93,7 @@ void BM_EngineOnSamePlane(benchmark::State& state)
     d.preparePlane(plane, venue->audAreas->at(0));
     plane.centreFreq = 1000.0;
     d.setControllerSysFunction(plane);
+    dataProc->setThreadCount(static_cast<unsigned>(state.range(0)));
     for (auto _ : state) {
         dataProc->calculateSPLDistrib(&plane);
         benchmark::DoNotOptimize(plane.splValues.data());
@@ -99,7 +105,12 @@ void BM_EngineOnSamePlane(benchmark::State& state)
     state.counters["sections"] = static_cast<double>(sections);
     state.counters["points"] = static_cast<double>(plane.splValues.size());
 }
-BENCHMARK(BM_EngineOnSamePlane)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineOnSamePlane)
+    ->Arg(1)
+    ->Arg(kThreads)
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
@@ -110,9 +121,16 @@ int main(int argc, char** argv)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nwhole single-frequency SPL map, %u engine threads:\n", kThreads);
-    reporter.printRatio("  72 sections over 39,204 points", "whole calculation", "BM_WholeMap", "engine alone",
-                        "BM_EngineOnSamePlane");
+    std::printf("\nwhole single-frequency SPL map, 72 sections over 39,204 points:\n");
+    for (unsigned n : {1u, kThreads}) {
+        const std::string arg = "/threads:" + std::to_string(n);
+        auto whole = reporter.time("BM_WholeMap" + arg);
+        auto engine = reporter.time("BM_EngineOnSamePlane" + arg);
+        if (whole && engine)
+            std::printf("  %u engine threads: whole calculation %.3f ms, engine alone %.3f ms, ratio %.2f "
+                        "(goal %.2f: %s)\n",
+                        n, *whole, *engine, *whole / *engine, kGoal, *whole / *engine <= kGoal ? "met" : "not met");
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -36,8 +36,8 @@ plenaro_external(Threads TARGETS Threads::Threads HEADERS pthread.h)
 plenaro_external(GoogleTest TARGETS GTest::gtest GTest::gtest_main GTest::gmock HEADERS "gtest/*" "gmock/*")
 plenaro_external(benchmark TARGETS benchmark::benchmark benchmark::benchmark_main HEADERS "benchmark/*")
 # The C and POSIX headers of the platform's C library, free to all; so are the C++ standard headers
-# (names without a dot or a slash).
-plenaro_free_headers(dlfcn.h errno.h fcntl.h malloc.h pwd.h sched.h signal.h spawn.h stdio.h stdlib.h
+# (names without a dot or a slash) and the compiler's SSE2 intrinsics.
+plenaro_free_headers(dlfcn.h emmintrin.h errno.h fcntl.h malloc.h pwd.h sched.h signal.h spawn.h stdio.h stdlib.h
   string.h time.h unistd.h "sys/*")
 
 # The layers, from the floor up. platform: what the system calls and what stands in for Windows here (with

@@ -54,16 +54,18 @@ FrameSnapshot::FrameSnapshot(const CoordSystem& frame)
     zLength = norm(zDir.x, zDir.y, zDir.z);
 }
 
-void FrameSnapshot::measure(double x, double y, double z, double& distance, double& phi, double& theta) const
+FrameSnapshot::Sight FrameSnapshot::sight(double x, double y, double z) const
 {
     // The point from the origin, and theta: the angle between the z axis and it.
     const double tx = x - center.x, ty = y - center.y, tz = z - center.z;
     const double dist = norm(tx, ty, tz);
-    const double zAngle = std::acos(angleCosine(dot(zDir.x, zDir.y, zDir.z, tx, ty, tz), zLength * dist));
+    const double zCosine = angleCosine(dot(zDir.x, zDir.y, zDir.z, tx, ty, tz), zLength * dist);
+    const double zAngle = std::acos(zCosine);
     const double th = dist > 0.0 ? zAngle : 0.0;
 
     // The foot of the point on the z line.
-    const double f = zLength == 0.0 ? 0.0 : dist * std::cos(zAngle) / zLength;
+    const double footCosine = std::cos(zAngle);
+    const double f = zLength == 0.0 ? 0.0 : dist * footCosine / zLength;
     double footX = zStart.x + f * zDir.x, footY = zStart.y + f * zDir.y, footZ = zStart.z + f * zDir.z;
     double px = x, py = y, pz = z;
 
@@ -82,19 +84,42 @@ void FrameSnapshot::measure(double x, double y, double z, double& distance, doub
     const double wx = px - footX, wy = py - footY, wz = pz - footZ;
     const double flat = norm(wx, wy, wz);
 
-    double ph = 0.0;
-    if (flat > 0.0) {
-        ph = std::acos(angleCosine(dot(xDir.x, xDir.y, xDir.z, wx, wy, wz), xLength * flat));
+    Sight s{dist, th, dist > 0.0 ? zCosine : 1.0, footCosine, flat > 0.0, 1.0, false};
+    if (s.offAxis) {
+        s.phiCosine = angleCosine(dot(xDir.x, xDir.y, xDir.z, wx, wy, wz), xLength * flat);
         // The angle to the y axis only decides the side: its arc cosine lies above a right angle
         // exactly when its cosine is negative, save within a hair of zero, where it is taken.
         const double c = angleCosine(dot(yDir.x, yDir.y, yDir.z, wx, wy, wz), yLength * flat);
-        const bool beyond = std::fabs(c) < 1e-6 ? std::acos(c) > kPi / 2 : c < 0.0;
-        if (beyond)
+        s.negativeSide = std::fabs(c) < 1e-6 ? std::acos(c) > kPi / 2 : c < 0.0;
+    }
+    return s;
+}
+
+void FrameSnapshot::measure(double x, double y, double z, double& distance, double& phi, double& theta) const
+{
+    const Sight s = sight(x, y, z);
+    double ph = 0.0;
+    if (s.offAxis) {
+        ph = std::acos(s.phiCosine);
+        if (s.negativeSide)
             ph = -ph;
     }
-    distance = dist;
+    distance = s.distance;
     phi = ph;
-    theta = th;
+    theta = s.theta;
+}
+
+void FrameSnapshot::place(double x, double y, double z, double point[3]) const
+{
+    // The sines from the cosines the angles were taken of: sin(acos c) is the root of 1 - c^2, and
+    // the cosine of theta is the one the foot takes.
+    const Sight s = sight(x, y, z);
+    auto sine = [](double c) { return std::sqrt((1.0 - c) * (1.0 + c)); };
+    const double across = s.distance * sine(s.thetaCosine);
+    const double phiSine = s.offAxis ? (s.negativeSide ? -sine(s.phiCosine) : sine(s.phiCosine)) : 0.0;
+    point[0] = across * s.phiCosine;
+    point[1] = across * phiSine;
+    point[2] = s.distance * (s.distance > 0.0 ? s.footCosine : 1.0);
 }
 
 void FrameSnapshot::toWorld(double& x, double& y, double& z) const
@@ -107,3 +132,4 @@ void FrameSnapshot::toWorld(double& x, double& y, double& z) const
     y = wy;
     z = wz;
 }
+

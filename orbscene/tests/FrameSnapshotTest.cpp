@@ -51,9 +51,12 @@ std::vector<std::array<double, 3>> probePoints(CoordSystem& frame)
     return points;
 }
 
-// Bit for bit: NaN equal to NaN, and -0 different from +0.
+// Bit for bit: NaN equal to NaN whatever its sign (which of two NaNs an addition passes on is the
+// compiler's choice, as it may swap the operands), and -0 different from +0.
 bool same(double a, double b)
 {
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
@@ -97,6 +100,34 @@ TEST_P(FrameSnapshotPoses, PlacesPointsAsTheFrameDoes)
         snapshot.toWorld(sx, sy, sz);
         if (!same(sx, x) || !same(sy, y) || !same(sz, z))
             ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+// The point in the frame is where the distance and angles put it, to the rounding of the sines and
+// cosines (the acoustic engine sums at it instead of turning the angles back into a point); a point
+// at no finite distance has no place either.
+TEST_P(FrameSnapshotPoses, PlacesWhereItsAnglesPut)
+{
+    CoordSystem frame;
+    GetParam().pose(frame);
+    const FrameSnapshot snapshot(frame);
+    int differing = 0;
+    for (const auto& p : probePoints(frame)) {
+        double d = 0.0, phi = 0.0, theta = 0.0;
+        snapshot.measure(p[0], p[1], p[2], d, phi, theta);
+        double point[3] = {0.0, 0.0, 0.0};
+        snapshot.place(p[0], p[1], p[2], point);
+        if (!std::isfinite(d)) {
+            EXPECT_FALSE(std::isfinite(point[0] + point[1] + point[2]));
+            continue;
+        }
+        const double expected[3] = {d * std::sin(theta) * std::cos(phi), d * std::sin(theta) * std::sin(phi),
+                                    d * std::cos(theta)};
+        for (int k = 0; k < 3; ++k)
+            if (!(std::abs(point[k] - expected[k]) <= 1e-14 * (1.0 + d)) && ++differing <= 5)
+                ADD_FAILURE() << "point " << p[0] << ", " << p[1] << ", " << p[2] << ": coordinate " << k << " "
+                              << point[k] << " vs " << expected[k];
     }
     EXPECT_EQ(differing, 0);
 }

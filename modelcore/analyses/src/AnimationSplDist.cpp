@@ -118,8 +118,8 @@ void AnimationSplDist::calculate()
                 PlaneData& plane = planes.planes[i];
                 splGraph.setAmpLimits(owner->getMinAmplDb(), owner->getMaxAmplDb());
                 AudienceArea* area = venue->audAreas->at(plane.areaIndex);
-                // The geometry and the sources' angles once for every frame.
-                preparePlane(plane, area);
+                // The geometry and the sources' frames once for every frame.
+                placePlane(plane, area);
                 plane.smoothing = frameSmoothing(freqDist);
                 for (AudienceArea::SPLGraphTexture* old : area->animFrames)
                     delete old;
@@ -132,7 +132,7 @@ void AnimationSplDist::calculate()
                     plane.centreFreq = Plenaro36CenterFreqTable[row].value;
                     setControllerSysFunction(plane);
                     plane.splValues.clear();
-                    dataProc->calculateSPLDistrib(&plane);
+                    calculatePlane(plane);
                     frameLevels.push_back(SplLevels::of(plane.splValues, plane.areaIndex, static_cast<int>(k)));
                     splGraph.makeTexture(plane);
                     AudienceArea::SPLGraphTexture* frame = area->animFrames[k];
@@ -227,12 +227,12 @@ void AnimationSplDist2D::calculate()
                     PlaneData& plane = planes.planes[i];
                     progress.setActiveDiv(static_cast<int>(k), static_cast<int>(i));
                     AudienceArea* area = venue->audAreas->at(plane.areaIndex);
-                    preparePlane(plane, area);
+                    placePlane(plane, area);
                     plane.smoothing = frameSmoothing(freqDist);
                     plane.centreFreq = Plenaro36CenterFreqTable[row].value;
                     setControllerSysFunction(plane);
                     plane.splValues.clear();
-                    dataProc->calculateSPLDistrib(&plane);
+                    calculatePlane(plane);
                     frameLevels.push_back(SplLevels::of(plane.splValues, plane.areaIndex, static_cast<int>(k)));
                     Spl2dGraph::FuncDataElement& e = curves[i];
                     e.values = plane.splValues;

@@ -215,11 +215,11 @@ void AverageSplDist2D::calculate()
             PlaneData& plane = planes.planes[i];
             progress.setActiveDiv(static_cast<int>(i), 0);
             AudienceArea* area = venue->audAreas->at(plane.areaIndex);
-            preparePlane(plane, area);
+            placePlane(plane, area);
             setBand(plane);
             setControllerSysFunction(plane);
             plane.splValues.clear();
-            dataProc->calculateSPLDistrib(&plane);
+            calculatePlane(plane);
             lastLevels.push_back(SplLevels::of(plane.splValues, plane.areaIndex, 0));
             AverageSpl2DGraph::AreaLevels row(static_cast<std::size_t>(steps), {false, 0.0});
             for (std::size_t k = 0; k < plane.splValues.size(); ++k) {
@@ -393,11 +393,11 @@ void AverageSplDist3D::calculate()
             progress.setActiveDiv(static_cast<int>(i), 0);
             splGraph.setAmpLimits(owner->getMinAmplDb(), owner->getMaxAmplDb());
             AudienceArea* area = venue->audAreas->at(plane.areaIndex);
-            preparePlane(plane, area);
+            placePlane(plane, area);
             setBand(plane);
             setControllerSysFunction(plane);
             plane.splValues.clear();
-            dataProc->calculateSPLDistrib(&plane);
+            calculatePlane(plane);
             lastLevels.push_back(SplLevels::of(plane.splValues, plane.areaIndex, 0));
             splGraph.makeTexture(plane);
             // The area takes the texture.

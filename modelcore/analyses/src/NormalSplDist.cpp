@@ -101,7 +101,7 @@ void NormalSplDist::calculateSlots(PlaneData& plane, int i, AnalysisProgress& pr
         plane.centreFreq = spl_tables::row(ISO3CenterFreqTable, ISO3FreqsTableLength, index).value;
         setControllerSysFunction(plane);
         plane.splValues.clear();
-        dataProc->calculateSPLDistrib(&plane);
+        calculatePlane(plane);
         recordLevels(plane, j);
         take(j, index);
     }
@@ -121,7 +121,7 @@ void NormalSplDist::calculate()
         try {
             splGraph.setAmpLimits(owner->getMinAmplDb(), owner->getMaxAmplDb());
             AudienceArea* area = venue->audAreas->at(plane.areaIndex);
-            preparePlane(plane, area);
+            placePlane(plane, area);
             calculateSlots(plane, static_cast<int>(i), progress, [&](int slot, int row) {
                 if (keepResults) {
                     // The record without its sources, the bulk that only the engine reads.

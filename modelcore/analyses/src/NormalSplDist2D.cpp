@@ -67,7 +67,7 @@ void NormalSplDist2D::calculate()
         for (std::size_t i = 0; i < planes.planes.size(); ++i) {
             PlaneData& plane = planes.planes[i];
             AudienceArea* area = venue->audAreas->at(plane.areaIndex);
-            preparePlane(plane, area);
+            placePlane(plane, area);
             double start = 0.0, end = 0.0;
             lineEnds(area, start, end);
             calculateSlots(plane, static_cast<int>(i), progress, [&](int slot, int) {

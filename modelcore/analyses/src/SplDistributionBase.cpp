@@ -93,7 +93,8 @@ void SplDistributionBase::refreshSpkGroupsIndexList()
             spkGroupIndexes.push_back(i);
 }
 
-void SplDistributionBase::calculateAcousticalSrcRefData(PlaneData& plane)
+template <class Each>
+void SplDistributionBase::collectSources(PlaneData& plane, const Each& each)
 {
     plane.spkArrays.clear();
     Speakers* speakers = venueSpeakers();
@@ -107,6 +108,20 @@ void SplDistributionBase::calculateAcousticalSrcRefData(PlaneData& plane)
             plane.spkArrays.push_back(std::move(data));
         }
     }
+    for (SpkArrayData& data : plane.spkArrays) {
+        SpeakerGroup* group = speakers->at(data.groupIndex);
+        data.modules.resize(static_cast<std::size_t>(group->getAcousticalSrcRefNo()));
+        forEachModule(group, data.modules, [&](ModuleData& module, AcousticalSourceReference* ref) {
+            module.levelFactor = 1.0;
+            module.dataFilePath = ref->getDataFilePath();
+            module.sections.resize(ref->sources.size());
+            each(module, ref);
+        });
+    }
+}
+
+void SplDistributionBase::calculateAcousticalSrcRefData(PlaneData& plane)
+{
     // Each source's frame taken once; then every point seen from every source, as
     // transPointFromWorldToDPT sees it, spread over the engine's threads when there is an engine.
     struct Measured {
@@ -114,16 +129,9 @@ void SplDistributionBase::calculateAcousticalSrcRefData(PlaneData& plane)
         std::vector<ModuleAngularData>* angular;
     };
     std::vector<Measured> sources;
-    for (SpkArrayData& data : plane.spkArrays) {
-        SpeakerGroup* group = speakers->at(data.groupIndex);
-        data.modules.resize(static_cast<std::size_t>(group->getAcousticalSrcRefNo()));
-        forEachModule(group, data.modules, [&](ModuleData& module, AcousticalSourceReference* ref) {
-            module.levelFactor = 1.0;
-            module.dataFilePath = ref->getDataFilePath();
-            sources.push_back({FrameSnapshot(ref->coordSystem), &module.angular});
-            module.sections.resize(ref->sources.size());
-        });
-    }
+    collectSources(plane, [&](ModuleData& module, AcousticalSourceReference* ref) {
+        sources.push_back({FrameSnapshot(ref->coordSystem), &module.angular});
+    });
     const std::vector<point3d>& points = plane.points;
     // The lists are sized by the threads too: a large plane's lists are many pages, each zeroed by
     // the system when first touched.
@@ -179,7 +187,7 @@ double SplDistributionBase::planeResolution() const
     return owner != nullptr ? owner->getResolution() : 0.0;
 }
 
-void SplDistributionBase::preparePlane(PlaneData& plane, AudienceArea* area)
+void SplDistributionBase::layOutPlane(PlaneData& plane, AudienceArea* area)
 {
     currentArea = area;
     const int row = smoothingIndex >= 0 && smoothingIndex < SmoothingTableLength ? smoothingIndex : 1;
@@ -207,8 +215,56 @@ void SplDistributionBase::preparePlane(PlaneData& plane, AudienceArea* area)
             planeCoordSystem = nullptr;
         }
     }
+}
+
+void SplDistributionBase::preparePlane(PlaneData& plane, AudienceArea* area)
+{
+    layOutPlane(plane, area);
     calculateAcousticalSrcRefData(plane);
     // Only the angles are needed from here on; one plane's bulk at a time.
     plane.points.clear();
     plane.points.shrink_to_fit();
+}
+
+void SplDistributionBase::placePlane(PlaneData& plane, AudienceArea* area)
+{
+    placedPlane = nullptr;
+    placedSources.frames.clear();
+    placedSources.points.clear();
+    layOutPlane(plane, area);
+    std::vector<std::pair<const ModuleData*, FrameSnapshot>> reached;
+    collectSources(plane, [&](ModuleData& module, AcousticalSourceReference* ref) {
+        reached.emplace_back(&module, FrameSnapshot(ref->coordSystem));
+    });
+    // A module the walk does not reach has no data file and no feed, which the engine passes by;
+    // it keeps the world's frame.
+    const CoordSystem world;
+    auto next = reached.begin();
+    for (const SpkArrayData& data : plane.spkArrays)
+        for (const ModuleData& module : data.modules) {
+            const bool found = next != reached.end() && next->first == &module;
+            placedSources.frames.push_back(found ? next->second : FrameSnapshot(world));
+            if (found)
+                ++next;
+        }
+    placedSources.points = std::move(plane.points);
+    plane.points.clear();
+    placedPlane = &plane;
+}
+
+void SplDistributionBase::PlacedSources::place(std::size_t i, double* out) const
+{
+    const point3d& p = points[i];
+    for (const FrameSnapshot& frame : frames) {
+        frame.place(p.x, p.y, p.z, out);
+        out += 3;
+    }
+}
+
+void SplDistributionBase::calculatePlane(PlaneData& plane)
+{
+    if (&plane == placedPlane)
+        dataProc->calculateSPLDistrib(&plane, placedSources);
+    else
+        dataProc->calculateSPLDistrib(&plane);
 }

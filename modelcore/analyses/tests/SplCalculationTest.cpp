@@ -97,6 +97,51 @@ TEST_F(SplSample, LevelsFallWithDistanceAndBehindTheArray)
     EXPECT_EQ(Progress::hidden, 1);
 }
 
+// A single-frequency distribution whose plane steps a test can run one by one.
+struct SteppedDistribution : NormalSplDist3D {
+    using NormalSplDist3D::NormalSplDist3D;
+    using SplDistributionBase::calculatePlane;
+    using SplDistributionBase::placePlane;
+    using SplDistributionBase::preparePlane;
+};
+
+// The calculations place the points in the sources' frames instead of filling angle lists: the
+// levels must be those of the lists, to the rounding of the sines and cosines, over a real array at
+// one frequency and on a smoothed band, and the placed record carries neither lists nor points.
+TEST_F(SplSample, PlacedSourcesGiveTheLevelsOfTheAngleLists)
+{
+    AudienceArea* floor = addFlat(5.0, -20.0, 60.0, 40.0);
+    SteppedDistribution d(venue->splDistributions);
+    d.refreshSpkGroupsIndexList();
+    d.refreshAreasIndexList();
+    for (int smoothing : {-1, 1}) {
+        SCOPED_TRACE("smoothing row " + std::to_string(smoothing));
+        d.smoothingIndex = smoothing;
+        PlaneData listed;
+        d.preparePlane(listed, floor);
+        if (smoothing < 0)
+            listed.smoothing = 0.0;
+        listed.centreFreq = 2000.0;
+        d.setControllerSysFunction(listed);
+        d.calculatePlane(listed);
+        PlaneData placed;
+        d.placePlane(placed, floor);
+        placed.smoothing = listed.smoothing;
+        placed.centreFreq = 2000.0;
+        d.setControllerSysFunction(placed);
+        d.calculatePlane(placed);
+        EXPECT_TRUE(placed.points.empty());
+        ASSERT_FALSE(placed.spkArrays.empty());
+        for (const SpkArrayData& g : placed.spkArrays)
+            for (const ModuleData& m : g.modules)
+                EXPECT_TRUE(m.angular.empty());
+        ASSERT_EQ(placed.splValues.size(), listed.splValues.size());
+        ASSERT_GT(listed.splValues.size(), 100u);
+        for (std::size_t i = 0; i < listed.splValues.size(); ++i)
+            ASSERT_NEAR(placed.splValues[i], listed.splValues[i], 1e-9) << "point " << i;
+    }
+}
+
 // Slots left out cost no engine call and give no result; the divisions count only the used slots.
 TEST_F(SplSample, OnlyUsedSlotsAreCalculated)
 {

@@ -14,8 +14,23 @@ public:
     void measure(double x, double y, double z, double& distance, double& phi, double& theta) const;
     // The world coordinates of a point given in the frame.
     void toWorld(double& x, double& y, double& z) const;
+    // The point in the frame where the distance and angles measure gives put it,
+    // d · (sin theta cos phi, sin theta sin phi, cos theta), from the same cosines without taking
+    // the angles themselves: for a caller that needs the point there rather than its angles.
+    void place(double x, double y, double z, double point[3]) const;
 
 private:
+    // What measure and place share: the distance, theta with its cosine as taken and its cosine as
+    // the foot on the z line takes it, and whether the point lies off the z line with phi's cosine
+    // and side.
+    struct Sight {
+        double distance, theta, thetaCosine, footCosine;
+        bool offAxis;
+        double phiCosine;
+        bool negativeSide;
+    };
+    Sight sight(double x, double y, double z) const;
+
     struct Point {
         double x, y, z;
     };

@@ -127,6 +127,8 @@ using acoucalc_detail::kPi;
 using acoucalc_detail::kRefPressure;
 // Closer than this the point-source model means nothing; nearer points are taken as this far.
 constexpr double kMinDistance = 0.1;
+// Below this a distance's square is finite, and so are the angles made from it.
+constexpr double kFar = 1e150;
 // The fixed range over which the spot frequency responses feed their sections.
 constexpr double kSpotMinHz = 50.0;
 constexpr double kSpotMaxHz = 20000.0;
@@ -198,7 +200,8 @@ void checkAir(const CalculationsData& air)
 // How each grid row of a calculation travels: wave number and amplitude loss per metre.
 struct Propagation {
     std::vector<double> waveNumber;
-    std::vector<double> lossNeperPerMetre;
+    // Per row, minus the loss: the exponent of the amplitude at r is negativeLoss · r.
+    std::vector<double> negativeLoss;
     // No row loses anything on the way (no absorption asked for): every row's amplitude is then the
     // spreading 1/r alone, taken once per point and source (e^0 is 1 exactly, so the bits are those of
     // e^(-0·r)/r).
@@ -213,8 +216,9 @@ struct Propagation {
             const double db = air.meteoEnabled ? airacoustics::absorptionDbPerMetre(gridHz(row), air.temperature,
                                                                                     air.relHumidity, air.staticPressure)
                                                : 0.0;
-            lossNeperPerMetre.push_back(db * std::log(10.0) / 20.0);
-            lossless = lossless && lossNeperPerMetre.back() == 0.0;
+            const double lossNeperPerMetre = db * std::log(10.0) / 20.0;
+            negativeLoss.push_back(-lossNeperPerMetre);
+            lossless = lossless && lossNeperPerMetre == 0.0;
         }
     }
 };
@@ -224,7 +228,9 @@ struct Propagation {
 // centres so that sections sharing one are placed once per point.
 struct PreparedSource {
     const CabinetAcoustics* acoustics = nullptr;
-    const std::vector<ModuleAngularData>* angular = nullptr;
+    const ModuleAngularData* angular = nullptr;
+    // The source's index in the placement, for a placed plane.
+    std::size_t index = 0;
     std::string label;
     struct Fed {
         std::vector<cplx> onAxis;
@@ -239,6 +245,9 @@ struct PreparedSource {
         double weight;
         std::uint32_t lowerSlot;
         std::uint32_t upperSlot;
+        // The blocks themselves, for a single row, where no other row shares them.
+        const float* lower;
+        const float* upper;
     };
     struct Emitter {
         double position[3];
@@ -266,20 +275,37 @@ public:
     int rows() const { return last - first + 1; }
     int firstRow() const { return first; }
 
-    void add(const ModuleData& m, const std::string& label, std::size_t points);
+    // Source `index` of the record seeing `points` points: through its angle list, or where the
+    // placement puts them (then the list is not read).
+    void add(const ModuleData& m, const std::string& label, std::size_t points, std::size_t index = 0);
+    // The placement of every source that add takes afterwards.
+    void placeBy(const SourcePlacement* p) { placement = p; }
 
     // Complex pressure per row at point i (out holds rows() values, scratch scratchSize()).
     void pressureAt(std::size_t i, cplx* out, double* scratch) const;
-    // The most directivity blocks any emitter reads at a point.
-    std::size_t scratchSize() const { return blocksAtMost; }
+    // The placed points of every source and after them the most directivity blocks any emitter
+    // reads at a point.
+    std::size_t scratchSize() const { return placedSize() + blocksAtMost; }
 
 private:
+    // visit(emitter, r, cell) for every emitter of every source at point i, in their order, with r
+    // the emitter's distance from the point (at least kMinDistance) and cell where the point lies in
+    // its angle grid; the source's angles, or the points the placement puts into `placed` (placed:
+    // there is a placement), are checked first.
+    template <bool placed, class Visit>
+    void forEachEmitter(std::size_t i, double* placedPoints, const Visit& visit) const;
+    template <bool placed>
+    void sumAt(std::size_t i, cplx* out, double* scratch) const;
+
     AcousticDataCache& cache;
     int first;
     int last;
     Propagation propagation;
     std::vector<PreparedSource> sources;
     std::vector<std::shared_ptr<const CabinetAcoustics>> held;
+    const SourcePlacement* placement = nullptr;
+    // The scratch the placement's points of every source take.
+    std::size_t placedSize() const { return placement != nullptr ? 3 * placement->sourceCount() : 0; }
     std::size_t blocksAtMost = 1;
 };
 
@@ -436,9 +462,9 @@ private:
 
 namespace {
 
-void SoundField::add(const ModuleData& m, const std::string& label, std::size_t points)
+void SoundField::add(const ModuleData& m, const std::string& label, std::size_t points, std::size_t index)
 {
-    if (m.angular.size() != points)
+    if (placement == nullptr && m.angular.size() != points)
         throw std::invalid_argument(label + " sees " + std::to_string(m.angular.size()) + " points, the others " +
                                     std::to_string(points) + ".");
     if (!std::isfinite(m.levelFactor))
@@ -457,7 +483,8 @@ void SoundField::add(const ModuleData& m, const std::string& label, std::size_t 
                                     std::to_string(data->sections().size()) + ".");
     PreparedSource src;
     src.acoustics = data.get();
-    src.angular = &m.angular;
+    src.angular = m.angular.data();
+    src.index = index;
     src.label = label;
     const std::size_t n = static_cast<std::size_t>(rows());
     for (std::size_t s = 0; s < m.sections.size(); ++s) {
@@ -510,11 +537,12 @@ void SoundField::add(const ModuleData& m, const std::string& label, std::size_t 
         for (std::size_t j = 0; j < n; ++j)
             for (const PreparedSource::Fed& f : it->fed)
                 it->terms.push_back({f.onAxis[j], f.blend[j].weight, static_cast<std::uint32_t>(f.lowerSlot[j]),
-                                     static_cast<std::uint32_t>(f.upperSlot[j])});
+                                     static_cast<std::uint32_t>(f.upperSlot[j]), f.blend[j].lower, f.blend[j].upper});
     }
     if (!src.emitters.empty()) {
         for (const PreparedSource::Emitter& e : src.emitters) {
-            src.offCentre = src.offCentre || !e.atReference;
+            // A placed source has its point in its frame already.
+            src.offCentre = src.offCentre || !e.atReference || placement != nullptr;
             blocksAtMost = std::max(blocksAtMost, e.blocks.size());
         }
         sources.push_back(std::move(src));
@@ -522,56 +550,140 @@ void SoundField::add(const ModuleData& m, const std::string& label, std::size_t 
     }
 }
 
-void SoundField::pressureAt(std::size_t i, cplx* out, double* scratch) const
+template <bool placed, class Visit>
+void SoundField::forEachEmitter(std::size_t i, double* placedPoints, const Visit& visit) const
 {
-    const int n = rows();
-    std::fill(out, out + n, cplx(0.0, 0.0));
+    if constexpr (placed) {
+        // Every source's point at once, checked together.
+        placement->place(i, placedPoints);
+        const std::size_t n = placedSize();
+        double zero = 0.0;
+        for (std::size_t k = 0; k < n; ++k)
+            zero += placedPoints[k] - placedPoints[k];
+        if (zero != 0.0) [[unlikely]]
+            throw std::invalid_argument("Point " + std::to_string(i) + ": the placement puts it where no number is.");
+    }
     for (const PreparedSource& src : sources) {
-        const ModuleAngularData& a = (*src.angular)[i];
-        if (!std::isfinite(a.phi) || !std::isfinite(a.theta) || !std::isfinite(a.distance) || a.distance < 0.0)
-            throw std::invalid_argument(src.label + ", point " + std::to_string(i) +
-                                        ": angles and distance must be finite, the distance not negative.");
-        // The point in the source's frame, for sections whose centre lies off the reference point.
+        const CabinetAcoustics& acoustics = *src.acoustics;
+        // The point in the source's frame, for sections whose centre lies off the reference point or
+        // a source placed by its frame.
         double point[3] = {0.0, 0.0, 0.0};
-        if (src.offCentre) {
-            const double ph = a.phi * kPi / 180.0, th = a.theta * kPi / 180.0;
-            point[0] = a.distance * std::sin(th) * std::cos(ph);
-            point[1] = a.distance * std::sin(th) * std::sin(ph);
-            point[2] = a.distance * std::cos(th);
+        const ModuleAngularData* a = nullptr;
+        if constexpr (placed) {
+            std::copy(placedPoints + 3 * src.index, placedPoints + 3 * src.index + 3, point);
+        } else {
+            a = src.angular + i;
+            // From here on the angles are finite, and so is every angle made from them short of an
+            // overflowing distance.
+            if (!std::isfinite(a->phi) || !std::isfinite(a->theta) || !std::isfinite(a->distance) ||
+                a->distance < 0.0) [[unlikely]]
+                throw std::invalid_argument(src.label + ", point " + std::to_string(i) +
+                                            ": angles and distance must be finite, the distance not negative.");
+            if (src.offCentre) {
+                const double ph = a->phi * kPi / 180.0, th = a->theta * kPi / 180.0;
+                point[0] = a->distance * std::sin(th) * std::cos(ph);
+                point[1] = a->distance * std::sin(th) * std::sin(ph);
+                point[2] = a->distance * std::cos(th);
+            }
         }
         for (const PreparedSource::Emitter& e : src.emitters) {
-            double r = a.distance;
+            double r = 0.0;
             CabinetAcoustics::AngleCell cell;
-            if (e.atReference) {
-                cell = src.acoustics->cellFor(a.phi, a.theta);
+            if (!placed && e.atReference) {
+                r = a->distance;
+                cell = acoustics.finiteCellFor(a->phi, a->theta);
+            } else if (placed && e.atReference && point[0] == 0.0 && point[1] == 0.0 && point[2] == 0.0) {
+                // A placed source's own reference point: the angles its frame gives there.
+                cell = acoustics.finiteCellFor(0.0, 0.0);
             } else {
                 const double dx = point[0] - e.position[0], dy = point[1] - e.position[1],
                              dz = point[2] - e.position[2];
                 r = std::sqrt(dx * dx + dy * dy + dz * dz);
                 const double theta = r > 0.0 ? std::acos(std::clamp(dz / r, -1.0, 1.0)) * 180.0 / kPi : 90.0;
-                cell = src.acoustics->cellFor(std::atan2(dy, dx) * 180.0 / kPi, theta);
+                const double phi = std::atan2(dy, dx) * 180.0 / kPi;
+                // Only a distance whose square overflows can make an angle that is not a number.
+                cell = r < kFar ? acoustics.finiteCellFor(phi, theta) : acoustics.cellFor(phi, theta);
             }
-            r = std::max(r, kMinDistance);
-            const std::size_t blocks = e.blocks.size();
-            const float* const* block = e.blocks.data();
-            for (std::size_t k = 0; k < blocks; ++k)
-                scratch[k] = CabinetAcoustics::cellValue(block[k], cell);
-            const std::size_t fedCount = e.fed.size();
-            const PreparedSource::Term* term = e.terms.data();
-            const double spreading = 1.0 / r;
-            for (int j = 0; j < n; ++j) {
-                const std::size_t jj = static_cast<std::size_t>(j);
-                cplx sum(0.0, 0.0);
-                for (std::size_t f = 0; f < fedCount; ++f, ++term)
-                    sum += term->onAxis *
-                           CabinetAcoustics::blended(term->weight, scratch[term->lowerSlot], scratch[term->upperSlot]);
-                const double kr = propagation.waveNumber[jj] * r;
-                const double amp =
-                    propagation.lossless ? spreading : std::exp(-propagation.lossNeperPerMetre[jj] * r) / r;
-                out[j] += sum * cplx(amp * std::cos(kr), -amp * std::sin(kr));
-            }
+            visit(e, std::max(r, kMinDistance), cell);
         }
     }
+}
+
+void SoundField::pressureAt(std::size_t i, cplx* out, double* scratch) const
+{
+    if (placement != nullptr)
+        sumAt<true>(i, out, scratch);
+    else
+        sumAt<false>(i, out, scratch);
+}
+
+template <bool placed>
+void SoundField::sumAt(std::size_t i, cplx* out, double* scratch) const
+{
+    constexpr auto blended = &CabinetAcoustics::blended;
+    constexpr auto cellValue = &CabinetAcoustics::cellValue;
+    const std::size_t n = static_cast<std::size_t>(rows());
+    const double* waveNumber = propagation.waveNumber.data();
+    const double* loss = propagation.negativeLoss.data();
+    // The placed points first, then the blocks' values.
+    double* placedPoints = scratch;
+    double* values = scratch + placedSize();
+    if (n == 1) {
+        // One row, the usual single frequency: each term reads its blocks itself, and the sum stays
+        // in registers.
+        double re = 0.0, im = 0.0;
+        const double k = waveNumber[0], l = loss[0];
+        const bool lossless = propagation.lossless;
+        forEachEmitter<placed>(i, placedPoints, [&](const PreparedSource::Emitter& e, double r,
+                                      const CabinetAcoustics::AngleCell& cell) {
+            double sumRe = 0.0, sumIm = 0.0;
+            for (const PreparedSource::Term& t : e.terms) {
+                const double lower = cellValue(t.lower, cell);
+                const double d = t.weight == 0.0 ? lower : blended(t.weight, lower, cellValue(t.upper, cell));
+                sumRe += t.onAxis.real() * d;
+                sumIm += t.onAxis.imag() * d;
+            }
+            const double kr = k * r;
+            const double amp = lossless ? 1.0 / r : std::exp(l * r) / r;
+            const double c = amp * std::cos(kr), sn = -amp * std::sin(kr);
+            re += sumRe * c - sumIm * sn;
+            im += sumRe * sn + sumIm * c;
+        });
+        out[0] = cplx(re, im);
+        return;
+    }
+    double* sum = reinterpret_cast<double*>(out);
+    std::fill(sum, sum + 2 * n, 0.0);
+    auto addRows = [&](const PreparedSource::Emitter& e, double r, auto amplitude) {
+        const std::size_t fedCount = e.fed.size();
+        const PreparedSource::Term* term = e.terms.data();
+        for (std::size_t j = 0; j < n; ++j) {
+            double sumRe = 0.0, sumIm = 0.0;
+            for (std::size_t f = 0; f < fedCount; ++f, ++term) {
+                const double d = blended(term->weight, values[term->lowerSlot], values[term->upperSlot]);
+                sumRe += term->onAxis.real() * d;
+                sumIm += term->onAxis.imag() * d;
+            }
+            const double kr = waveNumber[j] * r;
+            const double amp = amplitude(j);
+            const double c = amp * std::cos(kr), sn = -amp * std::sin(kr);
+            sum[2 * j] += sumRe * c - sumIm * sn;
+            sum[2 * j + 1] += sumRe * sn + sumIm * c;
+        }
+    };
+    forEachEmitter<placed>(i, placedPoints, [&](const PreparedSource::Emitter& e, double r, const CabinetAcoustics::AngleCell& cell) {
+        // Each block once, however many rows blend it.
+        const std::size_t blocks = e.blocks.size();
+        const float* const* block = e.blocks.data();
+        for (std::size_t b = 0; b < blocks; ++b)
+            values[b] = cellValue(block[b], cell);
+        if (propagation.lossless) {
+            const double spreading = 1.0 / r;
+            addRows(e, r, [spreading](std::size_t) { return spreading; });
+        } else {
+            addRows(e, r, [loss, r](std::size_t j) { return std::exp(loss[j] * r) / r; });
+        }
+    });
 }
 
 std::string moduleLabel(int group, std::size_t module)
@@ -682,7 +794,14 @@ void DataProc::getFreqIndexes(double minHz, double maxHz, int& first, int& last)
         last = first;
 }
 
-void DataProc::calculateSPLDistrib(PlaneData* data)
+void DataProc::calculateSPLDistrib(PlaneData* data) { calculatePlane(data, nullptr); }
+
+void DataProc::calculateSPLDistrib(PlaneData* data, const SourcePlacement& placement)
+{
+    calculatePlane(data, &placement);
+}
+
+void DataProc::calculatePlane(PlaneData* data, const SourcePlacement* placement)
 {
     if (data == nullptr)
         throw std::invalid_argument("No plane to calculate.");
@@ -691,8 +810,8 @@ void DataProc::calculateSPLDistrib(PlaneData* data)
     const Band band = bandFor(*this, data->centreFreq, data->smoothing, data->bandMinFreq, data->bandMaxFreq);
 
     // The points: as many as the sources see; without sources, what the record still tells.
-    std::size_t points = 0;
-    bool counted = false;
+    std::size_t points = placement != nullptr ? placement->pointCount() : 0;
+    bool counted = placement != nullptr;
     for (const SpkArrayData& g : data->spkArrays)
         for (const ModuleData& m : g.modules)
             if (!counted) {
@@ -712,9 +831,19 @@ void DataProc::calculateSPLDistrib(PlaneData* data)
     }
 
     SoundField field(*cache, *data, band.first, band.last);
+    std::size_t modules = 0;
     for (const SpkArrayData& g : data->spkArrays)
-        for (std::size_t m = 0; m < g.modules.size(); ++m)
-            field.add(g.modules[m], moduleLabel(g.groupIndex, m), points);
+        modules += g.modules.size();
+    if (placement != nullptr) {
+        if (placement->sourceCount() != modules)
+            throw std::invalid_argument("The plane has " + std::to_string(modules) + " sources, its placement " +
+                                        std::to_string(placement->sourceCount()) + ".");
+        field.placeBy(placement);
+    }
+    std::size_t module = 0;
+    for (const SpkArrayData& g : data->spkArrays)
+        for (std::size_t m = 0; m < g.modules.size(); ++m, ++module)
+            field.add(g.modules[m], moduleLabel(g.groupIndex, m), points, module);
     const unsigned workers = threads != 0 ? threads : usableThreads();
     levelsOf(field, band, points, workers, poolFor(workers), abortRequested, pointHook, levelStore);
     data->splValues.swap(levelStore);

@@ -703,3 +703,112 @@ TEST_F(DataProcTest, KeptThreadsGiveTheSameLevelsEveryCall)
         EXPECT_EQ(small.splValues[0], expected[0]);
     }
 }
+
+namespace {
+
+// Places every point where each source's angle list (copied) puts it, as a caller with the sources'
+// frames does without the lists; `bad` puts point 2 where no number is.
+class ListPlacement : public SourcePlacement {
+public:
+    explicit ListPlacement(const PlaneData& p, bool bad = false) : bad(bad)
+    {
+        for (const SpkArrayData& g : p.spkArrays)
+            for (const ModuleData& m : g.modules)
+                lists.push_back(m.angular);
+    }
+    std::size_t pointCount() const override { return lists.empty() ? 0 : lists[0].size(); }
+    std::size_t sourceCount() const override { return lists.size(); }
+    void place(std::size_t i, double* out) const override
+    {
+        constexpr double pi = 3.14159265358979323846;
+        for (const std::vector<ModuleAngularData>& list : lists) {
+            const ModuleAngularData& a = list[i];
+            const double ph = a.phi * pi / 180.0, th = a.theta * pi / 180.0;
+            *out++ = a.distance * std::sin(th) * std::cos(ph);
+            *out++ = bad && i == 2 ? std::nan("") : a.distance * std::sin(th) * std::sin(ph);
+            *out++ = a.distance * std::cos(th);
+        }
+    }
+
+private:
+    std::vector<std::vector<ModuleAngularData>> lists;
+    bool bad;
+};
+
+struct PlacedCase {
+    const char* name;
+    double hz;
+    double smoothing;
+    bool meteo;
+    // The omni file's sections at the reference point rather than the cabinet file's off it.
+    bool atReference;
+};
+
+class PlacedPlane : public DataProcTest, public ::testing::WithParamInterface<PlacedCase> {};
+
+// Guards against a placement that strays from the angle lists: the points placed where the lists
+// put them give the levels of the lists, to the rounding of the sines and cosines, on one row and
+// on a band, with and without air absorption, for sections off and at the reference point.
+TEST_P(PlacedPlane, GivesTheLevelsOfTheAngleLists)
+{
+    const PlacedCase& c = GetParam();
+    PlaneData p = planeAt(c.hz);
+    p.smoothing = c.smoothing;
+    p.meteoEnabled = c.meteo;
+    const int rows = rowsFor(dp, p);
+    const std::string file = c.atReference ? omni : acoutest::committedDataFile("Q4NC.dat");
+    SpkArrayData g;
+    for (int m = 0; m < 4; ++m) {
+        ModuleData mod = unitModule(file, {}, rows, c.atReference ? 1 : 3);
+        for (int i = 0; i < 500; ++i)
+            mod.angular.push_back({-170.0 + std::fmod(i * 7.3 + m, 340.0), 0.5 + std::fmod(i * 3.1 + 10 * m, 179.0),
+                                   0.05 + std::fmod(i * 0.37 + m * 0.2, 60.0)});
+        g.modules.push_back(mod);
+    }
+    p.spkArrays.push_back(g);
+    dp.calculateSPLDistrib(&p);
+    const std::vector<double> listed = p.splValues;
+    const ListPlacement placement(p);
+    for (SpkArrayData& group : p.spkArrays)
+        for (ModuleData& m : group.modules)
+            m.angular.clear();
+    for (unsigned t : {1u, 3u}) {
+        dp.setThreadCount(t);
+        dp.calculateSPLDistrib(&p, placement);
+        ASSERT_EQ(p.splValues.size(), listed.size());
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            EXPECT_NEAR(p.splValues[i], listed[i], 1e-9) << "point " << i << ", " << t << " threads";
+    }
+}
+
+const PlacedCase placedCases[] = {
+    {"OneRow", 2000.0, 0.0, true, false},
+    {"Band", 1000.0, 6.0, true, false},
+    {"BandWithoutAir", 1000.0, 6.0, false, false},
+    {"AtTheReference", 500.0, 12.0, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Placements, PlacedPlane, ::testing::ValuesIn(placedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Guards against a placement taken on trust: one that places another number of sources than the
+// record holds, or a point where no number is, is refused, and the record's results stay.
+TEST_F(DataProcTest, PlacementThatDoesNotFitIsRefused)
+{
+    PlaneData p = planeAt(1000.0);
+    p.spkArrays.push_back({0, {unitModule(omni, {1.0, 2.0, 4.0}, 1), unitModule(omni, {3.0, 2.0, 1.0}, 1)}});
+    p.splValues = {1.0, 2.0};
+    const ListPlacement bad(p, true);
+    try {
+        dp.calculateSPLDistrib(&p, bad);
+        FAIL() << "a point where no number is was taken";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("Point 2"), std::string::npos) << e.what();
+    }
+    PlaneData fewer = p;
+    fewer.spkArrays[0].modules.pop_back();
+    EXPECT_THROW(dp.calculateSPLDistrib(&fewer, ListPlacement(p)), std::invalid_argument);
+    EXPECT_EQ(p.splValues, (std::vector<double>{1.0, 2.0}));
+}
+
+} // namespace

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <acoucalc/PlaneData.h>
+#include <acoucalc/SourcePlacement.h>
+
+#include <orbscene/FrameSnapshot.h>
 
 #include <chartgen/SPLGraph.h>
 
@@ -70,6 +73,35 @@ protected:
     // Lays out plane i for `area`: air data, smoothing, planeResolution(), the geometry of the kind of
     // plane and the sources' angles; the points are emptied afterwards.
     void preparePlane(PlaneData& plane, AudienceArea* area);
+    // The same with the sources' frames instead of angle lists, the engine placing every point in
+    // them itself: the frames and the points are kept for calculatePlane, the record's points are
+    // emptied and its angle lists stay empty.
+    void placePlane(PlaneData& plane, AudienceArea* area);
+    // The engine's levels of a plane: through the frames placePlane kept for it, else through its
+    // angle lists.
+    void calculatePlane(PlaneData& plane);
     // The spacing of a plane's points: the owner's resolution, unless the kind of plane has its own.
     virtual double planeResolution() const;
+
+private:
+    // preparePlane and placePlane up to the sources: air data, smoothing, resolution and the points.
+    void layOutPlane(PlaneData& plane, AudienceArea* area);
+    // One SpkArrayData per selected group with sources, each module's data file, level factor and
+    // sections set; `each` sees every module with its reference, in order.
+    template <class Each>
+    void collectSources(PlaneData& plane, const Each& each);
+
+    // The points of a plane and every source's frame, placing the points for the engine as the
+    // angle lists would.
+    class PlacedSources : public SourcePlacement {
+    public:
+        std::vector<point3d> points;
+        std::vector<FrameSnapshot> frames;
+        std::size_t pointCount() const override { return points.size(); }
+        std::size_t sourceCount() const override { return frames.size(); }
+        void place(std::size_t i, double* out) const override;
+    };
+    // The plane placePlane laid out last and its sources.
+    const PlaneData* placedPlane = nullptr;
+    PlacedSources placedSources;
 };

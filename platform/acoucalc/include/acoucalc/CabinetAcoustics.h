@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The measured behaviour of one cabinet type, read from its acoustic data file: per section the
 // on-axis response at 1 m for a unit input over the engine's frequency grid, and the directivity
 // over azimuth and polar angle at some of the grid's rows. The format is in data/acoustics/README.md.
@@ -45,25 +49,34 @@ public:
     int phiCount() const { return nPhi; }
     int thetaCount() const { return nTheta; }
 
-    // Where a direction falls in the angle grid: the four neighbours and their weights.
+    // Where a direction falls in the angle grid: the first of its four neighbours (the others are
+    // the next column and the same two a row on) and the weights of the four.
     struct AngleCell {
-        int index[4];
+        int index;
+        int stride;
         double weight[4];
     };
-    // Degrees in the cabinet's frame; phi any value, theta clamped to 0 .. 180. Inline: the engine
-    // asks it for every source and point.
+    // Degrees in the cabinet's frame; phi any value, theta clamped to 0 .. 180, an angle that is
+    // not a number taken as phi 0 or theta 90.
     AngleCell cellFor(double phiDeg, double thetaDeg) const
     {
-        AngleCell c{};
         if (!std::isfinite(phiDeg))
             phiDeg = 0.0;
         if (!std::isfinite(thetaDeg))
             thetaDeg = 90.0;
+        return finiteCellFor(phiDeg, thetaDeg);
+    }
+    // The same for angles known to be finite, as the engine has them once it checked its input.
+    // Inline: the engine asks it for every source and point.
+    AngleCell finiteCellFor(double phiDeg, double thetaDeg) const
+    {
         // The remainder is exact: a value already in 0 .. 360 is its own, without the division.
-        const double shifted = phiDeg + 180.0;
-        double p = shifted >= 0.0 && shifted < 360.0 ? shifted : std::fmod(shifted, 360.0);
-        if (p < 0.0)
-            p += 360.0;
+        double p = phiDeg + 180.0;
+        if (!(p >= 0.0 && p < 360.0)) {
+            p = std::fmod(p, 360.0);
+            if (p < 0.0)
+                p += 360.0;
+        }
         const double t = std::clamp(thetaDeg, 0.0, 180.0);
         const double pCells = p / pStep;
         const double tCells = t / tStep;
@@ -71,15 +84,7 @@ public:
         const int t0 = std::min(static_cast<int>(tCells), nTheta - 2);
         const double fp = std::clamp(pCells - p0, 0.0, 1.0);
         const double ft = std::clamp(tCells - t0, 0.0, 1.0);
-        c.index[0] = t0 * nPhi + p0;
-        c.index[1] = t0 * nPhi + p0 + 1;
-        c.index[2] = (t0 + 1) * nPhi + p0;
-        c.index[3] = (t0 + 1) * nPhi + p0 + 1;
-        c.weight[0] = (1.0 - ft) * (1.0 - fp);
-        c.weight[1] = (1.0 - ft) * fp;
-        c.weight[2] = ft * (1.0 - fp);
-        c.weight[3] = ft * fp;
-        return c;
+        return {t0 * nPhi + p0, nPhi, {(1.0 - ft) * (1.0 - fp), (1.0 - ft) * fp, ft * (1.0 - fp), ft * fp}};
     }
     // Where a grid row falls among a section's stored directivity rows: linear between the two
     // around it, the nearest beyond them.
@@ -92,8 +97,21 @@ public:
     // The bilinear value of one stored directivity block in a cell.
     static double cellValue(const float* d, const AngleCell& cell)
     {
-        return cell.weight[0] * d[cell.index[0]] + cell.weight[1] * d[cell.index[1]] +
-               cell.weight[2] * d[cell.index[2]] + cell.weight[3] * d[cell.index[3]];
+        const float* near = d + cell.index;
+        const float* far = near + cell.stride;
+#if defined(__SSE2__)
+        // Each pair of neighbours converted and weighted at once, then added in the order below.
+        auto pair = [](const float* v, const double* w) {
+            const __m128 f = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(v)));
+            return _mm_mul_pd(_mm_loadu_pd(w), _mm_cvtps_pd(f));
+        };
+        const __m128d a = pair(near, cell.weight), b = pair(far, cell.weight + 2);
+        return ((_mm_cvtsd_f64(a) + _mm_cvtsd_f64(_mm_unpackhi_pd(a, a))) + _mm_cvtsd_f64(b)) +
+               _mm_cvtsd_f64(_mm_unpackhi_pd(b, b));
+#else
+        return cell.weight[0] * near[0] + cell.weight[1] * near[1] + cell.weight[2] * far[0] +
+               cell.weight[3] * far[1];
+#endif
     }
     // A row's directivity from its blocks' values in the cell and the upper block's weight.
     static double blended(double weight, double lower, double upper)

@@ -3,6 +3,7 @@
 #include <acoucalc/DPCUserAbortedE.h>
 #include <acoucalc/PlaneData.h>
 #include <acoucalc/PolarPattenData.h>
+#include <acoucalc/SourcePlacement.h>
 #include <acoucalc/SpotFrequencyData.h>
 
 #include <atomic>
@@ -48,6 +49,10 @@ public:
     // (spanU / resolution + 1) * (spanV / resolution + 1) when both spans and the resolution are
     // above 0, else 0, and every value is silentLevel.
     void calculateSPLDistrib(PlaneData* data);
+    // The same with the points placed in the sources' frames by `placement` (its point count, one
+    // source per module) instead of the modules' angular lists, which are not read. The levels are
+    // those of angle lists that put the points where the placement does.
+    void calculateSPLDistrib(PlaneData* data, const SourcePlacement& placement);
     // firstResult = level relative to referenceLevel, secondResult = level in dB SPL, for each of
     // the anglePoints (one per angular entry of the modules); with newReference the loudest point's
     // level becomes referenceLevel.
@@ -88,6 +93,7 @@ public:
     void clearDataCache();
 
 private:
+    void calculatePlane(PlaneData* data, const SourcePlacement* placement);
     // The worker threads for `workers` threads in all (the caller is one of them).
     acoucalc_detail::WorkerPool* poolFor(unsigned workers);
 

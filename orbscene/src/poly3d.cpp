@@ -165,19 +165,26 @@ int poly3d::ParallelMove(double d, AdvancedVektor* axis)
 {
     if (axis == nullptr)
         return 1;
-    for (vertex* v : vertexPool.units)
-        v->ParallelMove(axis, d);
+    shiftAlong(d, axis);
     CalculateGradients();
     return 0;
+}
+
+void poly3d::shiftAlong(double d, AdvancedVektor* axis)
+{
+    for (vertex* v : vertexPool.units)
+        v->ParallelMove(axis, d);
 }
 
 int poly3d::moveOther(double d1, double d2, double d3, CoordSystem* cs)
 {
     if (cs == nullptr)
         return 1;
-    ParallelMove(d1, &cs->xAxis);
-    ParallelMove(d2, &cs->yAxis);
-    ParallelMove(d3, &cs->zAxis);
+    // The normals only once, for where the three steps leave the corners.
+    shiftAlong(d1, &cs->xAxis);
+    shiftAlong(d2, &cs->yAxis);
+    shiftAlong(d3, &cs->zAxis);
+    CalculateGradients();
     return 0;
 }
 
@@ -185,6 +192,13 @@ int poly3d::RotateAroundArbAxis(double angle, AdvancedVektor* axis, vertex* cent
 {
     if (axis == nullptr)
         return 1;
+    turnAround(angle, axis, centre);
+    CalculateGradients();
+    return 0;
+}
+
+void poly3d::turnAround(double angle, AdvancedVektor* axis, vertex* centre)
+{
     if (centre == nullptr)
         centre = pivot;
     // Copied first: the centre may itself be a pool vertex that turns.
@@ -198,17 +212,17 @@ int poly3d::RotateAroundArbAxis(double angle, AdvancedVektor* axis, vertex* cent
         v->arbRotate(c, s, axis);
         v->move(cx, cy, cz);
     }
-    CalculateGradients();
-    return 0;
 }
 
 int poly3d::rotateOther(double a, double b, double c, CoordSystem* cs)
 {
     if (cs == nullptr)
         return 1;
-    RotateAroundArbAxis(a, &cs->xAxis, cs->center);
-    RotateAroundArbAxis(b, &cs->yAxis, cs->center);
-    RotateAroundArbAxis(c, &cs->zAxis, cs->center);
+    // The normals only once, for where the three turns leave the corners.
+    turnAround(a, &cs->xAxis, cs->center);
+    turnAround(b, &cs->yAxis, cs->center);
+    turnAround(c, &cs->zAxis, cs->center);
+    CalculateGradients();
     return 0;
 }
 

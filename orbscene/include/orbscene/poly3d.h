@@ -62,6 +62,9 @@ public:
 
 private:
     vertex* firstVertex() const;
+    // The corners' steps of ParallelMove and RotateAroundArbAxis, leaving the normals as they are.
+    void shiftAlong(double d, AdvancedVektor* axis);
+    void turnAround(double angle, AdvancedVektor* axis, vertex* centre);
     void appendEdgeTo(vertex* v);
     void rebuildEdges();
 };

@@ -30,21 +30,6 @@ constexpr double degToRad = std::numbers::pi / 180.0;
 
 bool is2DProject() { return venue != nullptr && venue->is2D; }
 
-// A rigging code as the user reads it: the letter, or its number when it is no printable letter.
-std::string codeText(char c)
-{
-    const auto v = static_cast<unsigned char>(c);
-    return v > 0x20 && v < 0x7F ? "\"" + std::string(1, c) + "\"" : std::to_string(v);
-}
-
-std::string codeList(const char* codes)
-{
-    std::string s;
-    for (const char* p = codes; *p != '\0'; ++p)
-        s += (s.empty() ? "" : ", ") + std::string(1, *p);
-    return s;
-}
-
 } // namespace
 
 template <class Base>
@@ -351,10 +336,7 @@ void MixedFlownArray<Base>::calculateSaftyLavel()
 template <class Base>
 void MixedFlownArray<Base>::refuseUnless(const char* accepted, char c, const char* what) const
 {
-    if (c != '\0' && std::strchr(accepted, c) != nullptr)
-        return;
-    throw UserInputE(std::string("A ") + mixed.flown.className + " takes the " + what + " " + codeList(accepted) +
-                     ", not " + codeText(c) + ".");
+    this->refuseRiggingCode(mixed.flown.className, accepted, c, what);
 }
 
 template <class Base>

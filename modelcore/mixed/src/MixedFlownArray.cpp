@@ -116,8 +116,8 @@ void MixedFlownArray<Base>::addDownCabinet()
     insertCabinet(this->cabinetsSize(), cabinet);
     scene_store::storeSceneTree();
     cabinet->init();
-    if (downCabinetsNo == 0 && mixed.firstDownSplayIndex >= 0)
-        cabinet->splayAngleIndex = mixed.firstDownSplayIndex;
+    if (downCabinetsNo == 0 && mixed.downRun.firstSplayIndex >= 0)
+        cabinet->splayAngleIndex = mixed.downRun.firstSplayIndex;
     ++downCabinetsNo;
     if (mixed.placesOnEachCabinet)
         this->positionCabinets();
@@ -151,9 +151,9 @@ void MixedFlownArray<Base>::makeInitialCabinets()
         removeCabinet();
     while (cabinetsNo < mixed.flown.initialCabinetsNo)
         addCabinet();
-    while (downCabinetsNo > mixed.initialDownCabinetsNo)
+    while (downCabinetsNo > mixed.downRun.initialCabinetsNo)
         removeDownCabinet();
-    while (downCabinetsNo < mixed.initialDownCabinetsNo)
+    while (downCabinetsNo < mixed.downRun.initialCabinetsNo)
         addDownCabinet();
 }
 
@@ -207,16 +207,16 @@ void MixedFlownArray<Base>::setCabinetsNo(int n)
 template <class Base>
 void MixedFlownArray<Base>::setDownCabinetsNo(int n)
 {
-    if (n < 0 || n > mixed.maxDownCabinetsNo || this->tiltFrame == nullptr)
+    if (n < 0 || n > mixed.downRun.maxCabinetsNo || this->tiltFrame == nullptr)
         return;
     while (downCabinetsNo < n)
         addDownCabinet();
     while (downCabinetsNo > n)
         removeDownCabinet();
     this->renumberCabinets();
-    if (mixed.resetsFirstDownRow && downCabinetsNo > 0)
-        this->cabinets[static_cast<std::size_t>(cabinetsNo)]->splayAngleIndex = mixed.firstDownSplayIndex;
-    if (mixed.placesOnDownRunCount)
+    if (mixed.downRun.resetsFirstRow && downCabinetsNo > 0)
+        this->cabinets[static_cast<std::size_t>(cabinetsNo)]->splayAngleIndex = mixed.downRun.firstSplayIndex;
+    if (mixed.downRun.placesOnCount)
         this->positionCabinets();
     setAutoAttenuation(autoAttenuation);
     refreshAfterCount();
@@ -309,8 +309,8 @@ void MixedFlownArray<Base>::autocalculateSplayAngles()
     // No audience under the coverage start: nothing to aim at, so the rows stay as they are.
     if (!mixed_design::target(*this, design.targetBeyondCovStart, x, z))
         return;
-    if (design.forcesFirstDownIndex && downCabinetsNo > 0 && mixed.firstDownSplayIndex >= 0)
-        v[static_cast<std::size_t>(cabinetsNo)] = mixed.firstDownSplayIndex;
+    if (design.forcesFirstDownIndex && downCabinetsNo > 0 && mixed.downRun.firstSplayIndex >= 0)
+        v[static_cast<std::size_t>(cabinetsNo)] = mixed.downRun.firstSplayIndex;
     if (design.straightensFirst)
         this->setAllSplayAng(v);
 

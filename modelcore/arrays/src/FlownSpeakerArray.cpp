@@ -90,21 +90,13 @@ void FlownSpeakerArray::renumberCabinets()
 
 void FlownSpeakerArray::init()
 {
-    // Directly: setName would refresh the group list for a group that is not listed yet.
-    name = type.initialName;
-    createTiltFrameParts();
+    beginInit(type.initialName);
 
     // Without a registered configuration class the array stays without configuration.
-    bool newPatchConf = false;
-    if (ownPatchConf == nullptr && venue != nullptr && venue->patchConfs != nullptr) {
-        PatchConf* conf = venue->patchConfs->add(type.patchConfClass);
-        if (ArrayPatchConf* typed = ownTypeOf(conf)) {
-            bindPatchConf(typed);
-            newPatchConf = true;
-        } else if (conf != nullptr) {
-            venue->patchConfs->remove(conf);
-        }
-    }
+    ArrayPatchConf* fresh = ownPatchConf == nullptr ? ArrayPatchConf::addOfClass(type.patchConfClass) : nullptr;
+    if (fresh != nullptr)
+        bindPatchConf(fresh);
+    const bool newPatchConf = fresh != nullptr;
 
     makeInitialCabinets();
     positionCabinets();
@@ -112,13 +104,7 @@ void FlownSpeakerArray::init()
     if (newPatchConf)
         rebuildPatchConf();
 
-    selCabinet = cabinetsSize() >= 2 ? cabinets[1] : (cabinets.empty() ? nullptr : cabinets[0]);
-    geometryChanged();
-    recalcCovStartPoint();
-    recalcCovStopPoint();
-    setX(0.0);
-    setY(2.0);
-    setZ(12.0);
+    placeAfterInit(12.0);
     if (newPatchConf)
         setManualDesign(false);
     callBacks->venueViewCallBacks.setNeedUpdate();

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <numbers>
@@ -51,6 +52,21 @@ double boundedProp(xmlNode* node, const char* attribute, double limit)
     return v;
 }
 
+// A rigging code as the user reads it: the letter, or its number when it is no printable letter.
+std::string codeText(char c)
+{
+    const auto v = static_cast<unsigned char>(c);
+    return v > 0x20 && v < 0x7F ? "\"" + std::string(1, c) + "\"" : std::to_string(v);
+}
+
+std::string codeList(const char* codes)
+{
+    std::string s;
+    for (const char* p = codes; *p != '\0'; ++p)
+        s += (s.empty() ? "" : ", ") + std::string(1, *p);
+    return s;
+}
+
 // A growing world-aligned box.
 struct Box {
     double lo[3];
@@ -74,6 +90,14 @@ struct Box {
 } // namespace
 
 // Rigging -----------------------------------------------------------------------------------
+
+void SpeakerArray::refuseRiggingCode(const char* className, const char* accepted, char c, const char* what)
+{
+    if (c != '\0' && std::strchr(accepted, c) != nullptr)
+        return;
+    throw UserInputE(std::string("A ") + className + " takes the " + what + " " + codeList(accepted) + ", not " +
+                     codeText(c) + ".");
+}
 
 void SpeakerArray::setGridType(char c)
 {
@@ -227,6 +251,24 @@ void SpeakerArray::aimArray()
         }
     }
     callBacks->venueEntryCallBacks.speakerCallBacks.updateSpkArrayListSel();
+}
+
+void SpeakerArray::beginInit(const char* initialName)
+{
+    // Directly: setName would refresh the group list for a group that is not listed yet.
+    name = initialName;
+    createTiltFrameParts();
+}
+
+void SpeakerArray::placeAfterInit(double z)
+{
+    selCabinet = cabinetsSize() >= 2 ? cabinets[1] : (cabinets.empty() ? nullptr : cabinets[0]);
+    geometryChanged();
+    recalcCovStartPoint();
+    recalcCovStopPoint();
+    setX(0.0);
+    setY(2.0);
+    setZ(z);
 }
 
 void SpeakerArray::createTiltFrameParts(NormalVerticalSplDist* normalVertical)

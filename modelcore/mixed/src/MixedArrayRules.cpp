@@ -26,7 +26,7 @@ void addCabinets(RiggingChain& chain, SpeakerArray& array, const MixedArrayType&
         const auto* family = dynamic_cast<const FamilyCabinet*>(c);
         const bool main = i == 0 || (family != nullptr && std::strcmp(family->cabinetType().className,
                                                                       type.flown.cabinet->className) == 0);
-        chain.add(main ? type.flown.rigging.cabinet : type.downCabinetElement,
+        chain.add(main ? type.flown.rigging.cabinet : type.downRun.element,
                   i == 0 ? 0.0 : -c->getRealSplayAngle());
     }
 }

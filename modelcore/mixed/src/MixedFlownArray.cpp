@@ -30,21 +30,6 @@ constexpr double degToRad = std::numbers::pi / 180.0;
 
 bool is2DProject() { return venue != nullptr && venue->is2D; }
 
-// A rigging code as the user reads it: the letter, or its number when it is no printable letter.
-std::string codeText(char c)
-{
-    const auto v = static_cast<unsigned char>(c);
-    return v > 0x20 && v < 0x7F ? "\"" + std::string(1, c) + "\"" : std::to_string(v);
-}
-
-std::string codeList(const char* codes)
-{
-    std::string s;
-    for (const char* p = codes; *p != '\0'; ++p)
-        s += (s.empty() ? "" : ", ") + std::string(1, *p);
-    return s;
-}
-
 } // namespace
 
 template <class Base>
@@ -131,8 +116,8 @@ void MixedFlownArray<Base>::addDownCabinet()
     insertCabinet(this->cabinetsSize(), cabinet);
     scene_store::storeSceneTree();
     cabinet->init();
-    if (downCabinetsNo == 0 && mixed.firstDownSplayIndex >= 0)
-        cabinet->splayAngleIndex = mixed.firstDownSplayIndex;
+    if (downCabinetsNo == 0 && mixed.downRun.firstSplayIndex >= 0)
+        cabinet->splayAngleIndex = mixed.downRun.firstSplayIndex;
     ++downCabinetsNo;
     if (mixed.placesOnEachCabinet)
         this->positionCabinets();
@@ -166,9 +151,9 @@ void MixedFlownArray<Base>::makeInitialCabinets()
         removeCabinet();
     while (cabinetsNo < mixed.flown.initialCabinetsNo)
         addCabinet();
-    while (downCabinetsNo > mixed.initialDownCabinetsNo)
+    while (downCabinetsNo > mixed.downRun.initialCabinetsNo)
         removeDownCabinet();
-    while (downCabinetsNo < mixed.initialDownCabinetsNo)
+    while (downCabinetsNo < mixed.downRun.initialCabinetsNo)
         addDownCabinet();
 }
 
@@ -222,16 +207,16 @@ void MixedFlownArray<Base>::setCabinetsNo(int n)
 template <class Base>
 void MixedFlownArray<Base>::setDownCabinetsNo(int n)
 {
-    if (n < 0 || n > mixed.maxDownCabinetsNo || this->tiltFrame == nullptr)
+    if (n < 0 || n > mixed.downRun.maxCabinetsNo || this->tiltFrame == nullptr)
         return;
     while (downCabinetsNo < n)
         addDownCabinet();
     while (downCabinetsNo > n)
         removeDownCabinet();
     this->renumberCabinets();
-    if (mixed.resetsFirstDownRow && downCabinetsNo > 0)
-        this->cabinets[static_cast<std::size_t>(cabinetsNo)]->splayAngleIndex = mixed.firstDownSplayIndex;
-    if (mixed.placesOnDownRunCount)
+    if (mixed.downRun.resetsFirstRow && downCabinetsNo > 0)
+        this->cabinets[static_cast<std::size_t>(cabinetsNo)]->splayAngleIndex = mixed.downRun.firstSplayIndex;
+    if (mixed.downRun.placesOnCount)
         this->positionCabinets();
     setAutoAttenuation(autoAttenuation);
     refreshAfterCount();
@@ -324,8 +309,8 @@ void MixedFlownArray<Base>::autocalculateSplayAngles()
     // No audience under the coverage start: nothing to aim at, so the rows stay as they are.
     if (!mixed_design::target(*this, design.targetBeyondCovStart, x, z))
         return;
-    if (design.forcesFirstDownIndex && downCabinetsNo > 0 && mixed.firstDownSplayIndex >= 0)
-        v[static_cast<std::size_t>(cabinetsNo)] = mixed.firstDownSplayIndex;
+    if (design.forcesFirstDownIndex && downCabinetsNo > 0 && mixed.downRun.firstSplayIndex >= 0)
+        v[static_cast<std::size_t>(cabinetsNo)] = mixed.downRun.firstSplayIndex;
     if (design.straightensFirst)
         this->setAllSplayAng(v);
 
@@ -351,10 +336,7 @@ void MixedFlownArray<Base>::calculateSaftyLavel()
 template <class Base>
 void MixedFlownArray<Base>::refuseUnless(const char* accepted, char c, const char* what) const
 {
-    if (c != '\0' && std::strchr(accepted, c) != nullptr)
-        return;
-    throw UserInputE(std::string("A ") + mixed.flown.className + " takes the " + what + " " + codeList(accepted) +
-                     ", not " + codeText(c) + ".");
+    this->refuseRiggingCode(mixed.flown.className, accepted, c, what);
 }
 
 template <class Base>

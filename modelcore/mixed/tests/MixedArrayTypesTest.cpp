@@ -326,7 +326,7 @@ TEST_F(MixedArrayVenue, EachRowIsItsClassAndHangsItsCabinets)
         EXPECT_EQ(&g->arrayType(), &r.row->flown);
         const int main = runsOf(*g).mainRunCabinets();
         for (int i = 0; i < g->cabinetsSize(); ++i)
-            EXPECT_EQ(&typeOf(g->cabinetAt(i)), i < main ? r.row->flown.cabinet : r.row->downCabinet) << i;
+            EXPECT_EQ(&typeOf(g->cabinetAt(i)), i < main ? r.row->flown.cabinet : r.row->downRun.cabinet) << i;
     }
     EXPECT_EQ(venue->speakers->size(), 4);
 }

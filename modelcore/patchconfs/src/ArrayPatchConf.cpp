@@ -2,6 +2,7 @@
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
+#include <modelcore/PatchConfs.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
@@ -683,6 +684,17 @@ ArrayPatchConf* ArrayPatchConf::ofClass(PatchConf* conf, const char* className)
     if (conf == nullptr || conf->getClassType() != className)
         return nullptr;
     return dynamic_cast<ArrayPatchConf*>(conf);
+}
+
+ArrayPatchConf* ArrayPatchConf::addOfClass(const char* className)
+{
+    if (venue == nullptr || venue->patchConfs == nullptr)
+        return nullptr;
+    PatchConf* conf = venue->patchConfs->add(className);
+    ArrayPatchConf* typed = ofClass(conf, className);
+    if (typed == nullptr && conf != nullptr)
+        venue->patchConfs->remove(conf);
+    return typed;
 }
 
 void ArrayPatchConf::takeConfigurationOf(ArrayPatchConf& from)

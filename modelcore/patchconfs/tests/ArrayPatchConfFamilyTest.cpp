@@ -440,6 +440,20 @@ TEST_F(FamilyScene, UnregisteredNameGivesNothing)
     EXPECT_EQ(venue->patchConfs->add(""), nullptr);
 }
 
+// A group's init asks for its own class: a configuration of it at the list's end, or for a class no
+// one registered nothing, with the list as it was.
+TEST_F(FamilyScene, AddOfClassGivesThatClassOrNothing)
+{
+    const int before = venue->patchConfs->size();
+    EXPECT_EQ(ArrayPatchConf::addOfClass("Q4NXArrayPatchConf"), nullptr);
+    EXPECT_EQ(venue->patchConfs->size(), before);
+    ArrayPatchConf* conf = ArrayPatchConf::addOfClass("Q4NCArrayPatchConf");
+    ASSERT_NE(conf, nullptr);
+    EXPECT_EQ(conf->getClassType(), "Q4NCArrayPatchConf");
+    EXPECT_EQ(venue->patchConfs->getIndexOf(conf), before);
+    EXPECT_EQ(venue->patchConfs->size(), before + 1);
+}
+
 // One row per module-number rule case.
 struct ModNoCase {
     const char* name;

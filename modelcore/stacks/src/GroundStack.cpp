@@ -36,21 +36,6 @@ constexpr double degToRad = std::numbers::pi / 180.0;
 
 bool highlighting() { return venue != nullptr && venue->speakers != nullptr && venue->speakers->getHighlighting(); }
 
-// A rigging code as the user reads it: the letter, or its number when it is no printable letter.
-std::string codeText(char c)
-{
-    const auto v = static_cast<unsigned char>(c);
-    return v > 0x20 && v < 0x7F ? "\"" + std::string(1, c) + "\"" : std::to_string(v);
-}
-
-std::string codeList(const char* codes)
-{
-    std::string s;
-    for (const char* p = codes; *p != '\0'; ++p)
-        s += (s.empty() ? "" : ", ") + std::string(1, *p);
-    return s;
-}
-
 } // namespace
 
 GroundStack::GroundStack(const StackType& stackType) : type(stackType)
@@ -156,20 +141,12 @@ GroundStack* GroundStack::addPartner()
 
 void GroundStack::init()
 {
-    // Directly: setName would refresh the group list for a group that is not listed yet.
-    name = type.initialName;
-    createTiltFrameParts();
+    beginInit(type.initialName);
 
-    bool newPatchConf = false;
-    if (stackPatchConf == nullptr && venue != nullptr && venue->patchConfs != nullptr) {
-        PatchConf* conf = venue->patchConfs->add(type.patchConfClass);
-        if (ArrayPatchConf* typed = ownTypeOf(conf)) {
-            bindPatchConf(typed);
-            newPatchConf = true;
-        } else if (conf != nullptr) {
-            venue->patchConfs->remove(conf);
-        }
-    }
+    ArrayPatchConf* fresh = stackPatchConf == nullptr ? ArrayPatchConf::addOfClass(type.patchConfClass) : nullptr;
+    if (fresh != nullptr)
+        bindPatchConf(fresh);
+    const bool newPatchConf = fresh != nullptr;
 
     // Without a frame no cabinet can stand, and the counts would never be reached.
     if (tiltFrame != nullptr) {
@@ -189,13 +166,7 @@ void GroundStack::init()
     if (newPatchConf)
         rebuildPatchConf();
 
-    selCabinet = cabinetsSize() >= 2 ? cabinets[1] : (cabinets.empty() ? nullptr : cabinets[0]);
-    geometryChanged();
-    recalcCovStartPoint();
-    recalcCovStopPoint();
-    setX(0.0);
-    setY(2.0);
-    setZ(type.initialZ);
+    placeAfterInit(type.initialZ);
     if (type.levelsTiltOnInit)
         setTilt(0.0);
     // The top cabinet starts on row 0, and the automatic design has the last word: a row set after
@@ -685,10 +656,7 @@ void GroundStack::setHorizontalForce(int newtons)
 
 void GroundStack::refuseCode(const char* accepted, char c, const char* what) const
 {
-    if (c != '\0' && std::strchr(accepted, c) != nullptr)
-        return;
-    throw UserInputE(std::string("A ") + type.className + " takes the " + what + " " + codeList(accepted) + ", not " +
-                     codeText(c) + ".");
+    refuseRiggingCode(type.className, accepted, c, what);
 }
 
 void GroundStack::setGridType(char c)

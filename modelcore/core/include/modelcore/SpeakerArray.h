@@ -102,6 +102,9 @@ protected:
     void localBox(const RiggingCornersOf& hardware, double& xMin, double& xMax, double& yMin, double& yMax,
                   double& zMin, double& zMax);
 
+    // Returns when `accepted` holds the code `c` (never '\0'); otherwise throws UserInputE naming the
+    // class, the codes it takes and the one given, for the rigging setters that check their codes.
+    static void refuseRiggingCode(const char* className, const char* accepted, char c, const char* what);
     // Refreshes the geometry and the rigging views after a rigging setter.
     void riggingChanged();
     // After a new cabinet count (placed, with its configuration rebuilt): the automatic design when
@@ -125,6 +128,12 @@ protected:
     // vertical SPL planes hanging in it, and the coverage marker; normalVertical stands in for
     // the normal plane when given (tests record through it).
     void createTiltFrameParts(NormalVerticalSplDist* normalVertical = nullptr);
+    // The first steps of every array's and stack's init: the caption and the tilt frame's parts.
+    void beginInit(const char* initialName);
+    // The steps of init once the cabinets stand and the configuration is built: the second cabinet
+    // selected (the only one when alone), the geometry and the coverage points worked out, and the
+    // group put at (0, 2, z).
+    void placeAfterInit(double z);
 
     // While the cabinets are placed one by one, updateCenter reads again only the cabinet placed
     // last and takes the others' places (x, z, theta in the tilt frame) as it read them before.

@@ -25,12 +25,19 @@ struct CabinetType;
 struct MixedArrayType {
     // The main run: its count limits, the cabinet and its chain element, the grid's rear distance.
     FlownArrayType flown;
-    const CabinetType* downCabinet;
-    TElemName downCabinetElement;
-    int maxDownCabinetsNo = 3;
-    int initialDownCabinetsNo = 1;
-    // The splay row a first down cabinet is put on; -1 keeps the row its constructor gives it.
-    int firstDownSplayIndex = 1;
+    // The down run: its cabinet and chain element, its count limit and the count init gives it,
+    // the splay row a first down cabinet is put on (-1 keeps the row its constructor gives it),
+    // whether a down-run count places the cabinets, and whether it puts the first down cabinet back
+    // on its row.
+    struct DownRun {
+        const CabinetType* cabinet = nullptr;
+        TElemName element = {};
+        int maxCabinetsNo = 3;
+        int initialCabinetsNo = 1;
+        int firstSplayIndex = 1;
+        bool placesOnCount = false;
+        bool resetsFirstRow = false;
+    } downRun = {};
     // Construction starts in manual design.
     bool startsInManualDesign = false;
 
@@ -40,13 +47,10 @@ struct MixedArrayType {
     double mainDepthTrim = 0.0;
     double mainDropTrim = 0.0;
 
-    // Counts: adding or removing one cabinet places them all; a down-run count places them; the
-    // down-run count puts the first down cabinet back on its row; a main-run count puts the top
+    // Counts: adding or removing one cabinet places them all; a main-run count puts the top
     // cabinet back on row 0; an unchanged main-run count still rebuilds the configuration and
     // designs; loading reads "AutoAttenuation" before "CabinetsNo" rather than after the counts.
     bool placesOnEachCabinet = false;
-    bool placesOnDownRunCount = false;
-    bool resetsFirstDownRow = false;
     bool resetsTopCabinetRow = false;
     bool refreshesUnchangedMainRun = false;
     bool attenuationBeforeCabinetsNo = false;

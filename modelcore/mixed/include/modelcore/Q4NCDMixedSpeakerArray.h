@@ -30,9 +30,8 @@ public:
                   .rigging = {.frontGrid = eQ4NCGRIDF, .rearGrid = eQ4NCGRIDR, .cabinet = eQ4NC,
                               .rearGridDistance = 0.25},
                   .outline = flown_grid::q4nc},
-        .downCabinet = &Q4NCDCabinet::typeValues, .downCabinetElement = eQ4NCD,
         // The first Q4NCD cabinet keeps the row its constructor gives it.
-        .firstDownSplayIndex = -1,
+        .downRun = {.cabinet = &Q4NCDCabinet::typeValues, .element = eQ4NCD, .firstSplayIndex = -1},
         .addsUpperFourthDim = true, .mainDepthTrim = 0.05, .mainDropTrim = 0.02,
         .refreshesUnchangedMainRun = true, .attenuationBeforeCabinetsNo = true,
         .design = {.search = &mixed_design::zoneSearch, .usableSteps = 8, .secondZoneStart = 0.5,

@@ -187,6 +187,10 @@ public:
     void takeConnectionsAndChannels(ArrayPatchConf& from);
     // `conf` when it is a configuration of the class `className` (a group's own type), else null.
     static ArrayPatchConf* ofClass(PatchConf* conf, const char* className);
+    // A new configuration of the class `className` in the venue's list, for a group's init; null
+    // where the venue has no list or the class makes no such configuration (one of another kind
+    // leaves the list again).
+    static ArrayPatchConf* addOfClass(const char* className);
     // A copied group's configuration: `from`'s default configuration by its type and module number,
     // or, for a user-defined one, its connections and channels.
     void takeConfigurationOf(ArrayPatchConf& from);

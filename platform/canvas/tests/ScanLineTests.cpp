@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -94,6 +95,41 @@ TEST_P(ScanLinesInEveryFormat, ScanLineWritesSurviveDrawingAndReachThePng)
     EXPECT_EQ(at(1, 1), 0xFF0000u);  // cairo words are 0x00RRGGBB
     EXPECT_EQ(at(4, 3), 0x0000FFu);
     EXPECT_EQ(at(4, 0), 0x008000u);
+    cairo_surface_destroy(png);
+}
+
+// Rows written straight into the pixels meet the scan lines written before them and the drawing
+// after them, clipped to the bitmap; the file holds all three.
+TEST_P(ScanLinesInEveryFormat, RowsWrittenDirectlyMeetScanLinesAndDrawing)
+{
+    TempFolder folder;
+    auto b = blank(5, 4, GetParam());
+    setPixel(*b, 0, 0, clGreen);
+    std::vector<int> rowsGiven;
+    b->WriteRows(-2, 9, [&](int y, std::uint32_t* row) {
+        rowsGiven.push_back(y);
+        if (y >= 2)
+            row[3] = 0xFF0000FFu; // blue, as 0xAARRGGBB
+    });
+    EXPECT_EQ(rowsGiven, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(pixelAt(*b, 0, 0), clGreen);
+    EXPECT_EQ(pixelAt(*b, 3, 2), clBlue);
+    EXPECT_EQ(pixelAt(*b, 3, 1), clWhite);
+    b->Canvas->Pen->Color = clRed;
+    b->Canvas->MoveTo(0, 3);
+    b->Canvas->LineTo(3, 3);
+    EXPECT_EQ(pixelAt(*b, 1, 3), clRed);
+    EXPECT_EQ(pixelAt(*b, 3, 3), clBlue);
+    b->SaveToPngFile(folder.file("rows.png"));
+    cairo_surface_t* png = cairo_image_surface_create_from_png(folder.file("rows.png").c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    auto at = [&](int x, int y) {
+        auto* row = cairo_image_surface_get_data(png) + y * cairo_image_surface_get_stride(png);
+        return reinterpret_cast<std::uint32_t*>(row)[x] & 0xFFFFFF;
+    };
+    EXPECT_EQ(at(0, 0), 0x008000u);
+    EXPECT_EQ(at(3, 2), 0x0000FFu);
+    EXPECT_EQ(at(1, 3), 0xFF0000u);
     cairo_surface_destroy(png);
 }
 

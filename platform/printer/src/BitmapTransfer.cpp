@@ -4,6 +4,7 @@
 #include <canvas/TBitmap.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -46,6 +47,16 @@ void copyIntoPixels(TBitmap& to, bool keepFourth, const Span& s, int dx, int dy,
     const std::size_t sourceBytes = static_cast<std::size_t>(d.bitCount / 8);
     to.WriteRows(s.first, s.last, [&](int y, std::uint32_t* row) {
         const unsigned char* p = sourcePixel(d, bits, s.left - dx, y - dy);
+        if (sourceBytes == 4 && !keepFourth) {
+            // The venue's own case: whole words, the colour kept.
+            for (int x = s.left; x < s.right; ++x, p += 4) {
+                static_assert(std::endian::native == std::endian::little);
+                std::uint32_t word;
+                std::memcpy(&word, p, 4);
+                row[x] = 0xFF000000u | (word & 0x00FFFFFFu);
+            }
+            return;
+        }
         for (int x = s.left; x < s.right; ++x, p += sourceBytes) {
             const std::uint32_t fourth = keepFourth ? row[x] & 0xFF000000u : 0xFF000000u;
             row[x] = fourth | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];

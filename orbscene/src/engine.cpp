@@ -172,9 +172,13 @@ int engine::unselectPrintingContext()
 {
     // The picture is taken now: the printing library has finished drawing and copies it from
     // dibBits next, before the context is released.
-    if (hPrintRC != EGL_NO_CONTEXT && hMemDC != nullptr && hMemDC->made() && hDIB != nullptr &&
-        (glcontext::currentContext() == hPrintRC || glcontext::makeCurrent(hPrintRC)))
-        hMemDC->read(GL_BGRA, hDIB->bits(), hDIB->size());
+    const bool read = hPrintRC != EGL_NO_CONTEXT && hMemDC != nullptr && hMemDC->made() && hDIB != nullptr &&
+                      (glcontext::currentContext() == hPrintRC || glcontext::makeCurrent(hPrintRC)) &&
+                      hMemDC->read(GL_BGRA, hDIB->bits(), hDIB->size());
+    if (hDIB != nullptr && !read && dibUnread)
+        hDIB->clear();
+    if (hDIB != nullptr)
+        dibUnread = false;
     return glcontext::makeCurrent(hRC) ? 1 : 0;
 }
 
@@ -214,13 +218,14 @@ int engine::setupDIB(OffscreenFramebuffer* dc, DibSection*& dib, int width, int 
     h.biPlanes = 1;
     h.biBitCount = 32;
     h.biCompression = BI_RGB;
-    std::unique_ptr<DibSection> made = DibSection::create(h);
+    std::unique_ptr<DibSection> made = DibSection::create(h, false);
     if (!made)
         return 1;
     // Made before anything is given up, so that a refused size leaves the bitmap there is.
     delete dib;
     dib = made.release();
     dibBits = dib->bits();
+    dibUnread = true;
     delete dibInfo;
     dibInfo = info.release();
     // The surface draws at the bitmap's size; its buffers follow once its context is current.

@@ -20,6 +20,10 @@ PrintPageGeneric::~PrintPageGeneric()
 
 void PrintPageGeneric::preparePageBitmap(TBitmap& bitmap)
 {
+    // A bitmap with no pixels yet comes out of the sizing filled with the brush's white, nothing
+    // of an older picture in it: it needs no second filling.
+    const bool fresh = bitmap.Width() == 0 || bitmap.Height() == 0;
+    bitmap.Canvas->Brush->Color = clWhite;
     bitmap.SetWidth(pageWidth);
     bitmap.SetHeight(pageHeight);
     TFont* font = bitmap.Canvas->Font;
@@ -37,7 +41,8 @@ void PrintPageGeneric::preparePageBitmap(TBitmap& bitmap)
     TCanvas* canvas = bitmap.Canvas;
     canvas->Pen->Color = clBlack;
     canvas->Brush->Color = clWhite;
-    canvas->FillRect(TRect(0, 0, pageWidth, pageHeight));
+    if (!fresh)
+        canvas->FillRect(TRect(0, 0, pageWidth, pageHeight));
 }
 
 void PrintPageGeneric::drawPage()

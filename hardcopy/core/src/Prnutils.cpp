@@ -75,7 +75,8 @@ bool loadDibFromStream(TStream* stream, void*& info, void*& bits, int& width, in
         // The pixels start where the file header says, after the header and colour table.
         if (static_cast<std::size_t>(infoBytes) < layout->headerBytes + layout->tableBytes())
             return false;
-        blocks.bits = allocGlobalBlock(static_cast<int>(pixelBytes));
+        // Not zeroed: the read fills every byte, or the load fails and the block goes.
+        blocks.bits = GlobalAlloc(GMEM_FIXED, static_cast<std::size_t>(pixelBytes));
         if (!blocks.bits || stream->Read(blocks.bits, pixelBytes) != pixelBytes)
             return false;
 

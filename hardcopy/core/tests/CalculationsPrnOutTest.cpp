@@ -157,6 +157,50 @@ struct Place {
 };
 Place placeOf(const PrintingWdgBase& w) { return {w.xWdg2Canv(0), w.yWdg2Canv(0)}; }
 
+struct PreparedPageCase {
+    const char* name;
+    int width, height; // the bitmap's size before, 0 x 0 for a new one
+    TColor brush;      // the brush it was left with
+    bool colour;
+};
+
+class PreparedPage : public ::testing::TestWithParam<PreparedPageCase> {};
+
+// A page bitmap is all white once prepared, whether it is new, held the last drawing at the
+// page's size or at another one, and whatever brush the last drawing left it.
+TEST_P(PreparedPage, IsWhiteWhateverTheBitmapHeld)
+{
+    const PreparedPageCase& c = GetParam();
+    const int keptWidth = pageWidth, keptHeight = pageHeight;
+    const bool keptColour = pageInColour;
+    pageWidth = 120;
+    pageHeight = 90;
+    pageInColour = c.colour;
+    TBitmap page;
+    if (c.width > 0) {
+        page.SetSize(c.width, c.height);
+        page.Canvas->Brush->Color = clBlack;
+        page.Canvas->FillRect(TRect(0, 0, c.width, c.height));
+    }
+    page.Canvas->Brush->Color = c.brush;
+    PrintPageGeneric::preparePageBitmap(page);
+    EXPECT_EQ(page.Width(), 120);
+    EXPECT_EQ(page.Height(), 90);
+    EXPECT_TRUE(allWhite(page));
+    pageWidth = keptWidth;
+    pageHeight = keptHeight;
+    pageInColour = keptColour;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bitmaps, PreparedPage,
+    ::testing::Values(PreparedPageCase{"New", 0, 0, clWhite, true}, PreparedPageCase{"NewRedBrush", 0, 0, clRed, true},
+                      PreparedPageCase{"NewGrey", 0, 0, clBlue, false},
+                      PreparedPageCase{"DrawnAtThePageSize", 120, 90, clRed, true},
+                      PreparedPageCase{"DrawnSmaller", 60, 40, clBlack, true},
+                      PreparedPageCase{"DrawnLargerGrey", 200, 100, clBlack, false}),
+    [](const testing::TestParamInfo<PreparedPageCase>& i) { return std::string(i.param.name); });
+
 class CalcPrintOut : public venue_test::VenueScene {
 protected:
     void SetUp() override

@@ -99,4 +99,8 @@ public:
 private:
     void releasePrintingParts();
     bool makeWindowContextCurrent();
+
+    // hDIB is made without zeroing, since the picture's read overwrites all of it; until a read
+    // has, it is zeroed where one fails, so that it holds what a fresh bitmap holds.
+    bool dibUnread = false;
 };

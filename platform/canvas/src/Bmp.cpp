@@ -5,6 +5,8 @@
 #include <canvas/CanvasE.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace canvas {
 
@@ -182,8 +184,13 @@ void encodeBmp(Image& image, const std::function<void(const unsigned char*, std:
                 for (std::size_t x = 0; x < w; ++x)
                     to[x] = static_cast<unsigned char>(from[x]);
             } else if (bits == 24) {
-                for (std::size_t x = 0; x < w; ++x, to += 3) {
-                    const std::uint32_t p = from[x];
+                // One little-endian word a pixel, its fourth byte overwritten by the next pixel;
+                // the last pixel by bytes, so that the row's padding stays zero.
+                static_assert(std::endian::native == std::endian::little);
+                for (std::size_t x = 0; x + 1 < w; ++x, to += 3)
+                    std::memcpy(to, &from[x], 4);
+                if (w > 0) {
+                    const std::uint32_t p = from[w - 1];
                     to[0] = static_cast<unsigned char>(p);
                     to[1] = static_cast<unsigned char>(p >> 8);
                     to[2] = static_cast<unsigned char>(p >> 16);

@@ -7,6 +7,7 @@
 
 #include <basetools/AtomicFile.h>
 
+#include <algorithm>
 #include <string_view>
 
 using Guard = std::lock_guard<std::recursive_mutex>;
@@ -81,6 +82,17 @@ void* TBitmap::ScanLine(int row)
 {
     Guard lock(canvas->mutex);
     return image->scanLine(row);
+}
+
+void TBitmap::WriteRows(int first, int last, const std::function<void(int, std::uint32_t*)>& write)
+{
+    Guard lock(canvas->mutex);
+    if (!image->beginDrawing())
+        return;
+    image->flush();
+    for (int y = std::max(first, 0); y < std::min(last, image->height()); ++y)
+        write(y, image->row(y));
+    image->endDrawing();
 }
 
 void TBitmap::Dormant() {}

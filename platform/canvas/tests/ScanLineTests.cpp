@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ChannelCase{"SystemCaptionText", pf32bit, clCaptionText, 255, 255, 255}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The pixels of a PNG file a bitmap wrote, as cairo words 0x00RRGGBB.
+class PngPixels {
+public:
+    explicit PngPixels(const std::string& file) : png(cairo_image_surface_create_from_png(file.c_str())) {}
+    ~PngPixels() { cairo_surface_destroy(png); }
+    PngPixels(const PngPixels&) = delete;
+    PngPixels& operator=(const PngPixels&) = delete;
+    bool read() const { return cairo_surface_status(png) == CAIRO_STATUS_SUCCESS; }
+    std::uint32_t operator()(int x, int y) const
+    {
+        const unsigned char* row = cairo_image_surface_get_data(png) + y * cairo_image_surface_get_stride(png);
+        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+    }
+
+private:
+    cairo_surface_t* png;
+};
+
 class ScanLinesInEveryFormat : public ::testing::TestWithParam<TPixelFormat> {};
 
 INSTANTIATE_TEST_SUITE_P(Formats, ScanLinesInEveryFormat, ::testing::Values(pf24bit, pf32bit),
@@ -85,16 +105,41 @@ TEST_P(ScanLinesInEveryFormat, ScanLineWritesSurviveDrawingAndReachThePng)
     EXPECT_EQ(pixelAt(*b, 4, 3), clBlue);
     setPixel(*b, 4, 0, clGreen);
     b->SaveToPngFile(folder.file("out.png"));
-    cairo_surface_t* png = cairo_image_surface_create_from_png(folder.file("out.png").c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-    auto at = [&](int x, int y) {
-        auto* row = cairo_image_surface_get_data(png) + y * cairo_image_surface_get_stride(png);
-        return reinterpret_cast<std::uint32_t*>(row)[x] & 0xFFFFFF;
-    };
+    const PngPixels at(folder.file("out.png"));
+    ASSERT_TRUE(at.read());
     EXPECT_EQ(at(1, 1), 0xFF0000u);  // cairo words are 0x00RRGGBB
     EXPECT_EQ(at(4, 3), 0x0000FFu);
     EXPECT_EQ(at(4, 0), 0x008000u);
-    cairo_surface_destroy(png);
+}
+
+// Rows written straight into the pixels meet the scan lines written before them and the drawing
+// after them, clipped to the bitmap; the file holds all three.
+TEST_P(ScanLinesInEveryFormat, RowsWrittenDirectlyMeetScanLinesAndDrawing)
+{
+    TempFolder folder;
+    auto b = blank(5, 4, GetParam());
+    setPixel(*b, 0, 0, clGreen);
+    std::vector<int> rowsGiven;
+    b->WriteRows(-2, 9, [&](int y, std::uint32_t* row) {
+        rowsGiven.push_back(y);
+        if (y >= 2)
+            row[3] = 0xFF0000FFu; // blue, as 0xAARRGGBB
+    });
+    EXPECT_EQ(rowsGiven, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(pixelAt(*b, 0, 0), clGreen);
+    EXPECT_EQ(pixelAt(*b, 3, 2), clBlue);
+    EXPECT_EQ(pixelAt(*b, 3, 1), clWhite);
+    b->Canvas->Pen->Color = clRed;
+    b->Canvas->MoveTo(0, 3);
+    b->Canvas->LineTo(3, 3);
+    EXPECT_EQ(pixelAt(*b, 1, 3), clRed);
+    EXPECT_EQ(pixelAt(*b, 3, 3), clBlue);
+    b->SaveToPngFile(folder.file("rows.png"));
+    const PngPixels at(folder.file("rows.png"));
+    ASSERT_TRUE(at.read());
+    EXPECT_EQ(at(0, 0), 0x008000u);
+    EXPECT_EQ(at(3, 2), 0x0000FFu);
+    EXPECT_EQ(at(1, 3), 0xFF0000u);
 }
 
 struct GreyCase {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -130,6 +131,15 @@ TEST_P(DibSectionCases, MadeOnlyForReadable32BitPictures)
     const auto* bytes = static_cast<const std::uint8_t*>(dib->bits());
     for (std::size_t i = 0; i < dib->size(); ++i)
         ASSERT_EQ(bytes[i], 0) << "at " << i;
+    // Made without zeroing, the same header gives the same memory, and clear() zeroes it.
+    std::unique_ptr<DibSection> unzeroed = DibSection::create(h, false);
+    ASSERT_NE(unzeroed, nullptr);
+    EXPECT_EQ(unzeroed->size(), dib->size());
+    std::memset(unzeroed->bits(), 0x5A, unzeroed->size());
+    unzeroed->clear();
+    const auto* cleared = static_cast<const std::uint8_t*>(unzeroed->bits());
+    for (std::size_t i = 0; i < unzeroed->size(); ++i)
+        ASSERT_EQ(cleared[i], 0) << "at " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(

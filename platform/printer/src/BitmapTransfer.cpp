@@ -4,6 +4,7 @@
 #include <canvas/TBitmap.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -35,6 +36,32 @@ void copyRows(TBitmap& to, int bytesPerPixel, const Span& s, int dx, int dy, con
         for (int x = s.left; x < s.right; ++x, row += bytesPerPixel, p += sourceBytes)
             std::memcpy(row, p, 3);
     }
+}
+
+// Writes the covered pixels straight into the pixels the page draws on, as its scan lines would
+// have put them there: a pf24bit page's words get 0xFF above the colour, a pf32bit page's keep
+// their fourth byte.
+void copyIntoPixels(TBitmap& to, bool keepFourth, const Span& s, int dx, int dy, const DibLayout& d,
+                    const unsigned char* bits)
+{
+    const std::size_t sourceBytes = static_cast<std::size_t>(d.bitCount / 8);
+    to.WriteRows(s.first, s.last, [&](int y, std::uint32_t* row) {
+        const unsigned char* p = sourcePixel(d, bits, s.left - dx, y - dy);
+        if (sourceBytes == 4 && !keepFourth) {
+            // The venue's own case: whole words, the colour kept.
+            for (int x = s.left; x < s.right; ++x, p += 4) {
+                static_assert(std::endian::native == std::endian::little);
+                std::uint32_t word;
+                std::memcpy(&word, p, 4);
+                row[x] = 0xFF000000u | (word & 0x00FFFFFFu);
+            }
+            return;
+        }
+        for (int x = s.left; x < s.right; ++x, p += sourceBytes) {
+            const std::uint32_t fourth = keepFourth ? row[x] & 0xFF000000u : 0xFF000000u;
+            row[x] = fourth | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
+        }
+    });
 }
 
 // Holds the canvas's lock, so that no other thread sees a half-copied picture.
@@ -79,8 +106,8 @@ int StretchDIBits(TBitmap* destination, int xDest, int yDest, int destWidth, int
     const auto* pixels = static_cast<const unsigned char*>(bits);
     const CanvasLock lock(destination->Canvas);
     switch (destination->PixelFormat()) {
-    case pf24bit: copyRows(*destination, 3, s, static_cast<int>(dx), static_cast<int>(dy), d, pixels); break;
-    case pf32bit: copyRows(*destination, 4, s, static_cast<int>(dx), static_cast<int>(dy), d, pixels); break;
+    case pf24bit: copyIntoPixels(*destination, false, s, static_cast<int>(dx), static_cast<int>(dy), d, pixels); break;
+    case pf32bit: copyIntoPixels(*destination, true, s, static_cast<int>(dx), static_cast<int>(dy), d, pixels); break;
     case pf8bit: {
         // The colours go through a colour bitmap, whose drawing the grey page maps to its greys.
         TBitmap colours;

@@ -6,7 +6,9 @@
 
 #include <cairo.h>
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -111,9 +113,16 @@ int ImagePrinter::PrintDIB(HDC dc, int dstLeft, int dstTop, int dstWidth, int ds
         auto* to = reinterpret_cast<std::uint32_t*>(out + static_cast<std::size_t>(y) * outStride);
         if (d.bitCount == 24 && !grey) {
             // The pages' own format, the common case: straight from blue, green, red.
+            // A little-endian word read a pixel, its fourth byte the next pixel's; the last pixel
+            // by bytes, so that nothing past the row is read.
             const unsigned char* p = row + static_cast<std::size_t>(srcLeft) * 3;
-            for (int x = 0; x < srcWidth; ++x, p += 3)
-                to[x] = (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
+            for (int x = 0; x + 1 < srcWidth; ++x, p += 3) {
+                static_assert(std::endian::native == std::endian::little);
+            std::uint32_t word;
+                std::memcpy(&word, p, 4);
+                to[x] = word & 0x00FFFFFFu;
+            }
+            to[srcWidth - 1] = (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
             continue;
         }
         for (int x = 0; x < srcWidth; ++x) {

@@ -4,6 +4,8 @@
 #include <canvas/TCanvas.h>
 #include <canvas/TStream.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +54,11 @@ public:
     // resized or reformatted; after drawing on the canvas, ask for the row again to see the
     // drawing. Throws CanvasE outside 0 … Height-1.
     void* ScanLine(int row);
+
+    // Writes rows `first` to `last` - 1 (0 = top; clipped to the bitmap) straight into the pixels
+    // drawing sees, without packed scan lines: `write(y, row)` gets row y as Width() words
+    // 0xAARRGGBB, the fourth byte unused (0xFF where the canvas wrote it), under the canvas's lock.
+    void WriteRows(int first, int last, const std::function<void(int, std::uint32_t*)>& write);
 
     // Releases the device resources of the Windows bitmap; here there are none, the image stays.
     void Dormant();

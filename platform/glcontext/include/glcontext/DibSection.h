@@ -7,15 +7,16 @@
 #include <memory>
 
 // The pixel memory of a device-independent bitmap: 32-bit pixels, bytes blue, green, red,
-// alpha, rows bottom-up for a positive height, zero-filled when made.
+// alpha, rows bottom-up for a positive height, zero-filled when made unless asked otherwise.
 class DibSection {
 public:
     // Largest side accepted; larger requests are refused rather than allocated.
     static constexpr int maxSide = 16384;
 
     // The memory a header describes; null when it is not a 32-bit BI_RGB picture, a side is
-    // not between 1 and maxSide, or the memory cannot be had.
-    static std::unique_ptr<DibSection> create(const DibInfoHeader& header);
+    // not between 1 and maxSide, or the memory cannot be had. `zeroed` false leaves the memory as
+    // allocated, for a caller that overwrites all of it (or calls clear() where it does not).
+    static std::unique_ptr<DibSection> create(const DibInfoHeader& header, bool zeroed = true);
 
     DibSection(const DibSection&) = delete;
     DibSection& operator=(const DibSection&) = delete;
@@ -25,6 +26,7 @@ public:
     std::size_t size() const { return size_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    void clear();
 
 private:
     DibSection(std::unique_ptr<std::uint8_t[]> bits, std::size_t size, int width, int height);

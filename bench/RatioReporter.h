@@ -75,6 +75,21 @@ private:
     std::map<std::string, int> fromAggregate_;
 };
 
+// The main of a program that prints ratios: runs the benchmarks the command line names, then `summary`
+// with the times they kept.
+template <class Summary>
+int runWithRatios(int argc, char** argv, Summary&& summary)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    summary(static_cast<const RatioReporter&>(reporter));
+    benchmark::Shutdown();
+    return 0;
+}
+
 // The main of a program that compares two sides: `check` returns the largest difference between
 // their results, measured before the timings, and `summary` prints it with the ratios after the table.
 inline int runComparison(int argc, char** argv, double (*check)(), void (*summary)(const RatioReporter&, double))

@@ -133,16 +133,11 @@ BENCHMARK(BM_GroupListPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nvenue drawing %d x %d at 285 dpi, %d areas\n", venueWidth, venueHeight, areaCount);
-    reporter.printRatio("venue page against one window frame", "venue page", "BM_VenuePage", "window frame",
-                        "BM_WindowFrame");
-    reporter.printRatio("object-list pages of 200 groups against one window frame", "group pages",
-                        "BM_GroupListPages", "window frame", "BM_WindowFrame");
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        std::printf("\nvenue drawing %d x %d at 285 dpi, %d areas\n", venueWidth, venueHeight, areaCount);
+        reporter.printRatio("venue page against one window frame", "venue page", "BM_VenuePage", "window frame",
+                            "BM_WindowFrame");
+        reporter.printRatio("object-list pages of 200 groups against one window frame", "group pages",
+                            "BM_GroupListPages", "window frame", "BM_WindowFrame");
+    });
 }

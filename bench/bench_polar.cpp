@@ -232,17 +232,12 @@ BENCHMARK(BM_SpotBareLoop)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("\nhorizontal pattern, 24 cabinets, 4 frequencies", "engine", "BM_PatternFourFrequencies",
-                        "bare loop 181 x 72", "BM_PatternBareLoop");
-    reporter.printRatio("animation 250 Hz .. 2 kHz, 37 frames", "frames", "BM_AnimationFrames", "37 single patterns",
-                        "BM_SinglePatterns");
-    reporter.printRatio("spot response, six points, 50 Hz .. 20 kHz", "drawGraph", "BM_SpotSixPoints", "bare loop",
-                        "BM_SpotBareLoop");
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("\nhorizontal pattern, 24 cabinets, 4 frequencies", "engine", "BM_PatternFourFrequencies",
+                            "bare loop 181 x 72", "BM_PatternBareLoop");
+        reporter.printRatio("animation 250 Hz .. 2 kHz, 37 frames", "frames", "BM_AnimationFrames", "37 single patterns",
+                            "BM_SinglePatterns");
+        reporter.printRatio("spot response, six points, 50 Hz .. 20 kHz", "drawGraph", "BM_SpotSixPoints", "bare loop",
+                            "BM_SpotBareLoop");
+    });
 }

@@ -137,13 +137,8 @@ BENCHMARK(BM_CairoStraight)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("\n3-page A4 print job at 600 dpi", "spool, thread, PDF", "BM_PrintJob", "cairo straight",
-                        "BM_CairoStraight");
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("\n3-page A4 print job at 600 dpi", "spool, thread, PDF", "BM_PrintJob", "cairo straight",
+                            "BM_CairoStraight");
+    });
 }

@@ -138,14 +138,9 @@ BENCHMARK(BM_CairoPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%zu pages of %s at 600 dpi\n", scene().pages.size(), kProject.c_str());
-    reporter.printRatio("calculations print-out against cairo alone", "print-out", "BM_HostPrintOut", "cairo alone",
-                        "BM_CairoPages");
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        std::printf("\n%zu pages of %s at 600 dpi\n", scene().pages.size(), kProject.c_str());
+        reporter.printRatio("calculations print-out against cairo alone", "print-out", "BM_HostPrintOut", "cairo alone",
+                            "BM_CairoPages");
+    });
 }

@@ -137,22 +137,17 @@ BENCHMARK(BM_AudienceProbe)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.printRatio("rigging safety, 24 cabinets", "array", "BM_SafetyLevel24Cabinets", "calculator once",
-                        "BM_CalculatorChain24Cabinets", "us");
-    if (auto t = reporter.time("BM_SafetyLevel24Cabinets"))
-        std::printf("  the array's calculation: %.2f us\n", *t);
-    // The design is timed in ms, the probe in us.
-    auto design = reporter.time("BM_AutoSplay16CabinetsOver60x40");
-    auto probe = reporter.time("BM_AudienceProbe");
-    if (design && probe)
-        std::printf("automatic splay, 16 cabinets: design %.3f ms, one probe %.2f us, the design costs %.0f probes\n",
-                    *design, *probe, *design * 1000.0 / *probe);
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        std::printf("\n");
+        reporter.printRatio("rigging safety, 24 cabinets", "array", "BM_SafetyLevel24Cabinets", "calculator once",
+                            "BM_CalculatorChain24Cabinets", "us");
+        if (auto t = reporter.time("BM_SafetyLevel24Cabinets"))
+            std::printf("  the array's calculation: %.2f us\n", *t);
+        // The design is timed in ms, the probe in us.
+        auto design = reporter.time("BM_AutoSplay16CabinetsOver60x40");
+        auto probe = reporter.time("BM_AudienceProbe");
+        if (design && probe)
+            std::printf("automatic splay, 16 cabinets: design %.3f ms, one probe %.2f us, the design costs %.0f probes\n",
+                        *design, *probe, *design * 1000.0 / *probe);
+    });
 }

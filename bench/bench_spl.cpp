@@ -302,21 +302,16 @@ BENCHMARK(BM_AreaOfAsManyPoints)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("\nsingle-frequency SPL, one area", "whole calculation", "BM_Distribution", "engine alone",
-                        "BM_EngineOnly");
-    reporter.printRatio("band 500 Hz .. 2 kHz (73 rows), 24 cabinets, 40,000 points", "engine", "BM_Band",
-                        "bare weighted sum", "BM_BandBareLoop");
-    reporter.printRatio("the same band", "engine", "BM_Band", "1 kHz alone", "BM_BandToneAlone");
-    reporter.printRatio("animation, 16 frames", "frames", "BM_SixteenFrames", "16 single-frequency runs",
-                        "BM_SixteenTones");
-    std::printf("vertical plane: %d points, area: %d points\n", planePoints, areaPoints);
-    reporter.printRatio("vertical plane at 1 kHz", "plane", "BM_VerticalPlane", "area of as many points",
-                        "BM_AreaOfAsManyPoints");
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("\nsingle-frequency SPL, one area", "whole calculation", "BM_Distribution", "engine alone",
+                            "BM_EngineOnly");
+        reporter.printRatio("band 500 Hz .. 2 kHz (73 rows), 24 cabinets, 40,000 points", "engine", "BM_Band",
+                            "bare weighted sum", "BM_BandBareLoop");
+        reporter.printRatio("the same band", "engine", "BM_Band", "1 kHz alone", "BM_BandToneAlone");
+        reporter.printRatio("animation, 16 frames", "frames", "BM_SixteenFrames", "16 single-frequency runs",
+                            "BM_SixteenTones");
+        std::printf("vertical plane: %d points, area: %d points\n", planePoints, areaPoints);
+        reporter.printRatio("vertical plane at 1 kHz", "plane", "BM_VerticalPlane", "area of as many points",
+                            "BM_AreaOfAsManyPoints");
+    });
 }

@@ -116,21 +116,16 @@ BENCHMARK(BM_EngineOnSamePlane)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nwhole single-frequency SPL map, 72 sections over 39,204 points:\n");
-    for (unsigned n : {1u, kThreads}) {
-        const std::string arg = "/threads:" + std::to_string(n);
-        auto whole = reporter.time("BM_WholeMap" + arg);
-        auto engine = reporter.time("BM_EngineOnSamePlane" + arg);
-        if (whole && engine)
-            std::printf("  %u engine threads: whole calculation %.3f ms, engine alone %.3f ms, ratio %.2f "
-                        "(goal %.2f: %s)\n",
-                        n, *whole, *engine, *whole / *engine, kGoal, *whole / *engine <= kGoal ? "met" : "not met");
-    }
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        std::printf("\nwhole single-frequency SPL map, 72 sections over 39,204 points:\n");
+        for (unsigned n : {1u, kThreads}) {
+            const std::string arg = "/threads:" + std::to_string(n);
+            auto whole = reporter.time("BM_WholeMap" + arg);
+            auto engine = reporter.time("BM_EngineOnSamePlane" + arg);
+            if (whole && engine)
+                std::printf("  %u engine threads: whole calculation %.3f ms, engine alone %.3f ms, ratio %.2f "
+                            "(goal %.2f: %s)\n",
+                            n, *whole, *engine, *whole / *engine, kGoal, *whole / *engine <= kGoal ? "met" : "not met");
+        }
+    });
 }

@@ -91,19 +91,8 @@ void MixedFlownArray<Base>::addCabinet()
 template <class Base>
 void MixedFlownArray<Base>::removeCabinet()
 {
-    if (cabinetsNo < 1)
-        return;
-    const int at = cabinetsNo - 1;
-    Cabinet* cabinet = this->cabinets[static_cast<std::size_t>(at)];
-    if (cabinet == this->selCabinet)
-        selectInPlaceOf(at - 1);
-    eraseCabinet(at);
-    if (this->tiltFrame != nullptr)
-        this->tiltFrame->deleteSub(cabinet);
-    scene_store::storeSceneTree();
-    --cabinetsNo;
-    if (mixed.placesOnEachCabinet)
-        this->positionCabinets();
+    if (cabinetsNo >= 1)
+        removeLastOfRun(cabinetsNo - 1, cabinetsNo);
 }
 
 template <class Base>
@@ -126,9 +115,13 @@ void MixedFlownArray<Base>::addDownCabinet()
 template <class Base>
 void MixedFlownArray<Base>::removeDownCabinet()
 {
-    if (downCabinetsNo < 1)
-        return;
-    const int at = this->cabinetsSize() - 1;
+    if (downCabinetsNo >= 1)
+        removeLastOfRun(this->cabinetsSize() - 1, downCabinetsNo);
+}
+
+template <class Base>
+void MixedFlownArray<Base>::removeLastOfRun(int at, int& runCount)
+{
     Cabinet* cabinet = this->cabinets[static_cast<std::size_t>(at)];
     if (cabinet == this->selCabinet)
         selectInPlaceOf(at - 1);
@@ -136,7 +129,7 @@ void MixedFlownArray<Base>::removeDownCabinet()
     if (this->tiltFrame != nullptr)
         this->tiltFrame->deleteSub(cabinet);
     scene_store::storeSceneTree();
-    --downCabinetsNo;
+    --runCount;
     if (mixed.placesOnEachCabinet)
         this->positionCabinets();
 }

@@ -168,6 +168,8 @@ private:
     void selectInPlaceOf(int i);
     void insertCabinet(int at, FamilyCabinet* cabinet);
     void eraseCabinet(int at);
+    // The cabinet at `at`, the last of its run, taken out and its run's count lowered.
+    void removeLastOfRun(int at, int& runCount);
     void refreshAfterCount();
     void readAttenuation(xmlNode* node);
     // UserInputE naming the setting unless `accepted` holds c.

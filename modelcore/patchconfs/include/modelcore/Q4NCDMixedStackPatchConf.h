@@ -1,6 +1,6 @@
 #pragma once
 
-#include <modelcore/PatchConfRules.h>
+#include <modelcore/Q4NCDMixedArrayPatchConf.h>
 #include <modelcore/Q4NCDMixedPatchConf.h>
 
 #include <string>
@@ -10,21 +10,14 @@ class Q4NCDMixedStackPatchConf : public Q4NCDMixedPatchConf {
 public:
     // "Q4NCDMixedStackPatchConf": the factory key and the project file's "Type".
     static std::string classType;
-    // The values Q4NCDMixedPatchConf builds this type from.
-    // The files of the Q4NC flown array with Q4NCD cabinets.
-    static constexpr PatchConfType typeValues{
-        .className = "Q4NCDMixedStackPatchConf", .linkableGroupClass = "Q4NCDMixedStack",
-        .preDefFile = "Q4NCArrayPatchConfPreDef.xml",
-        .inputLevel = 10.0, .rack = rack_layout::threeRacks,
-        .modNo = &patchconfrules::evenAtLeastFour, .curvature = &patchconfrules::highLowCurvature,
-        .name = &patchconfrules::q4ncName, .nameWord = "Q4NC/4Q4NCD ",
-        .channelDefs = PatchConfType::ChannelDefs::ByRequestedCount,
-        .channelDefFile = "Q4NCDMixedAltConfChannelDef.xml",
-        .sectionRows = &section_rows::q4nc,
-        .downRun = {.preDefFile = "Q4NCDArrayPatchConfPreDefCtrl1.xml"},
-        .alternative = {.preDefFile = "Q4NC_DAltArrayPatchConfPreDef.xml",
-                         .channelDefFile = "Q4NCDMixedPatchConfChannelDef.xml", .nameWord = "Q4NC/Q4NC Q4NCD "},
-    };
+    // The values Q4NCDMixedPatchConf builds this type from: the flown array's files, rules and
+    // rows, so the two cannot drift apart; only the names differ.
+    static constexpr PatchConfType typeValues = [] {
+        PatchConfType row = Q4NCDMixedArrayPatchConf::typeValues;
+        row.className = "Q4NCDMixedStackPatchConf";
+        row.linkableGroupClass = "Q4NCDMixedStack";
+        return row;
+    }();
 
     static std::string& getCreateType() { return classType; }
     // A new configuration serving no group yet; owned by the caller.

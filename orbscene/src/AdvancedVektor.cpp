@@ -1,5 +1,7 @@
 #include <orbscene/AdvancedVektor.h>
 
+#include "LineTurn.h"
+
 #include <cmath>
 
 namespace {
@@ -18,15 +20,6 @@ Vec3 direction(const vektor* v)
 double dot(const Vec3& a, const Vec3& b)
 {
     return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-// Turns p about the line through o with direction u (not normalised), as vertex::arbRotate,
-// by the angle whose cosine and sine are given.
-void turnAbout(vertex* p, double ox, double oy, double oz, vektor* axis, double c, double s)
-{
-    p->move(-ox, -oy, -oz);
-    p->arbRotate(c, s, axis);
-    p->move(ox, oy, oz);
 }
 
 } // namespace
@@ -136,11 +129,8 @@ void AdvancedVektor::RotateAroundVektor(vektor* axis, double angle)
 {
     if (axis == nullptr || axis->start == nullptr || axis->end == nullptr || end == nullptr)
         return;
-    // The line is copied first: the axis may share the vertex being turned.
-    vertex o(axis->start->x, axis->start->y, axis->start->z);
-    vertex e(axis->end->x, axis->end->y, axis->end->z);
-    vektor line(&o, &e);
-    turnAbout(end, o.x, o.y, o.z, &line, std::cos(angle), std::sin(angle));
+    // The line is read first: the axis may share the vertex being turned.
+    LineTurn(axis->start->x, axis->start->y, axis->start->z, *axis, std::cos(angle), std::sin(angle)).apply(end);
 }
 
 void AdvancedVektor::RotateAroundVektorBoth(vektor* axis, double angle)
@@ -148,12 +138,9 @@ void AdvancedVektor::RotateAroundVektorBoth(vektor* axis, double angle)
     if (axis == nullptr || axis->start == nullptr || axis->end == nullptr || start == nullptr || end == nullptr)
         return;
     // The line is fixed before the turn, so that turning the axis itself changes nothing.
-    vertex o(axis->start->x, axis->start->y, axis->start->z);
-    vertex e(axis->end->x, axis->end->y, axis->end->z);
-    vektor line(&o, &e);
-    const double c = std::cos(angle), s = std::sin(angle);
-    turnAbout(start, o.x, o.y, o.z, &line, c, s);
-    turnAbout(end, o.x, o.y, o.z, &line, c, s);
+    const LineTurn turn(axis->start->x, axis->start->y, axis->start->z, *axis, std::cos(angle), std::sin(angle));
+    turn.apply(start);
+    turn.apply(end);
 }
 
 double AdvancedVektor::DistanceToPoint(AdvancedVektor* p)
@@ -182,14 +169,24 @@ double AdvancedVektor::getProjectedT(double x, double y, double z)
 {
     if (start == nullptr || end == nullptr)
         return 0.0;
-    double len = length();
+    // ProjectPoint of the vektor from the tail to the point, step for step, without making one.
+    const Vec3 d = direction(this);
+    const double len = std::sqrt(dot(d, d));
     if (len == 0.0)
         return 0.0;
-    vertex p(x, y, z);
-    AdvancedVektor r(start, &p);
-    ProjectPoint(&r);
-    double t = r.length() / len;
-    if (scalar(this, &r) < 0.0)
+    const Vec3 r = {x - start->x, y - start->y, z - start->z};
+    const double rLen = std::sqrt(dot(r, r));
+    const double product = len * rLen;
+    double c = product == 0.0 ? -1.0 : dot(d, r) / product;
+    if (!(c >= -1.0))
+        c = -1.0;
+    if (c > 1.0)
+        c = 1.0;
+    const double f = rLen * std::cos(std::acos(c)) / len;
+    const Vec3 foot = {(start->x + f * d.x) - start->x, (start->y + f * d.y) - start->y,
+                       (start->z + f * d.z) - start->z};
+    double t = std::sqrt(dot(foot, foot)) / len;
+    if (dot(d, foot) < 0.0)
         t = -t;
     return t;
 }

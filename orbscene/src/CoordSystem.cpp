@@ -1,6 +1,8 @@
 #include <orbscene/CoordSystem.h>
 #include <orbscene/poly2d.h>
 
+#include "LineTurn.h"
+
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -139,9 +141,12 @@ void CoordSystem::RotateAroundOther(double a, AdvancedVektor* axis)
     // The line is copied: it may be one of the axes that turn.
     vertex from(axis->start), to(axis->end);
     vektor line(&from, &to);
-    xAxis.RotateAroundVektorBoth(&line, a);
-    yAxis.RotateAroundVektorBoth(&line, a);
-    zAxis.RotateAroundVektorBoth(&line, a);
+    // One turn for the three axes, as each would work it out.
+    const LineTurn turn(from.x, from.y, from.z, line, std::cos(a), std::sin(a));
+    for (AdvancedVektor* mine : {&xAxis, &yAxis, &zAxis}) {
+        turn.apply(mine->start);
+        turn.apply(mine->end);
+    }
 }
 
 void CoordSystem::rotateOther(double a, double b, double c, CoordSystem* o)
@@ -186,6 +191,16 @@ int CoordSystem::transPointFromWorld(double* x, double* y, double* z)
     *y = yAxis.getProjectedT(wx, wy, wz);
     *z = zAxis.getProjectedT(wx, wy, wz);
     return 0;
+}
+
+void CoordSystem::transPointFromWorldXZ(double wx, double wy, double wz, double* x, double* z)
+{
+    if (getDistanceToPoint(wx, wy, wz) == 0.0) {
+        *x = *z = 0.0;
+        return;
+    }
+    *x = xAxis.getProjectedT(wx, wy, wz);
+    *z = zAxis.getProjectedT(wx, wy, wz);
 }
 
 double CoordSystem::getDistanceToPoint(double x, double y, double z)

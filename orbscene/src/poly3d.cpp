@@ -3,9 +3,11 @@
 #include <orbscene/poly3d.h>
 
 #include "EntityTreeXml.h"
+#include "LineTurn.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -207,7 +209,18 @@ void poly3d::turnAround(double angle, AdvancedVektor* axis, vertex* centre)
     const double cz = centre != nullptr ? centre->z : 0.0;
     // One angle for every vertex: its cosine and sine are taken once.
     const double c = std::cos(angle), s = std::sin(angle);
-    for (vertex* v : vertexPool.units) {
+    const auto& pool = vertexPool.units;
+    const bool axisTurns = axis->start == nullptr || axis->end == nullptr ||
+                           std::find(pool.begin(), pool.end(), axis->start) != pool.end() ||
+                           std::find(pool.begin(), pool.end(), axis->end) != pool.end();
+    if (!axisTurns) {
+        // The axis stays where it is, so its turn is worked out once.
+        const LineTurn turn(cx, cy, cz, *axis, c, s);
+        for (vertex* v : pool)
+            turn.apply(v);
+        return;
+    }
+    for (vertex* v : pool) {
         v->move(-cx, -cy, -cz);
         v->arbRotate(c, s, axis);
         v->move(cx, cy, cz);

@@ -1,6 +1,8 @@
 #include <orbscene/vektor.h>
 #include <orbscene/vertex.h>
 
+#include "LineTurn.h"
+
 #include <cmath>
 #include <iostream>
 
@@ -67,17 +69,8 @@ void vertex::arbRotate(double cosine, double sine, vektor* axis)
 {
     if (axis == nullptr || axis->start == nullptr || axis->end == nullptr)
         return;
-    // Read the axis before writing: the axis may end at this very vertex.
-    double ux = axis->end->x - axis->start->x;
-    double uy = axis->end->y - axis->start->y;
-    double uz = axis->end->z - axis->start->z;
-    double c = cosine;
-    double s = sine;
-    double k = 1.0 - c;
-    double px = x, py = y, pz = z;
-    x = (c + k * ux * ux) * px + (k * ux * uy - s * uz) * py + (k * ux * uz + s * uy) * pz;
-    y = (k * ux * uy + s * uz) * px + (c + k * uy * uy) * py + (k * uy * uz - s * ux) * pz;
-    z = (k * ux * uz - s * uy) * px + (k * uy * uz + s * ux) * py + (c + k * uz * uz) * pz;
+    // The turn reads the axis before this vertex moves: the axis may end at this very vertex.
+    LineTurn(0.0, 0.0, 0.0, *axis, cosine, sine).turn(this);
 }
 
 void vertex::WriteOut()

@@ -73,6 +73,14 @@ double Cabinet::getZ()
     return z;
 }
 
+void Cabinet::getXZ(double& x, double& z)
+{
+    x = coordSystem.center->x;
+    z = coordSystem.center->z;
+    if (parent != nullptr && parent != this)
+        parent->coordSystem.transPointFromWorldXZ(x, coordSystem.center->y, z, &x, &z);
+}
+
 void Cabinet::setX(double x) { movetoParent(x, 0.0, getZ()); }
 
 void Cabinet::setZ(double z) { movetoParent(getX(), 0.0, z); }

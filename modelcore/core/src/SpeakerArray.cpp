@@ -203,7 +203,8 @@ void SpeakerArray::updateCenter()
             CabinetPlace& p = places[k];
             if (!reuse || static_cast<int>(k) == movedCabinet) {
                 Cabinet* c = cabinets[k];
-                p = {c->getX(), c->getZ(), c->getTheta()};
+                c->getXZ(p.x, p.z);
+                p.theta = c->getTheta();
             }
             x += p.x;
             z += p.z;

@@ -48,6 +48,8 @@ public:
     // Conversions and measurements.
     int transPointToWorld(double* x, double* y, double* z);
     int transPointFromWorld(double* x, double* y, double* z);
+    // Its x and z alone, for a side view: each coordinate is found on its own axis.
+    void transPointFromWorldXZ(double wx, double wy, double wz, double* x, double* z);
     double getDistanceToPoint(double x, double y, double z);
     int getPhiThetaToPoint(double x, double y, double z, double* phi, double* theta);
     int getAnglesToOther(CoordSystem* o, double* a, double* b, double* c);

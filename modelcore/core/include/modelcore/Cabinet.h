@@ -65,6 +65,8 @@ public:
     // In the parent's (the group's) frame.
     double getX();
     double getZ();
+    // Both at once, each as getX and getZ give it.
+    void getXZ(double& x, double& z);
     void setX(double x);
     void setZ(double z);
     double getTheta();

@@ -13,6 +13,18 @@ constexpr double kPi = std::numbers::pi;
 // Radians to the degrees OpenGL rotations take.
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
+// Turns the heads of two axes, in that order, about a third by one turn: AdvancedVektor::RotateAroundVektor
+// for each, with the cosine, sine and matrix worked out once (the third axis does not move).
+void turnEndsAbout(AdvancedVektor& axis, double a, AdvancedVektor& first, AdvancedVektor& second)
+{
+    if (axis.start == nullptr || axis.end == nullptr)
+        return;
+    const LineTurn turn(axis.start->x, axis.start->y, axis.start->z, axis, std::cos(a), std::sin(a));
+    for (AdvancedVektor* v : {&first, &second})
+        if (v->end != nullptr)
+            turn.apply(v->end);
+}
+
 } // namespace
 
 CoordSystem::CoordSystem()
@@ -72,12 +84,16 @@ void CoordSystem::ParallelMoveOther(double d, AdvancedVektor* dir)
 {
     if (dir == nullptr)
         return;
-    // The direction is copied: it may be one of the axes that are being moved.
+    // The direction is copied: it may be one of the axes that are being moved. One step for the
+    // three axes, as AdvancedVektor::ParallelMove works it out for each.
     vertex from(dir->start), to(dir->end);
     vektor fixed(&from, &to);
-    xAxis.ParallelMove(&fixed, d);
-    yAxis.ParallelMove(&fixed, d);
-    zAxis.ParallelMove(&fixed, d);
+    const double len = fixed.length();
+    if (len == 0.0)
+        return;
+    const double dx = d * (to.x - from.x) / len, dy = d * (to.y - from.y) / len, dz = d * (to.z - from.z) / len;
+    for (AdvancedVektor* mine : {&xAxis, &yAxis, &zAxis})
+        mine->vektor::move(dx, dy, dz);
 }
 
 void CoordSystem::ParallelMoveX(double d)
@@ -111,20 +127,17 @@ void CoordSystem::moveThis(double a, double b, double c)
 
 void CoordSystem::RotateAroundX(double a)
 {
-    yAxis.RotateAroundVektor(&xAxis, a);
-    zAxis.RotateAroundVektor(&xAxis, a);
+    turnEndsAbout(xAxis, a, yAxis, zAxis);
 }
 
 void CoordSystem::RotateAroundY(double a)
 {
-    xAxis.RotateAroundVektor(&yAxis, a);
-    zAxis.RotateAroundVektor(&yAxis, a);
+    turnEndsAbout(yAxis, a, xAxis, zAxis);
 }
 
 void CoordSystem::RotateAroundZ(double a)
 {
-    yAxis.RotateAroundVektor(&zAxis, a);
-    xAxis.RotateAroundVektor(&zAxis, a);
+    turnEndsAbout(zAxis, a, yAxis, xAxis);
 }
 
 void CoordSystem::rotateThis(double ax, double ay, double az)

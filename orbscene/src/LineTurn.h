@@ -39,9 +39,14 @@ public:
     // About the line itself: moved to its point, turned, moved back.
     void apply(vertex* p) const
     {
-        p->move(-ox, -oy, -oz);
+        // vertex::move's sums, written out so that the turn needs no call.
+        p->x += -ox;
+        p->y += -oy;
+        p->z += -oz;
         turn(p);
-        p->move(ox, oy, oz);
+        p->x += ox;
+        p->y += oy;
+        p->z += oz;
     }
 
 private:

@@ -172,8 +172,28 @@ int poly3d::ParallelMove(double d, AdvancedVektor* axis)
     return 0;
 }
 
+bool poly3d::movesWithPool(const vektor* axis) const
+{
+    const auto& pool = vertexPool.units;
+    return axis->start == nullptr || axis->end == nullptr ||
+           std::find(pool.begin(), pool.end(), axis->start) != pool.end() ||
+           std::find(pool.begin(), pool.end(), axis->end) != pool.end();
+}
+
 void poly3d::shiftAlong(double d, AdvancedVektor* axis)
 {
+    if (!movesWithPool(axis)) {
+        // vertex::ParallelMove's step, worked out once for a direction that stays.
+        const double len = axis->length();
+        if (len == 0.0)
+            return;
+        const double dx = d * (axis->end->x - axis->start->x) / len;
+        const double dy = d * (axis->end->y - axis->start->y) / len;
+        const double dz = d * (axis->end->z - axis->start->z) / len;
+        for (vertex* v : vertexPool.units)
+            v->move(dx, dy, dz);
+        return;
+    }
     for (vertex* v : vertexPool.units)
         v->ParallelMove(axis, d);
 }
@@ -209,18 +229,14 @@ void poly3d::turnAround(double angle, AdvancedVektor* axis, vertex* centre)
     const double cz = centre != nullptr ? centre->z : 0.0;
     // One angle for every vertex: its cosine and sine are taken once.
     const double c = std::cos(angle), s = std::sin(angle);
-    const auto& pool = vertexPool.units;
-    const bool axisTurns = axis->start == nullptr || axis->end == nullptr ||
-                           std::find(pool.begin(), pool.end(), axis->start) != pool.end() ||
-                           std::find(pool.begin(), pool.end(), axis->end) != pool.end();
-    if (!axisTurns) {
+    if (!movesWithPool(axis)) {
         // The axis stays where it is, so its turn is worked out once.
         const LineTurn turn(cx, cy, cz, *axis, c, s);
-        for (vertex* v : pool)
+        for (vertex* v : vertexPool.units)
             turn.apply(v);
         return;
     }
-    for (vertex* v : pool) {
+    for (vertex* v : vertexPool.units) {
         v->move(-cx, -cy, -cz);
         v->arbRotate(c, s, axis);
         v->move(cx, cy, cz);

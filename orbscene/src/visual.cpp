@@ -184,24 +184,6 @@ void visual::ParallelMoveX(double d)
     parallelMove(d, xAxis);
 }
 
-void visual::RotateAroundZ(double a)
-{
-    yAxis.RotateAroundVektor(&zAxis, a);
-    xAxis.RotateAroundVektor(&zAxis, a);
-}
-
-void visual::RotateAroundY(double a)
-{
-    xAxis.RotateAroundVektor(&yAxis, a);
-    zAxis.RotateAroundVektor(&yAxis, a);
-}
-
-void visual::RotateAroundX(double a)
-{
-    yAxis.RotateAroundVektor(&xAxis, a);
-    zAxis.RotateAroundVektor(&xAxis, a);
-}
-
 void visual::recreateDiplayLists()
 {
     // The static objects too: after a switch of context they would otherwise call lists that

@@ -64,6 +64,8 @@ private:
     vertex* firstVertex() const;
     // The corners' steps of ParallelMove and RotateAroundArbAxis, leaving the normals as they are.
     void shiftAlong(double d, AdvancedVektor* axis);
+    // Whether a step or turn along the axis moves the axis itself: an end missing or in the pool.
+    bool movesWithPool(const vektor* axis) const;
     void turnAround(double angle, AdvancedVektor* axis, vertex* centre);
     void appendEdgeTo(vertex* v);
     void rebuildEdges();

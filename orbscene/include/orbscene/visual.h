@@ -49,9 +49,6 @@ public:
     void ParallelMoveZ(double d);
     void ParallelMoveY(double d);
     void ParallelMoveX(double d);
-    void RotateAroundZ(double a);
-    void RotateAroundY(double a);
-    void RotateAroundX(double a);
 
     // Marks every object the camera draws stale, so that every camera builds its lists again
     // at its next draw, in whatever context is current then.

@@ -86,18 +86,24 @@ void PolarPattern::calcDistToNearestPlan() {}
 
 double PolarPattern::getX()
 {
-    double x = coordSystem.center->x, y = coordSystem.center->y, z = coordSystem.center->z;
-    if (parentCoordSystem != nullptr)
-        parentCoordSystem->transPointFromWorld(&x, &y, &z);
+    double x, z;
+    getXZ(x, z);
     return x;
 }
 
 double PolarPattern::getZ()
 {
-    double x = coordSystem.center->x, y = coordSystem.center->y, z = coordSystem.center->z;
-    if (parentCoordSystem != nullptr)
-        parentCoordSystem->transPointFromWorld(&x, &y, &z);
+    double x, z;
+    getXZ(x, z);
     return z;
+}
+
+void PolarPattern::getXZ(double& x, double& z)
+{
+    x = coordSystem.center->x;
+    z = coordSystem.center->z;
+    if (parentCoordSystem != nullptr)
+        parentCoordSystem->transPointFromWorldXZ(x, coordSystem.center->y, z, &x, &z);
 }
 
 void PolarPattern::setX(double x)

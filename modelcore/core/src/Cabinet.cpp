@@ -45,31 +45,17 @@ Cabinet::~Cabinet() { acousticalSrcRefs.clear(); }
 
 // Place in the group ------------------------------------------------------------------------
 
-namespace {
-
-// The entity's origin in its parent's frame (the world's for an entity without parent).
-void originInParent(Entity& e, double& x, double& y, double& z)
-{
-    x = e.coordSystem.center->x;
-    y = e.coordSystem.center->y;
-    z = e.coordSystem.center->z;
-    if (e.parent != nullptr && e.parent != &e)
-        e.parent->coordSystem.transPointFromWorld(&x, &y, &z);
-}
-
-} // namespace
-
 double Cabinet::getX()
 {
-    double x, y, z;
-    originInParent(*this, x, y, z);
+    double x, z;
+    getXZ(x, z);
     return x;
 }
 
 double Cabinet::getZ()
 {
-    double x, y, z;
-    originInParent(*this, x, y, z);
+    double x, z;
+    getXZ(x, z);
     return z;
 }
 

@@ -64,6 +64,8 @@ public:
 
     double getX();
     double getZ();
+    // Both at once, each as getX and getZ give it.
+    void getXZ(double& x, double& z);
     void setX(double x);
     void setZ(double z);
     // Degrees: the angle between the pattern's and the parent's Z axes, negative when the pattern's X

@@ -100,34 +100,64 @@ PlaneData& plane()
     return p;
 }
 
+// What the bare loop reads, made once as the engine's data file is read once: the wave number and
+// absorption of the row, each section's on-axis response turned by its phase, and each section's
+// pattern at the row (between the stored rows around it) as a flat grid.
+struct BareInputs {
+    double k = 0.0, loss = 0.0;
+    int nPhi = 0, nTheta = 0;
+    double pStep = 0.0, tStep = 0.0;
+    double centre[3] = {0.0, 0.0, 0.0};
+    std::vector<std::complex<double>> onAxis;
+    std::vector<std::vector<float>> slice;
+};
+
+const BareInputs& bareInputs()
+{
+    static const BareInputs in = [] {
+        const auto data = CabinetAcoustics::load(kDataFile);
+        const PlaneData& p = plane();
+        BareInputs b;
+        b.k = 2.0 * kPi * p.centreFreq / airacoustics::speedOfSound(p.temperature);
+        b.loss = airacoustics::absorptionDbPerMetre(p.centreFreq, p.temperature, p.relHumidity, p.staticPressure) *
+                 std::log(10.0) / 20.0;
+        b.nPhi = data->phiCount();
+        b.nTheta = data->thetaCount();
+        for (int s = 0; s < 3; ++s)
+            b.onAxis.push_back(std::polar(1.0, 15.0 * s * kPi / 180.0) *
+                               data->sections()[static_cast<std::size_t>(s)].response[kRow]);
+        b.slice.resize(3);
+        for (int s = 0; s < 3; ++s)
+            for (int t = 0; t < b.nTheta; ++t)
+                for (int c = 0; c < b.nPhi; ++c)
+                    b.slice[static_cast<std::size_t>(s)].push_back(static_cast<float>(
+                        data->directivity(static_cast<std::size_t>(s), kRow, -180.0 + 360.0 * c / (b.nPhi - 1),
+                                          180.0 * t / (b.nTheta - 1))));
+        b.pStep = 360.0 / (b.nPhi - 1);
+        b.tStep = 180.0 / (b.nTheta - 1);
+        std::copy(data->sections()[0].position, data->sections()[0].position + 3, b.centre);
+        return b;
+    }();
+    return in;
+}
+
 // The same sum written out over flat arrays, the points split into equal runs over `threads`
 // threads made for the call.
 std::vector<double> bareLoop(unsigned threads = 1)
 {
-    static const auto data = CabinetAcoustics::load(kDataFile);
-    const PlaneData& p = plane();
-    const double k = 2.0 * kPi * p.centreFreq / airacoustics::speedOfSound(p.temperature);
-    const double loss =
-        airacoustics::absorptionDbPerMetre(p.centreFreq, p.temperature, p.relHumidity, p.staticPressure) *
-        std::log(10.0) / 20.0;
-    const int nPhi = data->phiCount(), nTheta = data->thetaCount();
-    std::vector<std::complex<double>> onAxis;
-    for (int s = 0; s < 3; ++s)
-        onAxis.push_back(std::polar(1.0, 15.0 * s * kPi / 180.0) *
-                         data->sections()[static_cast<std::size_t>(s)].response[kRow]);
-    // Each section's pattern at the row, between the stored rows around it.
-    std::vector<std::vector<float>> slice(3);
-    for (int s = 0; s < 3; ++s)
-        for (int t = 0; t < nTheta; ++t)
-            for (int c = 0; c < nPhi; ++c)
-                slice[static_cast<std::size_t>(s)].push_back(static_cast<float>(data->directivity(
-                    static_cast<std::size_t>(s), kRow, -180.0 + 360.0 * c / (nPhi - 1), 180.0 * t / (nTheta - 1))));
-    const double pStep = 360.0 / (nPhi - 1), tStep = 180.0 / (nTheta - 1);
-    const double* centre = data->sections()[0].position;
+    const BareInputs& in = bareInputs();
     const std::size_t n = static_cast<std::size_t>(kSide) * kSide;
     std::vector<double> levels(n);
-    const auto& modules = p.spkArrays[0].modules;
-    auto run = [&](std::size_t from, std::size_t to) {
+    const auto& modules = plane().spkArrays[0].modules;
+    auto run = [&in, &modules, out = levels.data()](std::size_t from, std::size_t to) {
+        // Each thread reads its own copies: a value read through the caller's frame would share a
+        // cache line with what the caller's own run writes there.
+        const double k = in.k, loss = in.loss;
+        const int nPhi = in.nPhi, nTheta = in.nTheta;
+        const double pStep = in.pStep, tStep = in.tStep;
+        const double centre[3] = {in.centre[0], in.centre[1], in.centre[2]};
+        const std::complex<double> onAxis[3] = {in.onAxis[0], in.onAxis[1], in.onAxis[2]};
+        const float* const slice[3] = {in.slice[0].data(), in.slice[1].data(), in.slice[2].data()};
         for (std::size_t i = from; i < to; ++i) {
             std::complex<double> sum(0.0, 0.0);
             for (const ModuleData& m : modules) {
@@ -145,16 +175,16 @@ std::vector<double> bareLoop(unsigned threads = 1)
                 const double fp = ph - p0, ft = th - t0;
                 std::complex<double> src(0.0, 0.0);
                 for (int s = 0; s < 3; ++s) {
-                    const float* d = slice[static_cast<std::size_t>(s)].data() + t0 * nPhi + p0;
+                    const float* d = slice[s] + t0 * nPhi + p0;
                     const double dir =
                         (1 - ft) * ((1 - fp) * d[0] + fp * d[1]) + ft * ((1 - fp) * d[nPhi] + fp * d[nPhi + 1]);
-                    src += onAxis[static_cast<std::size_t>(s)] * dir;
+                    src += onAxis[s] * dir;
                 }
                 const double r = std::max(dist, 0.1);
                 const double amp = std::exp(-loss * r) / r;
                 sum += src * std::complex<double>(amp * std::cos(k * r), -amp * std::sin(k * r));
             }
-            levels[i] = 10.0 * std::log10(std::norm(sum) / (20e-6 * 20e-6));
+            out[i] = 10.0 * std::log10(std::norm(sum) / (20e-6 * 20e-6));
         }
     };
     {
@@ -182,6 +212,7 @@ void BM_Engine(benchmark::State& state)
 
 void BM_BareLoop(benchmark::State& state)
 {
+    bareInputs(); // made once, outside the timing
     for (auto _ : state) {
         auto levels = bareLoop(static_cast<unsigned>(state.range(0)));
         benchmark::DoNotOptimize(levels.data());

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <sched.h>
@@ -258,6 +259,8 @@ struct PreparedSource {
         std::vector<const float*> blocks;
         // Row by row, one term per fed section in the order of fed.
         std::vector<Term> terms;
+        // Whether every term reads its lower block alone (each row a stored one).
+        bool lowerOnly = true;
     };
     std::vector<Emitter> emitters;
     // Whether any emitter lies off the reference point, so that the point must be placed.
@@ -538,6 +541,8 @@ void SoundField::add(const ModuleData& m, const std::string& label, std::size_t 
             for (const PreparedSource::Fed& f : it->fed)
                 it->terms.push_back({f.onAxis[j], f.blend[j].weight, static_cast<std::uint32_t>(f.lowerSlot[j]),
                                      static_cast<std::uint32_t>(f.upperSlot[j]), f.blend[j].lower, f.blend[j].upper});
+        it->lowerOnly = std::all_of(it->terms.begin(), it->terms.end(),
+                                    [](const PreparedSource::Term& t) { return t.weight == 0.0; });
     }
     if (!src.emitters.empty()) {
         for (const PreparedSource::Emitter& e : src.emitters) {
@@ -574,9 +579,9 @@ void SoundField::forEachEmitter(std::size_t i, double* placedPoints, const Visit
         } else {
             a = src.angular + i;
             // From here on the angles are finite, and so is every angle made from them short of an
-            // overflowing distance.
-            if (!std::isfinite(a->phi) || !std::isfinite(a->theta) || !std::isfinite(a->distance) ||
-                a->distance < 0.0) [[unlikely]]
+            // overflowing distance. A value less itself is zero exactly when it is finite.
+            const double finite = (a->phi - a->phi) + (a->theta - a->theta) + (a->distance - a->distance);
+            if (!(finite == 0.0) || a->distance < 0.0) [[unlikely]]
                 throw std::invalid_argument(src.label + ", point " + std::to_string(i) +
                                             ": angles and distance must be finite, the distance not negative.");
             if (src.offCentre) {
@@ -637,12 +642,20 @@ void SoundField::sumAt(std::size_t i, cplx* out, double* scratch) const
         forEachEmitter<placed>(i, placedPoints, [&](const PreparedSource::Emitter& e, double r,
                                       const CabinetAcoustics::AngleCell& cell) {
             double sumRe = 0.0, sumIm = 0.0;
-            for (const PreparedSource::Term& t : e.terms) {
-                const double lower = cellValue(t.lower, cell);
-                const double d = t.weight == 0.0 ? lower : blended(t.weight, lower, cellValue(t.upper, cell));
-                sumRe += t.onAxis.real() * d;
-                sumIm += t.onAxis.imag() * d;
-            }
+            // Where every row is a stored one, the loop asks no weight.
+            auto sumTerms = [&](auto blends) {
+                for (const PreparedSource::Term& t : e.terms) {
+                    double d = cellValue(t.lower, cell);
+                    if constexpr (decltype(blends)::value)
+                        d = blended(t.weight, d, cellValue(t.upper, cell));
+                    sumRe += t.onAxis.real() * d;
+                    sumIm += t.onAxis.imag() * d;
+                }
+            };
+            if (e.lowerOnly)
+                sumTerms(std::false_type{});
+            else
+                sumTerms(std::true_type{});
             const double kr = k * r;
             const double amp = lossless ? 1.0 / r : std::exp(l * r) / r;
             const double c = amp * std::cos(kr), sn = -amp * std::sin(kr);

@@ -1,5 +1,7 @@
 #include <basetools/XmlGuards.h>
 
+#include <TestFolder.h>
+
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 
@@ -73,9 +75,7 @@ class XmlGuardsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() /
-              ("basetools-xmlguards-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = testFolder("basetools-xmlguards-");
         std::filesystem::create_directories(dir);
     }
     void TearDown() override

@@ -15,6 +15,7 @@
 #include <prefstore/Settings.h>
 
 #include <EglTestContext.h>
+#include <TestFolder.h>
 #include "DefaultPatchConfigs.h"
 
 #include <gtest/gtest.h>
@@ -226,9 +227,7 @@ public:
     std::string path(const std::string& name)
     {
         if (dir.empty()) {
-            dir = std::filesystem::temp_directory_path() /
-                  (prefix + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            dir = testFolder(prefix);
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);
         }

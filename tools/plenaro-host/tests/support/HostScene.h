@@ -8,6 +8,8 @@
 
 #include <hookrelay/CallBacks.h>
 
+#include <TestFolder.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,12 +21,7 @@
 class HostScene : public ::testing::Test {
 protected:
     // `prefix` starts the folder's name, which the process and the test complete.
-    explicit HostScene(const std::string& prefix)
-        : dir(std::filesystem::temp_directory_path() /
-              (prefix + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-    }
+    explicit HostScene(const std::string& prefix) : dir(testFolder(prefix)) {}
 
     std::filesystem::path dir;
     std::unique_ptr<HostSettings> hostSettings;

@@ -579,9 +579,9 @@ void SoundField::forEachEmitter(std::size_t i, double* placedPoints, const Visit
         } else {
             a = src.angular + i;
             // From here on the angles are finite, and so is every angle made from them short of an
-            // overflowing distance. A value less itself is zero exactly when it is finite.
-            const double finite = (a->phi - a->phi) + (a->theta - a->theta) + (a->distance - a->distance);
-            if (!(finite == 0.0) || a->distance < 0.0) [[unlikely]]
+            // overflowing distance.
+            if (!std::isfinite(a->phi) || !std::isfinite(a->theta) || !std::isfinite(a->distance) ||
+                a->distance < 0.0) [[unlikely]]
                 throw std::invalid_argument(src.label + ", point " + std::to_string(i) +
                                             ": angles and distance must be finite, the distance not negative.");
             if (src.offCentre) {

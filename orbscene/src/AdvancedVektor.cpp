@@ -1,6 +1,6 @@
 #include <orbscene/AdvancedVektor.h>
 
-#include "LineTurn.h"
+#include "LineMath.h"
 
 #include <cmath>
 
@@ -78,15 +78,9 @@ double AdvancedVektor::angle(vektor* v)
 
 double AdvancedVektor::angle(vektor* a, vektor* b)
 {
-    double s = scalar(a, b);
-    double l = a == nullptr || b == nullptr ? 0.0 : a->length() * b->length();
-    double c = l == 0.0 ? -1.0 : s / l;
     // Undefined cosines (zero length, NaN or infinite coordinates) count as opposite directions.
-    if (!(c >= -1.0))
-        c = -1.0;
-    if (c > 1.0)
-        c = 1.0;
-    return std::acos(c);
+    const double l = a == nullptr || b == nullptr ? 0.0 : a->length() * b->length();
+    return std::acos(angleCosine(scalar(a, b), l));
 }
 
 double AdvancedVektor::scalar(vektor* a, vektor* b)
@@ -116,13 +110,9 @@ void AdvancedVektor::CrossProduct(vektor* a, vektor* b)
 
 void AdvancedVektor::ParallelMove(vektor* dir, double d)
 {
-    if (dir == nullptr)
-        return;
-    double len = dir->length();
-    if (len == 0.0)
-        return;
-    Vec3 u = direction(dir);
-    vektor::move(d * u.x / len, d * u.y / len, d * u.z / len);
+    double dx, dy, dz;
+    if (dir != nullptr && stepAlong(*dir, d, dx, dy, dz))
+        vektor::move(dx, dy, dz);
 }
 
 void AdvancedVektor::RotateAroundVektor(vektor* axis, double angle)
@@ -176,13 +166,7 @@ double AdvancedVektor::getProjectedT(double x, double y, double z)
         return 0.0;
     const Vec3 r = {x - start->x, y - start->y, z - start->z};
     const double rLen = std::sqrt(dot(r, r));
-    const double product = len * rLen;
-    double c = product == 0.0 ? -1.0 : dot(d, r) / product;
-    if (!(c >= -1.0))
-        c = -1.0;
-    if (c > 1.0)
-        c = 1.0;
-    const double f = rLen * std::cos(std::acos(c)) / len;
+    const double f = rLen * std::cos(std::acos(angleCosine(dot(d, r), len * rLen))) / len;
     const Vec3 foot = {(start->x + f * d.x) - start->x, (start->y + f * d.y) - start->y,
                        (start->z + f * d.z) - start->z};
     double t = std::sqrt(dot(foot, foot)) / len;

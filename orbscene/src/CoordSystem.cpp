@@ -1,7 +1,7 @@
 #include <orbscene/CoordSystem.h>
 #include <orbscene/poly2d.h>
 
-#include "LineTurn.h"
+#include "LineMath.h"
 
 #include <cmath>
 #include <memory>
@@ -87,11 +87,9 @@ void CoordSystem::ParallelMoveOther(double d, AdvancedVektor* dir)
     // The direction is copied: it may be one of the axes that are being moved. One step for the
     // three axes, as AdvancedVektor::ParallelMove works it out for each.
     vertex from(dir->start), to(dir->end);
-    vektor fixed(&from, &to);
-    const double len = fixed.length();
-    if (len == 0.0)
+    double dx, dy, dz;
+    if (!stepAlong(vektor(&from, &to), d, dx, dy, dz))
         return;
-    const double dx = d * (to.x - from.x) / len, dy = d * (to.y - from.y) / len, dz = d * (to.z - from.z) / len;
     for (AdvancedVektor* mine : {&xAxis, &yAxis, &zAxis})
         mine->vektor::move(dx, dy, dz);
 }

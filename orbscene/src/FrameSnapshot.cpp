@@ -1,6 +1,8 @@
 #include <orbscene/CoordSystem.h>
 #include <orbscene/FrameSnapshot.h>
 
+#include "LineMath.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -20,18 +22,6 @@ double norm(double dx, double dy, double dz)
 double dot(double ax, double ay, double az, double bx, double by, double bz)
 {
     return ax * bx + ay * by + az * bz;
-}
-
-// The cosine AdvancedVektor::angle takes the arc cosine of: -1 for a zero length or one that is
-// not a number, clamped to 1.
-double angleCosine(double s, double l)
-{
-    double c = l == 0.0 ? -1.0 : s / l;
-    if (!(c >= -1.0))
-        c = -1.0;
-    if (c > 1.0)
-        c = 1.0;
-    return c;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <orbscene/poly3d.h>
 
 #include "EntityTreeXml.h"
-#include "LineTurn.h"
+#include "LineMath.h"
 
 #include <GL/gl.h>
 
@@ -184,14 +184,10 @@ void poly3d::shiftAlong(double d, AdvancedVektor* axis)
 {
     if (!movesWithPool(axis)) {
         // vertex::ParallelMove's step, worked out once for a direction that stays.
-        const double len = axis->length();
-        if (len == 0.0)
-            return;
-        const double dx = d * (axis->end->x - axis->start->x) / len;
-        const double dy = d * (axis->end->y - axis->start->y) / len;
-        const double dz = d * (axis->end->z - axis->start->z) / len;
-        for (vertex* v : vertexPool.units)
-            v->move(dx, dy, dz);
+        double dx, dy, dz;
+        if (stepAlong(*axis, d, dx, dy, dz))
+            for (vertex* v : vertexPool.units)
+                v->move(dx, dy, dz);
         return;
     }
     for (vertex* v : vertexPool.units)

@@ -1,7 +1,7 @@
 #include <orbscene/vektor.h>
 #include <orbscene/vertex.h>
 
-#include "LineTurn.h"
+#include "LineMath.h"
 
 #include <cmath>
 #include <iostream>
@@ -48,14 +48,10 @@ void vertex::move(double dx, double dy, double dz)
 
 void vertex::ParallelMove(vektor* dir, double d)
 {
-    if (dir == nullptr || dir->start == nullptr || dir->end == nullptr)
-        return;
-    double len = dir->length();
     // A direction of length 0 has no direction: the point stays rather than turning into NaN.
-    if (len == 0.0)
-        return;
-    move(d * (dir->end->x - dir->start->x) / len, d * (dir->end->y - dir->start->y) / len,
-         d * (dir->end->z - dir->start->z) / len);
+    double dx, dy, dz;
+    if (dir != nullptr && stepAlong(*dir, d, dx, dy, dz))
+        move(dx, dy, dz);
 }
 
 void vertex::arbRotate(double angle, vektor* axis)

@@ -1,7 +1,40 @@
 #pragma once
 
+// The line arithmetic the scene's vertices, vektors, bodies and frames share, each step in the
+// order they take it, so that a value reached by any of them is the same to the last bit.
+
 #include <orbscene/vektor.h>
 #include <orbscene/vertex.h>
+
+#include <cmath>
+
+// The cosine AdvancedVektor::angle takes the arc cosine of, from the dot product s and the product
+// of the lengths l: -1 for a zero length or one that is not a number, clamped to 1.
+inline double angleCosine(double s, double l)
+{
+    double c = l == 0.0 ? -1.0 : s / l;
+    if (!(c >= -1.0))
+        c = -1.0;
+    if (c > 1.0)
+        c = 1.0;
+    return c;
+}
+
+// The step of d along the direction of `dir` (not normalised), as vertex::ParallelMove takes it;
+// false, and no step, for a direction without ends or length.
+inline bool stepAlong(const vektor& dir, double d, double& dx, double& dy, double& dz)
+{
+    if (dir.start == nullptr || dir.end == nullptr)
+        return false;
+    const double ux = dir.end->x - dir.start->x, uy = dir.end->y - dir.start->y, uz = dir.end->z - dir.start->z;
+    const double len = std::sqrt(ux * ux + uy * uy + uz * uz);
+    if (len == 0.0)
+        return false;
+    dx = d * ux / len;
+    dy = d * uy / len;
+    dz = d * uz / len;
+    return true;
+}
 
 // A turn about a line by an angle whose cosine and sine are taken: the matrix vertex::arbRotate
 // uses, worked out once for all the points one turn moves. Every entry and every sum is the one

@@ -122,6 +122,9 @@ void SplDistributionBase::collectSources(PlaneData& plane, const Each& each)
 
 void SplDistributionBase::calculateAcousticalSrcRefData(PlaneData& plane)
 {
+    // A plane given angle lists is calculated from them, though it was placed before at this address.
+    if (&plane == placedPlane)
+        placedPlane = nullptr;
     // Each source's frame taken once; then every point seen from every source, as
     // transPointFromWorldToDPT sees it, spread over the engine's threads when there is an engine.
     struct Measured {

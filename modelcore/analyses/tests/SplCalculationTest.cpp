@@ -142,6 +142,30 @@ TEST_F(SplSample, PlacedSourcesGiveTheLevelsOfTheAngleLists)
     }
 }
 
+// A placed plane laid out again with angle lists, over another area, is calculated from its lists:
+// the frames and points kept for it before are not used for it any more.
+TEST_F(SplSample, PlaneGivenListsAfterPlacingIsCalculatedFromTheLists)
+{
+    AudienceArea* wide = addFlat(5.0, -20.0, 60.0, 40.0);
+    AudienceArea* narrow = addFlat(5.0, -5.0, 20.0, 10.0);
+    SteppedDistribution d(venue->splDistributions);
+    d.refreshSpkGroupsIndexList();
+    d.refreshAreasIndexList();
+    PlaneData listed;
+    d.preparePlane(listed, narrow);
+    listed.centreFreq = 2000.0;
+    d.setControllerSysFunction(listed);
+    d.calculatePlane(listed);
+    PlaneData plane;
+    d.placePlane(plane, wide);
+    d.preparePlane(plane, narrow);
+    plane.centreFreq = 2000.0;
+    d.setControllerSysFunction(plane);
+    d.calculatePlane(plane);
+    ASSERT_GT(listed.splValues.size(), 10u);
+    EXPECT_EQ(plane.splValues, listed.splValues);
+}
+
 // Slots left out cost no engine call and give no result; the divisions count only the used slots.
 TEST_F(SplSample, OnlyUsedSlotsAreCalculated)
 {

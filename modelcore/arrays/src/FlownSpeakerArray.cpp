@@ -11,11 +11,9 @@
 #include <modelcore/NormalVerticalSplDist.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/PolarPattern.h>
-#include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
 
 #include <basetools/RecoverableException.h>
-#include <basetools/Rounding.h>
 #include <hookrelay/CallBacks.h>
 
 #include <orbscene/GInterface.h>

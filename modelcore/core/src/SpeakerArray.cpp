@@ -102,9 +102,7 @@ void SpeakerArray::refuseRiggingCode(const char* className, const char* accepted
 void SpeakerArray::setGridType(char c)
 {
     gridType = c;
-    geometryChanged();
-    callBacks->riggingInfoCallBacks.updateFrame();
-    callBacks->riggingInfoCallBacks.updateRiggingInfoDrawing();
+    riggingChanged();
 }
 
 void SpeakerArray::setGridPosition(char c)

@@ -6,13 +6,10 @@
 #include <modelcore/Cabinet.h>
 #include <modelcore/FamilyCabinet.h>
 #include <modelcore/PairedFlownSpeakerArray.h>
-#include <modelcore/Speakers.h>
-#include <modelcore/Venue.h>
 
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
-#include <hookrelay/CallBacks.h>
 
 #include <orbscene/CoordSystem.h>
 
@@ -27,8 +24,6 @@
 namespace {
 
 constexpr double degToRad = std::numbers::pi / 180.0;
-
-bool is2DProject() { return venue != nullptr && venue->is2D; }
 
 } // namespace
 
@@ -166,12 +161,7 @@ template <class Base>
 void MixedFlownArray<Base>::refreshAfterCount()
 {
     this->rebuildPatchConf();
-    this->autoCalcualteSplayAnglesIfNecessary();
-    callBacks->venueEntryCallBacks.speakerCallBacks.updateSplayAngleList();
-    Speakers* speakers = venue != nullptr ? venue->speakers : nullptr;
-    if (speakers != nullptr && speakers->getHighlighting() &&
-        (speakers->selected == this || !mixed.flown.highlightsOnlyWhenSelected))
-        this->highlight();
+    this->designAfterCount(mixed.flown.highlightsOnlyWhenSelected);
 }
 
 template <class Base>
@@ -383,14 +373,8 @@ void MixedFlownArray<Base>::copyGeometryFrom(SpeakerGroup* master)
     // The copy is the mirror image.
     this->setRotation(-other->getRotation());
     this->setTilt(other->getTilt());
-    this->setCovStart(other->getCovStart());
-    this->setCovStop(other->getCovStop());
-    this->setMaxHeight(other->getMaxHeight());
-    this->setMinHeight(other->getMinHeight());
+    this->copyCoverageAndHeightsFrom(*other);
     setAutoAttenuation(other->autoAttenuation);
-    if (is2DProject())
-        for (int k = 0; k < 3; ++k)
-            this->covStartBk[k] = other->covStartBk[k];
     // The down run stays whole; the main run gives way where the rigging is rated for fewer.
     const int mainRun = std::max(1, std::min(other->cabinetsNo, this->riggingCabinetLimit() - other->downCabinetsNo));
     setCabinetsNo(mainRun);

@@ -225,9 +225,12 @@ void GroundStack::addCabinet()
 
 void GroundStack::removeCabinet()
 {
-    if (cabinetsNo < 1)
-        return;
-    const int at = cabinetsNo - 1;
+    if (cabinetsNo >= 1)
+        removeLastOfRun(cabinetsNo - 1, cabinetsNo);
+}
+
+void GroundStack::removeLastOfRun(int at, int& runCount)
+{
     Cabinet* cabinet = cabinets[static_cast<std::size_t>(at)];
     if (cabinet == selCabinet)
         selectInPlaceOf(at - 1);
@@ -235,7 +238,7 @@ void GroundStack::removeCabinet()
     if (tiltFrame != nullptr)
         tiltFrame->deleteSub(cabinet);
     scene_store::storeSceneTree();
-    --cabinetsNo;
+    --runCount;
 }
 
 void GroundStack::addDownCabinet()
@@ -256,17 +259,8 @@ void GroundStack::addDownCabinet()
 
 void GroundStack::removeDownCabinet()
 {
-    if (downCabinetsNo < 1)
-        return;
-    const int at = cabinetsSize() - 1;
-    Cabinet* cabinet = cabinets[static_cast<std::size_t>(at)];
-    if (cabinet == selCabinet)
-        selectInPlaceOf(at - 1);
-    eraseCabinet(at);
-    if (tiltFrame != nullptr)
-        tiltFrame->deleteSub(cabinet);
-    scene_store::storeSceneTree();
-    --downCabinetsNo;
+    if (downCabinetsNo >= 1)
+        removeLastOfRun(cabinetsSize() - 1, downCabinetsNo);
 }
 
 void GroundStack::renumberCabinets()

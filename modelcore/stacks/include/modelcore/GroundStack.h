@@ -339,6 +339,8 @@ private:
     void eraseCabinet(int at);
     // The cabinet at i selected in place of one being removed; none at i: nothing selected.
     void selectInPlaceOf(int i);
+    // The cabinet at `at`, the last of its run, taken out and its run's count lowered.
+    void removeLastOfRun(int at, int& runCount);
     // Every cabinet's index = its position, mode stacked, the bottom one on the grid.
     void renumberCabinets();
     // Where the vertical line at the coverage stop meets the audience, in the tilt frame.

@@ -243,12 +243,11 @@ struct PreparedSource {
     // One fed section at one row, as the sum at a point reads it.
     struct Term {
         cplx onAxis;
-        double weight;
+        // The blocks themselves and the upper one's weight; a single row reads the blocks directly,
+        // where no other row shares them.
+        CabinetAcoustics::RowBlend blend;
         std::uint32_t lowerSlot;
         std::uint32_t upperSlot;
-        // The blocks themselves, for a single row, where no other row shares them.
-        const float* lower;
-        const float* upper;
     };
     struct Emitter {
         double position[3];
@@ -270,8 +269,10 @@ struct PreparedSource {
 // The sources of a calculation and the sum of their pressures at a point.
 class SoundField {
 public:
-    SoundField(AcousticDataCache& cache, const CalculationsData& air, int first, int last)
-        : cache(cache), first(first), last(last), propagation(air, first, last)
+    // Every source is placed by `placement` where there is one, else seen through its angle list.
+    SoundField(AcousticDataCache& cache, const CalculationsData& air, int first, int last,
+               const SourcePlacement* placement = nullptr)
+        : cache(cache), first(first), last(last), propagation(air, first, last), placement(placement)
     {
     }
 
@@ -281,8 +282,6 @@ public:
     // Source `index` of the record seeing `points` points: through its angle list, or where the
     // placement puts them (then the list is not read).
     void add(const ModuleData& m, const std::string& label, std::size_t points, std::size_t index = 0);
-    // The placement of every source that add takes afterwards.
-    void placeBy(const SourcePlacement* p) { placement = p; }
 
     // Complex pressure per row at point i (out holds rows() values, scratch scratchSize()).
     void pressureAt(std::size_t i, cplx* out, double* scratch) const;
@@ -293,8 +292,8 @@ public:
 private:
     // visit(emitter, r, cell) for every emitter of every source at point i, in their order, with r
     // the emitter's distance from the point (at least kMinDistance) and cell where the point lies in
-    // its angle grid; the source's angles, or the points the placement puts into `placed` (placed:
-    // there is a placement), are checked first.
+    // its angle grid; the source's angles, or the points the placement puts into `placedPoints`
+    // (placed: there is a placement), are checked first.
     template <bool placed, class Visit>
     void forEachEmitter(std::size_t i, double* placedPoints, const Visit& visit) const;
     template <bool placed>
@@ -306,7 +305,7 @@ private:
     Propagation propagation;
     std::vector<PreparedSource> sources;
     std::vector<std::shared_ptr<const CabinetAcoustics>> held;
-    const SourcePlacement* placement = nullptr;
+    const SourcePlacement* const placement;
     // The scratch the placement's points of every source take.
     std::size_t placedSize() const { return placement != nullptr ? 3 * placement->sourceCount() : 0; }
     std::size_t blocksAtMost = 1;
@@ -539,15 +538,14 @@ void SoundField::add(const ModuleData& m, const std::string& label, std::size_t 
         it->terms.clear();
         for (std::size_t j = 0; j < n; ++j)
             for (const PreparedSource::Fed& f : it->fed)
-                it->terms.push_back({f.onAxis[j], f.blend[j].weight, static_cast<std::uint32_t>(f.lowerSlot[j]),
-                                     static_cast<std::uint32_t>(f.upperSlot[j]), f.blend[j].lower, f.blend[j].upper});
+                it->terms.push_back({f.onAxis[j], f.blend[j], static_cast<std::uint32_t>(f.lowerSlot[j]),
+                                     static_cast<std::uint32_t>(f.upperSlot[j])});
         it->lowerOnly = std::all_of(it->terms.begin(), it->terms.end(),
-                                    [](const PreparedSource::Term& t) { return t.weight == 0.0; });
+                                    [](const PreparedSource::Term& t) { return t.blend.weight == 0.0; });
     }
     if (!src.emitters.empty()) {
         for (const PreparedSource::Emitter& e : src.emitters) {
-            // A placed source has its point in its frame already.
-            src.offCentre = src.offCentre || !e.atReference || placement != nullptr;
+            src.offCentre = src.offCentre || !e.atReference;
             blocksAtMost = std::max(blocksAtMost, e.blocks.size());
         }
         sources.push_back(std::move(src));
@@ -645,9 +643,8 @@ void SoundField::sumAt(std::size_t i, cplx* out, double* scratch) const
             // Where every row is a stored one, the loop asks no weight.
             auto sumTerms = [&](auto blends) {
                 for (const PreparedSource::Term& t : e.terms) {
-                    double d = cellValue(t.lower, cell);
-                    if constexpr (decltype(blends)::value)
-                        d = blended(t.weight, d, cellValue(t.upper, cell));
+                    const double d = decltype(blends)::value ? CabinetAcoustics::directivity(t.blend, cell)
+                                                             : cellValue(t.blend.lower, cell);
                     sumRe += t.onAxis.real() * d;
                     sumIm += t.onAxis.imag() * d;
                 }
@@ -673,7 +670,7 @@ void SoundField::sumAt(std::size_t i, cplx* out, double* scratch) const
         for (std::size_t j = 0; j < n; ++j) {
             double sumRe = 0.0, sumIm = 0.0;
             for (std::size_t f = 0; f < fedCount; ++f, ++term) {
-                const double d = blended(term->weight, values[term->lowerSlot], values[term->upperSlot]);
+                const double d = blended(term->blend.weight, values[term->lowerSlot], values[term->upperSlot]);
                 sumRe += term->onAxis.real() * d;
                 sumIm += term->onAxis.imag() * d;
             }
@@ -843,16 +840,13 @@ void DataProc::calculatePlane(PlaneData* data, const SourcePlacement* placement)
             throw std::invalid_argument("The plane's grid holds too many points.");
     }
 
-    SoundField field(*cache, *data, band.first, band.last);
     std::size_t modules = 0;
     for (const SpkArrayData& g : data->spkArrays)
         modules += g.modules.size();
-    if (placement != nullptr) {
-        if (placement->sourceCount() != modules)
-            throw std::invalid_argument("The plane has " + std::to_string(modules) + " sources, its placement " +
-                                        std::to_string(placement->sourceCount()) + ".");
-        field.placeBy(placement);
-    }
+    if (placement != nullptr && placement->sourceCount() != modules)
+        throw std::invalid_argument("The plane has " + std::to_string(modules) + " sources, its placement " +
+                                    std::to_string(placement->sourceCount()) + ".");
+    SoundField field(*cache, *data, band.first, band.last, placement);
     std::size_t module = 0;
     for (const SpkArrayData& g : data->spkArrays)
         for (std::size_t m = 0; m < g.modules.size(); ++m, ++module)

@@ -1,5 +1,6 @@
 #include <hardcopy/Prnutils.h>
 
+#include <basetools/SafeFileRead.h>
 #include <canvas/TStream.h>
 #include <printer/Dib.h>
 
@@ -8,8 +9,6 @@
 #include <string>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 void* allocGlobalBlock(int bytes)
@@ -99,17 +98,17 @@ bool loadDibFromFile(const char* fileName, void*& info, void*& bits, int& width,
     width = height = 0;
     if (!fileName)
         return false;
-    // Read straight into the image's blocks: a page file is tens of megabytes. Non-blocking, so that
-    // a pipe nobody writes is refused at once, as anything but a regular file is.
-    const int fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    // Read straight into the image's blocks: a page file is tens of megabytes. Only a regular file
+    // within the cap, never waited on.
+    int fd = -1;
+    try {
+        std::size_t size = 0;
+        fd = openRegularFile(fileName, static_cast<std::size_t>(maxPageFileBytes), size);
+    } catch (const FileReadE&) {
         return false;
-    struct stat status {};
-    bool loaded = false;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= maxPageFileBytes) {
-        THandleStream stream(fd);
-        loaded = loadDibFromStream(&stream, info, bits, width, height);
     }
+    THandleStream stream(fd);
+    const bool loaded = loadDibFromStream(&stream, info, bits, width, height);
     ::close(fd);
     return loaded;
 }

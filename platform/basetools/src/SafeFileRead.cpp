@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,6 +40,7 @@ public:
     ReadFd(const ReadFd&) = delete;
     ReadFd& operator=(const ReadFd&) = delete;
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;
@@ -59,7 +61,7 @@ bool FileReadE::missing() const noexcept
     return fault_ == Fault::cannotOpen && (error_ == ENOENT || error_ == ENOTDIR);
 }
 
-std::string readRegularFile(const std::string& path, std::size_t cap)
+int openRegularFile(const std::string& path, std::size_t cap, std::size_t& size)
 {
     using Fault = FileReadE::Fault;
     // Non-blocking, so that opening a pipe nobody writes returns at once; the check below refuses it.
@@ -73,9 +75,18 @@ std::string readRegularFile(const std::string& path, std::size_t cap)
         throw FileReadE(path, Fault::notRegular, 0, cap);
     if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > cap)
         throw FileReadE(path, Fault::tooLarge, 0, cap);
+    size = static_cast<std::size_t>(st.st_size);
+    return fd.release();
+}
+
+std::string readRegularFile(const std::string& path, std::size_t cap)
+{
+    using Fault = FileReadE::Fault;
+    std::size_t claimed = 0;
+    ReadFd fd(openRegularFile(path, cap, claimed));
     // Read to the end and bounded, whatever size the file claimed (files of /proc claim 0): one byte
     // beyond the claim tells whether it grew.
-    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::string bytes(claimed + 1, '\0');
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {

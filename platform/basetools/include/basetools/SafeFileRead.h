@@ -44,6 +44,10 @@ inline constexpr std::size_t defaultReadCap = 64u * 1024u * 1024u;
 // blocking and checked (fstat) before a byte is read; a file that grows past the cap while it is read
 // is refused all the same. Throws FileReadE.
 std::string readRegularFile(const std::string& path, std::size_t cap = defaultReadCap);
+// The same checks without the read, for a caller that reads the file its own way: the open
+// descriptor of the regular file at `path` of at most `cap` bytes, which the caller closes, and the
+// size the file claims; throws FileReadE as readRegularFile does.
+int openRegularFile(const std::string& path, std::size_t cap, std::size_t& size);
 
 // Parses bytes read by readRegularFile as libxml2 would parse the file itself, `url` naming it in
 // libxml2's errors: through `ctxt` (xmlCtxtReadMemory) when one is given, else xmlReadMemory. Null

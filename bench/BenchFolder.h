@@ -26,6 +26,7 @@ public:
     BenchFolder(const BenchFolder&) = delete;
     BenchFolder& operator=(const BenchFolder&) = delete;
 
+    const std::filesystem::path& path() const { return path_; }
     // A file or folder in it.
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 

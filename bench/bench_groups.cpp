@@ -2,6 +2,7 @@
 // over the 3D floor, each project opened by the venue as a user opens it. Prints the time per array
 // of each size: opening grows linearly when that time stays the same.
 
+#include "BenchFolder.h"
 #include "BenchVenue.h"
 #include "RatioReporter.h"
 
@@ -32,15 +33,11 @@ BenchVenue& sys()
 
 // One project file per size, made once by adding arrays and saving at each size on the way.
 struct Projects {
-    std::filesystem::path dir;
+    BenchFolder dir{"bench_groups"};
     std::map<int, std::string> files;
 
     Projects()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench_groups-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        dir = pattern;
         sys();
         // The new project's own array is not one of the counted ones.
         venue->speakers->clearAll();
@@ -57,11 +54,6 @@ struct Projects {
             files[size] = (dir / ("groups-" + std::to_string(size) + ".prj")).string();
             venue->saveProjectToFile(files[size]);
         }
-    }
-    ~Projects()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 

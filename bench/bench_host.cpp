@@ -4,6 +4,7 @@
 // window whose 400 ticks have nothing to draw after the first, against a session of one tick.
 // Prints the ratios.
 
+#include "BenchFolder.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -29,13 +30,9 @@ const std::string kSample = std::string(PLENARO_EXAMPLES_DIR) + "/q4nc-array.prj
 // A settings folder of the run's own, so that the host starts as on a fresh account.
 const std::filesystem::path& configDir()
 {
-    static const std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench_host-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return dir;
+    // Removed at exit with what the host wrote there.
+    static const BenchFolder dir{"bench_host"};
+    return dir.path();
 }
 
 // Runs the host with the arguments, its output thrown away; its exit status.

@@ -1,6 +1,7 @@
 // Loading and saving an entity tree of 10,000 faces through the scene root, against libxml2
 // alone parsing and serialising the same file in the same run. Prints the two ratios at the end.
 
+#include "BenchFolder.h"
 #include "RatioReporter.h"
 
 #include <orbscene/AdvancedObject.h>
@@ -61,16 +62,12 @@ void buildTree(Entity& root)
 }
 
 struct Files {
-    std::filesystem::path dir;
+    BenchFolder dir{"bench_orbscene"};
     std::string scene;
     std::string scratch;
 
     Files()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench_orbscene-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        dir = pattern;
         scene = (dir / "scene.xml").string();
         scratch = (dir / "scratch.xml").string();
         world w;
@@ -79,11 +76,6 @@ struct Files {
         w.setRootEntity(&root);
         if (w.writeXmlFile(scene.c_str()) != 0)
             std::abort();
-    }
-    ~Files()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 

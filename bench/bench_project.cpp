@@ -9,6 +9,7 @@
 // libxml2 reading the same file with its limits lifted (as `xmllint --huge --noout` does).
 // `--save-projects DIR` also writes the two array projects into DIR, for measuring the host.
 
+#include "BenchFolder.h"
 #include "BenchVenue.h"
 #include "RatioReporter.h"
 
@@ -90,29 +91,8 @@ void buildProject()
     }
 }
 
-// A folder of its own under the temporary folder, removed with everything in it.
-struct TempDir {
-    std::filesystem::path dir;
-
-    explicit TempDir(const std::string& prefix)
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        dir = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-};
-
 struct Files {
-    TempDir temp{"bench_project"};
-    const std::filesystem::path& dir = temp.dir;
+    BenchFolder dir{"bench_project"};
     std::string project;
     std::string scratch;
     std::uintmax_t projectBytes = 0;
@@ -167,8 +147,7 @@ void buildArrayProject(bool manual)
 }
 
 struct ArrayFiles {
-    TempDir temp{"bench_project-arrays"};
-    const std::filesystem::path& dir = temp.dir;
+    BenchFolder dir{"bench_project-arrays"};
     std::string automatic;
     std::string manual;
 

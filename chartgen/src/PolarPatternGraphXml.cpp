@@ -2,7 +2,6 @@
 
 #include "GraphXmlText.h"
 
-#include <basetools/RecoverableException.h>
 #include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 

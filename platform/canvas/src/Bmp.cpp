@@ -10,6 +10,8 @@
 
 namespace canvas {
 
+static_assert(std::endian::native == std::endian::little, "pixels are read and written as little-endian words");
+
 namespace {
 
 std::uint32_t le16(const unsigned char* p)
@@ -37,6 +39,8 @@ void put32(std::vector<unsigned char>& out, std::uint32_t v)
 // How an image is laid out as a BMP file in its pixel format.
 struct BmpLayout {
     int bits;
+    // The colour table's entries (a grey ramp for 8 bits), four bytes each.
+    std::size_t colours;
     std::size_t width, height, stride, offset;
     std::size_t fileBytes() const { return offset + stride * height; }
 };
@@ -47,8 +51,8 @@ BmpLayout bmpLayout(Image& image)
     std::size_t w = static_cast<std::size_t>(image.width()), h = static_cast<std::size_t>(image.height());
     if (!image.forReading())
         w = h = 0;
-    const std::size_t table = bits == 8 ? 256 * 4 : 0;
-    return {bits, w, h, ((w * bits + 31) / 32) * 4, 14 + 40 + table};
+    const std::size_t colours = bits == 8 ? 256 : 0;
+    return {bits, colours, w, h, ((w * bits + 31) / 32) * 4, 14 + 40 + 4 * colours};
 }
 
 }  // namespace
@@ -145,7 +149,6 @@ void encodeBmp(Image& image, const std::function<void(const unsigned char*, std:
     const BmpLayout layout = bmpLayout(image);
     const int bits = layout.bits;
     const std::size_t w = layout.width, h = layout.height, stride = layout.stride;
-    const std::size_t table = layout.offset - 14 - 40;
     std::vector<unsigned char> header;
     header.reserve(layout.offset);
     header.push_back('B');
@@ -162,9 +165,9 @@ void encodeBmp(Image& image, const std::function<void(const unsigned char*, std:
     put32(header, static_cast<std::uint32_t>(stride * h));
     put32(header, 0);
     put32(header, 0);
-    put32(header, bits == 8 ? 256 : 0);
+    put32(header, static_cast<std::uint32_t>(layout.colours));
     put32(header, 0);
-    for (std::size_t i = 0; i < table / 4; ++i)
+    for (std::size_t i = 0; i < layout.colours; ++i)
         put32(header, static_cast<std::uint32_t>(i * 0x010101));
     put(header.data(), header.size());
     if (h == 0)
@@ -186,7 +189,6 @@ void encodeBmp(Image& image, const std::function<void(const unsigned char*, std:
             } else if (bits == 24) {
                 // One little-endian word a pixel, its fourth byte overwritten by the next pixel;
                 // the last pixel by bytes, so that the row's padding stays zero.
-                static_assert(std::endian::native == std::endian::little);
                 for (std::size_t x = 0; x + 1 < w; ++x, to += 3)
                     std::memcpy(to, &from[x], 4);
                 if (w > 0) {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <optional>
 
+static_assert(std::endian::native == std::endian::little, "pixels are read and written as little-endian words");
+
 namespace {
 
 // Page rows [first, last) and columns [left, right) that the destination rectangle covers.
@@ -24,20 +26,6 @@ const unsigned char* sourcePixel(const DibLayout& d, const unsigned char* bits, 
     return bits + static_cast<std::size_t>(stored) * d.stride + static_cast<std::size_t>(x) * (d.bitCount / 8);
 }
 
-// Writes the covered pixels into scan lines of 3 or 4 bytes a pixel (blue, green, red first).
-void copyRows(TBitmap& to, int bytesPerPixel, const Span& s, int dx, int dy, const DibLayout& d,
-              const unsigned char* bits)
-{
-    const std::size_t sourceBytes = static_cast<std::size_t>(d.bitCount / 8);
-    for (int y = s.first; y < s.last; ++y) {
-        unsigned char* row =
-            static_cast<unsigned char*>(to.ScanLine(y)) + static_cast<std::size_t>(s.left) * bytesPerPixel;
-        const unsigned char* p = sourcePixel(d, bits, s.left - dx, y - dy);
-        for (int x = s.left; x < s.right; ++x, row += bytesPerPixel, p += sourceBytes)
-            std::memcpy(row, p, 3);
-    }
-}
-
 // Writes the covered pixels straight into the pixels the page draws on, as its scan lines would
 // have put them there: a pf24bit page's words get 0xFF above the colour, a pf32bit page's keep
 // their fourth byte.
@@ -50,7 +38,6 @@ void copyIntoPixels(TBitmap& to, bool keepFourth, const Span& s, int dx, int dy,
         if (sourceBytes == 4 && !keepFourth) {
             // The venue's own case: whole words, the colour kept.
             for (int x = s.left; x < s.right; ++x, p += 4) {
-                static_assert(std::endian::native == std::endian::little);
                 std::uint32_t word;
                 std::memcpy(&word, p, 4);
                 row[x] = 0xFF000000u | (word & 0x00FFFFFFu);
@@ -112,8 +99,8 @@ int StretchDIBits(TBitmap* destination, int xDest, int yDest, int destWidth, int
         // The colours go through a colour bitmap, whose drawing the grey page maps to its greys.
         TBitmap colours;
         colours.SetSize(s.right - s.left, s.last - s.first);
-        copyRows(colours, 4, Span{0, s.last - s.first, 0, s.right - s.left}, static_cast<int>(dx) - s.left,
-                 static_cast<int>(dy) - s.first, d, pixels);
+        copyIntoPixels(colours, true, Span{0, s.last - s.first, 0, s.right - s.left}, static_cast<int>(dx) - s.left,
+                       static_cast<int>(dy) - s.first, d, pixels);
         destination->Canvas->Draw(s.left, s.first, &colours);
         break;
     }

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+static_assert(std::endian::native == std::endian::little, "pixels are read and written as little-endian words");
+
 namespace {
 
 // The colour of the pixel at `x` of a DIB row, 0x00RRGGBB.
@@ -117,8 +119,7 @@ int ImagePrinter::PrintDIB(HDC dc, int dstLeft, int dstTop, int dstWidth, int ds
             // by bytes, so that nothing past the row is read.
             const unsigned char* p = row + static_cast<std::size_t>(srcLeft) * 3;
             for (int x = 0; x + 1 < srcWidth; ++x, p += 3) {
-                static_assert(std::endian::native == std::endian::little);
-            std::uint32_t word;
+                std::uint32_t word;
                 std::memcpy(&word, p, 4);
                 to[x] = word & 0x00FFFFFFu;
             }

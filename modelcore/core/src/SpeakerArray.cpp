@@ -188,6 +188,16 @@ double SpeakerArray::getLowerCabBottomFaceAngle()
     return (a > halfPi ? -angle : angle) - 3.75;
 }
 
+double SpeakerArray::bottomFaceAngleLess(double offset)
+{
+    if (cabinets.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    double a = 0.0, b = 0.0, c = 0.0;
+    cabinets.back()->coordSystem.getAnglesToOtherZ(&coordSystem, &a, &b, &c);
+    const double angle = c * 180.0 / std::numbers::pi;
+    return (a > std::numbers::pi / 2.0 ? -angle : angle) - offset;
+}
+
 void SpeakerArray::updateCenter()
 {
     if (polarPattern == nullptr)

@@ -248,12 +248,7 @@ void MixedFlownArray<Base>::tmyVect()
 template <class Base>
 double MixedFlownArray<Base>::getLowerCabBottomFaceAngle()
 {
-    if (this->cabinets.empty())
-        return std::numeric_limits<double>::quiet_NaN();
-    double a = 0.0, b = 0.0, c = 0.0;
-    this->cabinets.back()->coordSystem.getAnglesToOtherZ(&this->coordSystem, &a, &b, &c);
-    const double angle = c * 180.0 / std::numbers::pi;
-    return (a > std::numbers::pi / 2.0 ? -angle : angle) - 10.0;
+    return this->bottomFaceAngleLess(10.0);
 }
 
 template <class Base>

@@ -443,12 +443,7 @@ void GroundStack::offsetBy(double dx, double dy, double dz)
 
 double GroundStack::getLowerCabBottomFaceAngle()
 {
-    if (cabinets.empty())
-        return std::numeric_limits<double>::quiet_NaN();
-    double a = 0.0, b = 0.0, c = 0.0;
-    cabinets.back()->coordSystem.getAnglesToOtherZ(&coordSystem, &a, &b, &c);
-    const double angle = c * 180.0 / std::numbers::pi;
-    return (a > std::numbers::pi / 2.0 ? -angle : angle) - type.bottomFaceOffset;
+    return bottomFaceAngleLess(type.bottomFaceOffset);
 }
 
 // Aiming and design --------------------------------------------------------------------------

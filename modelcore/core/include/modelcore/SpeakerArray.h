@@ -86,6 +86,10 @@ public:
     void loadRiggingCodes(xmlNode* node, const RiggingCodeSet& accepted);
 
 protected:
+    // The lowest cabinet's bottom face against the group's frame less `offset`, degrees, as the stacks
+    // and mixed arrays take it (their degrees are c * 180 / pi, the base's c * (180 / pi): the two
+    // differ in the last digit the print-outs show, so they stay apart); NaN without cabinets.
+    double bottomFaceAngleLess(double offset);
     // The four corners of the rigging hardware (grid, lifting bar) in the tilt frame.
     struct RiggingCorners {
         double x[4];

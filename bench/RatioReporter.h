@@ -75,14 +75,21 @@ private:
     std::map<std::string, int> fromAggregate_;
 };
 
-// The main of a program that prints ratios: runs the benchmarks the command line names, then `summary`
-// with the times they kept.
-template <class Summary>
-int runWithRatios(int argc, char** argv, Summary&& summary)
+// The row of a benchmark registered with ArgName("threads").
+inline std::string threadsRow(const std::string& name, unsigned threads)
+{
+    return name + "/threads:" + std::to_string(threads);
+}
+
+// The main of a program that prints ratios: `before` once the command line is read, then the
+// benchmarks it names, then `summary` with the times they kept.
+template <class Summary, class Before>
+int runWithRatios(int argc, char** argv, Summary&& summary, Before&& before)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    before();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     summary(static_cast<const RatioReporter&>(reporter));
@@ -90,17 +97,18 @@ int runWithRatios(int argc, char** argv, Summary&& summary)
     return 0;
 }
 
+template <class Summary>
+int runWithRatios(int argc, char** argv, Summary&& summary)
+{
+    return runWithRatios(argc, argv, summary, [] {});
+}
+
 // The main of a program that compares two sides: `check` returns the largest difference between
 // their results, measured before the timings, and `summary` prints it with the ratios after the table.
 inline int runComparison(int argc, char** argv, double (*check)(), void (*summary)(const RatioReporter&, double))
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    const double difference = check();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    summary(reporter, difference);
-    benchmark::Shutdown();
-    return 0;
+    double difference = 0.0;
+    return runWithRatios(
+        argc, argv, [&](const RatioReporter& reporter) { summary(reporter, difference); },
+        [&] { difference = check(); });
 }

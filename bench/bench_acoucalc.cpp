@@ -150,8 +150,9 @@ std::vector<double> bareLoop(unsigned threads = 1)
     std::vector<double> levels(n);
     const auto& modules = plane().spkArrays[0].modules;
     auto run = [&in, &modules, out = levels.data()](std::size_t from, std::size_t to) {
-        // Each thread reads its own copies: a value read through the caller's frame would share a
-        // cache line with what the caller's own run writes there.
+        // Each thread reads its own copies of the inputs: read through references, they are loaded
+        // again after every maths call, and when they stood in the caller's frame those loads
+        // shared a cache line with what the caller's own run wrote there (the loop did not scale).
         const double k = in.k, loss = in.loss;
         const int nPhi = in.nPhi, nTheta = in.nTheta;
         const double pStep = in.pStep, tStep = in.tStep;
@@ -237,8 +238,6 @@ void registerRows()
     }
 }
 
-std::string row(const char* name, unsigned threads) { return std::string(name) + "/threads:" + std::to_string(threads); }
-
 double largestDifference()
 {
     DataProc dp;
@@ -256,11 +255,11 @@ void printSummary(const RatioReporter& reporter, double difference)
     const double perPair = 1e6 / pairs(); // ms per iteration -> ns per pair
     std::printf("\n%d sources x %d points at %.0f Hz, %u CPUs usable:\n", kCabinets, kSide * kSide,
                 Plenaro36CenterFreqTable[kRow].value, usableCpus());
-    auto engineOne = reporter.time(row("BM_Engine", 1));
-    auto bareOne = reporter.time(row("BM_BareLoop", 1));
+    auto engineOne = reporter.time(threadsRow("BM_Engine", 1));
+    auto bareOne = reporter.time(threadsRow("BM_BareLoop", 1));
     for (unsigned n : threadCounts()) {
-        auto engine = reporter.time(row("BM_Engine", n));
-        auto bare = reporter.time(row("BM_BareLoop", n));
+        auto engine = reporter.time(threadsRow("BM_Engine", n));
+        auto bare = reporter.time(threadsRow("BM_BareLoop", n));
         if (!engine || !bare)
             continue;
         std::printf("  %2u threads: ns per pair engine %.2f, bare loop %.2f; engine / bare loop %.2f", n,

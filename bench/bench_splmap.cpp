@@ -49,7 +49,6 @@ struct System : BenchVenue {
         }
         venue->splDistributions->setResolution(0.5);
         dataProc = new DataProc();
-        dataProc->setThreadCount(kThreads);
         normal().centreFreqIndexes = {17, 0, 0, 0};
     }
     ~System()
@@ -119,9 +118,8 @@ int main(int argc, char** argv)
     return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
         std::printf("\nwhole single-frequency SPL map, 72 sections over 39,204 points:\n");
         for (unsigned n : {1u, kThreads}) {
-            const std::string arg = "/threads:" + std::to_string(n);
-            auto whole = reporter.time("BM_WholeMap" + arg);
-            auto engine = reporter.time("BM_EngineOnSamePlane" + arg);
+            auto whole = reporter.time(threadsRow("BM_WholeMap", n));
+            auto engine = reporter.time(threadsRow("BM_EngineOnSamePlane", n));
             if (whole && engine)
                 std::printf("  %u engine threads: whole calculation %.3f ms, engine alone %.3f ms, ratio %.2f "
                             "(goal %.2f: %s)\n",

@@ -47,11 +47,12 @@ NewRequest parseNewArgs(const std::vector<std::string>& words)
     return request;
 }
 
-int runNew(const NewRequest& request)
+int runNew(const NewRequest& request, std::ostream& out)
 {
     HostSystem system;
     system.newProject(request.threeD);
     system.saveProject(request.out);
+    out << "wrote " << request.out << '\n';
     return 0;
 }
 
@@ -65,10 +66,11 @@ ResaveRequest parseResaveArgs(const std::vector<std::string>& words)
     return {.in = files[0], .out = files[1]};
 }
 
-int runResave(const ResaveRequest& request)
+int runResave(const ResaveRequest& request, std::ostream& out)
 {
     HostSystem system;
     system.openProject(request.in);
     system.saveProject(request.out);
+    out << "wrote " << request.out << '\n';
     return 0;
 }

@@ -28,7 +28,8 @@ struct NewRequest {
 
 // Reads `new [--3d] OUT`; CommandLineError otherwise.
 NewRequest parseNewArgs(const std::vector<std::string>& words);
-int runNew(const NewRequest& request);
+// Makes and saves the project, then says "wrote OUT".
+int runNew(const NewRequest& request, std::ostream& out);
 
 // What `resave` is asked for: the project to open and the file to save it to.
 struct ResaveRequest {
@@ -38,4 +39,5 @@ struct ResaveRequest {
 
 // Reads `resave IN OUT`; CommandLineError otherwise.
 ResaveRequest parseResaveArgs(const std::vector<std::string>& words);
-int runResave(const ResaveRequest& request);
+// Opens and saves the project, then says "wrote OUT".
+int runResave(const ResaveRequest& request, std::ostream& out);

@@ -192,11 +192,16 @@ private:
 
     void lineError(int n, const std::string& text, const std::string& what)
     {
-        if (request.json)
+        if (request.json) {
             std::cout << "{\"line\": " << n << ", \"text\": " << jsonText(text) << ", \"error\": " << jsonText(what)
                       << "}\n";
-        else
-            std::cout << "line " << n << ": " << text << "\n  error: " << what << '\n';
+        } else {
+            // A NUL byte, which a terminal would not show, as the manual writes it.
+            std::string shown;
+            for (const char c : text)
+                shown += c == '\0' ? std::string("<NUL>") : std::string(1, c);
+            std::cout << "line " << n << ": " << shown << "\n  error: " << what << '\n';
+        }
         status = 2;
     }
 

@@ -81,6 +81,10 @@ std::vector<std::string> wordsOf(const std::string& line)
         words.push_back(line.substr(i, end - i));
         i = end;
     }
+    // Every name handed on would end at the byte: "a.prj<NUL>b.prj" would write a.prj.
+    for (std::size_t w = 0; w < words.size(); ++w)
+        if (words[w].find('\0') != std::string::npos)
+            throw LineError("word " + std::to_string(w + 1) + " holds a NUL byte, which would cut it short");
     return words;
 }
 

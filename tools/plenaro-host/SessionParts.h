@@ -84,7 +84,8 @@ std::string ints(const std::vector<int>& v);
 std::string flags(const std::vector<bool>& v);
 std::string texts(const std::vector<std::string>& v);
 // The words of a line: blanks part them, "..." holds blanks, "" is an empty text, a quote inside a word
-// is kept as it stands; a text whose closing quote does not end its word, or is missing, is a LineError.
+// is kept as it stands; a text whose closing quote does not end its word, or is missing, and a word
+// holding a NUL byte are a LineError.
 std::vector<std::string> wordsOf(const std::string& line);
 int intArg(const std::string& w, const char* what);
 bool boolArg(const std::string& w, const char* what);

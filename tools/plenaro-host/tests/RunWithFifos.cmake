@@ -7,8 +7,9 @@
 # before) as what no writer may open or replace: fifo, a named pipe that nobody reads; folder, a folder
 # holding a file; socket (made by PYTHON); device, a link to /dev/null. With KIND full it is an old file
 # that the command is to replace while none of its files may grow (a file-size limit of 0, SIGXFSZ
-# ignored; not for RUNNER), as on a full disk. The test then passes only when OUTPUT is also as it was
-# and no temporary file is left beside it.
+# ignored; not for RUNNER), as on a full disk. With KIND nul it is a copy of the project KEEP that a session
+# line names with a NUL byte after it, and no other file may appear beside it. The test then passes only
+# when OUTPUT is also as it was and no temporary file is left beside it.
 cmake_policy(VERSION 3.20)
 if(DEFINED CASE)
   file(REMOVE_RECURSE "${CASE}")
@@ -36,6 +37,10 @@ function(describe_output var)
   elseif(KIND STREQUAL "full")
     file(SHA256 "${OUTPUT}" bytes)
     string(APPEND what " of ${bytes}")
+  elseif(KIND STREQUAL "nul")
+    file(SHA256 "${OUTPUT}" bytes)
+    file(GLOB beside LIST_DIRECTORIES false RELATIVE "${output_folder}" "${output_folder}/*")
+    string(APPEND what " of ${bytes} among ${beside}")
   endif()
   set(${var} "${what}" PARENT_SCOPE)
 endfunction()
@@ -59,6 +64,8 @@ if(DEFINED OUTPUT)
     set(made 0)
     # Lines, not ";", which would split the list.
     set(run sh -c "trap '' XFSZ\nulimit -f 0\nexec \"$@\"" sh ${run})
+  elseif(KIND STREQUAL "nul")
+    file(COPY_FILE "${KEEP}" "${OUTPUT}" RESULT made)
   else()
     message(FATAL_ERROR "no kind of output \"${KIND}\"")
   endif()

@@ -292,12 +292,14 @@ const std::vector<Command>& commandTable()
          .read = reads<parseVenueViewArgs>,
          .run = runs<runVenueView>},
         {.name = "session",
-         .usage = "  session [SCRIPT|-|?] [--json] [--slots] [--size WxH]\n"
+         .usage = "  session [SCRIPT|-|?] [--json] [--slots] [--strict] [--size WxH]\n"
                   "                    load the presenter library, start it on a window of WxH (default 640x480) and run the\n"
                   "                    script's lines (presenter operations and host events; - or none: standard input),\n"
                   "                    printing under each line's number and text a summary of the slots it fired (each with\n"
-                  "                    --slots), its questions, warnings, refusals and outputs; with --json one JSON object a\n"
-                  "                    line. \"session ?\" lists the lines it takes; their syntax is in the Session section of\n"
+                  "                    --slots), its questions, warnings, refusals and outputs, with --json one JSON object a\n"
+                  "                    line, and at the end a count of the lines run, refused and unreadable (with --strict a\n"
+                  "                    refused line ends it with 1).\n"
+                  "                    \"session ?\" lists the lines it takes; their syntax is in the Session section of\n"
                   "                    tools/plenaro-host/README.md\n",
          .read = reads<parseSessionArgs>,
          .run = runs<session>,

@@ -12,9 +12,13 @@
 #include <prefstore/Settings.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -29,17 +33,31 @@ std::filesystem::path moduleNextToProgram()
     return (ec ? std::filesystem::path(".") : self.parent_path()) / "libplenaro-session.so";
 }
 
+// Why the script cannot be read, or nothing when it can. A named pipe is a script too (one a program
+// writes), so the look does not wait on it.
+std::string whyUnreadable(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    struct stat st {};
+    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    ::close(fd);
+    return folder ? "it is a folder" : "";
+}
+
 } // namespace
 
 SessionArgs parseSessionArgs(const std::vector<std::string>& words)
 {
     const std::string usage = "session takes a script (or - for standard input, ? for the list of lines), --json, "
-                              "--slots and --size WxH";
+                              "--slots, --strict and --size WxH";
     SessionArgs request;
     std::vector<std::string> scripts;
     std::optional<std::string> size;
     args::read(words, args::withUsage(usage,
                                       {args::flag("--json", request.json), args::flag("--slots", request.slots),
+                                       args::flag("--strict", request.strict),
                                        args::value("--size", [&size](const std::string& v) { size = v; })},
                                       scripts));
     if (scripts.size() > 1)
@@ -54,6 +72,14 @@ SessionArgs parseSessionArgs(const std::vector<std::string>& words)
 int runSession(const SessionArgs& args, const HostPaths& paths, bool yes)
 {
     const std::string& script = args.script;
+    // A script that cannot be read is refused before the system is built.
+    if (script != "-" && script != "?") {
+        const std::string why = whyUnreadable(script);
+        if (!why.empty()) {
+            std::cerr << "plenaro-host: cannot open the session script \"" << script << "\": " << why << '\n';
+            return 1;
+        }
+    }
 
     // The library makes its settings when it is loaded: the folders reach them through the environment.
     if (!paths.configDir.empty())
@@ -78,7 +104,8 @@ int runSession(const SessionArgs& args, const HostPaths& paths, bool yes)
                                      .slots = args.slots,
                                      .width = args.width,
                                      .height = args.height,
-                                     .yes = yes};
+                                     .yes = yes,
+                                     .strict = args.strict};
         status = run(&request);
     }
     std::cout.flush();

@@ -162,6 +162,9 @@ public:
             runLine(n, text);
         }
         relay_slots::setListener(nullptr);
+        printSummary();
+        if (request.strict && linesRefused > 0 && status == 0)
+            status = 1;
         return status;
     }
 
@@ -186,12 +189,19 @@ private:
             lineError(n, text, e.what());
             return;
         }
+        for (const SessionPart& part : sessionParts())
+            if (part.lineDone != nullptr)
+                part.lineDone(record);
         setRunningLine(nullptr);
+        ++linesRun;
+        if (!record.refusalClass.empty() || record.failed)
+            ++linesRefused;
         printRecord(n, text, record);
     }
 
     void lineError(int n, const std::string& text, const std::string& what)
     {
+        ++linesUnreadable;
         if (request.json) {
             std::cout << "{\"line\": " << n << ", \"text\": " << jsonText(text) << ", \"error\": " << jsonText(what)
                       << "}\n";
@@ -203,6 +213,18 @@ private:
             std::cout << "line " << n << ": " << shown << "\n  error: " << what << '\n';
         }
         status = 2;
+    }
+
+    // How many lines ran (a refused one among them), how many of them were refused (by the system, or a
+    // host line whose own work failed) and how many could not be read; comments and blank lines are none.
+    void printSummary() const
+    {
+        if (request.json)
+            std::cout << "{\"summary\": {\"linesRun\": " << linesRun << ", \"linesRefused\": " << linesRefused
+                      << ", \"linesUnreadable\": " << linesUnreadable << "}}\n";
+        else
+            std::cout << "summary: " << linesRun << " line" << (linesRun == 1 ? "" : "s") << " run, " << linesRefused
+                      << " refused, " << linesUnreadable << " unreadable\n";
     }
 
     void dispatch(const std::vector<std::string>& w, LineRecord& record)
@@ -309,7 +331,7 @@ private:
                                             writeShownFrame(window, a[0]);
                                         } catch (const std::exception& e) {
                                             r.notes.push_back(std::string("not written: ") + e.what());
-                                            status = status == 0 ? 1 : status;
+                                            context.failed();
                                             return;
                                         }
                                         r.notes.push_back("wrote " + a[0] + " (" + std::to_string(window.shownWidth()) +
@@ -343,7 +365,7 @@ private:
                 for (std::string line; std::getline(failed, line);)
                     r.notes.push_back("not printed: " + (line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : line));
                 if (printed != 0)
-                    status = status == 0 ? 1 : status;
+                    context.failed();
             }};
         operations["answer"] = {"t", "yes|no", [this](const std::vector<std::string>& a, LineRecord&) {
                                     if (a[0] != "yes" && a[0] != "no")
@@ -376,13 +398,21 @@ private:
                                                                                         std::to_string(v[i]));
                                                          }};
         plain("MainScreenView.new2DProject", [&m] { m.new2DProject(); });
-        plain("MainScreenView.new3DProject", [&m] { m.new3DProject(); });
+        operations["MainScreenView.new3DProject"] = {"", "", [&m](const std::vector<std::string>&, LineRecord& r) {
+                                                         m.new3DProject();
+                                                         r.notes.push_back(
+                                                             "new3DProject does nothing in this system: "
+                                                             "MainScreenView.new2DProject makes a new project, "
+                                                             "MainScreenView.changeTo3D turns it into a 3D one");
+                                                     }};
         plain("MainScreenView.changeTo3D", [&m] { m.changeTo3D(); });
         operations["MainScreenView.loadProject"] = {"t", "PATH", [&m](const std::vector<std::string>& a, LineRecord&) {
                                                         m.loadProject(a[0]);
                                                     }};
-        operations["MainScreenView.saveProject"] = {"t", "PATH", [&m](const std::vector<std::string>& a, LineRecord&) {
+        operations["MainScreenView.saveProject"] = {"t", "PATH",
+                                                    [&m](const std::vector<std::string>& a, LineRecord& r) {
                                                         m.saveProject(a[0]);
+                                                        r.notes.push_back("wrote " + a[0]);
                                                     }};
 
         // VenueView.
@@ -579,6 +609,9 @@ private:
     OperationTable operations;
     int status = 0;
     SessionContext context{window, status};
+    int linesRun = 0;
+    int linesRefused = 0;
+    int linesUnreadable = 0;
 };
 
 } // namespace

@@ -13,9 +13,12 @@ struct SessionRequest {
     int height;
     // The host's answer to the system's questions: OK (--yes) or Cancel.
     bool yes;
+    // A refused line ends the session with 1 (--strict).
+    bool strict;
 };
 
-// 0 done; 1 the system was not built (or a host line's work failed); 2 a line could not be read.
+// 0 done; 1 the system was not built, a host line's work failed or (strict) a line was refused; 2 a
+// line could not be read.
 using SessionRun = int (*)(const SessionRequest*);
 
 // The name the host looks the module's entry point up by.

@@ -34,6 +34,8 @@ struct LineRecord {
     // Name and JSON value.
     std::vector<std::pair<std::string, std::string>> outputs;
     std::vector<std::string> notes;
+    // A host line whose own work failed (a file not written, a document not printed).
+    bool failed = false;
 };
 
 struct Operation {
@@ -115,17 +117,24 @@ void setRunningLine(LineRecord* line);
 // What a part's operations may use of the running session.
 struct SessionContext {
     HostWindow& window;
-    // The session's exit status: a host line whose own work failed calls failed().
+    // The session's exit status: a host line whose own work failed calls failed(), which also counts
+    // the line as refused.
     int& status;
-    void failed() { status = status == 0 ? 1 : status; }
+    void failed()
+    {
+        status = status == 0 ? 1 : status;
+        if (LineRecord* line = runningLine())
+            line->failed = true;
+    }
 };
 
 // One group of presenters' lines. state (may be null) writes its members of the JSON state object,
-// each as `, "name": value`.
+// each as `, "name": value`; lineDone (may be null) adds what the part has to say after every line run.
 struct SessionPart {
     std::string name;
     void (*define)(OperationTable&, SessionContext&);
     void (*state)(std::ostream&);
+    void (*lineDone)(LineRecord&) = nullptr;
 };
 
 // Every part, in name order (so the state reads the same in every build).

@@ -14,6 +14,7 @@
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,6 +49,30 @@ SpeakerEntryViewBase& presenter(const EntryClass& c)
     return *view;
 }
 
+// Runs a deletion and says when it deleted nothing, and why: no group selected, the last group (which
+// the dispatcher keeps without a word), or the question answered no. A refusal passes on after the note.
+void deleting(LineRecord& r, bool keepsLast, const std::function<void()>& remove)
+{
+    Speakers& s = *venue->speakers;
+    const int before = s.size();
+    auto unchanged = [&] {
+        if (s.size() != before)
+            return;
+        const char* why = s.getSelectedIndex() < 0              ? "no speaker group is selected"
+                          : keepsLast && before < 2              ? "the last speaker group is never deleted"
+                          : !r.questions.empty() && !r.questions.back().second ? "the question was answered no"
+                                                                              : nullptr;
+        r.notes.push_back(std::string("nothing deleted") + (why ? std::string(": ") + why : std::string()));
+    };
+    try {
+        remove();
+    } catch (...) {
+        unchanged();
+        throw;
+    }
+    unchanged();
+}
+
 void define(OperationTable& ops, SessionContext&)
 {
     ops["VenueEntryView.offsetOriginBy"] = {"ttt", "DX DY DZ", [](const std::vector<std::string>& a, LineRecord&) {
@@ -59,8 +84,8 @@ void define(OperationTable& ops, SessionContext&)
     ops[d + "duplicateSelected"] = {"", "", [](const std::vector<std::string>&, LineRecord&) {
                                         speakerViews().duplicateSelected();
                                     }};
-    ops[d + "deleteSelected"] = {"", "", [](const std::vector<std::string>&, LineRecord&) {
-                                     speakerViews().deleteSelected();
+    ops[d + "deleteSelected"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {
+                                     deleting(r, true, [] { speakerViews().deleteSelected(); });
                                  }};
     ops[d + "sawapType"] = {"t", "TYPE", [](const std::vector<std::string>& a, LineRecord&) {
                                 speakerViews().sawapType(a[0]);
@@ -121,8 +146,10 @@ void define(OperationTable& ops, SessionContext&)
     for (const EntryClass& c : entryClasses()) {
         const std::string p = std::string(c.name) + ".";
         ops[p + "add"] = {"", "", [c](const std::vector<std::string>&, LineRecord&) { presenter(c).add(); }};
-        ops[p + "deleteSelected"] = {"b", "CONFIRM", [c](const std::vector<std::string>& a, LineRecord&) {
-                                         presenter(c).deleteSelected(boolArg(a[0], "deleteSelected"));
+        ops[p + "deleteSelected"] = {"b", "CONFIRM", [c](const std::vector<std::string>& a, LineRecord& r) {
+                                         SpeakerEntryViewBase& view = presenter(c);
+                                         const bool confirm = boolArg(a[0], "deleteSelected");
+                                         deleting(r, false, [&] { view.deleteSelected(confirm); });
                                      }};
         for (const auto& [name, set] : setters)
             ops[p + name] = {"t", "TEXT", [c, set = set](const std::vector<std::string>& a, LineRecord&) {

@@ -16,6 +16,7 @@
 #include <modelcore/AudienceArea.h>
 #include <modelcore/AverageSplDist.h>
 #include <modelcore/NormalSplDist.h>
+#include <modelcore/PatchConfs.h>
 #include <modelcore/PolarPattern.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
@@ -26,9 +27,12 @@
 #include <basetools/FrequencyTables.h>
 #include <basetools/MeteoDefaultsTable.h>
 #include <basetools/SiToImperialConst.h>
+#include <basetools/XmlGuards.h>
 #include <hookrelay/CallBacks.h>
 
+#include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,9 +59,179 @@ void cancellingProgress(int percent)
 
 AnalysisEntryView& analyses() { return mainScreenView->analysisEntryView; }
 
+// Levels that no longer match the model ----------------------------------------------------------
+// Each kind of result keeps what its calculation read of the model, taken as the calculation hands its
+// levels over (its progress window closing with other levels than it opened on: a calculation empties
+// its own first); while the model reads otherwise the kind's levels are stale. What is read: the areas,
+// patch configurations and speaker groups as the project file holds them, without the results the file
+// carries beside them; what the calculation reads that the file does not keep (the air data, which areas
+// and groups take part); and the kind's own settings. Any change there marks them (a name too, which
+// leaves the levels as they were); a change undone makes them current again.
+
+// The elements of the project file that hold results, not what results are made from: the areas'
+// textures, a group's polar patterns and vertical planes.
+bool holdsResults(const xmlNode* node)
+{
+    for (const char* name : {"SPLGraphTexture", "PolarPattern", "VerticalSPL"})
+        if (xmlIsElement(node, name))
+            return true;
+    return false;
+}
+
+void dropResults(xmlNode* node)
+{
+    for (xmlNode* child = node->children; child != nullptr;) {
+        xmlNode* next = child->next;
+        if (holdsResults(child)) {
+            xmlUnlinkNode(child);
+            xmlFreeNode(child);
+        } else {
+            dropResults(child);
+        }
+        child = next;
+    }
+}
+
+// A list's element as the project file holds it, without its results.
+std::string withoutResults(xmlNode* made)
+{
+    const XmlNodePtr node(made);
+    if (node == nullptr)
+        return "";
+    dropResults(node.get());
+    const std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> text(xmlBufferCreate(), xmlBufferFree);
+    xmlNodeDump(text.get(), nullptr, node.get(), 0, 0);
+    return reinterpret_cast<const char*>(xmlBufferContent(text.get()));
+}
+
+// What every kind's calculation reads of the model.
+std::string modelRead()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << venue->is2D << withoutResults(venue->audAreas->createXmlNode())
+      << withoutResults(venue->patchConfs->createXmlNode()) << withoutResults(venue->speakers->createXmlNode());
+    const MeteoData& m = venue->meteoData;
+    s << " air " << m.getEnabled() << ' ' << m.getTemperature() << ' ' << m.getRelHumidity() << ' '
+      << m.getStaticPres() << " areas";
+    for (int i = 0; i < venue->audAreas->size(); ++i)
+        s << ' ' << venue->audAreas->at(i)->getEnabled() << venue->audAreas->at(i)->getInSPLGraphList();
+    s << " groups";
+    for (int i = 0; i < venue->speakers->size(); ++i)
+        s << ' ' << venue->speakers->at(i)->getInSPLGraphList();
+    s << " resolution " << venue->splDistributions->getResolution();
+    return s.str();
+}
+
+// A kind of result the state lists: its levels and what its calculation reads of its own settings.
+struct LevelsKind {
+    const char* name;
+    const std::vector<SplLevels>& (*levels)(const SplDistributions&);
+    std::string (*settings)(const SplDistributions&);
+};
+
+const LevelsKind levelsKinds[] = {
+    {.name = "normal",
+     .levels = [](const SplDistributions& d) -> const std::vector<SplLevels>& { return d.normal->lastLevels; },
+     .settings = [](const SplDistributions& d) {
+         return ints(d.normal->centreFreqIndexes) + " " + std::to_string(d.normal->smoothingIndex);
+     }},
+    {.name = "animation",
+     .levels = [](const SplDistributions& d) -> const std::vector<SplLevels>& { return d.animation->frameLevels; },
+     .settings = [](const SplDistributions& d) {
+         return ints({d.animation->getMinFreq(), d.animation->getMaxFreq(), d.animation->getFreqDist(),
+                      d.animation->smoothingIndex});
+     }},
+    {.name = "average",
+     .levels = [](const SplDistributions& d) -> const std::vector<SplLevels>& { return d.average->lastLevels; },
+     .settings = [](const SplDistributions& d) {
+         return ints({d.average->getMinFreq(), d.average->getMaxFreq(), d.average->getWeightingCurve(),
+                      d.average->smoothingIndex});
+     }},
+};
+constexpr std::size_t kindsCount = std::size(levelsKinds);
+
+struct KindWatch {
+    // The levels as the outermost progress window opened.
+    std::string levelsAtOpen;
+    // What the calculation that gave the levels read; empty before one.
+    std::string read;
+    // As the last line ended.
+    bool stale = false;
+};
+KindWatch watches[kindsCount];
+int progressDepth = 0;
+CallBackSlot recordingShow = nullptr;
+CallBackSlot recordingHide = nullptr;
+
+std::string levelsText(const std::vector<SplLevels>& all)
+{
+    std::string text;
+    for (const SplLevels& l : all)
+        text += std::to_string(l.areaIndex) + " " + std::to_string(l.slot) + " " + report::levelsJson(l) + "\n";
+    return text;
+}
+
+void progressShown()
+{
+    if (recordingShow != nullptr)
+        recordingShow();
+    if (progressDepth++ > 0 || venue == nullptr || venue->splDistributions == nullptr)
+        return;
+    for (std::size_t k = 0; k < kindsCount; ++k)
+        watches[k].levelsAtOpen = levelsText(levelsKinds[k].levels(*venue->splDistributions));
+}
+
+void progressHidden()
+{
+    if (recordingHide != nullptr)
+        recordingHide();
+    if (progressDepth == 0 || --progressDepth > 0 || venue == nullptr || venue->splDistributions == nullptr)
+        return;
+    const SplDistributions& d = *venue->splDistributions;
+    std::string read;
+    for (std::size_t k = 0; k < kindsCount; ++k) {
+        if (levelsText(levelsKinds[k].levels(d)) == watches[k].levelsAtOpen)
+            continue;
+        if (read.empty())
+            read = modelRead();
+        watches[k].read = read + levelsKinds[k].settings(d);
+    }
+}
+
+// After each line: each kind with levels is stale while the model reads otherwise than its calculation
+// read it; the line that changes that says so.
+void markStale(LineRecord& r)
+{
+    if (venue == nullptr || venue->splDistributions == nullptr)
+        return;
+    const SplDistributions& d = *venue->splDistributions;
+    std::string read;
+    for (std::size_t k = 0; k < kindsCount; ++k) {
+        bool stale = false;
+        if (!levelsKinds[k].levels(d).empty()) {
+            if (read.empty())
+                read = modelRead();
+            stale = read + levelsKinds[k].settings(d) != watches[k].read;
+            if (stale != watches[k].stale)
+                r.notes.push_back(std::string("the ") + levelsKinds[k].name + " levels " +
+                                  (stale ? "no longer match the model: stale until calculated again"
+                                         : "match the model again"));
+        }
+        watches[k].stale = stale;
+    }
+}
+
 void define(OperationTable& ops, SessionContext&)
 {
     const Lines lines{ops};
+
+    // The progress window tells when a calculation hands its levels over.
+    AnalysisCallBacks& an = callBacks->analysisCallBacks;
+    recordingShow = an.showAnalysisProgressWinSlot;
+    recordingHide = an.hideAnalysisProgressWinSlot;
+    an.showAnalysisProgressWinSlot = &progressShown;
+    an.hideAnalysisProgressWinSlot = &progressHidden;
 
     // The host's Cancel and the model's selection of a group.
     ops["cancelAt"] = {"i", "PERCENT (0 to 100; -1 never)", [](const Args& a, LineRecord& r) {
@@ -183,7 +357,10 @@ void state(std::ostream& out)
     for (std::size_t i = 0; i < spl.average->lastLevels.size(); ++i)
         out << (i ? ", " : "") << "{" << areaOf(spl.average->lastLevels[i]) << ", "
             << report::levelsJson(spl.average->lastLevels[i]) << "}";
-    out << "]}";
+    out << "], \"stale\": {";
+    for (std::size_t k = 0; k < kindsCount; ++k)
+        out << (k ? ", " : "") << jsonText(levelsKinds[k].name) << ": " << flag(watches[k].stale);
+    out << "}}";
     out << ", \"areas\": [";
     for (int i = 0; venue->audAreas != nullptr && i < venue->audAreas->size(); ++i) {
         const AudienceArea* area = venue->audAreas->at(i);
@@ -234,6 +411,6 @@ void state(std::ostream& out)
     out << ", \"cancelAt\": " << cancelPercent << ", \"cancelsPressed\": " << cancelsPressed << "}";
 }
 
-const bool registered = registerSessionPart({"analyses", define, state});
+const bool registered = registerSessionPart({"analyses", define, state, markStale});
 
 } // namespace

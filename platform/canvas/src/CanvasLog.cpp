@@ -13,6 +13,8 @@ std::atomic<bool> on{false};
 
 namespace {
 
+std::atomic<std::size_t> bytesMeasured{0};
+
 struct Logs {
     std::mutex mutex;
     std::map<const TCanvas*, std::shared_ptr<CanvasLog>> live;
@@ -65,6 +67,12 @@ void addCopy(const TCanvas* canvas, int width, int height, CanvasOp op, const TC
     logOf(l, canvas, width, height).ops.push_back(std::move(logged));
 }
 
+void measured(std::size_t bytes)
+{
+    if (active())
+        bytesMeasured.fetch_add(bytes, std::memory_order_relaxed);
+}
+
 void forget(const TCanvas* canvas)
 {
     Logs& l = logs();
@@ -83,6 +91,7 @@ CanvasLogging::CanvasLogging()
         throw CanvasE("Canvas logging is already running");
     l.live.clear();
     l.all.clear();
+    bytesMeasured.store(0);
     on.store(true);
 }
 
@@ -101,6 +110,11 @@ std::vector<std::shared_ptr<const CanvasLog>> CanvasLogging::logs() const
     canvas::logging::Logs& l = canvas::logging::logs();
     std::lock_guard<std::mutex> lock(l.mutex);
     return l.all;
+}
+
+std::size_t CanvasLogging::textBytesMeasured() const
+{
+    return canvas::logging::bytesMeasured.load();
 }
 
 namespace {

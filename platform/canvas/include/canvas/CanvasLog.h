@@ -53,6 +53,9 @@ public:
 
     // Every log made since the start, in the order their canvases first drew; logging goes on.
     std::vector<std::shared_ptr<const CanvasLog>> logs() const;
+    // The bytes of text every font measured or laid out since the start: the work of fitting
+    // and measuring texts, which a test can count where a timing would vary.
+    std::size_t textBytesMeasured() const;
 };
 
 // A text as it stands on a bitmap: its ink box there, and the canvas call that drew it.

@@ -1,7 +1,9 @@
 #include <canvas/TCanvas.h>
 #include <canvas/TextFit.h>
 
+#include "CanvasLog.h"
 #include "Fonts.h"
+#include "Image.h"
 
 #include <cmath>
 #include <cstddef>
@@ -85,5 +87,9 @@ std::string fittedText(const TCanvas& canvas, const std::string& text, int width
         }
         cut = lo;
     }
-    return cut < 0 ? std::string() : utf8.substr(0, places.ends[static_cast<std::size_t>(cut)]) + ellipsis;
+    const std::string fitted =
+        cut < 0 ? std::string() : utf8.substr(0, places.ends[static_cast<std::size_t>(cut)]) + ellipsis;
+    if (canvas::logging::active())
+        canvas::logging::addCut(&canvas, canvas.image.width(), canvas.image.height(), {fitted, whole});
+    return fitted;
 }

@@ -2,17 +2,21 @@
 // a 600 dpi A4 printer gives (2266 x 3245 at 285 dpi): the printing context made at the venue's
 // rectangle, the scene's textures and lists made anew in it, the sub-views drawn and the picture
 // copied onto the page, with the page's other blocks; beside it one frame of the same sub-views
-// drawn in the window context at the same size. Beside those, the object-list pages of 200 groups.
+// drawn in the window context at the same size. Beside those, the object-list pages of 200 groups,
+// and the area block of an area named by a thousand to 64,000 characters.
 
 #include "BenchVenue.h"
 #include "RatioReporter.h"
 
+#include "../hardcopy/core/src/AudienceAreaPrnWdg.h"
 #include "../hardcopy/core/src/CalculationsPrnOut.h"
 
 #include <glyphdraw/VenueMainView.h>
 #include <glyphdraw/VenueSubView.h>
 #include <hardcopy/PageGeometry.h>
+#include <canvas/TBitmap.h>
 #include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
 #include <modelcore/Speakers.h>
 #include <orbscene/GInterface.h>
 #include <orbscene/engine.h>
@@ -23,6 +27,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -128,6 +133,40 @@ void BM_GroupListPages(benchmark::State& state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_GroupListPages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The block of the first area named by N characters, bound, measured and drawn on the page as the
+// venue page does: its name is cut at the block's frame. Cut a character at a time, the cut cost
+// the square of the name's length (64,000 characters took most of a minute).
+void BM_AreaBlockWithLongName(benchmark::State& state)
+{
+    scene();
+    AudienceArea* area = venue->audAreas->at(0);
+    std::string kept = area->getName();
+    std::string name;
+    while (name.size() < static_cast<std::size_t>(state.range(0)))
+        name += "Left hang, upstage of the truss ";
+    name.resize(static_cast<std::size_t>(state.range(0)));
+    area->setName(name);
+    TBitmap page;
+    PrintPageGeneric::preparePageBitmap(page);
+    for (auto _ : state) {
+        AudienceAreaPrnWdg block;
+        block.targetBitmap = &page;
+        block.setBoAudArea(area);
+        block.measure();
+        block.draw();
+        benchmark::DoNotOptimize(block.getWidth());
+    }
+    area->setName(kept);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AreaBlockWithLongName)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

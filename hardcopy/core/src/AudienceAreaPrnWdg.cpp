@@ -74,23 +74,29 @@ void SimpleAudAreaPrnWdg::measure()
     const int line = rowHeight;
     width = canvas->TextWidth(" PlRotation:  105.00 ");
     height = (hardcopy::projectIs2D() ? 8 : 11) * line;
+    // A long area name widens the block so that it stands whole.
+    widenForTexts(*canvas, planeTitle(areaIndex), blockRows());
 }
 
-void SimpleAudAreaPrnWdg::draw()
+std::vector<PrintingWdgBase::WdgVar> SimpleAudAreaPrnWdg::blockRows() const
 {
-    title = planeTitle(areaIndex);
     if (hardcopy::projectIs2D())
-        rows = {{enabled ? enabledText : disabledText, ""},
+        return {{enabled ? enabledText : disabledText, ""},
                 {lengthText, length},
                 {heightText, areaHeight},
                 {distText, x},
                 {elevText, z},
                 {earHeightText, earHeight}};
-    else
-        rows = {{name, ""},          {lengthText, length}, {heightText, areaHeight},
-                {widthText, areaWidth}, {rotationText, rotation}, {xText, x},
-                {yText, y},          {zText, z},           {earHeightText, earHeight}};
-    // A long area name is cut at the frame of a narrow cell.
+    return {{name, ""},          {lengthText, length}, {heightText, areaHeight},
+            {widthText, areaWidth}, {rotationText, rotation}, {xText, x},
+            {yText, y},          {zText, z},           {earHeightText, earHeight}};
+}
+
+void SimpleAudAreaPrnWdg::draw()
+{
+    title = planeTitle(areaIndex);
+    rows = blockRows();
+    // A name longer than the room its page could make is cut at the frame.
     if (targetBitmap != nullptr)
         fitRowsToWidth(*targetBitmap->Canvas);
     PrintingWdgBase::draw();
@@ -134,6 +140,13 @@ void ComplexAudAreaPrnWdg::measure()
     tableX = labelX;
     tableTopY = 3 * line + 2;
     columnWidth = canvas->TextWidth("999.000");
+    if (!hardcopy::projectIs2D())
+        widenForTexts(*canvas, planeTitle(areaIndex), blockRows());
+}
+
+std::vector<PrintingWdgBase::WdgVar> ComplexAudAreaPrnWdg::blockRows() const
+{
+    return {{name, ""}, {SimpleAudAreaPrnWdg::earHeightText, earHeight}};
 }
 
 void ComplexAudAreaPrnWdg::draw()
@@ -141,7 +154,7 @@ void ComplexAudAreaPrnWdg::draw()
     if (hardcopy::projectIs2D())
         return;
     title = planeTitle(areaIndex);
-    rows = {{name, ""}, {SimpleAudAreaPrnWdg::earHeightText, earHeight}};
+    rows = blockRows();
     if (targetBitmap != nullptr)
         fitRowsToWidth(*targetBitmap->Canvas);
     PrintingWdgBase::draw();
@@ -212,6 +225,8 @@ const PrintingWdgBase& AudienceAreaPrnWdg::active() const
 int AudienceAreaPrnWdg::getHeight() const { return active().getHeight(); }
 
 int AudienceAreaPrnWdg::getWidth() const { return active().getWidth(); }
+
+int AudienceAreaPrnWdg::getWholeWidth() const { return active().getWholeWidth(); }
 
 void AudienceAreaPrnWdg::setHeight(int value) { active().setHeight(value); }
 

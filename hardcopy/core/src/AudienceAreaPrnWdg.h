@@ -32,12 +32,15 @@ public:
 
     // Takes the area's texts and its place in the venue's list (kept when it is not listed).
     void setBoSimpleAudArea(SimpleAudArea* area);
-    // Layout from the target canvas's font: 8 lines high in a 2D project, 11 in a 3D one.
+    // Layout from the target canvas's font: 8 lines high in a 2D project, 11 in a 3D one; wider
+    // than its sample where a bound name or value needs it.
     void measure();
     // Title "Plane <n>", six rows (2D) or nine (3D), and the frame.
     void draw() override;
 
 private:
+    std::vector<WdgVar> blockRows() const;
+
     bool enabled = false;
     int areaIndex = 0;
     std::string name;
@@ -68,13 +71,16 @@ public:
     ~ComplexAudAreaPrnWdg() override;
 
     void setBoComplexAudArea(ComplexAudArea* area);
-    // Layout from the target canvas's font: 14.2 lines high whatever the number of points.
+    // Layout from the target canvas's font: 14.2 lines high whatever the number of points; wider
+    // than its sample where a bound name needs it.
     void measure();
     void draw() override;
     // The headings on the fourth text line and a line per point below, at most ten.
     virtual void drawTable();
 
 private:
+    std::vector<WdgVar> blockRows() const;
+
     std::string name;
     int areaIndex = 0;
     std::string earHeight;
@@ -99,9 +105,10 @@ public:
     void setBoAudArea(AudienceArea* area);
     // Measures both blocks on this block's target; needs no binding.
     void measure();
-    // The size of the block in use.
+    // The size of the block in use, and the width that holds its texts whole.
     int getHeight() const;
     int getWidth() const;
+    int getWholeWidth() const;
     // Sizes go to the block in use at the time of the call.
     void setHeight(int height) override;
     void setWidth(int width) override;

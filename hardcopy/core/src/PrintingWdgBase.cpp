@@ -106,6 +106,14 @@ int PrintingWdgBase::widthFor(const TCanvas& canvas, const std::string& blockTit
     return right + frameGap(canvas);
 }
 
+void PrintingWdgBase::widenForTexts(const TCanvas& canvas, const std::string& blockTitle,
+                                    const std::vector<WdgVar>& blockRows)
+{
+    wholeWidth = widthFor(canvas, blockTitle, blockRows);
+    if (wholeWidth > width && targetBitmap != nullptr)
+        width = std::max(width, std::min(wholeWidth, targetBitmap->Width() / 3));
+}
+
 void PrintingWdgBase::drawFrame()
 {
     if (!targetBitmap)

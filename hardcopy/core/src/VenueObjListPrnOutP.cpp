@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace hardcopy {
 
@@ -97,47 +98,105 @@ hardcopy::ObjListCell VenueObjListPrnOutP::areaCell() const
     return {c.TextWidth(areaCellWidthText), 15 * c.TextHeight(areaCellLineText)};
 }
 
+namespace {
+
+// The run of blocks from the page's first that the page holds in cells as wide as the widest of them
+// needs to stand whole (up to the page's width: beyond it no room can be made and a block cuts its
+// name), and that width. `holds(width)` is how many blocks the page takes in cells of that width.
+// A long name widens the cells, and wider cells hold fewer blocks, so the run ends before the first
+// block that would no longer find a place.
+template <class Blocks, class Holds>
+std::pair<int, int> wholeNamesRun(int sample, const Blocks& blocks, int pageWidth, Holds holds)
+{
+    std::pair<int, int> run{0, sample};
+    int widest = sample;
+    for (std::size_t k = 1; k <= blocks.size(); ++k) {
+        widest = std::max(widest, std::min(blocks[k - 1].getWholeWidth(), pageWidth));
+        if (holds(widest) < static_cast<int>(k))
+            break;
+        run = {static_cast<int>(k), widest};
+    }
+    return run;
+}
+
+// Each block of `blocks` drawn in its cell of `block`, rows filled left to right; the run holds
+// exactly what the layout shows.
+template <class Blocks>
+void drawInCells(Blocks& blocks, const hardcopy::ObjListBlock& block, hardcopy::ObjListCell cell)
+{
+    for (int i = 0; i < std::min(block.count, static_cast<int>(blocks.size())); ++i) {
+        auto& w = blocks[static_cast<std::size_t>(i)];
+        w.setLeft(block.x + (i % block.cols) * cell.width);
+        w.setTop(block.top + (i / block.cols) * cell.height);
+        w.setWidth(cell.width);
+        w.setHeight(cell.height);
+        w.draw();
+    }
+}
+
+} // namespace
+
 void VenueObjListPrnOutP::drawPage()
 {
     PrintPageGeneric::drawPage();
     border.setTexts("Venue: ", venue ? venue->projectName : std::string(), "", "");
+    lastLayout = layOutWholeNames();
+    nextObjIndex = lastLayout.next;
+    drawInCells(speakerWdgs, lastLayout.speakers, shownSpeakerCell);
+    drawInCells(audAreaWdgs, lastLayout.areas, shownAreaCell);
+    border.draw();
+}
+
+hardcopy::ObjListLayout VenueObjListPrnOutP::layOutWholeNames()
+{
     const int groups = venue && venue->speakers ? venue->speakers->size() : 0;
     const int areas = venue && venue->audAreas ? venue->audAreas->size() : 0;
-    const hardcopy::ObjListCell sCell = speakerCell();
-    const hardcopy::ObjListCell aCell = areaCell();
-    lastLayout = hardcopy::layOutObjList(groups, areas, firstObjIndex, pageWidth, pageHeight,
-                                         border.getHeaderHeight(), sCell, aCell);
-    nextObjIndex = lastLayout.next;
+    const int header = border.getHeaderHeight();
+    const hardcopy::ObjListCell sSample = speakerCell();
+    const hardcopy::ObjListCell aSample = areaCell();
+    const auto layout = [&](int groupsShown, int areasShown, hardcopy::ObjListCell sCell, hardcopy::ObjListCell aCell) {
+        return hardcopy::layOutObjList(groupsShown, areasShown, firstObjIndex, pageWidth, pageHeight, header, sCell,
+                                       aCell);
+    };
 
-    const hardcopy::ObjListBlock& s = lastLayout.speakers;
-    // Sized before anything is bound: a bound block is never copied.
-    speakerWdgs.resize(static_cast<std::size_t>(s.count));
-    for (int u = 0; u < s.count; ++u) {
+    // The groups the sample cells would hold, bound and measured (sized before anything is bound,
+    // so a bound block is never copied), then as many of them as cells wide enough for their names
+    // hold.
+    const hardcopy::ObjListLayout sampled = layout(groups, areas, sSample, aSample);
+    speakerWdgs.resize(static_cast<std::size_t>(sampled.speakers.count));
+    for (int u = 0; u < sampled.speakers.count; ++u) {
         SpeakerPrnWdg& w = speakerWdgs[static_cast<std::size_t>(u)];
         w.targetBitmap = pageBitmap;
         w.showSplayAngles = true;
         w.setBoSpeakerGroup(venue->speakers->at(firstObjIndex + u));
         w.measure();
-        w.setLeft(s.x + (u % s.cols) * sCell.width);
-        w.setTop(s.top + (u / s.cols) * sCell.height);
-        w.setWidth(sCell.width);
-        w.setHeight(sCell.height);
-        w.draw();
     }
+    const auto [shownGroups, speakerWidth] = wholeNamesRun(sSample.width, speakerWdgs, pageWidth, [&](int width) {
+        return layout(groups, areas, {width, sSample.height}, aSample).speakers.count;
+    });
+    speakerWdgs.resize(static_cast<std::size_t>(shownGroups));
+    shownSpeakerCell = {speakerWidth, sSample.height};
+    shownAreaCell = aSample;
+    audAreaWdgs.clear();
+    // Groups left for the next page keep every area off this one.
+    if (shownGroups < std::max(groups - firstObjIndex, 0))
+        return layout(firstObjIndex + shownGroups, 0, shownSpeakerCell, aSample);
 
-    const hardcopy::ObjListBlock& a = lastLayout.areas;
-    const int firstArea = firstObjIndex + s.count - groups;
-    audAreaWdgs.resize(static_cast<std::size_t>(a.count));
-    for (int v = 0; v < a.count; ++v) {
+    // The areas beside the groups, the same way.
+    const int firstArea = std::max(firstObjIndex, groups) - groups;
+    const hardcopy::ObjListLayout withGroups = layout(groups, areas, shownSpeakerCell, aSample);
+    audAreaWdgs.resize(static_cast<std::size_t>(withGroups.areas.count));
+    for (int v = 0; v < withGroups.areas.count; ++v) {
         AudienceAreaPrnWdg& w = audAreaWdgs[static_cast<std::size_t>(v)];
         w.targetBitmap = pageBitmap;
         w.setBoAudArea(venue->audAreas->at(firstArea + v));
         w.measure();
-        w.setLeft(a.x + (v % a.cols) * aCell.width);
-        w.setTop(a.top + (v / a.cols) * aCell.height);
-        w.setWidth(aCell.width);
-        w.setHeight(aCell.height);
-        w.draw();
     }
-    border.draw();
+    const auto [shownAreas, areaWidth] = wholeNamesRun(aSample.width, audAreaWdgs, pageWidth, [&](int width) {
+        return layout(groups, areas, shownSpeakerCell, {width, aSample.height}).areas.count;
+    });
+    audAreaWdgs.resize(static_cast<std::size_t>(shownAreas));
+    shownAreaCell = {areaWidth, aSample.height};
+    const bool areasLeft = firstArea + shownAreas < areas;
+    return layout(groups, areasLeft ? firstArea + shownAreas : areas, shownSpeakerCell, shownAreaCell);
 }

@@ -49,8 +49,8 @@ ObjListLayout layOutObjList(int groups, int areas, int first, int pageW, int pag
 
 // A page of the list of speaker groups and audience areas that ends the calculations print-out of
 // a 3D project: each group with its description and splay-angle list, then each area, in a grid of
-// equal cells. The print-out sets `firstObjIndex`, draws the page and starts the next page at
-// `nextObjIndex`.
+// equal cells, each kind's as wide as its widest block on the page needs. The print-out sets
+// `firstObjIndex`, draws the page and starts the next page at `nextObjIndex`.
 class VenueObjListPrnOutP : public PrintPageGeneric {
 public:
     // The fixed strings the cells are measured with.
@@ -66,11 +66,14 @@ public:
     // Draws the objects from `firstObjIndex` that fit and sets `nextObjIndex`.
     void drawPage() override;
 
-    // The cells of the page's font.
+    // The cells of the page's font, from the fixed strings.
     hardcopy::ObjListCell speakerCell() const;
     hardcopy::ObjListCell areaCell() const;
-    // The layout the last drawing used.
+    // The layout the last drawing used, and its cells: those of the fixed strings, widened to the
+    // widest block of the kind that the page first measured, so that every name stands whole.
     const hardcopy::ObjListLayout& layout() const { return lastLayout; }
+    const hardcopy::ObjListCell& layoutSpeakerCell() const { return shownSpeakerCell; }
+    const hardcopy::ObjListCell& layoutAreaCell() const { return shownAreaCell; }
 
     std::vector<AudienceAreaPrnWdg> audAreaWdgs;
     std::vector<SpeakerPrnWdg> speakerWdgs;
@@ -78,5 +81,11 @@ public:
     int nextObjIndex = 0;
 
 private:
+    // Binds and measures the blocks the fixed cells would hold and lays out the longest run of them
+    // that cells wide enough for every name hold; the lists keep that run.
+    hardcopy::ObjListLayout layOutWholeNames();
+
     hardcopy::ObjListLayout lastLayout;
+    hardcopy::ObjListCell shownSpeakerCell;
+    hardcopy::ObjListCell shownAreaCell;
 };

@@ -222,6 +222,36 @@ TEST_F(AudienceAreaBlocks, PolygonTitleNamesTheArea)
     EXPECT_EQ(words[2], "");
 }
 
+// A name longer than the block's sample ran past the frame of the venue page's column: the block
+// widens to hold it whole, up to a third of the page, and says how wide it would need to be for a
+// page that can make more room; only a name beyond that is cut, with an ellipsis inside the frame.
+TEST_F(AudienceAreaBlocks, LongNamesWidenTheBlock)
+{
+    venue->changeTo3DProject();
+    addFloor(5.0, 0.0, 10.0);
+    ComplexAudArea* poly = polygon(3);
+    std::string longer;
+    while (longer.size() < 400)
+        longer += "Left hang, upstage of the lighting truss ";
+    for (AudienceArea* area : {areas().at(0), static_cast<AudienceArea*>(poly)})
+        for (std::string name : {std::string("Left hang, upstage of the lighting truss"), longer}) {
+            SCOPED_TRACE(name.size());
+            area->setName(name);
+            AudienceAreaPrnWdg wdg;
+            const std::vector<std::string> words = wordsOf(print(wdg, area));
+            const int whole = tw("Pl") + tw(name) + gap();
+            EXPECT_EQ(wdg.getWholeWidth(), whole);
+            EXPECT_EQ(wdg.getWidth(), std::min(whole, page.Width() / 3));
+            ASSERT_GE(words.size(), 2u);
+            if (whole <= page.Width() / 3) {
+                EXPECT_EQ(words[1], name);
+            } else {
+                EXPECT_EQ(words[1].substr(words[1].size() - 3), "\xE2\x80\xA6");
+                EXPECT_LE(tw("Pl") + tw(words[1]), wdg.getWidth() - gap());
+            }
+        }
+}
+
 // A page lays its blocks out by their size: before any binding that is the rectangle's, and a size
 // the page sets belongs to the block in use then, not to the one a later binding switches to.
 TEST_F(AudienceAreaBlocks, SizesBelongToTheBlockInUse)

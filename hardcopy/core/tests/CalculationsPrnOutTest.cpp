@@ -245,9 +245,10 @@ protected:
         venue->spotFreqResponse->sfrGraph->setCurrentPointData(1, d);
         ASSERT_TRUE(venue->spotFreqResponse->hasData());
     }
-    // A block measured alone on a page as the venue page measures it.
+    // A block measured alone on a page as the venue page measures it: what `read` takes of it, its
+    // size unless told.
     template <class W, class Bind>
-    std::pair<int, int> measured(Bind bind)
+    static auto measured(Bind bind, auto read)
     {
         W w;
         TBitmap fresh;
@@ -255,7 +256,18 @@ protected:
         w.targetBitmap = &fresh;
         bind(w);
         w.measure();
-        return {w.getWidth(), w.getHeight()};
+        return read(w);
+    }
+    template <class W, class Bind>
+    static std::pair<int, int> measured(Bind bind)
+    {
+        return measured<W>(bind, [](W& w) { return std::pair<int, int>{w.getWidth(), w.getHeight()}; });
+    }
+    // The width a block measured alone on a page needs for its texts, as far as a page can make room.
+    template <class W, class Bind>
+    static int measuredWhole(Bind bind)
+    {
+        return measured<W>(bind, [](W& w) { return std::min(w.getWholeWidth(), pageWidth); });
     }
 
     std::array<int, 4> kept{};
@@ -315,32 +327,60 @@ INSTANTIATE_TEST_SUITE_P(
                       PageListCase{"ThreeDimensionalManyGroups", true, 13, 4, false, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Each object-list page places its cells as the layout of its page says: every group of the venue
-// once, in list order, with its splay-angle list, then every area; each cell forced to its size.
+// Each object-list page places its cells as the layout of the objects it shows says: every group of
+// the venue once, in list order, with its splay-angle list, then every area; each cell forced to its
+// size, the cells of the fixed strings or, where a name is longer (a group's, the area's "Left hang"
+// below), as wide as the widest block of the page needs, so that no name is cut.
 TEST_F(CalcPrintOut, ObjectListCellsHoldEveryGroupWithItsListThenEveryArea)
 {
     venue->changeTo3DProject();
     groups(5);
     floors(6);
+    std::string longName = "Left hang, upstage of the lighting truss";
+    venue->audAreas->at(4)->setName(longName);
     CalculationsPrnOut out;
     out.drawPages();
     ASSERT_FALSE(out.objListPages.empty());
 
     TBitmap fresh;
     PrintPageGeneric::preparePageBitmap(fresh);
-    const ObjListCell sCell{fresh.Canvas->TextWidth(VenueObjListPrnOutP::speakerCellWidthText),
-                            16 * fresh.Canvas->TextHeight(VenueObjListPrnOutP::speakerCellLongLineText) +
-                                17 * fresh.Canvas->TextHeight(VenueObjListPrnOutP::speakerCellShortLineText)};
-    const ObjListCell aCell{fresh.Canvas->TextWidth(VenueObjListPrnOutP::areaCellWidthText),
-                            15 * fresh.Canvas->TextHeight(VenueObjListPrnOutP::areaCellLineText)};
+    const ObjListCell sSample{fresh.Canvas->TextWidth(VenueObjListPrnOutP::speakerCellWidthText),
+                              16 * fresh.Canvas->TextHeight(VenueObjListPrnOutP::speakerCellLongLineText) +
+                                  17 * fresh.Canvas->TextHeight(VenueObjListPrnOutP::speakerCellShortLineText)};
+    const ObjListCell aSample{fresh.Canvas->TextWidth(VenueObjListPrnOutP::areaCellWidthText),
+                              15 * fresh.Canvas->TextHeight(VenueObjListPrnOutP::areaCellLineText)};
     const int header = headerOfPages();
+    const std::string ellipsis = "\xE2\x80\xA6";
     std::vector<const SpeakerGroup*> groupsShown;
     int areasShown = 0;
+    bool areaCellWidened = false;
     for (const auto& pagePtr : out.objListPages) {
         VenueObjListPrnOutP& page = *pagePtr;
-        const ObjListLayout l =
-            hardcopy::layOutObjList(5, 6, page.firstObjIndex, pageWidth, pageHeight, header, sCell, aCell);
+        const ObjListCell sCell = page.layoutSpeakerCell();
+        const ObjListCell aCell = page.layoutAreaCell();
+        EXPECT_EQ(sCell.height, sSample.height);
+        EXPECT_EQ(aCell.height, aSample.height);
+        EXPECT_GE(sCell.width, sSample.width);
+        EXPECT_GE(aCell.width, aSample.width);
+        areaCellWidened = areaCellWidened || aCell.width > aSample.width;
+        // The objects up to where the next page starts, laid out in the page's cells.
+        const int next = page.nextObjIndex;
+        const ObjListLayout l = hardcopy::layOutObjList(std::min(next, 5), next < 5 ? 0 : next - 5, page.firstObjIndex,
+                                                        pageWidth, pageHeight, header, sCell, aCell);
         ASSERT_EQ(page.layout(), l);
+        // Each shown object's block measured alone on a page, as wide as its texts need.
+        int widestGroup = sSample.width, widestArea = aSample.width;
+        for (int u = 0; u < l.speakers.count; ++u)
+            widestGroup = std::max(widestGroup, measuredWhole<SpeakerPrnWdg>([&](SpeakerPrnWdg& w) {
+                                       w.showSplayAngles = true;
+                                       w.setBoSpeakerGroup(venue->speakers->at(page.firstObjIndex + u));
+                                   }));
+        for (int v = 0; v < l.areas.count; ++v)
+            widestArea = std::max(widestArea, measuredWhole<AudienceAreaPrnWdg>([&](AudienceAreaPrnWdg& w) {
+                                      w.setBoAudArea(venue->audAreas->at(page.nextObjIndex - 5 - l.areas.count + v));
+                                  }));
+        EXPECT_EQ(sCell.width, widestGroup) << "the narrowest cells that hold every name whole";
+        EXPECT_EQ(aCell.width, widestArea) << "the narrowest cells that hold every name whole";
         ASSERT_EQ(page.speakerWdgs.size(), static_cast<std::size_t>(l.speakers.count));
         for (int u = 0; u < l.speakers.count; ++u) {
             auto* block = dynamic_cast<SpeakerBlockPrnWdg*>(page.speakerWdgs[static_cast<std::size_t>(u)].boundWdg());
@@ -352,6 +392,8 @@ TEST_F(CalcPrintOut, ObjectListCellsHoldEveryGroupWithItsListThenEveryArea)
                              l.speakers.top + (u / l.speakers.cols) * sCell.height}));
             EXPECT_EQ(block->getWidth(), sCell.width);
             EXPECT_EQ(block->getHeight(), sCell.height);
+            EXPECT_LE(block->getWholeWidth(), sCell.width);
+            EXPECT_EQ(block->printedRows()[0].label, venue->speakers->at(page.firstObjIndex + u)->getName());
             groupsShown.push_back(venue->speakers->at(page.firstObjIndex + u));
         }
         ASSERT_EQ(page.audAreaWdgs.size(), static_cast<std::size_t>(l.areas.count));
@@ -361,11 +403,44 @@ TEST_F(CalcPrintOut, ObjectListCellsHoldEveryGroupWithItsListThenEveryArea)
                                          l.areas.top + (v / l.areas.cols) * aCell.height}));
             EXPECT_EQ(w.getWidth(), aCell.width);
             EXPECT_EQ(w.getHeight(), aCell.height);
+            EXPECT_LE(w.getWholeWidth(), aCell.width);
+            EXPECT_EQ(w.inUse().printedRows()[0].label.find(ellipsis), std::string::npos) << w.inUse().printedRows()[0].label;
             ++areasShown;
         }
     }
     EXPECT_EQ(groupsShown.size(), 5u);
     EXPECT_EQ(areasShown, 6);
+    EXPECT_TRUE(areaCellWidened);
+}
+
+// A name wider than the page widens the cells of every page it would share to the page's width: the
+// groups before it keep their narrow cells on a page of their own, and the name, cut at the page's
+// edge, starts the next page rather than pushing the groups before it onto pages of one column.
+TEST_F(CalcPrintOut, ANameWiderThanThePageStartsItsOwnPage)
+{
+    venue->changeTo3DProject();
+    groups(5);
+    floors(1);
+    std::string name;
+    while (name.size() < 300)
+        name += "Left hang, upstage of the truss ";
+    venue->speakers->at(2)->setName(name);
+    CalculationsPrnOut out;
+    out.drawPages();
+    ASSERT_GE(out.objListPages.size(), 2u);
+    const VenueObjListPrnOutP& first = *out.objListPages[0];
+    const VenueObjListPrnOutP& second = *out.objListPages[1];
+    EXPECT_EQ(first.nextObjIndex, 2);
+    EXPECT_LT(first.layoutSpeakerCell().width, pageWidth / 2);
+    EXPECT_EQ(first.layout().speakers.count, 2);
+    EXPECT_EQ(second.firstObjIndex, 2);
+    EXPECT_EQ(second.layoutSpeakerCell().width, pageWidth);
+    auto* block = dynamic_cast<SpeakerBlockPrnWdg*>(second.speakerWdgs.at(0).boundWdg());
+    ASSERT_NE(block, nullptr);
+    const std::string cut = block->printedRows()[0].label;
+    EXPECT_EQ(cut.substr(cut.size() - 3), "\xE2\x80\xA6");
+    EXPECT_EQ(name.rfind(cut.substr(0, cut.size() - 3), 0), 0u);
+    EXPECT_EQ(out.objListPages.back()->nextObjIndex, 6);
 }
 
 // A page too small for one cell still takes one object per page, so the print-out ends.

@@ -104,11 +104,8 @@ void SpeakerBlockPrnWdg::measure()
     valueX = c->TextWidth(" PlZ position:  ");
     rowHeight = c->TextHeight(" PlZ position: ");
     width = c->TextWidth(type.widthString);
-    // A name longer than the sample widens the group's own block so that it stands whole, up to a
-    // third of the page; a page cell of fixed width cuts it instead.
-    const int needed = widthFor(*c, type.title, blockRows(in2D()));
-    if (needed > width)
-        width = std::max(width, std::min(needed, targetBitmap->Width() / 3));
+    // A name longer than the sample widens the block so that it stands whole.
+    widenForTexts(*c, type.title, blockRows(in2D()));
     height = static_cast<int>(c->TextHeight(" PlZ position: 105.22 ") * (in2D() ? 11.2 : 14.2));
     if (showSplayAngles) {
         splayList.targetBitmap = targetBitmap;

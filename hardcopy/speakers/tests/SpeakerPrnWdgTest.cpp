@@ -270,10 +270,10 @@ TEST_F(SpeakerBlock, DesignModeNamesManualAndAutomatic)
     }
 }
 
-// The object-list pages give every block a cell as wide as a short configuration name: a longer
-// group or configuration name ran into the next cell. In such a cell it is cut with an ellipsis
-// inside the frame, and nothing of the block meets the frame or another text; the group's own
-// block, as wide as it measures itself, holds the names whole.
+// A block forced into a cell narrower than its names (a cell between two others that no page could
+// widen) must not run into the next cell: the names are cut with an ellipsis inside the frame and
+// nothing of the block meets the frame or another text; the group's own block, as wide as it
+// measures itself, holds the names whole, and says how wide they need it.
 TEST_F(SpeakerBlock, LongNamesAreCutInACellAndWholeInTheirOwnBlock)
 {
     use3D();
@@ -300,17 +300,24 @@ TEST_F(SpeakerBlock, LongNamesAreCutInACellAndWholeInTheirOwnBlock)
     EXPECT_EQ(own.printedRows()[0].label, name);
     EXPECT_EQ(own.printedRows()[11].label, confName);
     EXPECT_GE(own.getWidth(), c.TextWidth("Pl") + c.TextWidth(name) + gap);
+    EXPECT_EQ(own.getWholeWidth(), own.getWidth());
 
+    // A row of two cells that fills its page: no room to the right of either.
+    TBitmap rowPage;
+    makeWhitePage(rowPage, 2 * cell + 20, 1400);
     CanvasLogging logging;
-    Q4NBDMixedArrayPrnWdg inCell;
-    inCell.showSplayAngles = true;
-    inCell.setBoSpeakerGroup(group);
-    inCell.targetBitmap = &page;
-    inCell.measure();
-    inCell.setLeft(10);
-    inCell.setTop(10);
-    inCell.setWidth(cell);
-    inCell.draw();
+    Q4NBDMixedArrayPrnWdg inCell, next;
+    for (Q4NBDMixedArrayPrnWdg* w : {&inCell, &next}) {
+        w->showSplayAngles = true;
+        w->setBoSpeakerGroup(group);
+        w->targetBitmap = &rowPage;
+        w->measure();
+        EXPECT_EQ(w->getWholeWidth(), own.getWidth());
+        w->setLeft(w == &inCell ? 10 : 10 + cell);
+        w->setTop(10);
+        w->setWidth(cell);
+        w->draw();
+    }
     const std::string cut = inCell.printedRows()[0].label;
     const std::string ellipsis = "\xE2\x80\xA6";
     ASSERT_GT(cut.size(), ellipsis.size());
@@ -324,7 +331,7 @@ TEST_F(SpeakerBlock, LongNamesAreCutInACellAndWholeInTheirOwnBlock)
     }
     int pages = 0;
     for (const std::shared_ptr<const CanvasLog>& log : logging.logs()) {
-        if (log->width == page.Width() && log->height == page.Height()) {
+        if (log->width == rowPage.Width() && log->height == rowPage.Height()) {
             ++pages;
             EXPECT_EQ(textLayoutFaults(*log), std::vector<std::string>{});
         }

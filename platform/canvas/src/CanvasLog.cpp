@@ -13,6 +13,8 @@ std::atomic<bool> on{false};
 
 namespace {
 
+std::atomic<std::size_t> bytesMeasured{0};
+
 struct Logs {
     std::mutex mutex;
     std::map<const TCanvas*, std::shared_ptr<CanvasLog>> live;
@@ -65,6 +67,19 @@ void addCopy(const TCanvas* canvas, int width, int height, CanvasOp op, const TC
     logOf(l, canvas, width, height).ops.push_back(std::move(logged));
 }
 
+void addCut(const TCanvas* canvas, int width, int height, CutText cut)
+{
+    Logs& l = logs();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    logOf(l, canvas, width, height).cuts.push_back(std::move(cut));
+}
+
+void measured(std::size_t bytes)
+{
+    if (active())
+        bytesMeasured.fetch_add(bytes, std::memory_order_relaxed);
+}
+
 void forget(const TCanvas* canvas)
 {
     Logs& l = logs();
@@ -83,6 +98,7 @@ CanvasLogging::CanvasLogging()
         throw CanvasE("Canvas logging is already running");
     l.live.clear();
     l.all.clear();
+    bytesMeasured.store(0);
     on.store(true);
 }
 
@@ -101,6 +117,11 @@ std::vector<std::shared_ptr<const CanvasLog>> CanvasLogging::logs() const
     canvas::logging::Logs& l = canvas::logging::logs();
     std::lock_guard<std::mutex> lock(l.mutex);
     return l.all;
+}
+
+std::size_t CanvasLogging::textBytesMeasured() const
+{
+    return canvas::logging::bytesMeasured.load();
 }
 
 namespace {
@@ -170,11 +191,33 @@ struct Live {
     bool opaque = false;
     // The texts of one copy met on their own bitmap.
     int copy = -1;
+    // A text cut with an ellipsis on this bitmap: where its cell starts and how wide it was whole.
+    int cellLeft = 0;
+    int wholeWidth = -1;
 };
+
+bool sideBySide(const TRect& a, const TRect& b)
+{
+    return a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+// Where the free space right of `t` ends: the nearest text or picture beside it, or the bitmap's edge.
+int freeUpTo(const Live& t, const std::vector<Live>& texts, const std::vector<TRect>& pictures, int edge)
+{
+    int limit = edge;
+    for (const Live& other : texts)
+        if (&other != &t && sideBySide(other.text.box, t.text.box) && other.text.box.Left >= t.text.box.Right)
+            limit = std::min(limit, other.text.box.Left);
+    for (const TRect& picture : pictures)
+        if (sideBySide(picture, t.text.box) && picture.Left >= t.text.box.Right)
+            limit = std::min(limit, picture.Left);
+    return limit;
+}
 
 struct Walk {
     std::vector<PlacedText> placed;
     std::vector<std::string> faults;
+    std::vector<std::string> cutFaults;
 };
 
 void walk(const CanvasLog& log, std::size_t count, bool judge, Walk& out)
@@ -182,9 +225,14 @@ void walk(const CanvasLog& log, std::size_t count, bool judge, Walk& out)
     const TRect bitmap(0, 0, log.width, log.height);
     std::vector<Live> texts;
     std::vector<TRect> lines;
+    std::vector<TRect> pictures;
+    std::map<std::string, int> cuts;
+    for (const CutText& cut : log.cuts)
+        cuts[cut.text] = cut.wholeWidth;
     auto erase = [&](const TRect& fill) {
         std::erase_if(texts, [&](const Live& t) { return inside(t.text.box, fill); });
         std::erase_if(lines, [&](const TRect& l) { return inside(l, fill); });
+        std::erase_if(pictures, [&](const TRect& p) { return inside(p, fill); });
     };
     auto lineDrawn = [&](const TRect& line) {
         if (empty(line))
@@ -241,7 +289,12 @@ void walk(const CanvasLog& log, std::size_t count, bool judge, Walk& out)
             } else if (logged.opaque) {
                 erase(logged.cell);
             }
-            textDrawn(Live{PlacedText{op.text, box, -1}, logged.opaque, -1});
+            Live drawn{PlacedText{op.text, box, -1}, logged.opaque, -1};
+            if (auto cut = cuts.find(op.text); cut != cuts.end() && !op.points.empty()) {
+                drawn.cellLeft = op.points.back().X;
+                drawn.wholeWidth = cut->second;
+            }
+            textDrawn(std::move(drawn));
             break;
         }
         case CanvasOp::LineTo:
@@ -267,6 +320,7 @@ void walk(const CanvasLog& log, std::size_t count, bool judge, Walk& out)
         case CanvasOp::Draw: {
             const TRect to = normalised(logged.to);
             erase(to);
+            pictures.push_back(to);
             if (!logged.source)
                 break;
             Walk inner;
@@ -288,6 +342,17 @@ void walk(const CanvasLog& log, std::size_t count, bool judge, Walk& out)
             break;
         }
     }
+    if (!judge)
+        return;
+    for (const Live& t : texts) {
+        if (t.wholeWidth < 0)
+            continue;
+        const int limit = freeUpTo(t, texts, pictures, log.width);
+        if (static_cast<long long>(t.cellLeft) + t.wholeWidth <= limit)
+            out.cutFaults.push_back("\"" + t.text.text + "\" at " + boxText(t.text.box) + " is cut, but its whole " +
+                                    std::to_string(t.wholeWidth) + " pixels fit the free space up to x " +
+                                    std::to_string(limit));
+    }
 }
 
 }  // namespace
@@ -296,7 +361,15 @@ std::vector<std::string> textLayoutFaults(const CanvasLog& log)
 {
     Walk w;
     walk(log, log.ops.size(), true, w);
+    w.faults.insert(w.faults.end(), w.cutFaults.begin(), w.cutFaults.end());
     return w.faults;
+}
+
+std::vector<std::string> cutTextFaults(const CanvasLog& log)
+{
+    Walk w;
+    walk(log, log.ops.size(), true, w);
+    return w.cutFaults;
 }
 
 std::vector<PlacedText> placedTexts(const CanvasLog& log)

@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include "CanvasLog.h"
+
 #include <canvas/CanvasE.h>
 
 #include <cairo-ft.h>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -194,12 +197,53 @@ FontInstance::~FontInstance()
 
 int FontInstance::textWidth(const std::string& utf8) const
 {
+    logging::measured(utf8.size());
     if (utf8.empty())
         return 0;
     cairo_text_extents_t extents;
     cairo_scaled_font_text_extents(font, utf8.c_str(), &extents);
     double width = std::lround(extents.x_advance);
     return static_cast<int>(std::clamp(width, 0.0, 2147483647.0));
+}
+
+std::vector<PenStop> FontInstance::penStops(const std::string& utf8) const
+{
+    logging::measured(utf8.size());
+    if (utf8.empty())
+        return {PenStop{}};
+    if (utf8.size() > static_cast<std::size_t>(INT32_MAX))
+        return {};
+    cairo_glyph_t* glyphs = nullptr;
+    int glyphCount = 0;
+    cairo_text_cluster_t* clusters = nullptr;
+    int clusterCount = 0;
+    cairo_text_cluster_flags_t flags{};
+    std::vector<PenStop> stops;
+    const cairo_status_t status =
+        cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &glyphCount,
+                                         &clusters, &clusterCount, &flags);
+    if (status == CAIRO_STATUS_SUCCESS && glyphCount > 0 && clusterCount == glyphCount &&
+        (flags & CAIRO_TEXT_CLUSTER_FLAG_BACKWARD) == 0) {
+        std::size_t byte = 0;
+        for (int i = 0; i < clusterCount && clusters[i].num_glyphs == 1; ++i) {
+            stops.push_back({byte, glyphs[i].x});
+            byte += static_cast<std::size_t>(clusters[i].num_bytes);
+        }
+        // The end as textWidth takes it: the last glyph's place plus its own advance.
+        cairo_glyph_t last = glyphs[glyphCount - 1];
+        const double lastX = last.x;
+        last.x = 0;
+        last.y = 0;
+        cairo_text_extents_t extents;
+        cairo_scaled_font_glyph_extents(font, &last, 1, &extents);
+        if (stops.size() == static_cast<std::size_t>(glyphCount) && byte == utf8.size())
+            stops.push_back({byte, lastX + extents.x_advance});
+        else
+            stops.clear();
+    }
+    cairo_glyph_free(glyphs);
+    cairo_text_cluster_free(clusters);
+    return stops;
 }
 
 std::string toUtf8(const std::string& text)

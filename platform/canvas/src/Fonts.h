@@ -4,9 +4,17 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace canvas {
+
+// Where a character of a laid-out text starts: its first byte and the pen's x there.
+struct PenStop {
+    std::size_t byte = 0;
+    double x = 0;
+};
 
 // Character heights are kept within this many pixels, so that no request makes glyphs of
 // unbounded size.
@@ -28,6 +36,11 @@ public:
     // From the cell's top to the baseline.
     int baseline() const { return base; }
     int textWidth(const std::string& utf8) const;
+    // The text laid out from x = 0 as textWidth lays it out: a stop where each character starts,
+    // then one at its end (the text's size, the pen after it). A prefix that ends at a stop is as
+    // wide as that stop's x rounded, so one layout gives the width of every prefix. Empty when the
+    // face does not give each character a glyph of its own.
+    std::vector<PenStop> penStops(const std::string& utf8) const;
 
 private:
     cairo_scaled_font_t* font = nullptr;

@@ -146,6 +146,25 @@ INSTANTIATE_TEST_SUITE_P(
                        clearText(b.Canvas, 10, 2, "Ct: 1  Ch: 3");
                    },
                    1},
+        LayoutCase{"CutBesideFreeSpace", [](TBitmap& b) { b.Canvas->TextOut(2, 2, fittedText(*b.Canvas, "Q4NC HF", 20)); },
+                   1},
+        LayoutCase{"CutBeforeTheNextText",
+                   [](TBitmap& b) {
+                       b.Canvas->TextOut(2, 2, fittedText(*b.Canvas, "Q4NC HF Normal", 30));
+                       b.Canvas->TextOut(34, 2, "LC");
+                   },
+                   0},
+        LayoutCase{"CutBeforeThePageEdge",
+                   [](TBitmap& b) { b.Canvas->TextOut(2, 2, fittedText(*b.Canvas, "Q4NBDMixedSpeakerArray 16", 60)); },
+                   0},
+        LayoutCase{"CutBeforeAPicture",
+                   [](TBitmap& b) {
+                       TBitmap glyph;
+                       glyph.SetSize(10, 10);
+                       b.Canvas->TextOut(2, 2, fittedText(*b.Canvas, "Q4NC HF", 20));
+                       b.Canvas->Draw(30, 0, &glyph);
+                   },
+                   0},
         LayoutCase{"CopyScaledPastThePage",
                    [](TBitmap& b) {
                        TBitmap table;

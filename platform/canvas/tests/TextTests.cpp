@@ -1,8 +1,12 @@
 #include "Pixels.h"
 
+#include <canvas/CanvasLog.h>
+
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 #include <ostream>
 
 namespace {
@@ -242,4 +246,89 @@ TEST(FittedText, FitsItsWidthAndMarksTheCut)
     const std::string degrees = fittedText(c, "Tilt \xC2\xB0\xC2\xB0\xC2\xB0\xC2\xB0", c.TextWidth("Tilt \xC2\xB0") + 8);
     EXPECT_EQ(degrees.find("\xC2\xE2"), std::string::npos) << "a character is split";
     EXPECT_EQ(fittedText(c, name, 0), "");
+}
+
+namespace {
+
+// The cut as it was made before: a character at a time from the end, the whole rest measured each
+// time. `text` is valid UTF-8.
+std::string cutACharacterAtATime(const TCanvas& canvas, const std::string& text, int width)
+{
+    if (canvas.TextWidth(text) <= width)
+        return text;
+    const std::string ellipsis = "\xE2\x80\xA6";
+    std::string kept = text;
+    while (!kept.empty()) {
+        std::size_t end = kept.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xC0) == 0x80)
+            --end;
+        kept.erase(end);
+        while (!kept.empty() && kept.back() == ' ')
+            kept.pop_back();
+        if (canvas.TextWidth(kept + ellipsis) <= width)
+            return kept + ellipsis;
+    }
+    return canvas.TextWidth(ellipsis) <= width ? ellipsis : std::string();
+}
+
+}  // namespace
+
+// Fitting found its cut faster than it measured every shorter rest, and must still choose the same
+// cut: the longest prefix that fits with the ellipsis, blanks before it dropped, never a split
+// character. Every width from nothing to the whole text, on texts of blanks, accents, a byte that is
+// no UTF-8, three-byte signs and a larger face.
+TEST(FittedText, CutsWhereACharacterAtATimeCut)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        int size;
+        // The text as the canvas reads it, where it is no valid UTF-8 (a cut is made of this).
+        std::string read = {};
+    };
+    const std::vector<Case> cases = {
+        {"group name", "Q4NMDMixedSpeakerArray 5", 8},
+        {"blanks inside and at the ends", "  12Q4NC   HF Normal  LC  ", 8},
+        {"accents and degrees", "Tilt \xC2\xB0\xC2\xB0 \xC3\xA9t\xC3\xA9 \xC2\xB0", 8},
+        {"a Latin-1 byte", "Ear height 1.40 \xB0 left", 8, "Ear height 1.40 \xC2\xB0 left"},
+        {"signs of three bytes", "\xE2\x80\xA6\xE2\x82\xAC \xE2\x80\xA6 end", 8},
+        {"a page's face", "Left hang, upstage of the lighting truss", 40},
+        {"blanks only", "      ", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBitmap b;
+        b.Canvas->Font->SetSize(c.size);
+        const TCanvas& canvas = *b.Canvas;
+        const std::string& read = c.read.empty() ? c.text : c.read;
+        const int whole = canvas.TextWidth(c.text);
+        ASSERT_EQ(whole, canvas.TextWidth(read));
+        for (int width = -1; width <= whole + 1; ++width) {
+            const std::string expected = width >= whole ? c.text : cutACharacterAtATime(canvas, read, width);
+            ASSERT_EQ(fittedText(canvas, c.text, width), expected) << width;
+        }
+    }
+}
+
+// A name of any length is fitted in work that grows with its length: a name four times as long
+// costs at most four times the text measured (cutting a character at a time measured the whole rest
+// each time: 10,000 characters took seconds, 100,000 minutes).
+TEST(FittedText, WorkGrowsWithTheLengthOfTheText)
+{
+    TBitmap b;
+    const auto measured = [&](std::size_t length) {
+        std::string name;
+        while (name.size() < length)
+            name += "Left hang \xC3\xA9 ";
+        name.resize(length);
+        CanvasLogging logging;
+        const std::string cut = fittedText(*b.Canvas, name, 200);
+        EXPECT_LE(b.Canvas->TextWidth(cut), 200);
+        EXPECT_GT(cut.size(), 3u);
+        return logging.textBytesMeasured();
+    };
+    const std::size_t shortName = measured(4000);
+    const std::size_t longName = measured(16000);
+    EXPECT_GT(shortName, 4000u);
+    EXPECT_LE(longName, 4 * shortName);
 }

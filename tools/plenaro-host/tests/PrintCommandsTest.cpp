@@ -27,6 +27,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -485,6 +487,52 @@ TEST_F(PrintCommands, RiggingPageKeepsEveryDrawingInsideItsPane)
             panes += drawing;
         }
         EXPECT_GE(panes, 2);
+    }
+}
+
+// A name of any length prints in work that grows with its length: fitting a name to its block cut
+// it a character at a time, measuring the whole rest each time, so a calculations print-out of an
+// area named with 32,000 characters took 12 s and one of 64,000 46 s. A name four times as long
+// costs at most four times the text measured, in each print-out that shows it.
+TEST_F(PrintCommands, LongNamesCostWhatTheirLengthCosts)
+{
+    struct Case {
+        const char* document;
+        // The sample's name the case lengthens.
+        const char* renamed;
+    };
+    const std::string sample = std::string(PLENARO_EXAMPLES_DIR) + "/q4nc-array.prj";
+    std::ifstream in(sample, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const Case& c : {Case{"calculations", "New area"}, Case{"calculations", "Main centre"},
+                          Case{"rigging", "Main centre"}}) {
+        SCOPED_TRACE(std::string(c.document) + ", " + c.renamed);
+        const auto measured = [&](std::size_t length) -> std::size_t {
+            std::string name;
+            while (name.size() < length)
+                name += "Left hang, upstage of the truss ";
+            name.resize(length);
+            std::string project = text;
+            const std::string old = std::string("Name=\"") + c.renamed + "\"";
+            const std::size_t at = project.find(old);
+            EXPECT_NE(at, std::string::npos);
+            if (at == std::string::npos)
+                return 0;
+            project.replace(at, old.size(), "Name=\"" + name + "\"");
+            const std::filesystem::path file = dir / "long.prj";
+            std::ofstream(file, std::ios::binary) << project;
+            CanvasLogging logging;
+            PrintRequest request = parsePrintArgs({"print", file.string(), "--document", c.document, "--preview", "unused"},
+                                                  Printer()->CurrentSettings());
+            request.options.previewDir.clear();
+            std::ostringstream out, err;
+            EXPECT_EQ(runPrint(request, out, err), 0) << err.str();
+            return logging.textBytesMeasured();
+        };
+        const std::size_t shortName = measured(4000);
+        const std::size_t longName = measured(16000);
+        EXPECT_GT(shortName, 4000u) << "the name is printed";
+        EXPECT_LE(longName, 4 * shortName);
     }
 }
 

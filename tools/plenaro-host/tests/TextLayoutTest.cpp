@@ -15,11 +15,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,12 +51,12 @@ std::vector<std::string> samples()
     return names;
 }
 
-// How many objects the document's selection option can pick in the sample (0: it takes none).
-int selectable(const std::string& sample, const std::string& document)
+// How many objects the document's selection option can pick in the project (0: it takes none).
+int selectable(const std::filesystem::path& project, const std::string& document)
 {
     if (document == "calculations" || document == "rigging" || document == "patch") {
         HostSystem system;
-        system.openProject((examples / (sample + ".prj")).string());
+        system.openProject(project.string());
         if (document == "patch")
             return venue->patchConfs ? venue->patchConfs->size() : 0;
         return venue->speakers ? venue->speakers->size() : 0;
@@ -61,15 +64,33 @@ int selectable(const std::string& sample, const std::string& document)
     return 0;
 }
 
-// The document printed through the printing interface as `print` does, with each object of its
-// selection in turn; no file is written.
-void printEvery(const std::string& sample, const std::string& document, bool colour)
+// A page format the printer takes, beside the default A4 portrait at 600 dpi.
+struct PageFormat {
+    std::string name;
+    std::vector<std::string> options;
+};
+
+const std::vector<PageFormat>& otherFormats()
 {
-    const int count = selectable(sample, document);
+    static const std::vector<PageFormat> formats = {
+        {"letter_150", {"--paper", "Letter", "--dpi", "150"}},
+        {"a4_landscape_300", {"--landscape", "--dpi", "300"}},
+        {"letter_landscape_600", {"--paper", "Letter", "--landscape", "--dpi", "600"}},
+    };
+    return formats;
+}
+
+// The document printed through the printing interface as `print` does, with each object of its
+// selection in turn, on the printer's pages of `format`; no file is written.
+void printEvery(const std::filesystem::path& project, const std::string& document, bool colour,
+                const std::vector<std::string>& format = {})
+{
+    const int count = selectable(project, document);
     const std::string option = document == "patch" ? "--patch-conf" : "--group";
     for (int n = count == 0 ? 0 : 1; n <= count; ++n) {
-        std::vector<std::string> args{"print", (examples / (sample + ".prj")).string(), "--document", document,
+        std::vector<std::string> args{"print", project.string(), "--document", document,
                                       "--preview", "unused", colour ? "--colour" : "--grey"};
+        args.insert(args.end(), format.begin(), format.end());
         if (n > 0) {
             args.push_back(option);
             args.push_back(std::to_string(n));
@@ -81,6 +102,37 @@ void printEvery(const std::string& sample, const std::string& document, bool col
     }
 }
 
+// `sample` saved as `out` with its last group named by 400 characters, more than a page holds, and its
+// area by 80, more than a third of a page and less than a page.
+void writeWithLongNames(const std::filesystem::path& sample, const std::filesystem::path& out)
+{
+    std::ifstream in(sample, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& [old, length] : {std::pair<std::string, std::size_t>{"Name=\"Q4NBStack 19\"", 400},
+                                      std::pair<std::string, std::size_t>{"Name=\"New area\"", 80}}) {
+        std::string name;
+        while (name.size() < length)
+            name += "Left hang, upstage of the truss ";
+        name.resize(length);
+        const std::size_t at = text.find(old);
+        ASSERT_NE(at, std::string::npos) << old;
+        text.replace(at, old.size(), "Name=\"" + name + "\"");
+    }
+    std::ofstream(out, std::ios::binary) << text;
+}
+
+// Names longer than the room a block's own width or any page can make, in the group and the area
+// blocks of every page.
+LayoutCase longNames(const std::string& document, const std::string& formatName, const std::vector<std::string>& format)
+{
+    return {"long_names_" + document + (formatName.empty() ? "" : "_" + formatName),
+            [=](const std::filesystem::path& dir) {
+                const std::filesystem::path project = dir / "long-names.prj";
+                writeWithLongNames(examples / "all-groups.prj", project);
+                printEvery(project, document, true, format);
+            }};
+}
+
 std::vector<LayoutCase> cases()
 {
     std::vector<LayoutCase> all;
@@ -89,8 +141,12 @@ std::vector<LayoutCase> cases()
             for (bool colour : {true, false}) {
                 std::string name = sample + "_" + document + (colour ? "_colour" : "_grey");
                 std::replace(name.begin(), name.end(), '-', '_');
-                all.push_back({name, [=](const std::filesystem::path&) { printEvery(sample, document, colour); }});
+                all.push_back({name, [=](const std::filesystem::path&) {
+                                   printEvery(examples / (sample + ".prj"), document, colour);
+                               }});
             }
+    for (const char* document : {"calculations", "patch", "rigging"})
+        all.push_back(longNames(document, "", {}));
     const std::string allGroups = (examples / "all-groups.prj").string();
     for (int arrangement = 0; arrangement <= 4; ++arrangement)
         for (bool scale : {false, true})
@@ -119,6 +175,45 @@ std::vector<LayoutCase> cases()
     return all;
 }
 
+// Every print-out of every sample on the other page formats, in colour (grey moves no text).
+std::vector<LayoutCase> formatCases()
+{
+    std::vector<LayoutCase> all;
+    for (const PageFormat& format : otherFormats())
+        for (const char* document : {"calculations", "patch", "rigging"}) {
+            for (const std::string& sample : samples()) {
+                std::string name = sample + "_" + document + "_" + format.name;
+                std::replace(name.begin(), name.end(), '-', '_');
+                all.push_back({name, [=](const std::filesystem::path&) {
+                                   printEvery(examples / (sample + ".prj"), document, true, format.options);
+                               }});
+            }
+            all.push_back(longNames(document, format.name, format.options));
+        }
+    return all;
+}
+
+// The faults `judge` finds in every log the case's drawing made, one line each with its bitmap.
+std::set<std::string> faultsOfDrawing(const LayoutCase& c, const std::filesystem::path& dir,
+                                      std::vector<std::string> (*judge)(const CanvasLog&))
+{
+    std::set<std::string> faults;
+    CanvasLogging logging;
+    c.run(dir);
+    for (const auto& log : logging.logs())
+        for (const std::string& fault : judge(*log))
+            faults.insert("on a " + std::to_string(log->width) + "x" + std::to_string(log->height) + " bitmap: " + fault);
+    return faults;
+}
+
+std::string listed(const std::set<std::string>& faults)
+{
+    std::string all;
+    for (const std::string& f : faults)
+        all += "  " + f + "\n";
+    return all;
+}
+
 class TextLayout : public HostScene, public ::testing::WithParamInterface<LayoutCase> {
 protected:
     TextLayout() : HostScene("plenaro-layout-") {}
@@ -126,25 +221,30 @@ protected:
 
 // What a user reads must stand whole and apart: no text of any page or picture is cut by its
 // bitmap, its page or its clip, written over another text or crossed by a frame line (the fixed
-// layouts were drawn for a narrower face than the machine may give them).
+// layouts were drawn for a narrower face than the machine may give them), and no name is cut with an
+// ellipsis where the space beside it would have held it whole (the object lists' fixed cells cut
+// "12Q4NC HF Norm…", dropping what tells two configurations apart).
 TEST_P(TextLayout, EveryTextStandsWholeAndApart)
 {
-    std::set<std::string> faults;
-    {
-        CanvasLogging logging;
-        GetParam().run(dir);
-        for (const auto& log : logging.logs())
-            for (const std::string& fault : textLayoutFaults(*log))
-                faults.insert("on a " + std::to_string(log->width) + "x" + std::to_string(log->height) +
-                              " bitmap: " + fault);
-    }
-    std::string all;
-    for (const std::string& f : faults)
-        all += "  " + f + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+    const std::set<std::string> faults = faultsOfDrawing(GetParam(), dir, textLayoutFaults);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, TextLayout, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return info.param.name; });
+
+class NamesOnOtherPages : public TextLayout {};
+
+// A page of another size or resolution lays its blocks and cells out anew: no name of any sample's
+// print-out may be cut with an ellipsis where the space beside it, or room the page could make,
+// would have held it whole.
+TEST_P(NamesOnOtherPages, NoNameIsCutBesideFreeSpace)
+{
+    const std::set<std::string> faults = faultsOfDrawing(GetParam(), dir, cutTextFaults);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, NamesOnOtherPages, ::testing::ValuesIn(formatCases()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

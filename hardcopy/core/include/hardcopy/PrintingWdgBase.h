@@ -2,6 +2,7 @@
 
 #include <basetools/NumVal2Str.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
 
     int getHeight() const { return height; }
     int getWidth() const { return width; }
+    // The width that holds every text of the block whole, as its last measuring found it: its
+    // width, or more where a name needs more than the block widened for.
+    int getWholeWidth() const { return std::max(width, wholeWidth); }
 
     // The title and rows as the last drawing printed them.
     const std::string& printedTitle() const { return title; }
@@ -61,9 +65,14 @@ protected:
     void fitRowsToWidth(const TCanvas& canvas);
     // The width that holds `blockTitle` and `blockRows` whole in this layout, the gap included.
     int widthFor(const TCanvas& canvas, const std::string& blockTitle, const std::vector<WdgVar>& blockRows) const;
+    // Widens the measured block so that `blockTitle` and `blockRows` stand whole, up to a third of the
+    // target page (the page's other blocks keep their room), and keeps the whole width for a page that
+    // can make more room.
+    void widenForTexts(const TCanvas& canvas, const std::string& blockTitle, const std::vector<WdgVar>& blockRows);
 
     int height = 0;
     int width = 0;
+    int wholeWidth = 0;
     int top = 0;
     int left = 0;
     std::string title;

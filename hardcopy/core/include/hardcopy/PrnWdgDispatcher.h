@@ -25,6 +25,7 @@ public:
     }
     int getHeight() const { return specWdg ? specWdg->PrintingWdgBase::getHeight() : 0; }
     int getWidth() const { return specWdg ? specWdg->PrintingWdgBase::getWidth() : 0; }
+    int getWholeWidth() const { return specWdg ? specWdg->PrintingWdgBase::getWholeWidth() : 0; }
     void setHeight(int h) override
     {
         if (specWdg)

@@ -35,11 +35,18 @@ struct LoggedOp {
     TRect to;
 };
 
+// A text cut to a width with an ellipsis (fittedText): what it became, and how wide it was whole.
+struct CutText {
+    std::string text;
+    int wholeWidth = 0;
+};
+
 // The calls one canvas made while its bitmap had one size (a new size starts a new log).
 struct CanvasLog {
     int width = 0;
     int height = 0;
     std::vector<LoggedOp> ops;
+    std::vector<CutText> cuts;
 };
 
 // While one lives, every canvas logs its calls (beside any recording of its own). One at a time;
@@ -53,6 +60,9 @@ public:
 
     // Every log made since the start, in the order their canvases first drew; logging goes on.
     std::vector<std::shared_ptr<const CanvasLog>> logs() const;
+    // The bytes of text every font measured or laid out since the start: the work of fitting
+    // and measuring texts, which a test can count where a timing would vary.
+    std::size_t textBytesMeasured() const;
 };
 
 // A text as it stands on a bitmap: its ink box there, and the canvas call that drew it.
@@ -66,9 +76,13 @@ struct PlacedText {
 // What is wrong with where the texts of one log went, one line each ("\"Ctr\" at (400,3)-(431,16)
 // leaves the 410x210 bitmap"): a text whose ink leaves its bitmap or is cut by its TextRect's clip, two
 // texts whose ink crosses, and a horizontal or vertical line (LineTo or a Rectangle's outline) that
-// crosses a text's ink where it shows (drawn after the text, or the text's cell not filled). Texts
+// crosses a text's ink where it shows (drawn after the text, or the text's cell not filled), and a text
+// cut with an ellipsis whose whole text would have fitted where it stands: before the next text or
+// picture to its right and the bitmap's edge. Texts
 // copied in from other bitmaps take part where they land; what they did among themselves is their
 // own bitmap's fault and said there.
 std::vector<std::string> textLayoutFaults(const CanvasLog& log);
+// Those of its faults that are texts cut beside free space.
+std::vector<std::string> cutTextFaults(const CanvasLog& log);
 // Every text of the log where it stands, those copied in from other bitmaps included.
 std::vector<PlacedText> placedTexts(const CanvasLog& log);

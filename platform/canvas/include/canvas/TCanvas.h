@@ -94,6 +94,8 @@ public:
 
 private:
     friend class TBitmap;
+    // Measures in the canvas's font under its lock and notes the cut in the canvas's log.
+    friend std::string fittedText(const TCanvas& canvas, const std::string& text, int width);
     explicit TCanvas(canvas::Image& image);
 
     void record(CanvasOp::Kind kind, std::initializer_list<TPoint> points, const std::string& text = {});

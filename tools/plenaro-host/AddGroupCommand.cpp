@@ -30,12 +30,17 @@ constexpr double angleLimit = 3600.0;
 // The angles are read back from the group's frames, whose last bits drift; they are shown as the
 // project file keeps them, to the nanodegree.
 
+// The group's two runs, for a mixed group; null for a group of one run (a stack of one type too).
+const MixedGroupRuns* twoRuns(const SpeakerGroup& g)
+{
+    const auto* runs = dynamic_cast<const MixedGroupRuns*>(&g);
+    return runs != nullptr && runs->downRunRange().first <= runs->downRunRange().second ? runs : nullptr;
+}
+
 // The runs as the report shows them: "12 + 1" for a mixed group, the count for the others.
 std::string cabinetsText(SpeakerGroup& g)
 {
-    const auto* stack = dynamic_cast<const GroundStack*>(&g);
-    const bool oneType = stack != nullptr && stack->stackType().downRun.cabinet == nullptr;
-    if (const auto* runs = dynamic_cast<const MixedCabinetRuns*>(&g); runs != nullptr && !oneType)
+    if (const MixedGroupRuns* runs = twoRuns(g))
         return std::to_string(runs->mainRunCabinets()) + " + " + std::to_string(runs->downRunCabinets());
     return std::to_string(g.cabinetsSize());
 }
@@ -124,13 +129,46 @@ AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words)
     return request;
 }
 
+namespace {
+
+// The classes the speaker collection makes, in its factory's (name) order.
+std::string classesMade(const Speakers& speakers)
+{
+    std::string names;
+    for (const auto& [name, creator] : speakers.factory.creators)
+        if (creator != nullptr)
+            names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
+// What a count outside the range is told, in the words the speaker panel uses.
+std::string rangeRule(const char* what, std::pair<int, int> range)
+{
+    const auto [low, high] = range;
+    return std::string("the number of ") + what +
+           (low == high ? " must be " + std::to_string(low)
+                        : " must be an integer between " + std::to_string(low) + " and " + std::to_string(high));
+}
+
+// The counts the group's cabinet setter takes: the main run's for a mixed group.
+std::pair<int, int> cabinetRange(SpeakerGroup& g)
+{
+    if (const auto* array = dynamic_cast<FlownSpeakerArray*>(&g))
+        return {array->arrayType().minCabinetsNo, array->arrayType().maxCabinetsNo};
+    const auto& stack = dynamic_cast<GroundStack&>(g).stackType();
+    return {stack.minCabinetsNo, stack.maxCabinetsNo};
+}
+
+} // namespace
+
 void addGroup(const AddGroupRequest& request, std::ostream& report)
 {
     HostSystem system;
     system.openProject(request.file);
     SpeakerGroup* g = venue->speakers->add(request.className);
     if (g == nullptr)
-        throw std::runtime_error("\"" + request.className + "\" is no speaker-group class the system makes");
+        throw std::runtime_error("\"" + request.className + "\" is no speaker-group class the system makes; it makes " +
+                                 classesMade(*venue->speakers));
     const std::string cls = g->getClassType();
     if (request.manual)
         g->setManualDesign(true);
@@ -145,18 +183,20 @@ void addGroup(const AddGroupRequest& request, std::ostream& report)
             stack->setCabinetsNo(*request.cabinets);
         else
             throw std::runtime_error("a " + cls + " takes no cabinet count");
+        const bool mixed = twoRuns(*g) != nullptr;
         const int got = runs != nullptr ? runs->mainRunCabinets() : g->cabinetsSize();
         if (got != *request.cabinets)
-            throw std::runtime_error("a " + cls + " takes no " + (runs != nullptr ? "main run of " : "") +
-                                     std::to_string(*request.cabinets) + " cabinets");
+            throw std::runtime_error("a " + cls + " takes no " + (mixed ? "main run of " : "") +
+                                     std::to_string(*request.cabinets) + " cabinets: " +
+                                     rangeRule(mixed ? "main-run cabinets" : "cabinets", cabinetRange(*g)));
     }
     if (request.down) {
-        if (runs == nullptr)
+        if (twoRuns(*g) == nullptr)
             throw std::runtime_error("a " + cls + " has no down run");
         runs->setDownCabinetsNo(*request.down);
         if (runs->downRunCabinets() != *request.down)
             throw std::runtime_error("a " + cls + " takes no down run of " + std::to_string(*request.down) +
-                                     " cabinets");
+                                     " cabinets: " + rangeRule("down-run cabinets", runs->downRunRange()));
     }
     if (request.at) {
         g->setX((*request.at)[0]);

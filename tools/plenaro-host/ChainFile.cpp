@@ -17,6 +17,14 @@ constexpr std::array<const char*, 36> kNames = {
 
 constexpr int kMaxElements = 30;
 
+std::string elementNames()
+{
+    std::string names;
+    for (const char* name : kNames)
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
 bool parseDegrees(const std::string& text, double& out)
 {
     const char* first = text.data();
@@ -68,7 +76,8 @@ ChainDescription readChain(std::istream& in, const std::string& sourceName)
             while (kind < kNames.size() && key != kNames[kind])
                 ++kind;
             if (kind == kNames.size())
-                fail("unknown rigging element \"" + key + "\"");
+                fail("unknown rigging element \"" + key + "\"; a line is angle, support or an element: " +
+                     elementNames());
             if (chain.count == kMaxElements)
                 fail("a chain holds at most 30 elements");
             double angle = 0.0;

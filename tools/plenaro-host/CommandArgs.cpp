@@ -71,6 +71,12 @@ Option values(std::string name, std::size_t count, std::function<void(const std:
     return {.name = std::move(name), .count = count, .take = std::move(take)};
 }
 
+Option alsoSpelt(Option option, std::string other)
+{
+    option.spellings.push_back(std::move(other));
+    return option;
+}
+
 std::function<bool(const std::string&)> into(std::vector<std::string>& words, std::size_t most)
 {
     return [&words, most](const std::string& word) {
@@ -99,21 +105,49 @@ Grammar withUsage(const std::string& usage, std::vector<Option> options, std::ve
             .needsSuffix = "; " + usage};
 }
 
+namespace {
+
+const Option* optionNamed(const Grammar& grammar, const std::string& name)
+{
+    const auto found = std::find_if(grammar.options.begin(), grammar.options.end(), [&name](const Option& o) {
+        return o.name == name || std::find(o.spellings.begin(), o.spellings.end(), name) != o.spellings.end();
+    });
+    return found == grammar.options.end() ? nullptr : &*found;
+}
+
+[[noreturn]] void missingValues(const Option& option, const std::string& given, const Grammar& grammar)
+{
+    const std::string needs = !option.needs.empty() ? option.needs
+                              : option.count == 1   ? "a value"
+                                                    : std::to_string(option.count) + " values";
+    throw CommandLineError(given + " needs " + needs + grammar.needsSuffix);
+}
+
+} // namespace
+
 void read(const std::vector<std::string>& words, const Grammar& grammar, std::size_t from)
 {
     for (std::size_t i = from; i < words.size(); ++i) {
         const std::string& word = words[i];
-        const auto option = std::find_if(grammar.options.begin(), grammar.options.end(),
-                                         [&word](const Option& o) { return o.name == word; });
-        if (option != grammar.options.end()) {
+        // "--name=value": the option and its one value in one word.
+        const std::size_t equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
+        const std::string name = word.substr(0, equals);
+        if (const Option* option = optionNamed(grammar, name)) {
             std::vector<std::string> taken;
+            if (equals != std::string::npos) {
+                if (option->count != 1)
+                    throw CommandLineError(option->count == 0
+                                               ? name + " takes no value, not \"" + word + "\"" + grammar.needsSuffix
+                                               : name + " takes its " + std::to_string(option->count) +
+                                                     " values as the words after it, not \"" + word + "\"" +
+                                                     grammar.needsSuffix);
+                taken.push_back(word.substr(equals + 1));
+                if (option->emptyIsMissing && taken[0].empty())
+                    missingValues(*option, name, grammar);
+            }
             while (taken.size() < option->count) {
-                if (i + 1 >= words.size() || (option->emptyIsMissing && words[i + 1].empty())) {
-                    const std::string needs = !option->needs.empty() ? option->needs
-                                              : option->count == 1   ? "a value"
-                                                                     : std::to_string(option->count) + " values";
-                    throw CommandLineError(word + " needs " + needs + grammar.needsSuffix);
-                }
+                if (i + 1 >= words.size() || (option->emptyIsMissing && words[i + 1].empty()))
+                    missingValues(*option, word, grammar);
                 taken.push_back(words[++i]);
             }
             option->take(taken);
@@ -176,7 +210,8 @@ int force(const std::string& option, const std::string& text)
     const char* end = text.data() + text.size();
     const auto [p, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || p != end || value > 1000000000 || value < -1000000000)
-        throw CommandLineError(option + " takes a whole number of newtons, not \"" + text + "\"");
+        throw CommandLineError(option + " takes a whole number of newtons from -1000000000 to 1000000000, not \"" +
+                               text + "\"");
     return value;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How the host reads a command line, the same way for every command: a command says which options it
 // takes, what it does with their values and with its other words, and `args::read` walks the words.
+// An option with one value takes it as the next word or after '=' (`--freq 2000`, `--freq=2000`).
 // The value readers below turn a word into what an option takes. Every fault is a CommandLineError,
 // which ends the program with status 2.
 
@@ -31,6 +32,8 @@ struct Option {
     std::string needs = {};
     // An empty word is no value either.
     bool emptyIsMissing = false;
+    // Other spellings read as this option (`--color` beside `--colour`); the help shows `name`.
+    std::vector<std::string> spellings = {};
 };
 
 // A flag that sets `on`, or does `f`.
@@ -39,6 +42,8 @@ Option flag(std::string name, std::function<void()> f);
 // An option with one value, or with `count`.
 Option value(std::string name, std::function<void(const std::string&)> take, std::string needs = {});
 Option values(std::string name, std::size_t count, std::function<void(const std::vector<std::string>&)> take);
+// The option, read under `other` too.
+Option alsoSpelt(Option option, std::string other);
 
 // Which words that name none of a command's options are refused as unknown options.
 enum class Unknown {

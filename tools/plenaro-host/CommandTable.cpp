@@ -4,6 +4,7 @@
 #include "CommandArgs.h"
 #include "ControlsCommand.h"
 #include "EntityTreeCommand.h"
+#include "HelpLayout.h"
 #include "MechCommand.h"
 #include "PatchGlyphsCommand.h"
 #include "PatchViewCommand.h"
@@ -12,6 +13,7 @@
 #include "PrintCommand.h"
 #include "PrintTestCommand.h"
 #include "PrinterCommand.h"
+#include "PrinterSetUp.h"
 #include "ProjectCommands.h"
 #include "RenderCommand.h"
 #include "RiggingCommand.h"
@@ -52,17 +54,18 @@ struct HostRun {
 // One command of the host.
 struct Command {
     const char* name;
-    // Its lines of the help, as printed.
-    const char* usage;
+    // Its ways of calling it and what each does: its part of the help, and the usage a wrong command line of
+    // it shows.
+    std::vector<help::Form> forms;
     // Reads the words (its name first) into what `run` takes; CommandLineError for a wrong command line.
     std::any (*read)(const Words& words);
     // Runs what `read` gave; the exit status.
     int (*run)(const std::any& request, HostRun& host);
-    // What a wrong command line of it shows after the fault; null: the help.
-    const char* ownUsage = nullptr;
     // Whether the host makes the settings store's objects and the relay before its words are read (the
     // printing commands read the stored printer set-up); the session's presenter library makes its own.
     bool hostSettings = true;
+    // What a placeholder of its forms stands for ("printer options").
+    help::Placeholder where = {};
 };
 
 // A row's reader from a command's own.
@@ -71,8 +74,6 @@ std::any reads(const Words& words)
 {
     return parse(words);
 }
-
-std::any readsNothing(const Words&) { return {}; }
 
 // A row's runner from a command's own, whichever streams it writes to.
 template <class F>
@@ -126,220 +127,214 @@ int session(const SessionArgs& request, HostRun& host)
 {
     return runSession(request, host.options.paths, host.options.answer == Answer::ok);
 }
-int help(const std::any&, HostRun& host);
+// What `help` was asked for: the whole list, or one command's part of it.
+struct HelpRequest {
+    const Command* command = nullptr;
+};
+HelpRequest readHelp(const Words& words);
+int printHelp(const HelpRequest& request, std::ostream& out);
 
 constexpr const char* usageHead =
-    "usage: plenaro-host [--yes|--no] [--config-dir DIR] [--data-dir DIR] [--threads N] [COMMAND [ARGS]]\n"
-    "commands:\n";
+    "usage: plenaro-host [--yes|--no] [--config-dir DIR] [--data-dir DIR] [--threads N] [COMMAND [ARGS]]\n";
 constexpr const char* usageTail =
     "--yes / --no answer the system's questions OK / Cancel (default --no).\n"
     "--threads N calculates on N threads (1 to 1024; default every CPU the process may use).\n"
+    "An option's value may follow it as the next word or after '=': --freq 2000, --freq=2000.\n"
+    "--help or -h after a command, or help COMMAND, prints that command's part of this text; --version the version.\n"
     "exit status: 0 done, 1 the work failed, 2 a wrong command line.\n";
 
 // In the order the help lists them.
 const std::vector<Command>& commandTable()
 {
+    static const help::Placeholder printerOptions{"printer options", printerOptionsUsage()};
     static const std::vector<Command> table = {
         {.name = "info",
-         .usage = "  info              print the settings and data the system finds (the default)\n"
-                  "  info FILE [--json]  open a project and print its content (as one JSON object with --json)\n",
+         .forms = {{"", "print the settings and data the system finds (the default)"},
+                   {"FILE [--json]", "open a project and print its content (as one JSON object with --json)"}},
          .read = reads<parseInfoArgs>,
          .run = runs<info>},
         {.name = "new",
-         .usage = "  new [--3d] OUT    make a new project (2D, or turned into 3D) and save it to OUT\n",
+         .forms = {{"[--3d] OUT", "make a new project (2D, or turned into 3D) and save it to OUT"}},
          .read = reads<parseNewArgs>,
          .run = runs<runNew>},
         {.name = "resave",
-         .usage = "  resave IN OUT     open a project and save it again\n",
+         .forms = {{"IN OUT", "open a project and save it again"}},
          .read = reads<parseResaveArgs>,
          .run = runs<runResave>},
         {.name = "add-group",
-         .usage = "  add-group FILE CLASS OUT [--cabinets N] [--down N] [--at X,Y,Z] [--rotation DEG] [--tilt DEG] [--manual]\n"
-                  "                    [--sub-height H]\n"
-                  "                    open a project, add a speaker group of the class (its cabinets, the down run of a mixed\n"
-                  "                    class, its place and angles as given; --manual keeps its splay angles from the automatic\n"
-                  "                    design; --sub-height raises a ground stack H metres above its base) and save the project\n"
-                  "                    to OUT\n",
+         .forms = {{"FILE CLASS OUT [--cabinets N] [--down N] [--at X,Y,Z] [--rotation DEG] [--tilt DEG] [--manual] "
+                    "[--sub-height H]",
+                    "open a project, add a speaker group of the class (its cabinets, the down run of a mixed\n"
+                    "class, its place and angles as given; --manual keeps its splay angles from the automatic\n"
+                    "design; --sub-height raises a ground stack H metres above its base) and save the project\n"
+                    "to OUT"}},
          .read = reads<parseAddGroupArgs>,
          .run = runs<addGroupRun>},
         {.name = "mech",
-         .usage = "  mech CHAINFILE    compute the rigging mechanics of a chain described in a text file\n",
+         .forms = {{"CHAINFILE", "compute the rigging mechanics of a chain described in a text file"}},
          .read = reads<parseMechArgs>,
          .run = runs<runMech>},
         {.name = "spl",
-         .usage = "  spl FILE [--freq HZ] [--out DIR] [--scale fit|project] [--json]\n"
-                  "                    open a project, calculate the SPL of its selected groups over its audience areas at the\n"
-                  "                    third-octave frequency nearest HZ (default 1000), print each area's levels, write the\n"
-                  "                    areas' textures (3D) or the 2D graph as PNG into DIR; the colour scale is fitted to\n"
-                  "                    the levels unless --scale project keeps the project's\n"
-                  "  spl FILE --band LOW HIGH [--weighting flat|A|C] [--out DIR] [--scale fit|project] [--json]\n"
-                  "                    the same averaged over the band between the third-octave frequencies nearest LOW and\n"
-                  "                    HIGH, weighted (default flat); writes area-N.png (3D) or spl-2d-average.png (2D)\n",
+         .forms = {{"FILE [--freq HZ] [--out DIR] [--scale fit|project] [--json]",
+                    "open a project, calculate the SPL of its selected groups over its audience areas at the\n"
+                    "third-octave frequency nearest HZ (default 1000), print each area's levels, write the\n"
+                    "areas' textures (3D) or the 2D graph as PNG into DIR; the colour scale is fitted to\n"
+                    "the levels unless --scale project keeps the project's"},
+                   {"FILE --band LOW HIGH [--weighting flat|A|C] [--out DIR] [--scale fit|project] [--json]",
+                    "the same averaged over the band between the third-octave frequencies nearest LOW and\n"
+                    "HIGH, weighted (default flat); writes area-N.png (3D) or spl-2d-average.png (2D)"}},
          .read = reads<parseSplArgs>,
          .run = runs<runSpl>},
         {.name = "vspl",
-         .usage = "  vspl FILE [--group N] [--freq HZ[,HZ...]] [--out DIR] [--json]\n"
-                  "                    calculate the SPL on the vertical plane through group N (default the selected one) at up\n"
-                  "                    to four frequencies (default 500,1000,2000,4000), print each slot's plane and levels,\n"
-                  "                    write vspl-S.png per slot and vspl-scene.png, the venue from the side\n",
+         .forms = {{"FILE [--group N] [--freq HZ[,HZ...]] [--out DIR] [--json]",
+                    "calculate the SPL on the vertical plane through group N (default the selected one) at up\n"
+                    "to four frequencies (default 500,1000,2000,4000), print each slot's plane and levels,\n"
+                    "write vspl-S.png per slot and vspl-scene.png, the venue from the side"}},
          .read = reads<parseVsplArgs>,
          .run = runs<runVspl>},
         {.name = "spl-anim",
-         .usage = "  spl-anim FILE --from HZ --to HZ [--per-octave 12|3|1] [--out DIR] [--json]\n",
+         .forms = {{"FILE --from HZ --to HZ [--per-octave 12|3|1] [--out DIR] [--json]",
+                    "calculate the animated SPL over the areas from one frequency to the other, V frames an\n"
+                    "octave (default 3), print every frame's levels and write frame-NNN-AREA.png (3D) or\n"
+                    "frame-NNN.png (2D)"}},
          .read = reads<parseAnimationArgs>,
          .run = runs<runAnimation>},
         {.name = "vspl-anim",
-         .usage = "  vspl-anim FILE [--group N] --from HZ --to HZ [--per-octave 12|3|1] [--out DIR] [--json]\n"
-                  "                    calculate the animated SPL over the areas (or the group's vertical plane) from one\n"
-                  "                    frequency to the other, V frames an octave (default 3), print every frame's levels and\n"
-                  "                    write frame-NNN-AREA.png (3D) or frame-NNN.png (2D and the plane)\n",
+         .forms = {{"FILE [--group N] --from HZ --to HZ [--per-octave 12|3|1] [--out DIR] [--json]",
+                    "the same on the vertical plane through group N (default the selected one); writes\n"
+                    "frame-NNN.png"}},
          .read = reads<parseAnimationArgs>,
          .run = runs<runAnimation>},
         {.name = "polar",
-         .usage = "  polar FILE [--group N] [--plane h|v|both] [--freq HZ[,HZ...]] [--distance M] [--normalize]\n"
-                  "        [--anim FROM TO [--per-octave 12|3|1]] [--out DIR] [--json]\n"
-                  "                    calculate the polar patterns of group N (default every group) in its horizontal and\n"
-                  "                    vertical plane at up to four frequencies, print each curve's -6 dB beam width and\n"
-                  "                    write polar-G-h.png / polar-G-v.png, or one picture a frame with --anim\n",
+         .forms = {{"FILE [--group N] [--plane h|v|both] [--freq HZ[,HZ...]] [--distance M] [--normalize] "
+                    "[--anim FROM TO [--per-octave 12|3|1]] [--out DIR] [--json]",
+                    "calculate the polar patterns of group N (default every group) in its horizontal and\n"
+                    "vertical plane at up to four frequencies, print each curve's -6 dB beam width and\n"
+                    "write polar-G-h.png / polar-G-v.png, or one picture a frame with --anim"}},
          .read = reads<parsePolarArgs>,
          .run = runs<runPolar>},
         {.name = "sfr",
-         .usage = "  sfr FILE [--point X,Y[,Z]]... [--smoothing N] [--out DIR] [--json]\n"
-                  "                    calculate the spot frequency response at up to six points (without Z on the ear planes;\n"
-                  "                    default the project's default points) with 1/N octave smoothing, print each point's\n"
-                  "                    band average and write sfr.png\n",
+         .forms = {{"FILE [--point X,Y[,Z]]... [--smoothing N] [--out DIR] [--json]",
+                    "calculate the spot frequency response at up to six points (without Z on the ear planes;\n"
+                    "default the project's default points) with 1/N octave smoothing, print each point's\n"
+                    "band average and write sfr.png"}},
          .read = reads<parseSfrArgs>,
          .run = runs<runSfr>},
         {.name = "rigging",
-         .usage = "  rigging FILE [--force N] [--json]\n"
-                  "                    open a project, recalculate and print the rigging safety of every flown array and\n"
-                  "                    ground stack; --force sets every stack's horizontal force (newtons) first\n",
+         .forms = {{"FILE [--force N] [--json]",
+                    "open a project, recalculate and print the rigging safety of every flown array and\n"
+                    "ground stack; --force sets every stack's horizontal force (newtons) first"}},
          .read = reads<parseRiggingArgs>,
          .run = runs<runRigging>},
         {.name = "entity-tree",
-         .usage = "  entity-tree IN.xml OUT.xml\n"
-                  "                    load an entity-tree file, print the problems met, write it again\n",
+         .forms = {{"IN.xml OUT.xml", "load an entity-tree file, print the problems met, write it again"}},
          .read = reads<parseEntityTreeArgs>,
          .run = runs<entityTree>},
         {.name = "render",
-         .usage = "  render IN.xml OUT.png [--size WxH]\n"
-                  "                    draw an entity-tree file as the venue window would and write the frame (default 640x480)\n",
+         .forms = {{"IN.xml OUT.png [--size WxH]",
+                    "draw an entity-tree file as the venue window would and write the frame (default 640x480)"}},
          .read = reads<parseRenderArgs>,
          .run = runs<render>},
         {.name = "printer",
-         .usage = "  printer [--paper A3|A4|A5|Letter|Legal] [--landscape] [--copies N] [--dpi N] [--grey] [--json]\n"
-                  "                    print the printer's device capabilities, device mode and page geometry; the options\n"
-                  "                    override the stored printer set-up for this command\n",
+         .forms = {{printerOptionsUsage() + " [--json]",
+                    "print the printer's device capabilities, device mode and page geometry; the options\n"
+                    "override the stored printer set-up for this command"}},
          .read = reads<readPrinter>,
-         .run = runs<runPrinter>,
-         .ownUsage = "usage: plenaro-host printer [--paper A3|A4|A5|Letter|Legal] [--landscape|--portrait] [--copies N]\n"
-                     "                            [--dpi N] [--grey|--colour] [--json]\n"},
+         .run = runs<runPrinter>},
         {.name = "print-test",
-         .usage = "  print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options] [--json]\n"
-                  "                    draw a printer test print-out of N pages (1 to 20); print it through a print job\n"
-                  "                    into OUT.pdf and wait for it, and/or write DIR/page-<i>.png\n",
+         .forms = {{"[FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options] [--json]",
+                    "draw a printer test print-out of N pages (1 to 20); print it through a print job\n"
+                    "into OUT.pdf and wait for it, and/or write DIR/page-<i>.png"}},
          .read = reads<readPrintTest>,
          .run = runs<runPrintTest>,
-         .ownUsage = "usage: plenaro-host print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N]\n"
-                     "                               [--paper A3|A4|A5|Letter|Legal] [--landscape|--portrait] [--copies N]\n"
-                     "                               [--dpi N] [--grey|--colour] [--json]\n"},
+         .where = printerOptions},
         {.name = "print",
-         .usage = "  print FILE --document patch|rigging|calculations (--out OUT.pdf | --preview DIR)... [--patch-conf N]\n"
-                  "        [--group N] [--area N] [printer options] [--json]\n"
-                  "                    build a print-out of the project as the host asks the printing library for it (patch:\n"
-                  "                    the patch page and, for a user-defined configuration, its controller pages, of\n"
-                  "                    configuration N; rigging: the rigging page of group N, the rigging recalculated as\n"
-                  "                    rigging does; calculations: the venue page with group N and area N, the frequency\n"
-                  "                    response page when the file holds one, the object lists in 3D, nothing calculated;\n"
-                  "                    numbered from 1 as info numbers them; default the selected one);\n"
-                  "                    print it into OUT.pdf and wait for the job, and/or write DIR/page-<i>.png\n",
+         .forms = {{"FILE --document patch (--out OUT.pdf | --preview DIR)... [--patch-conf N] [printer options] [--json]"},
+                   {"FILE --document rigging (--out OUT.pdf | --preview DIR)... [--group N] [printer options] [--json]"},
+                   {"FILE --document calculations (--out OUT.pdf | --preview DIR)... [--group N] [--area N] "
+                    "[printer options] [--json]",
+                    "build a print-out of the project as the host asks the printing library for it (patch:\n"
+                    "the patch page and, for a user-defined configuration, its controller pages, of\n"
+                    "configuration N; rigging: the rigging page of group N, the rigging recalculated as\n"
+                    "rigging does; calculations: the venue page with group N and area N, the frequency\n"
+                    "response page when the file holds one, the object lists in 3D, nothing calculated;\n"
+                    "numbered from 1 as info numbers them; default the selected one);\n"
+                    "print it into OUT.pdf and wait for the job, and/or write DIR/page-<i>.png"}},
          .read = reads<readPrint>,
          .run = runs<runPrint>,
-         .ownUsage = "usage: plenaro-host print FILE --document patch (--out OUT.pdf | --preview DIR)... [--patch-conf N]\n"
-                     "       plenaro-host print FILE --document rigging (--out OUT.pdf | --preview DIR)... [--group N]\n"
-                     "       plenaro-host print FILE --document calculations (--out OUT.pdf | --preview DIR)... [--group N] [--area N]\n"
-                     "                          [--paper A3|A4|A5|Letter|Legal] [--landscape|--portrait] [--copies N]\n"
-                     "                          [--dpi N] [--grey|--colour] [--json]\n"},
+         .where = printerOptions},
         {.name = "print-block",
-         .usage = "  print-block FILE speaker|grid|loads|bounds|meteo|units|spl|area|sfr-legend|controller OUT.png\n"
-                  "              [--group N] [--area N] [--splay] [--patch-conf N --controller K] [--json] [printer options]\n"
-                  "                    draw one block as a page draws it (the speaker block of group N from 1, with its\n"
-                  "                    splay-angle list with --splay; its rigging grid, loads or boundaries block, the\n"
-                  "                    rigging recalculated; the block of area N; the frequency response's legend;\n"
-                  "                    controller K of patch configuration N), write its rectangle and print its rows\n",
+         .forms = {{"FILE speaker|grid|loads|bounds|meteo|units|spl|area|sfr-legend|controller OUT.png "
+                    "[--group N] [--area N] [--splay] [--patch-conf N --controller K] [--json] [printer options]",
+                    "draw one block as a page draws it (the speaker block of group N from 1, with its\n"
+                    "splay-angle list with --splay; its rigging grid, loads or boundaries block, the\n"
+                    "rigging recalculated; the block of area N; the frequency response's legend;\n"
+                    "controller K of patch configuration N), write its rectangle and print its rows"}},
          .read = reads<readPrintBlock>,
-         .run = runs<runPrintBlock>},
+         .run = runs<runPrintBlock>,
+         .where = printerOptions},
         {.name = "controls",
-         .usage = "  controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]\n"
-                  "                    show the custom controls in a window: a tool box \"View\" over the frame size in a\n"
-                  "                    submit edit box, the file, and an OpenGL panel with IN.xml's frame (examples/box.xml);\n"
-                  "                    --type types TEXT and Enter, --screenshot writes the screen and ends (needs a display)\n",
+         .forms = {{"[IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]",
+                    "show the custom controls in a window: a tool box \"View\" over the frame size in a\n"
+                    "submit edit box, the file, and an OpenGL panel with IN.xml's frame (examples/box.xml);\n"
+                    "--type types TEXT and Enter, --screenshot writes the screen and ends (needs a display)"}},
          .read = reads<readControls>,
-         .run = runs<runControls>,
-         .ownUsage = "usage: plenaro-host controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]\n"},
+         .run = runs<runControls>},
         {.name = "rigging-parts",
-         .usage = "  rigging-parts OUT.png [--dpi DPI] [--imperial]\n"
-                  "                    draw every cabinet profile, flying grid and lifting bar on a labelled panel with ruler\n"
-                  "                    and background grid (feet with --imperial) at DPI (24 to 600, default 96)\n",
+         .forms = {{"OUT.png [--dpi DPI] [--imperial]",
+                    "draw every cabinet profile, flying grid and lifting bar on a labelled panel with ruler\n"
+                    "and background grid (feet with --imperial) at DPI (24 to 600, default 96)"}},
          .read = reads<parseRiggingPartsArgs>,
          .run = runs<runRiggingParts>},
         {.name = "venue-view",
-         .usage = "  venue-view FILE OUT.png [--size WxH] [--arrangement 0..4] [--color-scale] [--dpi DPI]\n"
-                  "             [--rotate DPHI,DTHETA] [--zoom STEP] [--pick X,Y] [--json]\n"
-                  "                    open a project on a window of WxH (default 800x600), arrange and draw the venue's\n"
-                  "                    sub-views as the venue view does and write the frame; --pick (window pixels, y up)\n"
-                  "                    prints the sub-view under the point and the audience point it picks\n",
+         .forms = {{"FILE OUT.png [--size WxH] [--arrangement 0..4] [--colour-scale] [--dpi DPI] "
+                    "[--rotate DPHI,DTHETA] [--zoom STEP] [--pick X,Y] [--json]",
+                    "open a project on a window of WxH (default 800x600), arrange and draw the venue's\n"
+                    "sub-views as the venue view does and write the frame; --pick (window pixels, y up)\n"
+                    "prints the sub-view under the point and the audience point it picks"}},
          .read = reads<parseVenueViewArgs>,
          .run = runs<runVenueView>},
         {.name = "session",
-         .usage = "  session [SCRIPT|-|?] [--json] [--slots] [--strict] [--size WxH]\n"
-                  "                    load the presenter library, start it on a window of WxH (default 640x480) and run the\n"
-                  "                    script's lines (presenter operations and host events; - or none: standard input),\n"
-                  "                    printing under each line's number and text a summary of the slots it fired (each with\n"
-                  "                    --slots), its questions, warnings, refusals and outputs, with --json one JSON object a\n"
-                  "                    line, and at the end a count of the lines run, refused and unreadable (with --strict a\n"
-                  "                    refused line ends it with 1).\n"
-                  "                    \"session ?\" lists the lines it takes; their syntax is in the Session section of\n"
-                  "                    tools/plenaro-host/README.md\n",
+         .forms = {{"[SCRIPT|-|?] [--json] [--slots] [--strict] [--size WxH]",
+                    "load the presenter library, start it on a window of WxH (default 640x480) and run the\n"
+                    "script's lines (presenter operations and host events; - or none: standard input),\n"
+                    "printing under each line's number and text a summary of the slots it fired (each with\n"
+                    "--slots), its questions, warnings, refusals and outputs, with --json one JSON object a\n"
+                    "line, and at the end a count of the lines run, refused and unreadable (with --strict a\n"
+                    "refused line ends it with 1).\n"
+                    "\"session ?\" lists the lines it takes; their syntax is in the Session section of\n"
+                    "tools/plenaro-host/README.md"}},
          .read = reads<parseSessionArgs>,
          .run = runs<session>,
          .hostSettings = false},
         {.name = "patch-view",
-         .usage = "  patch-view FILE OUTDIR [--size WxH] [--table | --diagram] [--json]\n"
-                  "                    open a project and draw each patch configuration as the patch window does: its\n"
-                  "                    connection diagram as OUTDIR/N-diagram.png (575x365) and its table as N-table.png\n"
-                  "                    (410x210; larger where the drawing needs it, unless --size), N from 1; print its\n"
-                  "                    class, groups, glyphs drawn and arrowed slots\n",
+         .forms = {{"FILE OUTDIR [--size WxH] [--table | --diagram] [--json]",
+                    "open a project and draw each patch configuration as the patch window does: its\n"
+                    "connection diagram as OUTDIR/N-diagram.png (575x365) and its table as N-table.png\n"
+                    "(410x210; larger where the drawing needs it, unless --size), N from 1; print its\n"
+                    "class, groups, glyphs drawn and arrowed slots"}},
          .read = reads<parsePatchViewArgs>,
          .run = runs<runPatchView>},
         {.name = "rigging-view",
-         .usage = "  rigging-view FILE OUTDIR [--size WxH] [--dpi DPI] [--imperial] [--force N] [--json]\n"
-                  "                    open a project, recalculate its rigging (--force sets every stack's horizontal force\n"
-                  "                    first) and draw every speaker group as the rigging window does: its side view as\n"
-                  "                    OUTDIR/N-side.png and its grid detail as N-grid.png (default 800x600, DPI 24 to 600,\n"
-                  "                    default 96; feet with --imperial), N from 1; print each group's class and views\n"
-                  "  rigging-view --list\n"
-                  "                    print the rigging views of every speaker-group class as JSON\n",
+         .forms = {{"FILE OUTDIR [--size WxH] [--dpi DPI] [--imperial] [--force N] [--json]",
+                    "open a project, recalculate its rigging (--force sets every stack's horizontal force\n"
+                    "first) and draw every speaker group as the rigging window does: its side view as\n"
+                    "OUTDIR/N-side.png and its grid detail as N-grid.png (default 800x600, DPI 24 to 600,\n"
+                    "default 96; feet with --imperial), N from 1; print each group's class and views"},
+                   {"--list", "print the rigging views of every speaker-group class as JSON"}},
          .read = reads<parseRiggingViewArgs>,
          .run = runs<runRiggingView>},
         {.name = "patch-glyphs",
-         .usage = "  patch-glyphs OUTDIR\n"
-                  "                    write the ten amplifier and arrow glyphs of the patch diagrams as PNG\n",
+         .forms = {{"OUTDIR", "write the ten amplifier and arrow glyphs of the patch diagrams as PNG"}},
          .read = reads<parsePatchGlyphsArgs>,
          .run = runs<runPatchGlyphs>},
         {.name = "help",
-         .usage = "  help              print this text\n",
-         .read = readsNothing,
-         .run = help,
+         .forms = {{"[COMMAND]", "print this text, or the part of it on one command"}},
+         .read = reads<readHelp>,
+         .run = runs<printHelp>,
          .hostSettings = false},
     };
     return table;
-}
-
-int help(const std::any&, HostRun& host)
-{
-    host.out << helpText();
-    return 0;
 }
 
 const Command* findCommand(const std::string& name)
@@ -349,11 +344,48 @@ const Command* findCommand(const std::string& name)
     return found == table.end() ? nullptr : &*found;
 }
 
-// A wrong command line: what is wrong, then how the command (or the program) is called.
-int wrongCommandLine(const std::string& what, const char* usage)
+// The command's part of the help, with what its placeholders stand for.
+std::string commandHelp(const Command& command)
 {
-    std::cerr << "plenaro-host: " << what << '\n' << (usage != nullptr ? std::string(usage) : helpText());
+    return help::entry(command.name, command.forms) + help::meaning(command.where);
+}
+
+constexpr const char* whereCommandsAre = "the commands: plenaro-host help\n";
+
+// A wrong command line: what is wrong, how the command or the program is called, where the rest is.
+int wrongCommandLine(const std::string& what, const std::string& usage, const std::string& more)
+{
+    std::cerr << "plenaro-host: " << what << '\n' << usage << more;
     return 2;
+}
+
+int wrongCommandLine(const std::string& what, const Command& command)
+{
+    const bool isHelp = std::string(command.name) == "help";
+    return wrongCommandLine(what, help::usage(command.name, command.forms) + help::meaning(command.where),
+                            isHelp ? whereCommandsAre : std::string("more: plenaro-host help ") + command.name + '\n');
+}
+
+HelpRequest readHelp(const Words& words)
+{
+    HelpRequest request;
+    std::vector<std::string> names;
+    args::read(words, {.word = args::into(names, 1), .unknownOption = args::naming("help takes a command's name, not \"", "\"")});
+    if (!names.empty() && (request.command = findCommand(names[0])) == nullptr)
+        throw CommandLineError("unknown command \"" + names[0] + "\"");
+    return request;
+}
+
+int printHelp(const HelpRequest& request, std::ostream& out)
+{
+    out << (request.command != nullptr ? commandHelp(*request.command) : helpText());
+    return 0;
+}
+
+// The project's version, as the build gives it.
+std::string versionText()
+{
+    return std::string("plenaro-host ") + PLENARO_VERSION + '\n';
 }
 
 // The value of --threads: a whole number of threads from 1 to 1024.
@@ -370,23 +402,35 @@ unsigned threadCount(const std::string& text)
 
 std::string helpText()
 {
-    std::string text = usageHead;
-    for (const Command& c : commandTable())
-        text += c.usage;
+    std::string text = std::string(usageHead) + "       plenaro-host --version\ncommands:\n";
+    std::vector<std::string> meanings;
+    for (const Command& c : commandTable()) {
+        text += help::entry(c.name, c.forms);
+        if (std::find(meanings.begin(), meanings.end(), help::meaning(c.where)) == meanings.end())
+            meanings.push_back(help::meaning(c.where));
+    }
+    for (const std::string& meaning : meanings)
+        text += meaning;
     return text + usageTail;
 }
 
 int wrongCommandLine(const std::string& what)
 {
-    return wrongCommandLine(what, nullptr);
+    return wrongCommandLine(what, usageHead, whereCommandsAre);
 }
 
 std::vector<std::string> readHostOptions(const std::vector<std::string>& words, HostOptions& options)
 {
-    // Taken wherever they stand; every other word is the command's.
+    // Taken wherever they stand; every other word is the command's. Help asked for after a command's
+    // name is that command's.
     Words rest;
+    std::optional<std::string> helpFor;
     auto folder = [](const char* name, std::filesystem::path& into) {
         return args::value(name, [&into](const std::string& v) { into = v; }, "a folder");
+    };
+    auto askHelp = [&rest, &helpFor] {
+        if (!helpFor)
+            helpFor = rest.empty() ? std::string() : rest[0];
     };
     args::read(words,
                {.options = {args::flag("--yes", [&options] { options.answer = Answer::ok; }),
@@ -395,26 +439,32 @@ std::vector<std::string> readHostOptions(const std::vector<std::string>& words, 
                             folder("--data-dir", options.paths.dataDir),
                             args::value("--threads", [&options](const std::string& v) { options.threads = threadCount(v); },
                                         "a number of threads"),
-                            args::flag("-h", [&rest] { rest = {"help"}; }),
-                            args::flag("--help", [&rest] { rest = {"help"}; })},
+                            args::flag("--version", [&options] { options.version = true; }),
+                            args::alsoSpelt(args::flag("--help", askHelp), "-h")},
                 .unknown = args::Unknown::none,
                 .word = [&rest](const std::string& word) {
                     rest.push_back(word);
                     return true;
                 }},
                0);
+    if (helpFor)
+        return helpFor->empty() || *helpFor == "help" ? Words{"help"} : Words{"help", *helpFor};
     return rest;
 }
 
 int runCommand(const std::vector<std::string>& words, const HostOptions& options)
 {
+    if (options.version) {
+        std::cout << versionText();
+        return 0;
+    }
     const Words commandWords = words.empty() ? Words{"info"} : words;
     const std::string& name = commandWords[0];
     if (name.size() > 1 && name[0] == '-')
         return wrongCommandLine("unknown option \"" + name + "\"");
     const Command* command = findCommand(name);
     if (command == nullptr)
-        return wrongCommandLine("unknown command \"" + name + "\"");
+        return wrongCommandLine("unknown command \"" + name + "\"", "", whereCommandsAre);
     try {
         // In the presenter core's order: the settings store's two objects, then the relay; the
         // system follows with the command that needs it, and they all go in the reverse order.
@@ -424,16 +474,11 @@ int runCommand(const std::vector<std::string>& words, const HostOptions& options
             settings.emplace(options.paths);
             relay.emplace(options.answer);
         }
-        std::any request;
-        try {
-            request = command->read(commandWords);
-        } catch (const CommandLineError& e) {
-            return wrongCommandLine(e.what(), command->ownUsage);
-        }
+        const std::any request = command->read(commandWords);
         HostRun host{std::cout, std::cerr, options, settings ? &*settings : nullptr};
         return command->run(request, host);
     } catch (const CommandLineError& e) {
-        return wrongCommandLine(e.what());
+        return wrongCommandLine(e.what(), *command);
     } catch (const RecoverableException& e) {
         // The user's message, and where the system has one, what exactly was wrong.
         const std::string detail = e.whatDetailed();

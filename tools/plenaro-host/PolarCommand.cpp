@@ -105,7 +105,8 @@ PolarRequest parsePolarArgs(const std::vector<std::string>& words)
                                  }),
                      args::value("--out", [&r](const std::string& v) { r.outDir = v; })},
          .word = args::oneFile(r.projectFile),
-         .unknownOption = args::always(usage)});
+         .unknownOption = args::naming("unknown option \"", "\""),
+         .extraWord = args::always(usage)});
     if (r.projectFile.empty())
         throw CommandLineError(usage);
     if (perOctave && !r.anim)

@@ -271,9 +271,7 @@ int printOpenProject(const PrintRequest& request, std::ostream& out, std::ostrea
         out << "venue: " << venue->projectName << '\n' << "document: " << document.name << '\n';
         if (!selectedText.empty())
             out << selectedText << '\n';
-        out << "pages: " << pages.size() << " of " << pageWidth << " x " << pageHeight << " at " << pageDpi << " dpi, "
-            << (pageInColour ? "colour" : "grey") << '\n';
-        printreport::printPreviewsAndJobText(out, previews, job, setUp, pages.size());
+        printreport::printPagesAndJobText(out, previews, job, setUp, pages.size());
     }
     if (job && !job->succeeded()) {
         err << "plenaro-host: the print job did not succeed\n";

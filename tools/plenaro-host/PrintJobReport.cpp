@@ -4,6 +4,7 @@
 #include "ReportText.h"
 
 #include <canvas/TBitmap.h>
+#include <hardcopy/PageGeometry.h>
 #include <hookrelay/CallBacks.h>
 
 #include <filesystem>
@@ -57,16 +58,19 @@ void printPreviewsAndJobJson(std::ostream& out, const std::vector<std::string>& 
     out << "]}";
 }
 
-void printPreviewsAndJobText(std::ostream& out, const std::vector<std::string>& previews,
-                             const std::optional<PrintJobOutcome>& job, const PrinterSettings& setUp,
-                             std::size_t pageCount)
+void printPagesAndJobText(std::ostream& out, const std::vector<std::string>& previews,
+                          const std::optional<PrintJobOutcome>& job, const PrinterSettings& setUp,
+                          std::size_t pageCount)
 {
+    auto pages = [](long count) { return std::to_string(count) + (count == 1 ? " page" : " pages"); };
+    out << "pages: " << pageCount << " of " << pageWidth << " x " << pageHeight << " pixels, drawn at " << pageDpi
+        << " dpi, " << (pageInColour ? "colour" : "grey") << '\n';
     for (std::size_t i = 0; i < previews.size(); ++i)
         out << "  " << i + 1 << ". " << previews[i] << '\n';
     if (job && job->written)
-        out << "printed: " << job->outputFile << " (" << job->pagesPrinted << " pages: " << pageCount << " x "
+        out << "printed: " << job->outputFile << " (" << pages(job->pagesPrinted) << ": " << pageCount << " x "
             << setUp.copies << (setUp.copies == 1 ? " copy" : " copies") << ", " << prefstore::paperName(setUp.paper)
-            << ' ' << (setUp.landscape ? "landscape" : "portrait") << ", " << setUp.dpi << " dpi)\n";
+            << ' ' << (setUp.landscape ? "landscape" : "portrait") << ", at the printer's " << setUp.dpi << " dpi)\n";
     if (job && job->sent)
         out << "sent to: " << job->destination << '\n';
 }

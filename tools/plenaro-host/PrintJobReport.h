@@ -25,9 +25,10 @@ PrintJobOutcome runJob(const std::function<void()>& print, const std::string& ou
 // `"previews": [...], "job": {...} | null` (no braces around), as the commands' JSON ends.
 void printPreviewsAndJobJson(std::ostream& out, const std::vector<std::string>& previews,
                              const std::optional<PrintJobOutcome>& job, const PrinterSettings& setUp);
-// The preview lines, "printed: ..." and "sent to: ..." of the text report; `pageCount` pages drawn.
-void printPreviewsAndJobText(std::ostream& out, const std::vector<std::string>& previews,
-                             const std::optional<PrintJobOutcome>& job, const PrinterSettings& setUp,
-                             std::size_t pageCount);
+// The text report's end: "pages: ..." (`pageCount` pages drawn, the page bitmaps' size and resolution), the
+// preview lines, "printed: ..." (at the printer's resolution) and "sent to: ...".
+void printPagesAndJobText(std::ostream& out, const std::vector<std::string>& previews,
+                          const std::optional<PrintJobOutcome>& job, const PrinterSettings& setUp,
+                          std::size_t pageCount);
 
 } // namespace printreport

@@ -140,9 +140,7 @@ int runPrintTest(const PrintTestRequest& request, std::ostream& out, std::ostrea
         out << "\n}\n";
     } else {
         out << "venue: " << venueName << '\n';
-        out << "pages: " << printOut.pages.size() << " of " << pageWidth << " x " << pageHeight << " at " << pageDpi
-            << " dpi, " << (pageInColour ? "colour" : "grey") << '\n';
-        printreport::printPreviewsAndJobText(out, previews, job, setUp, printOut.pages.size());
+        printreport::printPagesAndJobText(out, previews, job, setUp, printOut.pages.size());
     }
     if (job && !job->succeeded()) {
         err << "plenaro-host: the print job did not succeed\n";

@@ -40,7 +40,7 @@ std::string hex(unsigned value, int digits)
 
 std::string paperOfCode(int code)
 {
-    for (PaperSize paper : {PaperSize::A3, PaperSize::A4, PaperSize::A5, PaperSize::Letter, PaperSize::Legal})
+    for (PaperSize paper : paperSizes)
         if (paperCode(paper) == code)
             return prefstore::paperName(paper);
     return "?";

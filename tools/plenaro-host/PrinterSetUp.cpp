@@ -29,9 +29,17 @@ std::vector<args::Option> printerOptions(PrinterSettings& setUp)
         args::flag("--portrait", [&setUp] { setUp.landscape = false; }),
         setting("--copies", [&setUp](const std::string& v) { setUp.copies = prefstore::parseCopies(v); }),
         setting("--dpi", [&setUp](const std::string& v) { setUp.dpi = prefstore::parseResolution(v); }),
-        args::flag("--grey", [&setUp] { setUp.colour = false; }),
-        args::flag("--colour", [&setUp] { setUp.colour = true; }),
+        args::alsoSpelt(args::flag("--grey", [&setUp] { setUp.colour = false; }), "--gray"),
+        args::alsoSpelt(args::flag("--colour", [&setUp] { setUp.colour = true; }), "--color"),
     };
+}
+
+std::string printerOptionsUsage()
+{
+    std::string papers;
+    for (PaperSize paper : paperSizes)
+        papers += (papers.empty() ? "" : "|") + std::string(prefstore::paperName(paper));
+    return "[--paper " + papers + "] [--landscape|--portrait] [--copies N] [--dpi N] [--grey|--colour]";
 }
 
 std::vector<args::Option> printOptions(PrintOptions& options, bool withJson)

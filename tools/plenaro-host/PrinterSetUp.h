@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
-// The printer options: --paper NAME, --landscape, --portrait, --copies N, --dpi N, --grey, --colour, each
-// setting its field of `setUp`. A value the setting refuses is a CommandLineError naming it.
+// The printer options: --paper NAME, --landscape, --portrait, --copies N, --dpi N, --grey, --colour (also
+// spelt --gray, --color), each setting its field of `setUp`. A value the setting refuses is a
+// CommandLineError naming it.
 std::vector<args::Option> printerOptions(PrinterSettings& setUp);
+// How the help, the usage and the manual write them:
+// "[--paper A3|A4|A5|Letter|Legal] [--landscape|--portrait] [--copies N] [--dpi N] [--grey|--colour]".
+std::string printerOptionsUsage();
 
 // The options the print-outs share: the printer options over the stored set-up, --out FILE (the PDF
 // of the print job), --preview DIR (the pages as page-<i>.png) and --json.

@@ -63,7 +63,8 @@ SfrRequest parseSfrArgs(const std::vector<std::string>& words)
                                    args::value("--smoothing", smoothing),
                                    args::value("--out", [&r](const std::string& v) { r.outDir = v; })},
                        .word = args::oneFile(r.projectFile),
-                       .unknownOption = args::always(usage)});
+                       .unknownOption = args::naming("unknown option \"", "\""),
+                       .extraWord = args::always(usage)});
     if (r.projectFile.empty())
         throw CommandLineError(usage);
     return r;

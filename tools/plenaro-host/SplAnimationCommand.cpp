@@ -86,7 +86,10 @@ AnimationRequest parseAnimationArgs(const std::vector<std::string>& words)
     if (r.vertical)
         options.push_back(
             args::value("--group", [&r](const std::string& v) { r.group = args::integer("--group", v, 1, INT_MAX); }));
-    args::read(words, {.options = std::move(options), .word = args::oneFile(r.projectFile), .unknownOption = args::always(usage)});
+    args::read(words, {.options = std::move(options),
+                       .word = args::oneFile(r.projectFile),
+                       .unknownOption = args::naming("unknown option \"", "\""),
+                       .extraWord = args::always(usage)});
     if (r.projectFile.empty() || r.fromRow == 0 || r.toRow == 0)
         throw CommandLineError(usage);
     return r;

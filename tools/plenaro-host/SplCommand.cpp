@@ -55,7 +55,8 @@ SplRequest parseSplArgs(const std::vector<std::string>& words)
                                                    r.projectScale = v == "project";
                                                })},
                        .word = args::oneFile(r.projectFile),
-                       .unknownOption = args::always(usage)});
+                       .unknownOption = args::naming("unknown option \"", "\""),
+                       .extraWord = args::always(usage)});
     if (r.projectFile.empty())
         throw CommandLineError(usage);
     if (r.bandLowRow > 0 && frequencyGiven)

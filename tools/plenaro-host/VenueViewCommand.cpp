@@ -22,7 +22,7 @@ VenueViewRequest parseVenueViewArgs(const std::vector<std::string>& words)
                {.options = {args::value("--size", [&r](const std::string& v) { args::size(v, r.width, r.height); }),
                             args::value("--arrangement",
                                         [&r](const std::string& v) { r.arrangement = args::integer("--arrangement", v, 0, 4); }),
-                            args::flag("--color-scale", r.colorScale),
+                            args::alsoSpelt(args::flag("--colour-scale", r.colorScale), "--color-scale"),
                             args::value("--dpi",
                                         [&r](const std::string& v) {
                                             r.dpi = args::integer("--dpi", v, 24, 600);
@@ -47,6 +47,8 @@ namespace {
 const char* const viewNames[5] = {"isometric", "side", "stage", "top", "colour scale"};
 
 struct Pick {
+    // The sub-view under the point: its place in the list from 0 and its type; -1 for none.
+    int index = -1;
     int view = -1;
     int result = 1;
     double x = 0, y = 0, z = 0;
@@ -91,6 +93,7 @@ int runVenueView(const VenueViewRequest& request, std::ostream& out)
         for (int i = 0; i < main.size(); ++i) {
             VenueSubView* v = main.at(i);
             if (v != nullptr && v->isItInArea(px, py)) {
+                pick.index = i;
                 pick.view = v->getType();
                 pick.result = v->getIntersectionWithPlanAtXY(px, py, &pick.x, &pick.y, &pick.z);
                 break;
@@ -108,7 +111,7 @@ int runVenueView(const VenueViewRequest& request, std::ostream& out)
             if (v == nullptr || v->display == nullptr)
                 continue;
             const DisplayIO& d = *v->display;
-            out << separator << "    {\"type\": " << v->getType() << ", \"x\": " << d.x << ", \"y\": " << d.y
+            out << separator << "    {\"index\": " << i + 1 << ", \"type\": " << v->getType() << ", \"x\": " << d.x << ", \"y\": " << d.y
                 << ", \"width\": " << d.width << ", \"height\": " << d.height
                 << ", \"visible\": " << (v->visible ? "true" : "false") << "}";
             separator = ",\n";
@@ -118,10 +121,10 @@ int runVenueView(const VenueViewRequest& request, std::ostream& out)
             out << "null";
         } else {
             out << "{\"x\": " << request.pick->first << ", \"y\": " << request.pick->second << ", \"view\": ";
-            if (pick.view < 0)
-                out << "null";
+            if (pick.index < 0)
+                out << "null, \"type\": null";
             else
-                out << pick.view;
+                out << pick.index + 1 << ", \"type\": " << pick.view;
             out << ", \"result\": " << pick.result << ", \"point\": ";
             if (pick.view >= 0 && pick.result == 0)
                 out << "[" << jsonNumber(pick.x) << ", " << jsonNumber(pick.y) << ", " << jsonNumber(pick.z) << "]";
@@ -138,7 +141,7 @@ int runVenueView(const VenueViewRequest& request, std::ostream& out)
         if (v == nullptr || v->display == nullptr)
             continue;
         const DisplayIO& d = *v->display;
-        out << "  " << v->getType() << ". " << viewNames[v->getType()] << ": " << d.x << "," << d.y << " " << d.width
+        out << "  " << i + 1 << ". " << viewNames[v->getType()] << ": " << d.x << "," << d.y << " " << d.width
             << "x" << d.height << (v->visible ? ", shown" : ", hidden") << "\n";
     }
     if (request.pick) {

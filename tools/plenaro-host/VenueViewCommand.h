@@ -28,7 +28,7 @@ struct VenueViewRequest {
     bool json = false;
 };
 
-// Reads `venue-view FILE OUT.png [--size WxH] [--arrangement 0..4] [--color-scale] [--dpi DPI]
+// Reads `venue-view FILE OUT.png [--size WxH] [--arrangement 0..4] [--colour-scale] [--dpi DPI]
 // [--rotate DPHI,DTHETA] [--zoom STEP] [--pick X,Y] [--json]` (words[0] is the command); CommandLineError
 // otherwise.
 VenueViewRequest parseVenueViewArgs(const std::vector<std::string>& words);

@@ -39,7 +39,8 @@ VsplRequest parseVsplArgs(const std::vector<std::string>& words)
                                    args::value("--freq",
                                                [&r](const std::string& v) { r.rows = args::thirdOctaveRows("--freq", v); })},
                        .word = args::oneFile(r.projectFile),
-                       .unknownOption = args::always(usage)});
+                       .unknownOption = args::naming("unknown option \"", "\""),
+                       .extraWord = args::always(usage)});
     if (r.projectFile.empty())
         throw CommandLineError(usage);
     return r;

@@ -99,28 +99,42 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassRow{"Q4NMDSpeakerArray", 4, std::nullopt, 4, 0, "Q4NMDArrayPatchConf"}),
     [](const auto& info) { return std::string(info.param.className); });
 
-// A class the system does not make, or a count the class does not take, is refused naming it, and no
-// file is written.
-TEST_F(AddGroupCommand, RefusalsWriteNothing)
+// A class the system does not make, or a count the class does not take, is refused naming it and what
+// would be taken (the factory's classes, the class's range), and no file is written.
+TEST_F(AddGroupCommand, RefusalsNameWhatWouldBeTakenAndWriteNothing)
 {
     struct Row {
         const char* name;
         const char* className;
         std::optional<int> cabinets;
         std::optional<int> down;
-        const char* message;
+        std::string message;
     };
-    for (const Row& r : {Row{"UnknownClass", "Q4NXSpeakerArray", std::nullopt, std::nullopt,
-                             "\"Q4NXSpeakerArray\" is no speaker-group class"},
-                         Row{"MainRunTooLong", "Q4NCDMixedSpeakerArray", 16, std::nullopt,
-                             "a Q4NCDMixedSpeakerArray takes no main run of 16 cabinets"},
-                         Row{"NoMainRun", "Q4NMDMixedSpeakerArray", 0, std::nullopt,
-                             "a Q4NMDMixedSpeakerArray takes no main run of 0 cabinets"},
-                         Row{"DownRunTooLong", "Q4NBDMixedSpeakerArray", 8, 4,
-                             "a Q4NBDMixedSpeakerArray takes no down run of 4 cabinets"},
-                         Row{"TooManyCabinets", "Q4NMDSpeakerArray", 8, std::nullopt,
-                             "a Q4NMDSpeakerArray takes no 8 cabinets"},
-                         Row{"NoDownRun", "Q4NCSpeakerArray", std::nullopt, 1, "a Q4NCSpeakerArray has no down run"}}) {
+    const std::string classes =
+        "Q4NBDMixedSpeakerArray, Q4NBSpeakerArray, Q4NBStack, Q4NCDMixedSpeakerArray, Q4NCDMixedStack, "
+        "Q4NCDSpeakerArray, Q4NCDStack, Q4NCSpeakerArray, Q4NCStack, Q4NDMixedSpeakerArray, Q4NDSpeakerArray, "
+        "Q4NMDMixedSpeakerArray, Q4NMDMixedStack, Q4NMDSpeakerArray, Q4NMDStack, Q4NMSpeakerArray, Q4NMStack, "
+        "Q4NSpeakerArray, Q4NStack";
+    for (const Row& r :
+         {Row{"UnknownClass", "Q4NC", std::nullopt, std::nullopt,
+              "\"Q4NC\" is no speaker-group class the system makes; it makes " + classes},
+          Row{"TooManyCabinets", "Q4NCSpeakerArray", 20, std::nullopt,
+              "a Q4NCSpeakerArray takes no 20 cabinets: the number of cabinets must be an integer between 1 and 16"},
+          Row{"MainRunTooLong", "Q4NCDMixedSpeakerArray", 16, std::nullopt,
+              "a Q4NCDMixedSpeakerArray takes no main run of 16 cabinets: the number of main-run cabinets must be an "
+              "integer between 1 and 15"},
+          Row{"NoMainRun", "Q4NMDMixedSpeakerArray", 0, std::nullopt,
+              "a Q4NMDMixedSpeakerArray takes no main run of 0 cabinets: the number of main-run cabinets must be an "
+              "integer between 1 and 16"},
+          Row{"DownRunTooLong", "Q4NBDMixedSpeakerArray", 8, 4,
+              "a Q4NBDMixedSpeakerArray takes no down run of 4 cabinets: the number of down-run cabinets must be an "
+              "integer between 0 and 3"},
+          Row{"StackDownRunOfItsOwnCount", "Q4NCDMixedStack", std::nullopt, 2,
+              "a Q4NCDMixedStack takes no down run of 2 cabinets: the number of down-run cabinets must be 1"},
+          Row{"ClampingStackTooHigh", "Q4NMDStack", 9, std::nullopt,
+              "a Q4NMDStack takes no 9 cabinets: the number of cabinets must be an integer between 1 and 3"},
+          Row{"StackOfOneType", "Q4NCStack", std::nullopt, 1, "a Q4NCStack has no down run"},
+          Row{"NoDownRun", "Q4NCSpeakerArray", std::nullopt, 1, "a Q4NCSpeakerArray has no down run"}}) {
         SCOPED_TRACE(r.name);
         AddGroupRequest request{project(), r.className, out()};
         request.cabinets = r.cabinets;
@@ -130,7 +144,7 @@ TEST_F(AddGroupCommand, RefusalsWriteNothing)
             addGroup(request, report);
             ADD_FAILURE() << "taken";
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(r.message), std::string::npos) << e.what();
+            EXPECT_EQ(e.what(), r.message);
         }
         EXPECT_FALSE(std::filesystem::exists(out()));
         EXPECT_EQ(report.str(), "");

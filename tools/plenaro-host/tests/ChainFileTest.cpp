@@ -26,15 +26,21 @@ TEST(ChainFile, ReadsAngleSupportAndElementsTopFirst)
     EXPECT_STREQ(elementName(eQ4NCLWGRID), "eQ4NCLWGRID");
 }
 
-// Bad input must be refused with the line named, never passed to the calculator outside its limits.
+// Bad input must be refused with the line named, never passed to the calculator outside its limits; an
+// unknown word names the words a line may start with.
 TEST(ChainFile, RefusesBadLinesNamingThem)
 {
     std::string thirtyOne;
     for (int i = 0; i < 31; ++i)
         thirtyOne += "eQ4N\n";
-    struct Case { const char* name; std::string text; const char* message; };
+    std::string elements;
+    for (int kind = 0; kind <= eQ4NCLWGRID; ++kind)
+        elements += (kind ? ", " : "") + std::string(elementName(static_cast<TElemName>(kind)));
+    const std::string unknown =
+        "test.chain:1: unknown rigging element \"eQ4NX\"; a line is angle, support or an element: " + elements;
+    struct Case { const char* name; std::string text; std::string message; };
     const Case cases[] = {
-        {"unknown element", "eQ4NX\n", "test.chain:1: unknown rigging element \"eQ4NX\""},
+        {"unknown element", "eQ4NX\n", unknown},
         {"angle not a number", "eQ4N\neQ4N abc\n", "test.chain:2: the angle \"abc\" is not a number of degrees"},
         {"angle not finite", "eQ4N nan\n", "test.chain:1: the angle \"nan\" is not a number of degrees"},
         {"angle overflow", "angle 1e999\n", "test.chain:1: the arrangement's angle \"1e999\" is not a number of degrees"},
@@ -48,7 +54,7 @@ TEST(ChainFile, RefusesBadLinesNamingThem)
             read(c.text);
             ADD_FAILURE() << c.name << ": accepted";
         } catch (const ChainFileError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.name;
+            EXPECT_EQ(e.what(), c.message) << c.name;
         }
     }
 }

@@ -102,8 +102,8 @@ void expectContains(const std::string& text, const std::vector<std::string>& par
         EXPECT_NE(text.find(part), std::string::npos) << "missing \"" << part << "\" in\n" << text;
 }
 
-// The user checks what the printer reports before printing; the options must reach the caps, the
-// device mode and the page geometry alike.
+// The user checks what the printer reports before printing; the options, however spelt, must reach the
+// caps, the device mode and the page geometry alike.
 TEST_F(PrintCommands, PrinterShowsCapsDeviceModeAndPageGeometryOfTheOptions)
 {
     struct Row {
@@ -126,6 +126,10 @@ TEST_F(PrintCommands, PrinterShowsCapsDeviceModeAndPageGeometryOfTheOptions)
           "pageWidth: 1451\n  pageHeight: 1111\n  pageDpi: 136\n  pageInColour: no\n"}},
         {"A3 at 1200 dpi", {"--paper", "a3", "--dpi", "1200"},
          {"  HORZRES: 13632\n  VERTRES: 19442\n", "  dmPaperSize: 8 (A3)\n", "pageWidth: 3245\n  pageHeight: 4629\n"}},
+        {"values after '=', grey spelt --gray",
+         {"--paper=Letter", "--landscape", "--dpi=300", "--gray", "--copies=3"},
+         {"set-up: Letter, landscape, 3 copies, 300 dpi, grey\n"}},
+        {"colour spelt --color", {"--grey", "--color"}, {"set-up: A4, portrait, 1 copy, 600 dpi, colour\n"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -72,6 +72,18 @@ TEST_F(SplCommand, TwoDimensionalProjectWritesTheGraph)
     EXPECT_FALSE(std::filesystem::exists(out + "/area-1.png"));
 }
 
+// A value may follow its option after '=' wherever it may follow as the next word, with the same meaning.
+TEST(SplCommandOptions, ValueAfterEqualsIsTheNextWordsValue)
+{
+    const SplRequest spaced = parseSplArgs({"spl", "a.prj", "--freq", "2000", "--out", "dir", "--scale", "project"});
+    const SplRequest joined = parseSplArgs({"spl", "a.prj", "--freq=2000", "--out=dir", "--scale=project"});
+    EXPECT_EQ(joined.frequency, spaced.frequency);
+    EXPECT_EQ(joined.outDir, "dir");
+    EXPECT_TRUE(joined.projectScale);
+    // The value holds what follows the first '=' whole.
+    EXPECT_EQ(parseSplArgs({"spl", "a.prj", "--out=a=b"}).outDir, "a=b");
+}
+
 struct BadArgs {
     const char* name;
     std::vector<std::string> args;
@@ -103,7 +115,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplCommandArgs,
                                            BadArgs{"FrequencyBeyondTheTable", {"spl", "a.prj", "--freq", "5"},
                                                    "no third-octave centre frequency near 5 Hz"},
                                            BadArgs{"UnknownOption", {"spl", "a.prj", "--area", "1"},
-                                                   "spl takes a project file"}),
+                                                   "unknown option \"--area\""},
+                                           BadArgs{"SecondFile", {"spl", "a.prj", "b.prj"}, "spl takes a project file"},
+                                           BadArgs{"FlagWithValue", {"spl", "a.prj", "--json=yes"},
+                                                   "--json takes no value, not \"--json=yes\""},
+                                           BadArgs{"BandEdgesInOneWord", {"spl", "a.prj", "--band=125", "500"},
+                                                   "--band takes its 2 values as the words after it, not \"--band=125\""},
+                                           BadArgs{"FrequencyAfterEqualsEmpty", {"spl", "a.prj", "--freq="},
+                                                   "--freq takes a frequency in Hz, not \"\""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -245,7 +245,7 @@ const BadArgs badArgs[] = {
     {"StepNotInTheTable", {"spl-anim", "a.prj", "--from", "500", "--to", "1000", "--per-octave", "6"},
      "--per-octave takes 12, 3 or 1 frames an octave, not \"6\""},
     {"AnimationOfAreasHasNoGroup", {"spl-anim", "a.prj", "--from", "500", "--to", "1000", "--group", "1"},
-     "spl-anim takes a project file"},
+     "unknown option \"--group\""},
     {"PlaneAnimationFromBeyondTheTable", {"vspl-anim", "a.prj", "--from", "30000", "--to", "1000"},
      "no third-octave centre frequency near 30000 Hz"},
 };

@@ -155,7 +155,7 @@ std::vector<LayoutCase> cases()
                                std::vector<std::string> args{"venue-view", allGroups, (dir / "v.png").string(),
                                                              "--arrangement", std::to_string(arrangement)};
                                if (scale)
-                                   args.push_back("--color-scale");
+                                   args.push_back("--colour-scale");
                                std::ostringstream out;
                                ASSERT_EQ(runVenueView(parseVenueViewArgs(args), out), 0);
                            }});

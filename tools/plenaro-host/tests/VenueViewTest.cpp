@@ -51,16 +51,16 @@ protected:
 };
 
 // The start-up arrangement: four quadrants of the 800 x 600 window and the strip when asked; the
-// frame shows the views' borders and the strip's bar.
+// frame shows the views' borders and the strip's bar. The sub-views are numbered from 1.
 TEST_F(VenueViewCommand, DrawsTheFourViewsAndTheStrip)
 {
     const std::string png = (dir / "venue.png").string();
-    const std::string text = run({"venue-view", sample, png, "--color-scale"});
-    EXPECT_NE(text.find("  0. isometric: 430,0 370x300, shown\n"
-                        "  1. side: 60,300 370x300, shown\n"
-                        "  2. stage: 430,300 370x300, shown\n"
-                        "  3. top: 60,0 370x300, shown\n"
-                        "  4. colour scale: 0,0 60x600, shown\n"),
+    const std::string text = run({"venue-view", sample, png, "--colour-scale"});
+    EXPECT_NE(text.find("  1. isometric: 430,0 370x300, shown\n"
+                        "  2. side: 60,300 370x300, shown\n"
+                        "  3. stage: 430,300 370x300, shown\n"
+                        "  4. top: 60,0 370x300, shown\n"
+                        "  5. colour scale: 0,0 60x600, shown\n"),
               std::string::npos)
         << text;
     Png frame(png);
@@ -76,14 +76,15 @@ TEST_F(VenueViewCommand, DrawsTheFourViewsAndTheStrip)
 }
 
 // Picking in the top view over the sample's area finds the ear plane; outside every view there
-// is nothing to pick, and over empty space the answer is 1.
+// is nothing to pick, and over empty space the answer is 1. The JSON names a sub-view by its number
+// from 1 beside its type.
 TEST_F(VenueViewCommand, PicksThePointOnTheAreaUnderTheTopView)
 {
     const std::string png = (dir / "top.png").string();
     const std::string json = run({"venue-view", sample, png, "--arrangement", "4", "--pick", "400,100", "--json"});
     std::smatch m;
     ASSERT_TRUE(std::regex_search(json, m,
-                                  std::regex(R"("pick": \{"x": 400, "y": 100, "view": 3, "result": 0, "point": \[([-0-9.e]+), ([-0-9.e]+), ([-0-9.e]+)\]\})")))
+                                  std::regex(R"("pick": \{"x": 400, "y": 100, "view": 4, "type": 3, "result": 0, "point": \[([-0-9.e]+), ([-0-9.e]+), ([-0-9.e]+)\]\})")))
         << json;
     const double x = std::stod(m[1]), y = std::stod(m[2]), z = std::stod(m[3]);
     EXPECT_GE(x, 5.0);
@@ -91,15 +92,15 @@ TEST_F(VenueViewCommand, PicksThePointOnTheAreaUnderTheTopView)
     EXPECT_GE(y, -20.0);
     EXPECT_LE(y, 20.0);
     EXPECT_GT(z, 0.0);
-    EXPECT_NE(json.find("{\"type\": 3, \"x\": 0, \"y\": 0, \"width\": 800, \"height\": 600, \"visible\": true}"),
+    EXPECT_NE(json.find("{\"index\": 4, \"type\": 3, \"x\": 0, \"y\": 0, \"width\": 800, \"height\": 600, \"visible\": true}"),
               std::string::npos)
         << json;
     // A view the arrangement hides keeps its rectangle: the stage view was never arranged, the side
     // view had the window at start-up, as on the screen.
-    EXPECT_NE(json.find("\"type\": 2, \"x\": 0, \"y\": 0, \"width\": 100, \"height\": 100, \"visible\": false"),
+    EXPECT_NE(json.find("\"index\": 3, \"type\": 2, \"x\": 0, \"y\": 0, \"width\": 100, \"height\": 100, \"visible\": false"),
               std::string::npos)
         << json;
-    EXPECT_NE(json.find("\"type\": 1, \"x\": 0, \"y\": 0, \"width\": 800, \"height\": 600, \"visible\": false"),
+    EXPECT_NE(json.find("\"index\": 2, \"type\": 1, \"x\": 0, \"y\": 0, \"width\": 800, \"height\": 600, \"visible\": false"),
               std::string::npos)
         << json;
     const std::string none = run({"venue-view", sample, png, "--pick", "900,300"});
@@ -198,6 +199,17 @@ TEST(VenueViewArgsDefaults, AreTheStartUpOnes)
     EXPECT_EQ(s.rotate->second, 2.5);
     EXPECT_EQ(s.pick->second, -3);
     EXPECT_EQ(*s.zoom, -4);
+}
+
+// The strip is asked for in either spelling, and a value may follow its option after '='.
+TEST(VenueViewArgsSpellings, AreReadAlike)
+{
+    EXPECT_TRUE(parseVenueViewArgs({"venue-view", "a.prj", "o.png", "--colour-scale"}).colorScale);
+    EXPECT_TRUE(parseVenueViewArgs({"venue-view", "a.prj", "o.png", "--color-scale"}).colorScale);
+    const VenueViewRequest r = parseVenueViewArgs({"venue-view", "a.prj", "o.png", "--size=320x240", "--arrangement=2"});
+    EXPECT_EQ(r.width, 320);
+    EXPECT_EQ(r.height, 240);
+    EXPECT_EQ(r.arrangement, 2);
 }
 
 // The isometric view of a sample --------------------------------------------------------------

@@ -89,6 +89,7 @@ public:
     void setCabinetsNo(int n) override;
     // The down run, 0 to 3; the current count too re-applies the attenuation and rebuilds.
     void setDownCabinetsNo(int n) override;
+    std::pair<int, int> downRunRange() const override { return {0, mixed.downRun.maxCabinetsNo}; }
     // One cabinet more or less at the end of the main run (above the down run) or of the down run.
     void addCabinet();
     void removeCabinet();

@@ -199,6 +199,13 @@ public:
     // The main run and the down run, as the configuration and the host read them.
     int mainRunCabinets() const override { return cabinetsNo; }
     int downRunCabinets() const override { return downCabinetsNo; }
+    // A mixed stack's one down-run count; none for a stack of one type.
+    std::pair<int, int> downRunRange() const override
+    {
+        if (type.downRun.cabinet == nullptr)
+            return {1, 0};
+        return {type.downRun.cabinetsNo, type.downRun.cabinetsNo};
+    }
 
     std::string getClassType() override { return type.className; }
     // Name, tilt frame, polar pattern, vertical SPL planes, coverage marker, own configuration

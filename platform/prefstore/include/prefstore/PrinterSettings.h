@@ -6,6 +6,8 @@
 
 // The paper sizes the printer offers.
 enum class PaperSize { A3, A4, A5, Letter, Legal };
+inline constexpr PaperSize paperSizes[] = {PaperSize::A3, PaperSize::A4, PaperSize::A5, PaperSize::Letter,
+                                           PaperSize::Legal};
 
 // How the user set up the printer: paper, orientation, copies, resolution, colour, where the job
 // goes. Kept in the settings file's "Printer" element; the printer layer derives its device

@@ -206,15 +206,7 @@ TEST_F(SplProjectFile, SpotResponseCurvesSurviveAReopen)
 // A 2D project: the single-frequency curves and the band-average rows with memories.
 TEST_F(SplProjectFile, TwoDResultsOfEveryKindSurviveAReopen)
 {
-    venue->newProject(true);
-    while (venue->speakers->size() > 0) {
-        venue->speakers->select(0);
-        venue->speakers->remove();
-    }
-    SpeakerGroup* group = venue->speakers->add("Q4NCSpeakerArray");
-    ASSERT_NE(group, nullptr);
-    group->setZ(12.0);
-    areas().clearAll();
+    ASSERT_NE(newTwoDProjectWithOneArray(), nullptr);
     areas().addSimple(5.0, 0.0, 60.0, 0.0);
     areas().addSimple(70.0, 0.0, 20.0, 1.0);
     ASSERT_TRUE(venue->is2D);
@@ -256,16 +248,9 @@ TEST_F(SplProjectFile, TwoDResultsOfEveryKindSurviveAReopen)
 // Before, an area of any size made bounds that the reader of the file refused.
 TEST_F(SplProjectFile, GraphBoundsOfAnAreaAtTheDistanceLimitsReopen)
 {
-    venue->newProject(true);
-    while (venue->speakers->size() > 0) {
-        venue->speakers->select(0);
-        venue->speakers->remove();
-    }
-    SpeakerGroup* group = venue->speakers->add("Q4NCSpeakerArray");
+    SpeakerGroup* group = newTwoDProjectWithOneArray();
     ASSERT_NE(group, nullptr);
-    group->setZ(12.0);
     group->setManualDesign(true);
-    areas().clearAll();
     areas().addSimple(99000.5, 0.0, 999.5, 0.0);
     areas().selected->setWidth(100000.0);
     SplDistributions& spl = manager();

@@ -12,6 +12,7 @@
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
 
+#include <basetools/DistanceLimit.h>
 #include <basetools/Rounding.h>
 
 #include <charconv>
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr double distanceLimit = 100000.0;
 constexpr double angleLimit = 3600.0;
 
 // The angles are read back from the group's frames, whose last bits drift; they are shown as the

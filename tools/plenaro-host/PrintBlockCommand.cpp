@@ -29,13 +29,48 @@ constexpr const char* controllerKind = "controller";
 
 bool knownKind(const std::string& name) { return name == controllerKind || hardcopy::findBlockKind(name) != nullptr; }
 
-std::string kindNames()
+bool anyKind(const std::string&) { return true; }
+
+// The blocks `chosen` keeps, as the usage names them.
+std::string kindNames(bool (*chosen)(const std::string& kind) = &anyKind)
 {
     std::string names;
     for (const hardcopy::BlockKind& kind : hardcopy::blockKinds())
-        names += (names.empty() ? "" : "|") + std::string(kind.name);
-    return names + "|" + controllerKind;
+        if (chosen(kind.name))
+            names += (names.empty() ? "" : "|") + std::string(kind.name);
+    if (chosen(controllerKind))
+        names += (names.empty() ? "" : "|") + std::string(controllerKind);
+    return names;
 }
+
+bool printsGroup(const std::string& kind)
+{
+    const hardcopy::BlockKind* block = hardcopy::findBlockKind(kind);
+    return block != nullptr && block->printsGroup;
+}
+
+bool printsArea(const std::string& kind)
+{
+    const hardcopy::BlockKind* block = hardcopy::findBlockKind(kind);
+    return block != nullptr && block->printsArea;
+}
+
+bool isController(const std::string& kind) { return kind == controllerKind; }
+
+// A number option and the blocks that read it; given to another block it is refused, as `print` refuses a
+// document's option given to another document.
+struct NumberOption {
+    const char* name;
+    int PrintBlockRequest::*number;
+    bool (*readBy)(const std::string& kind);
+};
+
+constexpr NumberOption numberOptions[] = {
+    {.name = "--group", .number = &PrintBlockRequest::group, .readBy = &printsGroup},
+    {.name = "--area", .number = &PrintBlockRequest::area, .readBy = &printsArea},
+    {.name = "--patch-conf", .number = &PrintBlockRequest::patchConf, .readBy = &isController},
+    {.name = "--controller", .number = &PrintBlockRequest::controller, .readBy = &isController},
+};
 
 std::string usage()
 {
@@ -107,14 +142,11 @@ PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words, con
     auto number = [](const char* option, int& into) {
         return args::value(option, [option, &into](const std::string& v) { into = args::integer(option, v, 1, INT_MAX); });
     };
-    std::vector<args::Option> options = {
-        number("--group", r.group),
-        number("--area", r.area),
-        number("--patch-conf", r.patchConf),
-        number("--controller", r.controller),
-        args::flag("--splay", r.showSplayAngles),
-        args::flag("--json", r.json),
-    };
+    std::vector<args::Option> options;
+    for (const NumberOption& o : numberOptions)
+        options.push_back(number(o.name, r.*o.number));
+    options.push_back(args::flag("--splay", r.showSplayAngles));
+    options.push_back(args::flag("--json", r.json));
     for (args::Option& o : printerOptions(r.setUp))
         options.push_back(std::move(o));
     args::read(words, {.options = std::move(options),
@@ -128,11 +160,12 @@ PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words, con
     r.outFile = positional[2];
     if (!knownKind(r.kind))
         throw CommandLineError("print-block prints " + kindNames() + ", not \"" + r.kind + "\"");
-    const bool controller = r.kind == controllerKind;
-    if (controller && (r.patchConf == 0 || r.controller == 0))
+    for (const NumberOption& o : numberOptions)
+        if (r.*o.number != 0 && !o.readBy(r.kind))
+            throw CommandLineError(std::string(o.name) + " does not go with print-block " + r.kind + "; it is for "
+                                   + kindNames(o.readBy));
+    if (isController(r.kind) && (r.patchConf == 0 || r.controller == 0))
         throw CommandLineError("print-block controller needs --patch-conf N and --controller K");
-    if (!controller && (r.patchConf != 0 || r.controller != 0))
-        throw CommandLineError("--patch-conf and --controller choose the controller block only, not \"" + r.kind + "\"");
     return r;
 }
 
@@ -156,7 +189,7 @@ int runPrintBlock(const PrintBlockRequest& request, std::ostream& out)
     if (kind.readsRigging)
         recalculateRigging(*venue);
     SpeakerGroup* group = chooseGroup(request.group, kind.printsGroup);
-    AudienceArea* area = kind.printsArea || request.area != 0 ? chooseArea(request.area) : nullptr;
+    AudienceArea* area = kind.printsArea ? chooseArea(request.area) : nullptr;
 
     const PrinterSetUpOverride forThisCommand(request.setUp);
     setupPageGeometry();

@@ -29,8 +29,9 @@ struct PrintBlockRequest {
 
 // Reads `print-block FILE KIND OUT.png [--group N] [--area N] [--splay] [--patch-conf N --controller K] [--json]
 // [printer options]` (words[0] is "print-block") over the stored printer set-up; the controller block
-// needs --patch-conf and --controller, which no other block takes. Throws CommandLineError with the
-// problem.
+// needs --patch-conf and --controller, which no other block takes, and a number option is taken only by
+// the blocks that read it (--group by the group's blocks, --area by the area block). Throws
+// CommandLineError with the problem.
 PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words, const PrinterSettings& stored);
 
 // Opens the project (as `info` does), selects the group, draws the block on a page bitmap of the

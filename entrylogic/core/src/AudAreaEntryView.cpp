@@ -9,6 +9,7 @@
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
 
+#include <basetools/DistanceLimit.h>
 #include <basetools/RecoverableException.h>
 #include <hookrelay/CallBacks.h>
 
@@ -123,8 +124,9 @@ public:
             return;
         if (const double r = remembered(i); !std::isnan(r))
             g.setCovStart(r);
-        if (!onPlane())
-            g.setCovStart(a->getX() - g.getX() + 0.0001);
+        // A start the project file could not hold is no start to cover from.
+        if (const double start = a->getX() - g.getX() + 0.0001; !onPlane() && withinDistanceLimit(start))
+            g.setCovStart(start);
     }
 
     void switchedOff(int i0)

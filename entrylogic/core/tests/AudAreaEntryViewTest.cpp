@@ -104,6 +104,9 @@ TEST_F(AudAreaEntryViewTest, RefusalsChangeNothing)
         {"setRotationAng of no number", Start::threeD, [](V& v) { v.setRotationAng("ten"); }, badAngle, false},
         {"custom ear height of no number", Start::threeD, [](V& v) { v.setEarHightPlaneOffset(0, "abc"); },
          notANumber, false},
+        // Each value within the range, the corners it makes with the others beyond it.
+        {"setX whose corners pass the distance range", Start::threeD, [](V& v) { v.setX("99990"); },
+         "The audience area \"New area\" would reach more than 100 km from the venue's origin.", false},
         {"setX of a polygon", Start::threeDPolygon, [](V& v) { v.setX("1"); }, wrongKind, false},
         {"setWidth of a polygon", Start::threeDPolygon, [](V& v) { v.setWidth("1"); }, wrongKind, false},
         {"setRotationAng of a polygon", Start::threeDPolygon, [](V& v) { v.setRotationAng("1"); }, wrongKind,

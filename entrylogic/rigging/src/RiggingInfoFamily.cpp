@@ -193,9 +193,10 @@ void writeDescriptionAndStart(const RiggingPresenterType& row, SpeakerGroup& gro
     const std::string description = descriptionText(row, group, name);
     const std::string path = settings->tempDir + "/" + name + ".tmp";
     // The temporary folder may be shared: the file is made anew beside the target, private, and
-    // renamed over it, so that a planted link is never followed and the program never reads half a file.
+    // renamed over it, so that a planted link is replaced, never followed, and the program never reads
+    // half a file.
     try {
-        AtomicFileWriter writer(path, 0600);
+        AtomicFileWriter writer(path, 0600, LinkAtTarget::replaced);
         if (::fchmod(writer.fd(), 0600) != 0)
             throw FileWriteE(path, "creating \"" + writer.tempPath() + "\"", errno);
         writer.write(description);

@@ -2,6 +2,8 @@
 
 #include <entrylogic/VenueEntryView.h>
 
+#include <modelcore/AudAreas.h>
+#include <modelcore/AudienceArea.h>
 #include <modelcore/Cabinet.h>
 #include <modelcore/LinkGroup.h>
 #include <modelcore/PatchConf.h>
@@ -216,7 +218,8 @@ TEST_F(CommonEditingTest, GetParamLinkageTellsTheKindsOfLinks)
     }
 }
 
-// The origin moves by the three distances; an unreadable one moves nothing.
+// The origin moves by the three distances; an unreadable one moves nothing, and so does one that
+// would take a group or an area beyond the distance range, where the saved project could not open.
 TEST_F(CommonEditingTest, OffsetOriginByReadsAllThreeBeforeMoving)
 {
     VenueEntryView& venueEntry = msv().venueEntryView;
@@ -225,6 +228,12 @@ TEST_F(CommonEditingTest, OffsetOriginByReadsAllThreeBeforeMoving)
     EXPECT_EQ(master->getX(), x);
     EXPECT_EQ(master->getY(), y);
     EXPECT_EQ(master->getZ(), z);
+    const double areaZ = venue->audAreas->at(0)->getZ();
+    EXPECT_EQ(refusal<RethrowableE>([&] { venueEntry.offsetOriginBy("0", "0", "-99999"); }),
+              "The origin can not move so far: the audience area \"New area\" would lie more than 100 km from it.");
+    EXPECT_EQ(master->getZ(), z);
+    EXPECT_EQ(follower->getZ(), z);
+    EXPECT_EQ(venue->audAreas->at(0)->getZ(), areaZ);
     venueEntry.offsetOriginBy("1", "2", "3");
     EXPECT_NE(master->getX(), x);
     EXPECT_NEAR(std::abs(master->getX() - x), 1.0, 1e-9);

@@ -343,14 +343,9 @@ void AverageSplDist2D::loadFromXml(xmlNode* node)
                                                           {&maxGraphObjX, "MaxGraphObjX"},
                                                           {&minGraphObjY, "MinGraphObjY"},
                                                           {&maxGraphObjY, "MaxGraphObjY"}};
-        for (auto [bound, name] : bounds) {
-            const double value = xmlGetFloatProp(node, name);
-            // Outside input: the bounds place the graph quad in the scene and size the canvas.
-            if (!std::isfinite(value) || std::abs(value) > 100000.0)
-                throw ProjectLoadE(std::string("The attribute \"") + name +
-                                   "\" of element \"AverageSplDist\" must be a distance within 100 km.");
-            *bound = value;
-        }
+        // Outside input: the bounds place the graph quad in the scene and size the canvas.
+        for (auto [bound, name] : bounds)
+            *bound = xmlGetDistanceProp(node, name);
         setUpGraph();
         averageGraph.readFromXmlNode(node);
     } catch (const XmlPropE&) {

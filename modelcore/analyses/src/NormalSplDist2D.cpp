@@ -183,14 +183,9 @@ void NormalSplDist2D::loadFromXml(xmlNode* node)
                                                           {&maxGraphObjX, "MaxGraphObjX"},
                                                           {&minGraphObjY, "MinGraphObjY"},
                                                           {&maxGraphObjY, "MaxGraphObjY"}};
-        for (auto [bound, name] : bounds) {
-            const double value = xmlGetFloatProp(node, name);
-            // Outside input: the bounds place the graph quad in the scene.
-            if (!std::isfinite(value) || std::abs(value) > 100000.0)
-                throw ProjectLoadE(std::string("The attribute \"") + name +
-                                   "\" of element \"NormalSplDist\" must be a distance within 100 km.");
-            *bound = value;
-        }
+        // Outside input: the bounds place the graph quad in the scene.
+        for (auto [bound, name] : bounds)
+            *bound = xmlGetDistanceProp(node, name);
         spl2dGraph.readFromXmlNode(node);
     } catch (const XmlPropE&) {
         return;

@@ -5,6 +5,7 @@
 #include <modelcore/SplDistribution2DBase.h>
 #include <modelcore/Venue.h>
 
+#include <basetools/DistanceLimit.h>
 #include <basetools/Rounding.h>
 
 #include <chartgen/GraphTexture.h>
@@ -95,7 +96,12 @@ void SplDistribution2DBase::calcSplBounds()
     maxGraphObjX = xMax;
     minGraphObjY = yMin;
     maxGraphObjY = yMax;
-    maxGraphObjX = minGraphObjX + doubleToInt(maxGraphObjX - minGraphObjX);
+    // A span of whole metres, as the graph's distance axis steps; one metre less where rounding up would
+    // take the end beyond the distance range, which the project file could not hold.
+    const int span = doubleToInt(maxGraphObjX - minGraphObjX);
+    maxGraphObjX = minGraphObjX + span;
+    if (!withinDistanceLimit(maxGraphObjX))
+        maxGraphObjX = minGraphObjX + (span - 1);
 }
 
 int SplDistribution2DBase::getSplLowerBoudary(double& lower)

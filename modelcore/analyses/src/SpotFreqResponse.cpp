@@ -120,9 +120,9 @@ xmlNode* SpotFreqResponse::SFRAnalysisPoint::createXmlNode()
 
 void SpotFreqResponse::SFRAnalysisPoint::loadFromXml(xmlNode* node)
 {
-    x = xmlGetFloatProp(node, "X");
-    y = xmlGetFloatProp(node, "Y");
-    z = xmlGetFloatProp(node, "Z");
+    x = xmlGetDistanceProp(node, "X");
+    y = xmlGetDistanceProp(node, "Y");
+    z = xmlGetDistanceProp(node, "Z");
     enabled = xmlGetBoolProp(node, "Enabled");
     locked = xmlGetBoolProp(node, "Locked");
 }

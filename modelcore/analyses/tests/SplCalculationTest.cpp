@@ -368,17 +368,10 @@ public:
         SplSample::SetUp();
         if (HasFatalFailure())
             return;
-        // A new 2D project with one Q4NC array of the fresh size, 12 m high, over one 60 m line.
-        venue->newProject(true);
-        while (venue->speakers->size() > 0) {
-            venue->speakers->select(0);
-            venue->speakers->remove();
-        }
-        SpeakerGroup* group = venue->speakers->add("Q4NCSpeakerArray");
+        // Over one 60 m line.
+        SpeakerGroup* group = newTwoDProjectWithOneArray();
         ASSERT_NE(group, nullptr);
         ASSERT_GT(group->getAcousticalSrcRefNo(), 0);
-        group->setZ(12.0);
-        areas().clearAll();
         areas().addSimple(5.0, 0.0, 60.0, 0.0);
         ASSERT_TRUE(venue->is2D);
         twoD = dynamic_cast<NormalSplDist2D*>(manager().normal);

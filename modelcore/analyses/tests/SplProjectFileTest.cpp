@@ -18,9 +18,12 @@
 
 #include <chartgen/SpotFreqResponseGraph.h>
 
+#include <basetools/DistanceLimit.h>
+
 #include <orbscene/Texture.h>
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,15 +206,7 @@ TEST_F(SplProjectFile, SpotResponseCurvesSurviveAReopen)
 // A 2D project: the single-frequency curves and the band-average rows with memories.
 TEST_F(SplProjectFile, TwoDResultsOfEveryKindSurviveAReopen)
 {
-    venue->newProject(true);
-    while (venue->speakers->size() > 0) {
-        venue->speakers->select(0);
-        venue->speakers->remove();
-    }
-    SpeakerGroup* group = venue->speakers->add("Q4NCSpeakerArray");
-    ASSERT_NE(group, nullptr);
-    group->setZ(12.0);
-    areas().clearAll();
+    ASSERT_NE(newTwoDProjectWithOneArray(), nullptr);
     areas().addSimple(5.0, 0.0, 60.0, 0.0);
     areas().addSimple(70.0, 0.0, 20.0, 1.0);
     ASSERT_TRUE(venue->is2D);
@@ -245,6 +240,36 @@ TEST_F(SplProjectFile, TwoDResultsOfEveryKindSurviveAReopen)
     ASSERT_NE(curves, nullptr);
     EXPECT_TRUE(curves->spl2dGraph.hasData());
     resavesTheSame(saved, "two-d-again.prj");
+}
+
+// The graphs' bounds come from the areas' corners: with a rectangle that reaches the end of the
+// distance range and is as wide as it, the saved bounds stay within the range (the whole-metre span
+// one metre short where rounding up would pass it), so the project opens again and saves the same.
+// Before, an area of any size made bounds that the reader of the file refused.
+TEST_F(SplProjectFile, GraphBoundsOfAnAreaAtTheDistanceLimitsReopen)
+{
+    SpeakerGroup* group = newTwoDProjectWithOneArray();
+    ASSERT_NE(group, nullptr);
+    group->setManualDesign(true);
+    areas().addSimple(99000.5, 0.0, 999.5, 0.0);
+    areas().selected->setWidth(100000.0);
+    SplDistributions& spl = manager();
+    spl.normal->centreFreqIndexes = {17, 0, 0, 0};
+    spl.normal->calculate();
+    spl.average->calculate();
+    auto* curves = dynamic_cast<NormalSplDist2D*>(spl.normal);
+    auto* band = dynamic_cast<AverageSplDist2D*>(spl.average);
+    ASSERT_NE(curves, nullptr);
+    ASSERT_NE(band, nullptr);
+    for (const double* bound : {&curves->minGraphObjX, &curves->maxGraphObjX, &band->minGraphObjX, &band->maxGraphObjX})
+        EXPECT_LE(std::abs(*bound), distanceLimit) << *bound;
+    EXPECT_EQ(curves->minGraphObjX, 99000.5);
+    EXPECT_EQ(curves->maxGraphObjX, 99999.5);
+    EXPECT_EQ(curves->maxGraphObjY, 100000.0);
+
+    const std::string saved = saveAndReopen("at-the-limits.prj");
+    EXPECT_EQ(dynamic_cast<NormalSplDist2D*>(manager().normal)->maxGraphObjY, 100000.0);
+    resavesTheSame(saved, "at-the-limits-again.prj");
 }
 
 } // namespace

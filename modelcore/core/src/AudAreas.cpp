@@ -24,23 +24,15 @@ using scene_store::storeSceneTree;
 
 namespace {
 
-// What a user can enter as a distance; a file beyond it is not one this system wrote.
-constexpr double earHeightLimit = 100000.0;
-
 // The ear height the element gives, or `current` when it gives none that can be read (older files
 // have none). A number beyond any venue fails the load, naming the attribute.
 double earHeight(xmlNode* node, const char* attribute, double current)
 {
-    double v = current;
     try {
-        v = xmlGetFloatProp(node, attribute);
-    } catch (const std::exception&) {
+        return xmlGetDistanceProp(node, attribute, "height");
+    } catch (const XmlPropE&) {
         return current;
     }
-    if (!(std::fabs(v) <= earHeightLimit))
-        throw ProjectLoadE(std::string("The attribute \"") + attribute + "\" of element \"" +
-                           reinterpret_cast<const char*>(node->name) + "\" must be a height within 100 km.");
-    return v;
 }
 
 void refreshSplGraphs()

@@ -5,6 +5,7 @@
 #include <modelcore/NormalSplDist.h>
 #include <modelcore/Venue.h>
 
+#include <basetools/DistanceLimit.h>
 #include <basetools/RecoverableException.h>
 #include <basetools/Rounding.h>
 #include <basetools/XmlProp.h>
@@ -194,6 +195,19 @@ void AudienceArea::getPlaneBoudaries(double& xMin, double& xMax, double& yMin, d
         zMin = std::min(zMin, v->z);
         zMax = std::max(zMax, v->z);
     }
+}
+
+bool AudienceArea::cornersWithinDistanceLimit(double dx, double dy, double dz)
+{
+    double xMin, xMax, yMin, yMax, zMin, zMax;
+    getPlaneBoudaries(xMin, xMax, yMin, yMax, zMin, zMax);
+    return withinDistanceLimit(xMin + dx) && withinDistanceLimit(xMax + dx) && withinDistanceLimit(yMin + dy) &&
+           withinDistanceLimit(yMax + dy) && withinDistanceLimit(zMin + dz) && withinDistanceLimit(zMax + dz);
+}
+
+std::string AudienceArea::beyondDistanceLimitText()
+{
+    return "The audience area \"" + getName() + "\" would reach more than 100 km from the venue's origin.";
 }
 
 double AudienceArea::getAproxHeight()
@@ -466,7 +480,7 @@ void AudienceArea::readBaseXml(xmlNode* node)
     bool none = false;
     try {
         type = xmlGetIntProp(node, "EarHightPlaneOffsetType");
-        offset = xmlGetFloatProp(node, "EarHightPlaneOffsetValue");
+        offset = xmlGetDistanceProp(node, "EarHightPlaneOffsetValue", "height");
         none = xmlGetBoolProp(node, "NoEarHightPlane");
     } catch (const XmlPropE&) {
         // The older form: seated or standing, and no results.

@@ -107,7 +107,7 @@ void CAAPoint::loadFromXml(xmlNode* node)
 {
     if (!xmlIsElement(node, xmlName))
         throw ProjectLoadE("The CAAPoint class can not load its data form a     xml node with the specified name");
-    x = xmlGetFloatProp(node, "XCoord");
-    y = xmlGetFloatProp(node, "YCoord");
-    z = xmlGetFloatProp(node, "ZCoord");
+    x = xmlGetDistanceProp(node, "XCoord");
+    y = xmlGetDistanceProp(node, "YCoord");
+    z = xmlGetDistanceProp(node, "ZCoord");
 }

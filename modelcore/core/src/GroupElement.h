@@ -11,6 +11,7 @@
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Venue.h>
 
+#include <basetools/DistanceLimit.h>
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
@@ -65,8 +66,8 @@ inline GroupElementParts groupElementParts(xmlNode* node, const std::string& cla
 // Heights beyond any venue (or no numbers at all) only come from a damaged file.
 inline double checkedGroupHeight(double v, const char* attribute, const std::string& className)
 {
-    if (!SpeakerGroup::withinDistanceLimit(v))
-        refuseGroupAttribute(className, attribute, "must be a height within 100 km");
+    if (!withinDistanceLimit(v))
+        refuseGroupAttribute(className, attribute, mustBeWithinDistanceLimit("height"));
     return v;
 }
 

@@ -2,10 +2,32 @@
 
 #include <modelcore/SimpleAudArea.h>
 
+#include <basetools/DistanceLimit.h>
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlProp.h>
 
+#include <cmath>
 #include <numbers>
+
+namespace {
+
+// Whether every corner of the rectangle these values make lies within the distance range: the corners
+// as positionVertexes places them, turned about the vertical by `rotAngle` and moved to (x, y, z).
+bool rectangleWithinDistanceLimit(double x, double y, double z, double length, double height, double width,
+                                  double rotAngle)
+{
+    const double a = rotAngle * std::numbers::pi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const double corners[4][3] = {
+        {0.0, 0.0, 0.0}, {0.0, width, 0.0}, {length, width, height}, {length, 0.0, height}};
+    for (const auto& k : corners)
+        if (!withinDistanceLimit(x + k[0] * c - k[1] * s) || !withinDistanceLimit(y + k[0] * s + k[1] * c) ||
+            !withinDistanceLimit(z + k[2]))
+            return false;
+    return true;
+}
+
+} // namespace
 
 SimpleAudArea::SimpleAudArea() : SimpleAudArea(0.0, 0.0, 0.0, 30.0, 10.0, 30.0, 0.0)
 {
@@ -51,8 +73,19 @@ void SimpleAudArea::turnToAngle()
     sceneObject->rotateThis(0.0, 0.0, rotAngle * std::numbers::pi / 180.0 - current);
 }
 
+void SimpleAudArea::refuseBeyondDistanceLimit(double SimpleAudArea::*field, double value)
+{
+    const double kept = this->*field;
+    this->*field = value;
+    const bool within = rectangleWithinDistanceLimit(x, y, z, length, height, width, rotAngle);
+    this->*field = kept;
+    if (!within)
+        throw UserInputE("The rectangle's corners would lie beyond the distance range.", beyondDistanceLimitText());
+}
+
 void SimpleAudArea::setX(double v)
 {
+    refuseBeyondDistanceLimit(&SimpleAudArea::x, v);
     x = v;
     movetoParent(x, y, z);
     audarea::geometryChanged();
@@ -66,6 +99,7 @@ double SimpleAudArea::getX()
 
 void SimpleAudArea::setY(double v)
 {
+    refuseBeyondDistanceLimit(&SimpleAudArea::y, v);
     y = v;
     movetoParent(x, y, z);
     audarea::geometryChanged();
@@ -79,6 +113,7 @@ double SimpleAudArea::getY()
 
 void SimpleAudArea::setZ(double v)
 {
+    refuseBeyondDistanceLimit(&SimpleAudArea::z, v);
     z = v;
     movetoParent(x, y, z);
     audarea::geometryChanged();
@@ -92,6 +127,7 @@ double SimpleAudArea::getZ()
 
 void SimpleAudArea::setHeight(double v)
 {
+    refuseBeyondDistanceLimit(&SimpleAudArea::height, v);
     height = v;
     positionVertexes();
     audarea::geometryChanged();
@@ -105,6 +141,7 @@ double SimpleAudArea::getHeight()
 
 void SimpleAudArea::setLength(double v)
 {
+    refuseBeyondDistanceLimit(&SimpleAudArea::length, v);
     length = v;
     positionVertexes();
     audarea::geometryChanged();
@@ -118,6 +155,7 @@ double SimpleAudArea::getLength()
 
 void SimpleAudArea::setRotAngle(double v)
 {
+    refuseBeyondDistanceLimit(&SimpleAudArea::rotAngle, v);
     rotAngle = v;
     turnToAngle();
     sceneObject->generate();
@@ -132,6 +170,7 @@ double SimpleAudArea::getRotAngle()
 
 void SimpleAudArea::setWidth(double v)
 {
+    refuseBeyondDistanceLimit(&SimpleAudArea::width, v);
     width = v;
     positionVertexes();
     audarea::geometryChanged();
@@ -176,16 +215,18 @@ void SimpleAudArea::loadFromXml(xmlNode* node)
     if (!xmlIsElement(node, xmlName))
         throw ProjectLoadE("The SimpleAudArea class can not load its data from a xml node with the specified name");
     readBaseXml(node);
-    height = xmlGetFloatProp(node, "Height");
-    length = xmlGetFloatProp(node, "Length");
-    width = xmlGetFloatProp(node, "Width");
+    height = xmlGetDistanceProp(node, "Height");
+    length = xmlGetDistanceProp(node, "Length");
+    width = xmlGetDistanceProp(node, "Width");
     positionVertexes();
     rotAngle = xmlGetFloatProp(node, "RotAngle");
     turnToAngle();
-    x = xmlGetFloatProp(node, "XCoord");
-    y = xmlGetFloatProp(node, "YCoord");
-    z = xmlGetFloatProp(node, "ZCoord");
+    x = xmlGetDistanceProp(node, "XCoord");
+    y = xmlGetDistanceProp(node, "YCoord");
+    z = xmlGetDistanceProp(node, "ZCoord");
     movetoParent(x, y, z);
+    if (!rectangleWithinDistanceLimit(x, y, z, length, height, width, rotAngle))
+        throw ProjectLoadE(beyondDistanceLimitText());
     setColor(xmlGetUnsigIntProp(node, "Color"));
     sceneObject->generate();
 }

@@ -30,8 +30,7 @@ namespace {
 constexpr double radiansToDegrees = 180.0 / std::numbers::pi;
 constexpr double halfPi = std::numbers::pi / 2.0;
 
-// What a user can enter (basetools' input ranges); a file beyond them is not one this system wrote.
-constexpr double distanceLimit = SpeakerGroup::distanceLimit;
+// What a user can enter (basetools' input range); a file beyond it is not one this system wrote.
 constexpr double angleLimit = 3600.0;
 
 const char* const wrongNodeText =
@@ -41,7 +40,7 @@ const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
 
 std::string elementName(const xmlNode* n) { return reinterpret_cast<const char*>(n->name); }
 
-// A number of the element within ±limit; ProjectLoadE naming element and attribute otherwise.
+// An angle of the element within ±limit; ProjectLoadE naming element and attribute otherwise.
 double boundedProp(xmlNode* node, const char* attribute, double limit)
 {
     const double v = xmlGetFloatProp(node, attribute);
@@ -336,13 +335,13 @@ void SpeakerArray::loadFromXml(xmlNode* node)
     if (!xmlIsElement(node, xmlNodeName))
         throw ProjectLoadE(wrongNodeText);
     setName(xmlGetStrProp(node, "Name"));
-    setX(boundedProp(node, "XCoord", distanceLimit));
-    setY(boundedProp(node, "YCoord", distanceLimit));
-    setZ(boundedProp(node, "ZCoord", distanceLimit));
+    setX(xmlGetDistanceProp(node, "XCoord"));
+    setY(xmlGetDistanceProp(node, "YCoord"));
+    setZ(xmlGetDistanceProp(node, "ZCoord"));
     setRotation(boundedProp(node, "Rotation", angleLimit));
     setTilt(boundedProp(node, "Tilt", angleLimit));
-    setCovStart(boundedProp(node, "CovStart", distanceLimit));
-    setCovStop(boundedProp(node, "CovStop", distanceLimit));
+    setCovStart(xmlGetDistanceProp(node, "CovStart"));
+    setCovStop(xmlGetDistanceProp(node, "CovStop"));
 
     xmlNode* patternNode = xmlFirstElement(node);
     if (patternNode == nullptr || polarPattern == nullptr)

@@ -14,6 +14,8 @@
 #include <modelcore/SpotFreqResponse.h>
 #include <modelcore/Venue.h>
 
+#include <basetools/DistanceLimit.h>
+#include <basetools/RecoverableException.h>
 #include <hookrelay/CallBacks.h>
 #include <orbscene/GInterface.h>
 #include <orbscene/world.h>
@@ -165,6 +167,20 @@ void Venue::changeTo3DProject()
 
 void Venue::offsetOriginBy(double dx, double dy, double dz)
 {
+    // What the project file keeps must stay within the range, or the saved project would not open.
+    const auto refuse = [](const std::string& what) {
+        throw UserInputE("The origin was not moved: a place would lie beyond the distance range.",
+                         "The origin can not move so far: " + what + " would lie more than 100 km from it.");
+    };
+    for (int i = 0; i < audAreas->size(); ++i)
+        if (AudienceArea* area = audAreas->at(i); !area->cornersWithinDistanceLimit(-dx, -dy, -dz))
+            refuse("the audience area \"" + area->getName() + "\"");
+    for (int i = 0; i < speakers->size(); ++i) {
+        SpeakerGroup* group = speakers->at(i);
+        if (!withinDistanceLimit(group->getX() - dx) || !withinDistanceLimit(group->getY() - dy) ||
+            !withinDistanceLimit(group->getTopZ() - dz))
+            refuse("the speaker group \"" + group->getName() + "\"");
+    }
     for (int i = 0; i < audAreas->size(); ++i)
         audAreas->at(i)->offsetBy(-dx, -dy, -dz);
     for (int i = 0; i < speakers->size(); ++i) {

@@ -1,11 +1,15 @@
 #include "support/AudAreaFixture.h"
 
+#include <basetools/RecoverableException.h>
+
 #include <orbscene/poly2d.h>
 #include <orbscene/poly3d.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -86,6 +90,63 @@ TEST_F(AudAreaShapes, SettersMoveCornersAndEarPlane)
     a->offsetBy(-5, 2, -1);
     expectCorners(a->body, {{0, 0, 0}, {0, 20, 0}, {30, 20, 4}, {30, 0, 4}});
     expectCorners(a->earPlaneBody, {{0, 0, 1.4}, {0, 20, 1.4}, {30, 20, 5.4}, {30, 0, 5.4}});
+}
+
+// Guards against a rectangle whose values each lie within the distance range while its corners do
+// not: its graphs would save bounds that no project file may hold. A setter refuses such a value and
+// changes nothing; up to the limit, the turned rectangle takes it, its scene corners within the range.
+TEST_F(AudAreaShapes, SettersRefuseCornersBeyondTheDistanceRange)
+{
+    struct Case {
+        const char* name;
+        // On the new rectangle turned by 90 degrees: x from -30 to 0, y from 0 to 30, z from 0 to 10.
+        std::function<void(SimpleAudArea&)> set;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"x at the far limit", [](SimpleAudArea& a) { a.setX(100000); }, true},
+        {"x at the near limit", [](SimpleAudArea& a) { a.setX(-99970); }, true},
+        {"x beyond", [](SimpleAudArea& a) { a.setX(-99970.5); }, false},
+        {"y at the limit", [](SimpleAudArea& a) { a.setY(99970); }, true},
+        {"y beyond", [](SimpleAudArea& a) { a.setY(99970.5); }, false},
+        {"z at the limit", [](SimpleAudArea& a) { a.setZ(99990); }, true},
+        {"z beyond", [](SimpleAudArea& a) { a.setZ(99990.5); }, false},
+        {"length along y at the limit", [](SimpleAudArea& a) { a.setLength(100000); }, true},
+        {"length beyond", [](SimpleAudArea& a) { a.setLength(100000.5); }, false},
+        {"width along x at the limit", [](SimpleAudArea& a) { a.setWidth(100000); }, true},
+        {"width beyond", [](SimpleAudArea& a) { a.setWidth(100000.5); }, false},
+        {"height at the limit", [](SimpleAudArea& a) { a.setHeight(100000); }, true},
+        {"height beyond", [](SimpleAudArea& a) { a.setHeight(100000.5); }, false},
+        // 100 km square: turned by 45 degrees its far corner lies 141 km out.
+        {"turn of a 100 km square",
+         [](SimpleAudArea& a) {
+             a.setLength(100000);
+             a.setWidth(100000);
+             a.setRotAngle(0);
+             a.setRotAngle(45);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        areas().clearAll();
+        areas().addSimple();
+        SimpleAudArea* a = rect(0);
+        a->setRotAngle(90);
+        if (c.taken) {
+            c.set(*a);
+            EXPECT_TRUE(a->cornersWithinDistanceLimit());
+            continue;
+        }
+        try {
+            c.set(*a);
+            ADD_FAILURE() << "taken";
+        } catch (const UserInputE& e) {
+            EXPECT_EQ(std::string(e.what()), "The audience area \"" + a->getName() +
+                                                 "\" would reach more than 100 km from the venue's origin.");
+        }
+        EXPECT_TRUE(a->cornersWithinDistanceLimit()) << "the refused value was kept";
+    }
 }
 
 // A polygon starts with one selected corner at (10, 10, 10).

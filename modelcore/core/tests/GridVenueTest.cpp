@@ -1,6 +1,7 @@
 #include "support/VenueFixture.h"
 
 #include <modelcore/GridAndStage.h>
+#include <modelcore/RethrowableE.h>
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,25 @@ using venue_test::VenueScene;
 
 class GridVenue : public VenueScene {};
 
-// A project file whose audience area lies absurdly far away must open to a finished grid of bounded
-// size: the extent comes from the file's coordinates, and the grid loops used to run for ever on them.
+// A project file whose audience area lies absurdly far away is refused, and leaves a finished grid of
+// bounded size; one whose area reaches the end of the distance range opens to such a grid. The extent
+// comes from the file's coordinates, and the grid loops used to run for ever on them.
 TEST_F(GridVenue, FarAwayAreaInFileOpensToBoundedGrid)
 {
     const std::string file = path("far.prj");
     venue->saveProjectToFile(file);
-    std::string text = readText(file);
-    text = std::regex_replace(text, std::regex("XCoord=\"[^\"]*\""), "XCoord=\"1e300\"",
-                              std::regex_constants::format_first_only);
-    text = std::regex_replace(text, std::regex("Length=\"[^\"]*\""), "Length=\"1.7e308\"",
-                              std::regex_constants::format_first_only);
-    writeText(file, text);
+    const std::string text = readText(file);
+    const auto withArea = [&text](const char* x, const char* length) {
+        std::string far = std::regex_replace(text, std::regex("XCoord=\"[^\"]*\""), std::string("XCoord=\"") + x + "\"",
+                                             std::regex_constants::format_first_only);
+        return std::regex_replace(far, std::regex("Length=\"[^\"]*\""), std::string("Length=\"") + length + "\"",
+                                  std::regex_constants::format_first_only);
+    };
+    writeText(file, withArea("1e300", "1.7e308"));
+    EXPECT_THROW(venue->loadProjectFormFile(file), RethrowableE);
+    EXPECT_LE(venue->gridAndStage->getVenueXSize(), 2 * GridAndStage::maxExtent);
 
+    writeText(file, withArea("0", "100000"));
     venue->loadProjectFormFile(file);
 
     GridAndStage& grid = *venue->gridAndStage;

@@ -16,6 +16,7 @@
 #include <modelcore/StackDesign.h>
 #include <modelcore/Venue.h>
 
+#include <basetools/DistanceLimit.h>
 #include <basetools/RecoverableException.h>
 #include <basetools/Rounding.h>
 #include <basetools/UnrecoverableException.h>
@@ -427,7 +428,7 @@ void GroundStack::setTopZ(double z)
 void GroundStack::setSubHeight(double metres)
 {
     if (!withinDistanceLimit(metres))
-        throw UserInputE("The sub height must be a height within 100 km.");
+        throw UserInputE("The sub height " + mustBeWithinDistanceLimit("height") + ".");
     const double old = subHeight;
     refuseUnsavableTop(getZ() - old + metres);
     subHeight = metres;

@@ -1,6 +1,7 @@
 #include <basetools/AtomicFile.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -50,14 +51,40 @@ std::string notRegularReason(mode_t mode)
     return kind != nullptr ? std::string("it is ") + kind + ", not a regular file" : "it is not a regular file";
 }
 
-// Throws when `target` exists and is no regular file: opened, a named pipe would wait for a reader and a
-// device would take the bytes, and renamed over, any of them would be lost. A missing target, or a link
-// to nothing, is a new file.
-void refuseIfNotRegular(const std::string& target)
+// The file a symbolic link at `target` names, through a chain of links, each relative one read from its
+// own folder as the system reads it; `target` itself when it is no link. A link that names no file, a
+// loop of links or a folder on the way that cannot be searched is refused.
+std::string linkedFile(const std::string& target)
 {
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return target;
+    char* resolved = ::realpath(target.c_str(), nullptr);
+    if (resolved == nullptr) {
+        const int error = errno;
+        if (error == ENOENT)
+            throw FileWriteE::danglingLink(target);
+        if (error == ELOOP)
+            throw FileWriteE::linkLoop(target);
+        throw FileWriteE(target, "following the link", error);
+    }
+    std::string file(resolved);
+    std::free(resolved);
+    return file;
+}
+
+// Whether a file to be replaced is at `path` (its status in `st`); throws, naming `target`, when what is
+// there is no regular file: opened, a named pipe would wait for a reader and a device would take the
+// bytes, and renamed over, any of them would be lost. A link where links are replaced is no file to
+// keep, and neither is a link to nothing.
+bool existingFile(const std::string& path, LinkAtTarget links, const std::string& target, struct stat& st)
+{
+    const int found = links == LinkAtTarget::replaced ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st);
+    if (found != 0 || S_ISLNK(st.st_mode))
+        return false;
+    if (!S_ISREG(st.st_mode))
         throw FileWriteE::notRegular(target, st.st_mode);
+    return true;
 }
 
 } // namespace
@@ -79,23 +106,34 @@ FileWriteE FileWriteE::notRegular(std::string target, mode_t mode)
     return FileWriteE(std::move(target), "checking", 0, notRegularReason(mode));
 }
 
+FileWriteE FileWriteE::danglingLink(std::string target)
+{
+    return FileWriteE(std::move(target), "checking", 0, "it is a symbolic link to a file that does not exist");
+}
+
+FileWriteE FileWriteE::linkLoop(std::string target)
+{
+    return FileWriteE(std::move(target), "checking", 0, "it is a loop of symbolic links");
+}
+
 FileWriteE::~FileWriteE() = default;
 
-AtomicFileWriter::AtomicFileWriter(std::string target, mode_t modeIfNew) : target_(std::move(target))
+AtomicFileWriter::AtomicFileWriter(std::string target, mode_t modeIfNew, LinkAtTarget links)
+    : target_(std::move(target)), links_(links)
 {
     // Checked here, or the temporary file would go into the working folder before the rename fails.
     if (target_.empty())
         throw FileWriteE(target_, "replacing", ENOENT);
     if (target_.back() == '/')
         throw FileWriteE(target_, "replacing", EISDIR);
+    // A project kept elsewhere through a link stays one file: the file it names is replaced, where it is.
+    replaced_ = links == LinkAtTarget::writtenThrough ? linkedFile(target_) : target_;
     // A replaced file keeps its permission bits: a private project stays private. Set-id and sticky
     // bits are not carried over, as the new file may have another owner.
     struct stat old {};
-    const bool replacing = ::stat(target_.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode))
-        throw FileWriteE::notRegular(target_, old.st_mode);
+    const bool replacing = existingFile(replaced_, links_, target_, old);
     const mode_t createMode = replacing ? 0600 : modeIfNew;
-    const std::string folder = folderPrefix(target_);
+    const std::string folder = folderPrefix(replaced_);
     int error = EEXIST;
     for (int attempt = 0; attempt < 64 && error == EEXIST; ++attempt) {
         temp_ = folder + randomTempName();
@@ -166,17 +204,18 @@ void AtomicFileWriter::commit()
         fail("closing", errno);
     // What took the target's name while the bytes were written is refused as well.
     try {
-        refuseIfNotRegular(target_);
+        struct stat now {};
+        (void)existingFile(replaced_, links_, target_, now);
     } catch (const FileWriteE&) {
         abandon();
         throw;
     }
-    if (::rename(temp_.c_str(), target_.c_str()) != 0)
+    if (::rename(temp_.c_str(), replaced_.c_str()) != 0)
         fail("replacing", errno);
     temp_.clear();
     // The rename itself reaches the disk with the folder. The new file is in place already, so a
     // failure here is no failure of the save.
-    const int dir = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(folderOf(replaced_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -1,5 +1,6 @@
 #include <basetools/Str2NumVal.h>
 
+#include <basetools/DistanceLimit.h>
 #include <basetools/RecoverableException.h>
 #include <basetools/SiToImperialConst.h>
 
@@ -49,21 +50,18 @@ double within(double value, double lowest, double highest, const std::string& te
     return value;
 }
 
-constexpr double longestDistance = 100000.0; // metres
-
 std::string distanceRange()
 {
-    if (SiToImperialConst::siUnits)
-        return "distances must lie between -100000 and 100000 m.";
-    const std::string feet = fixedText(longestDistance / 0.3048, 0);
-    return "distances must lie between -" + feet + " and " + feet + " ft.";
+    const bool metres = SiToImperialConst::siUnits;
+    const std::string limit = fixedText(metres ? distanceLimit : distanceLimit / 0.3048, 0);
+    return "distances must lie between -" + limit + " and " + limit + (metres ? " m." : " ft.");
 }
 
 double distance(const std::string& text, const char* function)
 {
     const double shown = readNumber(text, function);
     const double metres = SiToImperialConst::siUnits ? shown : shown * 0.3048;
-    return within(metres, -longestDistance, longestDistance, text, function, distanceRange());
+    return within(metres, -distanceLimit, distanceLimit, text, function, distanceRange());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <basetools/XmlProp.h>
 
+#include <basetools/DistanceLimit.h>
 #include <basetools/RecoverableException.h>
 #include <basetools/XmlGuards.h>
 
@@ -205,6 +206,15 @@ double xmlGetFloatProp(xmlNode* node, std::string attribute)
     default:
         unreadable(node, attribute, text, "not a number", "xmlGetFloatProp");
     }
+}
+
+double xmlGetDistanceProp(xmlNode* node, std::string attribute, const char* quantity)
+{
+    const double value = xmlGetFloatProp(node, attribute);
+    if (!withinDistanceLimit(value))
+        throw ProjectLoadE("The attribute \"" + attribute + "\" of element \"" + elementName(node) + "\" " +
+                           mustBeWithinDistanceLimit(quantity) + ".");
+    return value;
 }
 
 int xmlGetIntProp(xmlNode* node, std::string attribute)

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -352,23 +353,134 @@ TEST(AtomicFile, LibxmlSavesThroughTheDescriptorByteForByte)
     EXPECT_EQ(readBytes(file), expected);
 }
 
-// The rename replaces what the path names: a symbolic link becomes a file of its own (its old target
-// keeps the old bytes), and other hard links of the old file keep the old content.
-TEST(AtomicFile, ReplacesTheNameNotTheFileBehindIt)
+// Every name under `root` with what it is: a folder, a link and its text, a file, its mode and bytes.
+std::map<std::string, std::string> treeOf(const std::string& root)
+{
+    std::map<std::string, std::string> tree;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string path = e.path().string();
+        const std::string name = e.path().lexically_relative(root).string();
+        if (e.is_symlink())
+            tree[name] = "link to " + std::filesystem::read_symlink(e.path()).string();
+        else if (e.is_directory())
+            tree[name] = "folder";
+        else
+            tree[name] = "file " + std::to_string(modeOf(path)) + " " + readBytes(path);
+    }
+    return tree;
+}
+
+// A project kept in another folder through links, as users keep shared projects: the writer is given
+// "work/link.prj"; the file it names, when it names one, is "shared/real.prj" (mode 0640, "old").
+struct LinkCase {
+    const char* name;
+    // Makes the links under the test's folder (passed with its trailing slash).
+    void (*make)(const std::string& root);
+    // The name the writer is given.
+    const char* target = "work/link.prj";
+    // Empty for a link that is refused.
+    const char* reason = "";
+};
+
+void makeLink(const std::string& text, const std::string& at) { ASSERT_EQ(::symlink(text.c_str(), at.c_str()), 0) << at; }
+
+const LinkCase linkCases[] = {
+    {.name = "a link to a file", .make = [](const std::string& r) { makeLink(r + "shared/real.prj", r + "work/link.prj"); }},
+    {.name = "a relative link into another folder",
+     .make = [](const std::string& r) { makeLink("../shared/real.prj", r + "work/link.prj"); }},
+    {.name = "a chain of links, relative and absolute",
+     .make =
+         [](const std::string& r) {
+             makeLink("hop.prj", r + "work/link.prj");
+             std::filesystem::create_directories(r + "other");
+             makeLink(r + "other/hop.prj", r + "work/hop.prj");
+             makeLink("../shared/real.prj", r + "other/hop.prj");
+         }},
+    // Read from the folder the link is in, not from the name it was reached by.
+    {.name = "a relative link reached through a linked folder",
+     .make =
+         [](const std::string& r) {
+             std::filesystem::create_directories(r + "deep/work");
+             makeLink("deep/work", r + "alias");
+             makeLink("../../shared/real.prj", r + "deep/work/link.prj");
+         },
+     .target = "alias/link.prj"},
+    {.name = "a dangling link",
+     .make = [](const std::string& r) { makeLink("../shared/missing.prj", r + "work/link.prj"); },
+     .reason = "it is a symbolic link to a file that does not exist"},
+    {.name = "a loop of links",
+     .make =
+         [](const std::string& r) {
+             makeLink("loop.prj", r + "work/link.prj");
+             makeLink("link.prj", r + "work/loop.prj");
+         },
+     .reason = "it is a loop of symbolic links"},
+};
+
+// Guards against a save through a link forking the project: the file the link names is replaced in
+// its own folder with its mode, the links stay as they were and nothing is left beside either; a link
+// that names no file, or only links, is refused with nothing written anywhere.
+TEST(AtomicFile, WritesThroughASymbolicLink)
+{
+    for (const LinkCase& c : linkCases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string root = folder.path() + "/";
+        writeBytes(root + "shared/real.prj", "old");
+        ASSERT_EQ(::chmod((root + "shared/real.prj").c_str(), 0640), 0);
+        std::filesystem::create_directories(root + "work");
+        c.make(root);
+        const std::string target = root + c.target;
+        std::map<std::string, std::string> expected = treeOf(folder.path());
+        if (*c.reason == '\0') {
+            AtomicFileWriter writer(target);
+            EXPECT_EQ(writer.replacedPath(), std::filesystem::canonical(root + "shared/real.prj").string());
+            writer.write("new");
+            writer.commit();
+            expected["shared/real.prj"] = "file " + std::to_string(0640) + " new";
+            EXPECT_EQ(readBytes(target), "new");
+        } else {
+            try {
+                writeFileAtomically(target, "new");
+                ADD_FAILURE() << "written";
+            } catch (const FileWriteE& e) {
+                EXPECT_EQ(e.step(), "checking");
+                EXPECT_EQ(e.reason(), c.reason);
+                EXPECT_EQ(std::string(e.what()),
+                          "Cannot save \"" + target + "\": " + c.reason + ". The file was left as it was.");
+            }
+        }
+        EXPECT_EQ(treeOf(folder.path()), expected);
+    }
+}
+
+// A private file of a temporary folder never goes through a link someone may have planted there: the
+// link is replaced by a new file and what it named keeps its bytes and mode.
+TEST(AtomicFile, ReplacesAPlantedLinkWhereLinksAreReplaced)
+{
+    TempFolder folder;
+    const std::string victim = folder.file("victim");
+    const std::string link = folder.file("Unnamed.tmp");
+    writeBytes(victim, "old");
+    ASSERT_EQ(::chmod(victim.c_str(), 0644), 0);
+    ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+    AtomicFileWriter writer(link, 0600, LinkAtTarget::replaced);
+    writer.write("new");
+    writer.commit();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(link)));
+    EXPECT_EQ(modeOf(link) & 0077, 0u) << "a new private file, not the victim's mode";
+    EXPECT_EQ(readBytes(link), "new");
+    EXPECT_EQ(readBytes(victim), "old");
+    EXPECT_EQ(modeOf(victim), 0644u);
+}
+
+// The rename replaces the name: other hard links of the old file keep the old content.
+TEST(AtomicFile, OtherHardLinksKeepTheOldContent)
 {
     TempFolder folder;
     const std::string real = folder.file("real.prj");
-    const std::string link = folder.file("link.prj");
-    writeBytes(real, "old");
-    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
-    ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
-    writeFileAtomically(link, "new");
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(link)));
-    EXPECT_EQ(modeOf(link), 0600u) << "the mode is the linked file's";
-    EXPECT_EQ(readBytes(link), "new");
-    EXPECT_EQ(readBytes(real), "old");
-
     const std::string other = folder.file("other.prj");
+    writeBytes(real, "old");
     ASSERT_EQ(::link(real.c_str(), other.c_str()), 0);
     writeFileAtomically(real, "newer");
     EXPECT_EQ(readBytes(real), "newer");

@@ -5,6 +5,9 @@
 
 #include "../../../core/tests/support/VenueFixture.h"
 
+#include <modelcore/AudAreas.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Speakers.h>
 #include <modelcore/SplDistributions.h>
 #include <modelcore/Venue.h>
 
@@ -46,6 +49,22 @@ public:
     }
 
     SplDistributions& manager() { return *venue->splDistributions; }
+
+    // A new 2D project with one Q4NC array of the fresh size, 12 m high, and no audience area; null when
+    // the array could not be made.
+    SpeakerGroup* newTwoDProjectWithOneArray()
+    {
+        venue->newProject(true);
+        while (venue->speakers->size() > 0) {
+            venue->speakers->select(0);
+            venue->speakers->remove();
+        }
+        SpeakerGroup* group = venue->speakers->add("Q4NCSpeakerArray");
+        if (group != nullptr)
+            group->setZ(12.0);
+        areas().clearAll();
+        return group;
+    }
 };
 
 } // namespace spl_test

@@ -184,6 +184,11 @@ public:
     void setInSPLGraphList(bool v);
     bool getInSPLGraphList();
     double getAproxHeight();
+    // Whether every corner, moved by (dx, dy, dz), lies within the distance range of the venue's origin:
+    // the analyses derive the places they save (a graph's bounds, an analysis point) from the corners.
+    bool cornersWithinDistanceLimit(double dx = 0.0, double dy = 0.0, double dz = 0.0);
+    // "The audience area \"NAME\" would reach more than 100 km from the venue's origin."
+    std::string beyondDistanceLimitText();
     void checkPlanes();
     void redrawEarHightPlane();
 

@@ -2,6 +2,8 @@
 
 #include <orbscene/Entity.h>
 
+#include <basetools/DistanceLimit.h>
+
 #include <string>
 #include <vector>
 
@@ -18,8 +20,8 @@ public:
     // Most line spacings in one direction: an extent that would need more gets a wider spacing
     // (next of 2, 5, 10, 20, 50, ...), so that no extent can make the grid endless.
     static constexpr int maxSpacingsPerDirection = 1000;
-    // The extent is kept within +-maxExtent metres, the range of distances a user can enter.
-    static constexpr double maxExtent = 1.0e5;
+    // The extent is kept within +-maxExtent metres, the range of every distance the venue holds.
+    static constexpr double maxExtent = distanceLimit;
 
     double xStart = 0.0;
     double xEnd = 100.0;

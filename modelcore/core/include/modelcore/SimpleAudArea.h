@@ -20,6 +20,9 @@ public:
     SimpleAudArea();
     SimpleAudArea(double x, double y, double z, double length, double height, double width, double rotAngle);
 
+    // The setters of the place, the sizes and the turn refuse (UserInputE) a value whose corners would lie
+    // beyond the distance range, and change nothing; the file's reader refuses them too.
+
     using AudienceArea::createXmlNode;
     using AudienceArea::loadFromXml;
 
@@ -48,4 +51,6 @@ public:
 private:
     // Turns the scene object about the vertical axis to rotAngle, absolutely.
     void turnToAngle();
+    // Throws UserInputE when the rectangle with `field` set to `value` would reach beyond the range.
+    void refuseBeyondDistanceLimit(double SimpleAudArea::*field, double value);
 };

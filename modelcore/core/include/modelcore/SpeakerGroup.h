@@ -26,11 +26,6 @@ class vertex;
 // array and stack type. Lengths in metres, angles in degrees.
 class SpeakerGroup : public Entity {
 public:
-    // The farthest a group's place or height may lie from the venue's origin, metres: what a user can
-    // enter, and what a project file may hold. Not a number is never within it.
-    static constexpr double distanceLimit = 100000.0;
-    static bool withinDistanceLimit(double metres) { return std::fabs(metres) <= distanceLimit; }
-
     // In hanging order, index 0 the top cabinet; the entity tree owns them, this only lists them.
     std::vector<Cabinet*> cabinets;
     // Created by the concrete class's init; owned through the tilt frame.

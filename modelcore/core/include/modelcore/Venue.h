@@ -45,7 +45,9 @@ public:
     // An empty project; a 2D one gets the default areas and flown array.
     void newProject(bool is2D);
     void changeTo3DProject();
-    // Moves the coordinate origin by (dx, dy, dz) metres: every area and group moves the other way.
+    // Moves the coordinate origin by (dx, dy, dz) metres: every area and group moves the other way. A move
+    // that would take an area's corner or a group's place beyond the distance range is refused
+    // (UserInputE) before anything moves.
     void offsetOriginBy(double dx, double dy, double dz);
     void create2dDefObjects();
 

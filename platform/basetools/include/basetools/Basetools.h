@@ -2,6 +2,7 @@
 // Everything of the shared-tools library in one include.
 
 #include <basetools/AtomicFile.h>
+#include <basetools/DistanceLimit.h>
 #include <basetools/FrequencyTables.h>
 #include <basetools/GraphTables.h>
 #include <basetools/MeteoDefaultsTable.h>

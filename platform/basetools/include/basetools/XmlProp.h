@@ -14,6 +14,10 @@ char xmlGetCharProp(xmlNode* node, std::string attribute);
 // As above, but `absent` when the element has no such attribute.
 char xmlGetCharProp(xmlNode* node, std::string attribute, char absent);
 double xmlGetFloatProp(xmlNode* node, std::string attribute);
+// A distance in metres (DistanceLimit.h): absent or unreadable as for xmlGetFloatProp (XmlPropE), and a
+// number beyond the range throws ProjectLoadE "The attribute \"ATTRIBUTE\" of element \"ELEMENT\" must be
+// a distance within 100 km." (`quantity` names what it is: "distance", "height").
+double xmlGetDistanceProp(xmlNode* node, std::string attribute, const char* quantity = "distance");
 int xmlGetIntProp(xmlNode* node, std::string attribute);
 unsigned int xmlGetUnsigIntProp(xmlNode* node, std::string attribute);
 std::string xmlGetStrProp(xmlNode* node, std::string attribute);

@@ -160,10 +160,12 @@ TEST_F(Spl2dGraphTest, LevelsBeyondTheScaleReadAsBeyondIt)
         EXPECT_LT(onEdge * 4, x1 - x0) << "a line along the edge";
         EXPECT_GT(atBase, onEdge) << "no arrowheads pointing out of the panel";
         EXPECT_TRUE(sameColour(pixelFromTop(t, x0, b.edge), b.colour)) << "no arrowhead where it leaves";
-        for (int y = 0; y < t.height; ++y)
-            if (y < r.Top || y >= r.Bottom)
-                for (int x = x0; x <= x1; ++x)
-                    ASSERT_FALSE(sameColour(pixelFromTop(t, x, y), b.colour)) << "outside the panel at " << x << ", " << y;
+        for (int y = 0; y < t.height; ++y) {
+            if (y >= r.Top && y < r.Bottom)
+                continue;
+            for (int x = x0; x <= x1; ++x)
+                ASSERT_FALSE(sameColour(pixelFromTop(t, x, y), b.colour)) << "outside the panel at " << x << ", " << y;
+        }
     }
     // A curve falling through the floor at 20 m runs down to it and stops there with an arrowhead.
     EXPECT_TRUE(colourNear(t, clLime, graph.xOfDistance(18.0), graph.yOfLevel(0, 42.0), 2));

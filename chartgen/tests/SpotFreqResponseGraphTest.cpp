@@ -75,6 +75,15 @@ protected:
         for (bool& v : SpotFreqResponseGraph::memoryVisible)
             v = false;
     }
+    // The graph printed on a w x h bitmap, every call it made.
+    std::vector<CanvasOp> printed(TBitmap& b, int w, int h)
+    {
+        b.SetPixelFormat(pf32bit);
+        b.SetSize(w, h);
+        b.Canvas->StartRecording();
+        g.drawOnPrnBmp(&b);
+        return b.Canvas->StopRecording();
+    }
     SpotFreqResponseGraph g;
 };
 
@@ -209,8 +218,9 @@ TEST_P(SfrGraphLabels, LabelsStandApart)
         for (const PlacedText& t : placedTexts(*log)) {
             first = first || t.text == "50";
             texts.insert(t.text);
-            if (t.text == "20k")
+            if (t.text == "20k") {
                 EXPECT_LE(t.box.Right, c.w - 3) << "\"20k\" touches the right edge";
+            }
         }
         EXPECT_TRUE(first);
         EXPECT_TRUE(texts.count("20k"));
@@ -224,8 +234,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SfrGraphLabels, ::testing::ValuesIn(labelCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // On a grey page the points' colours printed as like greys (points 1 and 2 as one) and every curve
-// was solid: no curve could be matched to its point, and a blue marker vanished on the blue area. Every point's curve has dashes of its own, the legend shows
-// each point's line before its name, and two points whose greys lie within 40 levels differ in it.
+// was solid: no curve could be matched to its point, and a blue marker vanished on the blue area.
+// Every point's curve has dashes of its own, the legend shows each point's line before its name, and
+// two points whose greys lie within 40 levels differ in it.
 TEST_F(SfrGraph, EveryPointsLineStaysApartInGrey)
 {
     std::vector<SpotFrequencyData> flats;
@@ -238,11 +249,7 @@ TEST_F(SfrGraph, EveryPointsLineStaysApartInGrey)
     }
     const int w = 1200, h = 600;
     TBitmap b;
-    b.SetPixelFormat(pf32bit);
-    b.SetSize(w, h);
-    b.Canvas->StartRecording();
-    g.drawOnPrnBmp(&b);
-    const std::vector<CanvasOp> ops = b.Canvas->StopRecording();
+    const std::vector<CanvasOp> ops = printed(b, w, h);
     std::vector<std::vector<int>> legend;
     for (int i = 0; i < SpotFreqResponseGraph::pointsNo; ++i) {
         SCOPED_TRACE("point " + std::to_string(i + 1));
@@ -265,15 +272,17 @@ TEST_F(SfrGraph, EveryPointsLineStaysApartInGrey)
         ASSERT_FALSE(curve.empty());
         EXPECT_EQ(curve.size() > 1, sample.size() > 1) << "the curve and its legend differ";
         const int penWidth = std::max(1, h / 300);
-        if (GraphsDashTable[i].count > 0)
+        if (GraphsDashTable[i].count > 0) {
             EXPECT_EQ(curve[0], GraphsDashTable[i].lengths[0] * penWidth) << "the first dash";
+        }
         legend.push_back(sample);
     }
     for (int i = 0; i < SpotFreqResponseGraph::pointsNo; ++i)
         for (int j = i + 1; j < SpotFreqResponseGraph::pointsNo; ++j)
-            if (std::abs(ColorToGrey(GraphsColorTable[i]) - ColorToGrey(GraphsColorTable[j])) < 40)
+            if (std::abs(ColorToGrey(GraphsColorTable[i]) - ColorToGrey(GraphsColorTable[j])) < 40) {
                 EXPECT_NE(legend[static_cast<std::size_t>(i)], legend[static_cast<std::size_t>(j)])
                     << "points " << i + 1 << " and " << j + 1 << " print alike";
+            }
 }
 
 // A level below the visible region drawn along its bottom edge read as the bottom's level. Beyond the
@@ -286,11 +295,7 @@ TEST_F(SfrGraph, LevelsBeyondTheRegionReadAsBeyondIt)
     g.setCurrentPointData(1, high);
     const int w = 1200, h = 600;
     TBitmap b;
-    b.SetPixelFormat(pf32bit);
-    b.SetSize(w, h);
-    b.Canvas->StartRecording();
-    g.drawOnPrnBmp(&b);
-    const std::vector<CanvasOp> ops = b.Canvas->StopRecording();
+    const std::vector<CanvasOp> ops = printed(b, w, h);
     const int bottom = static_cast<int>(std::lround(g.yOfLevel(g.getMinAmpl(), w, h)));
     const int top = static_cast<int>(std::lround(g.yOfLevel(g.getMaxAmpl(), w, h)));
     struct Edge {

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -191,14 +193,24 @@ int AverageSpl2DGraph::xOfDistance(double metres) const
     return static_cast<int>(std::floor(std::clamp(x, 0.0, static_cast<double>(width - 1))));
 }
 
-int AverageSpl2DGraph::yOfLevel(double dB) const
+std::pair<int, int> AverageSpl2DGraph::plotRows() const
 {
     // The plot leaves a text line above and below it.
     const int line = std::max(1, textDpi * 8 / 72 + 4);
     const int top = std::min(height - 1, line);
-    const int bottom = std::max(top + 1, height - line - 2);
-    const double y = top + (maxAmpl - dB) / usableSpan(maxAmpl - minAmpl) * (bottom - top);
-    return static_cast<int>(std::floor(std::clamp(y, static_cast<double>(top), static_cast<double>(bottom))));
+    return {top, std::max(top + 1, height - line - 2)};
+}
+
+double AverageSpl2DGraph::levelRow(double dB) const
+{
+    const auto [top, bottom] = plotRows();
+    return top + (maxAmpl - dB) / usableSpan(maxAmpl - minAmpl) * (bottom - top);
+}
+
+int AverageSpl2DGraph::yOfLevel(double dB) const
+{
+    const auto [top, bottom] = plotRows();
+    return static_cast<int>(std::floor(std::clamp(levelRow(dB), static_cast<double>(top), static_cast<double>(bottom))));
 }
 
 void AverageSpl2DGraph::draw(TBitmap* bitmap) const
@@ -266,24 +278,21 @@ void AverageSpl2DGraph::draw(TBitmap* bitmap) const
 
     const Result& r = shownResult();
     // The curves in drawing order, each broken where its area has no point.
+    const chartgen::PlotRows rows{levelRow(maxAmpl), levelRow(minAmpl), top, bottom};
+    const int curvePen = std::max(1, textDpi / 48);
     for (int area : order) {
         const AreaLevels& levels = r.areas[static_cast<std::size_t>(area)];
         c->Pen->Color = curveColor(r.colors[static_cast<std::size_t>(area)]);
-        c->Pen->Width = std::max(1, textDpi / 48);
-        bool drawing = false;
-        for (std::size_t j = 0; j < levels.size(); ++j) {
-            const auto& [has, level] = levels[j];
-            if (!has || !std::isfinite(level)) {
-                drawing = false;
+        c->Pen->Width = curvePen;
+        std::vector<chartgen::CurvePoint> run;
+        for (std::size_t j = 0; j <= levels.size(); ++j) {
+            if (j < levels.size() && levels[j].first && std::isfinite(levels[j].second)) {
+                run.push_back({static_cast<double>(xOfDistance(minDist + static_cast<double>(j) + 0.5)),
+                               levelRow(levels[j].second)});
                 continue;
             }
-            const int x = xOfDistance(minDist + static_cast<double>(j) + 0.5), y = yOfLevel(level);
-            if (!drawing)
-                c->MoveTo(x, y);
-            c->LineTo(x, y);
-            c->LineTo(x + 1, y);
-            c->MoveTo(x, y);
-            drawing = true;
+            chartgen::drawLevelRun(*c, run, rows, {});
+            run.clear();
         }
         c->Pen->Width = 1;
     }
@@ -305,7 +314,10 @@ void AverageSpl2DGraph::draw(TBitmap* bitmap) const
         if (at < minDist || at > maxDist)
             continue;
         const int x = xOfDistance(at);
-        const int yTop = yOfLevel(levelAt(marks[k].second, at));
+        // Over a curve below the scale the mark and its name stand above the curve's arrowheads.
+        const double level = levelAt(marks[k].second, at);
+        const int yTop = level < minAmpl ? std::min(yOfLevel(level), bottom - chartgen::beyondMarkSize(curvePen) - 1)
+                                         : yOfLevel(level);
         c->Pen->Color = coverageColor;
         for (int y = bottom; y >= yTop; y -= 6) {
             c->MoveTo(x, y);

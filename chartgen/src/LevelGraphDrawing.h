@@ -1,6 +1,7 @@
 #pragma once
-// What the 2D project's level graphs draw alike: the spans they divide by, their curves' colours, the
-// colour scale beside the level axis and the counting of grid lines.
+// What the level graphs draw alike: the spans they divide by, their curves' colours, the colour scale
+// beside the level axis, the counting of grid lines, and their curves' lines, dashes and levels beyond
+// the scale (LevelCurves.cpp).
 
 #include <chartgen/SplColorScale.h>
 
@@ -8,7 +9,9 @@
 #include <canvas/TColor.h>
 #include <canvas/TRect.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace chartgen {
 
@@ -48,6 +51,47 @@ inline GridLines gridLines(double lo, double hi, double step)
 {
     const double first = std::ceil(lo / step - 1e-9);
     return {first, std::floor(hi / step + 1e-9) - first};
+}
+
+// A point of a curve in the plot's pixels, y where its level falls, not kept to the plot.
+struct CurvePoint {
+    double x;
+    double y;
+};
+
+// Where a plot puts its levels: the y of its scale's highest and lowest level, and the plot's first
+// and last row. A y within the scale is drawn on row floor(y), kept to the rows.
+struct PlotRows {
+    double ceiling;
+    double floor;
+    int top;
+    int bottom;
+};
+
+// The lengths in pixels of a line's dashes and gaps in turn, repeating along it; empty: solid.
+using DashLengths = std::vector<double>;
+
+// The dashes of analysis point `point` (GraphsDashTable) for a pen `penWidth` pixels wide.
+DashLengths pointDash(int point, int penWidth);
+
+// Draws one unbroken run of a curve with the canvas's pen. Within the scale it is a line, dashed by
+// `dash` across its corners; beyond the scale it is not drawn along the scale's edge, which would read
+// as the edge's level, but the line stops at the edge and arrowheads on the edge, pointing out of the
+// scale, stand where it leaves and on along the stretch beyond, in the pen's colour. A lone point
+// within the scale is a short mark.
+void drawLevelRun(TCanvas& c, const std::vector<CurvePoint>& run, const PlotRows& rows, const DashLengths& dash);
+
+// A straight piece of line from `from` to `to` with the dashes, as a legend's sample of a curve.
+void drawDashSample(TCanvas& c, TPoint from, TPoint to, const DashLengths& dash);
+
+// The half width of the arrowheads beyond the scale for a pen, and their spacing along the edge.
+inline int beyondMarkSize(int penWidth)
+{
+    return std::max(3, 2 * penWidth);
+}
+inline int beyondMarkSpacing(int penWidth)
+{
+    return 4 * beyondMarkSize(penWidth);
 }
 
 } // namespace chartgen

@@ -294,51 +294,19 @@ void Spl2dGraph::drawLines(TBitmap* bitmap, int panel, const std::vector<Polylin
     TCanvas* c = bitmap->Canvas;
     c->Pen->Style = psSolid;
     c->Pen->Width = width;
+    const TRect r = plotRect(panel);
+    const double span = usableSpan(maxAmpl - minAmpl);
+    const chartgen::PlotRows rows{static_cast<double>(r.Top), static_cast<double>(r.Top + panelHeight), r.Top,
+                                  r.Bottom - 1};
+    const chartgen::DashLengths dashes =
+        dash < 0 ? chartgen::DashLengths{} : chartgen::DashLengths{double(dashOn[dash]), double(dashOff[dash])};
     for (const Polyline& line : lines) {
         c->Pen->Color = curveColor(line.color);
-        std::vector<TPoint> pts;
+        std::vector<chartgen::CurvePoint> run;
         for (std::size_t i = 0; i < line.dist.size(); ++i)
-            pts.push_back(TPoint(xOfDistance(line.dist[i]), yOfLevel(panel, line.level[i])));
-        if (pts.size() == 1) {
-            // A lone level shows as a short mark.
-            c->MoveTo(pts[0].X - 2, pts[0].Y);
-            c->LineTo(pts[0].X + 3, pts[0].Y);
-            continue;
-        }
-        if (dash < 0) {
-            c->MoveTo(pts[0].X, pts[0].Y);
-            for (std::size_t i = 1; i < pts.size(); ++i)
-                c->LineTo(pts[i].X, pts[i].Y);
-            // LineTo leaves the end pixel out; the curve's last point belongs to it.
-            c->LineTo(pts.back().X + 1, pts.back().Y);
-            continue;
-        }
-        // Dashes run on along the whole curve, across its corners.
-        const double period = dashOn[dash] + dashOff[dash];
-        double travelled = 0.0;
-        for (std::size_t i = 1; i < pts.size(); ++i) {
-            double dx = pts[i].X - pts[i - 1].X;
-            double dy = pts[i].Y - pts[i - 1].Y;
-            double length = std::hypot(dx, dy);
-            double along = 0.0;
-            while (along < length) {
-                double phase = std::fmod(travelled + along, period);
-                bool on = phase < dashOn[dash];
-                double piece = std::min(length - along, on ? dashOn[dash] - phase : period - phase);
-                if (on) {
-                    auto point = [&](double t) {
-                        return TPoint(static_cast<int>(std::lround(pts[i - 1].X + dx * t / length)),
-                                      static_cast<int>(std::lround(pts[i - 1].Y + dy * t / length)));
-                    };
-                    TPoint a = point(along);
-                    TPoint b = point(along + piece);
-                    c->MoveTo(a.X, a.Y);
-                    c->LineTo(b.X == a.X && b.Y == a.Y ? b.X + 1 : b.X, b.Y);
-                }
-                along += piece;
-            }
-            travelled += length;
-        }
+            run.push_back({static_cast<double>(xOfDistance(line.dist[i])),
+                           r.Top + (maxAmpl - line.level[i]) / span * panelHeight});
+        chartgen::drawLevelRun(*c, run, rows, dashes);
     }
     c->Pen->Width = 1;
 }
@@ -441,13 +409,8 @@ void Spl2dGraph::drawLegend(TBitmap* bitmap) const
         int yMid = y + c->TextHeight(names[m]) / 2;
         c->Pen->Color = clBlack;
         c->Pen->Width = 1;
-        for (int x = x0; x < x0 + 24; ++x) {
-            int phase = (x - x0) % (dashOn[m] + dashOff[m]);
-            if (phase < dashOn[m]) {
-                c->MoveTo(x, yMid);
-                c->LineTo(x + 1, yMid);
-            }
-        }
+        chartgen::drawDashSample(*c, TPoint(x0, yMid), TPoint(x0 + 24, yMid),
+                                 {double(dashOn[m]), double(dashOff[m])});
         ++row;
     }
 }

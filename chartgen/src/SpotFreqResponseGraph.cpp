@@ -1,6 +1,7 @@
 #include <chartgen/SpotFreqResponseGraph.h>
 
 #include "GraphXmlText.h"
+#include "LevelGraphDrawing.h"
 #include "SceneTextures.h"
 
 #include <acoucalc/SpotFrequencyData.h>
@@ -203,9 +204,13 @@ double SpotFreqResponseGraph::xOfFreq(double hz, int w, int h) const
 
 double SpotFreqResponseGraph::yOfLevel(double dB, int w, int h) const
 {
+    return levelRow(std::clamp(dB, minAmpl, maxAmpl), w, h);
+}
+
+double SpotFreqResponseGraph::levelRow(double dB, int w, int h) const
+{
     const Plot p = plotOf(w, h);
-    const double l = std::clamp(dB, minAmpl, maxAmpl);
-    return p.top + (maxAmpl - l) / (maxAmpl - minAmpl) * (p.bottom - p.top);
+    return p.top + (maxAmpl - dB) / (maxAmpl - minAmpl) * (p.bottom - p.top);
 }
 
 void SpotFreqResponseGraph::draw(TCanvas& c, int w, int h) const
@@ -251,7 +256,8 @@ void SpotFreqResponseGraph::draw(TCanvas& c, int w, int h) const
             c.LineTo(x, p.bottom);
             const std::string text = f >= 1000.0 ? chartgen::numberText(f / 1000.0) + "k" : chartgen::numberText(f);
             const int tw = c.TextWidth(text), top = std::min(p.bottom + 2, std::max(0, h - th));
-            int at = std::clamp(x - tw / 2, 0, std::max(0, w - tw));
+            // A blank from the picture's right edge, which on a page is the page's frame.
+            int at = std::clamp(x - tw / 2, 0, std::max(0, w - tw - blank));
             // The lowest level label reaches down beside the first frequency label: that one
             // moves right of it.
             for (const TRect& b : levelLabels)
@@ -264,51 +270,62 @@ void SpotFreqResponseGraph::draw(TCanvas& c, int w, int h) const
         }
     }
 
-    auto drawCurve = [&](const Curve& curve, TColor color, bool dotted) {
+    // Each point's curves in its colour and its own dashes, which keep them apart where colours print
+    // as like greys; a memory paler. Levels beyond the visible region read as beyond it.
+    const int penWidth = std::max(1, h / 300);
+    // Rows as lround puts levels on them.
+    const chartgen::PlotRows rows{p.top + 0.5, p.bottom + 0.5, p.top, p.bottom};
+    auto drawCurve = [&](const Curve& curve, TColor color, int point) {
         if (!curve.set)
             return;
         c.Pen->Color = color;
-        c.Pen->Width = std::max(1, h / 300);
-        bool down = false;
-        int k = 0;
+        c.Pen->Width = penWidth;
+        const chartgen::DashLengths dash = chartgen::pointDash(point, penWidth);
+        std::vector<chartgen::CurvePoint> run;
         for (const auto& [f, level] : curve.values) {
             if (!std::isfinite(level) || !std::isfinite(f) || f < minFreq || f > maxFreq) {
-                down = false;
+                chartgen::drawLevelRun(c, run, rows, dash);
+                run.clear();
                 continue;
             }
-            const int x = static_cast<int>(std::lround(xOfFreq(f, w, h)));
-            const int y = static_cast<int>(std::lround(yOfLevel(level, w, h)));
-            if (!down || (dotted && ++k % 3 == 0))
-                c.MoveTo(x, y);
-            else
-                c.LineTo(x, y);
-            down = true;
+            run.push_back({xOfFreq(f, w, h), levelRow(level, w, h) + 0.5});
         }
+        chartgen::drawLevelRun(c, run, rows, dash);
         c.Pen->Width = 1;
     };
     for (int m = 0; m < memoriesNo; ++m)
         if (memoryVisible[m])
             for (int i = 0; i < pointsNo; ++i)
-                drawCurve(results[static_cast<std::size_t>(m + 1)][static_cast<std::size_t>(i)], paler(pointColor(i)), true);
+                drawCurve(results[static_cast<std::size_t>(m + 1)][static_cast<std::size_t>(i)], paler(pointColor(i)), i);
     for (int i = 0; i < pointsNo; ++i)
-        drawCurve(results[0][static_cast<std::size_t>(i)], pointColor(i), false);
+        drawCurve(results[0][static_cast<std::size_t>(i)], pointColor(i), i);
 
     c.Pen->Color = clBlack;
     c.Rectangle(p.left, p.top, p.right + 1, p.bottom + 1);
-    // The legend below the frequency labels: every current point in its colour.
+    // The legend below the frequency labels: every current point, a sample of its line before it, on
+    // as many rows as the picture's width takes.
     int x = p.left;
-    const int y = std::min(h - th, p.bottom + th + 4);
+    int y = std::min(h - th, p.bottom + th + 4);
     c.TextOut(x, y, "dB / Hz");
     x += c.TextWidth("dB / Hz") + 12;
+    const int first = x;
+    const int unit = std::max(1, th / 16), sample = longestDashPeriod() * unit;
     for (int i = 0; i < pointsNo; ++i) {
         if (!results[0][static_cast<std::size_t>(i)].set)
             continue;
-        c.Font->Color = pointColor(i);
         const std::string text = "Point " + std::to_string(i + 1);
+        if (x > first && x + sample + blank + c.TextWidth(text) > w - blank && y + 2 * th <= h) {
+            x = first;
+            y += th;
+        }
+        c.Pen->Color = pointColor(i);
+        c.Pen->Width = unit;
+        chartgen::drawDashSample(c, TPoint(x, y + th / 2), TPoint(x + sample, y + th / 2), chartgen::pointDash(i, unit));
+        c.Pen->Width = 1;
+        x += sample + blank;
         c.TextOut(x, y, text);
         x += c.TextWidth(text) + 12;
     }
-    c.Font->Color = textColor;
 }
 
 void SpotFreqResponseGraph::refresh()

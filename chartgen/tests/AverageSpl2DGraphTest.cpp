@@ -142,6 +142,41 @@ TEST_F(AverageSpl2DPicture, CurvesStandOverTheirDistancesInTheAreaColours)
     EXPECT_EQ(sceneTextures(), before);
 }
 
+// A band average below the scale drawn along the plot's bottom edge read as its lowest level (a curve
+// of 101 to 108 dB as a line at 110). Beyond the scale a curve stops at the edge, and arrowheads on
+// the edge point out of the plot.
+TEST_F(AverageSpl2DPicture, LevelsBeyondTheScaleReadAsBeyondIt)
+{
+    AverageSpl2DGraph g = graphOver100m();
+    g.setAreaColor(0, 0x0000FF);
+    g.setAreaColor(2, 0xFF0000);
+    // Area 1 falls through the floor of 60 dB at 30 m; area 3 lies above the ceiling of 120 dB.
+    g.setCurrentAverageSpl(ramp(100, 0, 60, 90.0), {}, ramp(100, 70, 90, 150.0), 4, 0);
+    std::unique_ptr<GraphTexture> t(g.createTextures());
+    ASSERT_NE(t, nullptr);
+    const int bottom = g.yOfLevel(60.0), top = g.yOfLevel(120.0);
+    struct Edge {
+        const char* name;
+        unsigned colour;
+        double from, to;
+        int row, inward;
+    };
+    for (const Edge& e : {Edge{"below", 0x0000FF, 31.5, 59.5, bottom, -1}, Edge{"above", 0xFF0000, 70.5, 89.5, top, 1}}) {
+        SCOPED_TRACE(e.name);
+        int onEdge = 0, inside = 0;
+        for (int x = g.xOfDistance(e.from); x <= g.xOfDistance(e.to); ++x) {
+            onEdge += sameColour(pixelFromTop(*t->texture, x, e.row), e.colour, 40);
+            inside += sameColour(pixelFromTop(*t->texture, x, e.row + 2 * e.inward), e.colour, 40);
+        }
+        const int span = g.xOfDistance(e.to) - g.xOfDistance(e.from);
+        EXPECT_LT(onEdge * 4, span) << "a line along the edge";
+        EXPECT_GT(inside, 0) << "no arrowheads";
+    }
+    // Within the scale area 1 runs down to the floor.
+    EXPECT_TRUE(sameColour(pixelFromTop(*t->texture, g.xOfDistance(10.5), g.yOfLevel(80.0)), 0x0000FF, 40) ||
+                sameColour(pixelFromTop(*t->texture, g.xOfDistance(10.5), g.yOfLevel(80.0) + 1), 0x0000FF, 40));
+}
+
 // Where two curves cross, the one the host brought to the front is drawn over the other.
 TEST_F(AverageSpl2DPicture, CurveBroughtToTheFrontIsDrawnOver)
 {

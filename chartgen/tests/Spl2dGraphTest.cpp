@@ -132,15 +132,48 @@ TEST_F(Spl2dGraphTest, MissingLevelsBreakTheCurve)
     }
 }
 
-// Levels beyond the graph's range stay at its edge instead of being drawn outside the panel.
-TEST_F(Spl2dGraphTest, LevelsBeyondTheRangeStayOnThePanelEdge)
+// A level beyond the scale drawn as a line along the panel's edge read as the edge's level (a curve
+// of 88 to 108 dB as a line at 110 on a scale of 110 to 140 dB). Beyond the scale a curve stops at
+// the edge, and arrowheads on the edge point out of the panel; nothing is drawn outside it.
+TEST_F(Spl2dGraphTest, LevelsBeyondTheScaleReadAsBeyondIt)
 {
-    graph.setCurrentData(0, {flat(10.0, 40.0, clRed, 200.0), flat(60.0, 90.0, clBlue, 0.0)});
+    graph.setCurrentData(0, {flat(10.0, 40.0, clRed, 200.0), flat(60.0, 90.0, clBlue, 0.0),
+                             curve(0.0, 40.0, clLime, [](double d) { return 60.0 - d; })});
     graph.refresh();
     const Texture& t = draw();
-    TRect r = graph.plotRect(0);
-    EXPECT_TRUE(colourNear(t, clRed, graph.xOfDistance(25.0), r.Top, 2));
-    EXPECT_TRUE(colourNear(t, clBlue, graph.xOfDistance(75.0), r.Bottom - 1, 2));
+    const TRect r = graph.plotRect(0);
+    const int s = 4;  // the arrowheads' half width for the current curves' pen of 2
+    struct Beyond {
+        const char* name;
+        unsigned int colour;
+        double from, to;
+        int edge, inward;
+    };
+    for (const Beyond& b : {Beyond{"above", clRed, 10.0, 40.0, r.Top, 1}, Beyond{"below", clBlue, 60.0, 90.0, r.Bottom - 1, -1}}) {
+        SCOPED_TRACE(b.name);
+        const int x0 = graph.xOfDistance(b.from), x1 = graph.xOfDistance(b.to);
+        int onEdge = 0, atBase = 0;
+        for (int x = x0; x <= x1; ++x) {
+            onEdge += sameColour(pixelFromTop(t, x, b.edge), b.colour);
+            atBase += sameColour(pixelFromTop(t, x, b.edge + b.inward * s), b.colour);
+        }
+        EXPECT_LT(onEdge * 4, x1 - x0) << "a line along the edge";
+        EXPECT_GT(atBase, onEdge) << "no arrowheads pointing out of the panel";
+        EXPECT_TRUE(sameColour(pixelFromTop(t, x0, b.edge), b.colour)) << "no arrowhead where it leaves";
+        for (int y = 0; y < t.height; ++y) {
+            if (y >= r.Top && y < r.Bottom)
+                continue;
+            for (int x = x0; x <= x1; ++x)
+                ASSERT_FALSE(sameColour(pixelFromTop(t, x, y), b.colour)) << "outside the panel at " << x << ", " << y;
+        }
+    }
+    // A curve falling through the floor at 20 m runs down to it and stops there with an arrowhead.
+    EXPECT_TRUE(colourNear(t, clLime, graph.xOfDistance(18.0), graph.yOfLevel(0, 42.0), 2));
+    EXPECT_TRUE(colourNear(t, clLime, graph.xOfDistance(20.0), r.Bottom - 1, 1));
+    int limeOnFloor = 0;
+    for (int x = graph.xOfDistance(21.0); x <= graph.xOfDistance(40.0); ++x)
+        limeOnFloor += sameColour(pixelFromTop(t, x, r.Bottom - 1), clLime);
+    EXPECT_LT(limeOnFloor * 4, graph.xOfDistance(40.0) - graph.xOfDistance(21.0));
 }
 
 // The 2D quad places the plot between the margins; margins that differ from the drawing misplace

@@ -11,15 +11,20 @@
 
 #include <canvas/CanvasLog.h>
 #include <canvas/TBitmap.h>
+#include <canvas/TColor.h>
+
+#include <LinePattern.h>
 
 #include <libxml/tree.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +74,15 @@ protected:
     {
         for (bool& v : SpotFreqResponseGraph::memoryVisible)
             v = false;
+    }
+    // The graph printed on a w x h bitmap, every call it made.
+    std::vector<CanvasOp> printed(TBitmap& b, int w, int h)
+    {
+        b.SetPixelFormat(pf32bit);
+        b.SetSize(w, h);
+        b.Canvas->StartRecording();
+        g.drawOnPrnBmp(&b);
+        return b.Canvas->StopRecording();
     }
     SpotFreqResponseGraph g;
 };
@@ -171,8 +185,15 @@ const LabelCase labelCases[] = {
 TEST_P(SfrGraphLabels, LabelsStandApart)
 {
     const LabelCase& c = GetParam();
-    SpotFrequencyData slope = response([](double f) { return 120.0 - 4.0 * std::log2(f / 50.0); });
-    g.setCurrentPointData(0, slope);
+    // Every point, so that the legend holds all six.
+    std::vector<SpotFrequencyData> slopes;
+    for (int i = 0; i < SpotFreqResponseGraph::pointsNo; ++i)
+        slopes.push_back(response([](double f) { return 120.0 - 4.0 * std::log2(f / 50.0); }));
+    for (int i = 0; i < SpotFreqResponseGraph::pointsNo; ++i) {
+        for (SpotFreqPointData& p : slopes[static_cast<std::size_t>(i)].responseCurve)
+            p.level -= 3.0 * i;
+        g.setCurrentPointData(i, slopes[static_cast<std::size_t>(i)]);
+    }
     g.setMinDefAmpl(c.minDb);
     g.setMaxDefAmpl(c.maxDb);
     TBitmap b;
@@ -190,17 +211,113 @@ TEST_P(SfrGraphLabels, LabelsStandApart)
             continue;
         ++logs;
         EXPECT_EQ(textLayoutFaults(*log), std::vector<std::string>{});
-        // The first frequency label is still written.
+        // The first frequency label is still written; the last keeps a gap to the picture's right
+        // edge, which on the page is the page's frame; every point has its legend entry.
         bool first = false;
-        for (const PlacedText& t : placedTexts(*log))
+        std::set<std::string> texts;
+        for (const PlacedText& t : placedTexts(*log)) {
             first = first || t.text == "50";
+            texts.insert(t.text);
+            if (t.text == "20k") {
+                EXPECT_LE(t.box.Right, c.w - 3) << "\"20k\" touches the right edge";
+            }
+        }
         EXPECT_TRUE(first);
+        EXPECT_TRUE(texts.count("20k"));
+        for (int i = 1; i <= SpotFreqResponseGraph::pointsNo; ++i)
+            EXPECT_TRUE(texts.count("Point " + std::to_string(i))) << i;
     }
     EXPECT_EQ(logs, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SfrGraphLabels, ::testing::ValuesIn(labelCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// On a grey page the points' colours printed as like greys (points 1 and 2 as one) and every curve
+// was solid: no curve could be matched to its point, and a blue marker vanished on the blue area.
+// Every point's curve has dashes of its own, the legend shows each point's line before its name, and
+// two points whose greys lie within 40 levels differ in it.
+TEST_F(SfrGraph, EveryPointsLineStaysApartInGrey)
+{
+    std::vector<SpotFrequencyData> flats;
+    for (int i = 0; i < SpotFreqResponseGraph::pointsNo; ++i)
+        flats.push_back(response([](double) { return 0.0; }));
+    for (int i = 0; i < SpotFreqResponseGraph::pointsNo; ++i) {
+        for (SpotFreqPointData& p : flats[static_cast<std::size_t>(i)].responseCurve)
+            p.level = 130.0 - 8.0 * i;
+        g.setCurrentPointData(i, flats[static_cast<std::size_t>(i)]);
+    }
+    const int w = 1200, h = 600;
+    TBitmap b;
+    const std::vector<CanvasOp> ops = printed(b, w, h);
+    std::vector<std::vector<int>> legend;
+    for (int i = 0; i < SpotFreqResponseGraph::pointsNo; ++i) {
+        SCOPED_TRACE("point " + std::to_string(i + 1));
+        const TColor colour = GraphsColorTable[i];
+        // Far enough from the white paper to show as a line in grey, and the point's marker in the
+        // venue apart from an area of the default blue.
+        EXPECT_LE(ColorToGrey(colour), 255 - 40);
+        EXPECT_GE(std::abs(ColorToGrey(colour) - ColorToGrey(clBlue)), 40);
+        const CanvasOp* name = nullptr;
+        for (const CanvasOp& op : ops)
+            if (op.kind == CanvasOp::TextOut && op.text == "Point " + std::to_string(i + 1))
+                name = &op;
+        ASSERT_NE(name, nullptr);
+        const int th = b.Canvas->TextHeight("0");
+        const std::vector<int> sample = linePatternOnRow(ops, colour, name->points[0].Y + th / 2, 0, name->points[0].X);
+        ASSERT_FALSE(sample.empty()) << "no sample of the line in the legend";
+        // The curve across the plot, at its level's row: dashed as its sample, with the pen's width.
+        const int row = static_cast<int>(std::lround(g.yOfLevel(130.0 - 8.0 * i, w, h)));
+        const std::vector<int> curve = linePatternOnRow(ops, colour, row, 0, w);
+        ASSERT_FALSE(curve.empty());
+        EXPECT_EQ(curve.size() > 1, sample.size() > 1) << "the curve and its legend differ";
+        const int penWidth = std::max(1, h / 300);
+        if (GraphsDashTable[i].count > 0) {
+            EXPECT_EQ(curve[0], GraphsDashTable[i].lengths[0] * penWidth) << "the first dash";
+        }
+        legend.push_back(sample);
+    }
+    for (int i = 0; i < SpotFreqResponseGraph::pointsNo; ++i)
+        for (int j = i + 1; j < SpotFreqResponseGraph::pointsNo; ++j)
+            if (std::abs(ColorToGrey(GraphsColorTable[i]) - ColorToGrey(GraphsColorTable[j])) < 40) {
+                EXPECT_NE(legend[static_cast<std::size_t>(i)], legend[static_cast<std::size_t>(j)])
+                    << "points " << i + 1 << " and " << j + 1 << " print alike";
+            }
+}
+
+// A level below the visible region drawn along its bottom edge read as the bottom's level. Beyond the
+// region a curve stops at its edge, with arrowheads on the edge pointing out of it.
+TEST_F(SfrGraph, LevelsBeyondTheRegionReadAsBeyondIt)
+{
+    SpotFrequencyData low = response([](double f) { return f < 1000.0 ? 100.0 : 60.0; });
+    SpotFrequencyData high = response([](double) { return 170.0; });
+    g.setCurrentPointData(0, low);
+    g.setCurrentPointData(1, high);
+    const int w = 1200, h = 600;
+    TBitmap b;
+    const std::vector<CanvasOp> ops = printed(b, w, h);
+    const int bottom = static_cast<int>(std::lround(g.yOfLevel(g.getMinAmpl(), w, h)));
+    const int top = static_cast<int>(std::lround(g.yOfLevel(g.getMaxAmpl(), w, h)));
+    struct Edge {
+        TColor colour;
+        int row;
+        int inward;
+    };
+    for (const Edge& e : {Edge{GraphsColorTable[0], bottom, -1}, Edge{GraphsColorTable[1], top, 1}}) {
+        EXPECT_TRUE(linePatternOnRow(ops, e.colour, e.row, static_cast<int>(g.xOfFreq(2000.0, w, h)), w).empty())
+            << "a line along the edge";
+        int arrowheads = 0;
+        for (const CanvasOp& op : ops)
+            if (op.kind == CanvasOp::Polygon && op.brushColor == e.colour && op.points.size() == 3) {
+                ++arrowheads;
+                EXPECT_EQ(op.points[2].Y, e.row) << "the tip stands on the edge";
+                EXPECT_EQ((op.points[0].Y - e.row) * e.inward, std::max(3, 2 * std::max(1, h / 300)));
+            }
+        EXPECT_GT(arrowheads, 3);
+    }
+    // The falling curve runs down to the bottom edge, where the first arrowhead stands.
+    EXPECT_TRUE(colourNear(b, g.xOfFreq(900.0, w, h), g.yOfLevel(100.0, w, h), GraphsColorTable[0]));
+}
 
 // Zoom steps stay inside the default region, dezoom returns to it, a pixel rectangle becomes its
 // values and a degenerate one is ignored.

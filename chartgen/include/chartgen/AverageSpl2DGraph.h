@@ -108,6 +108,9 @@ public:
     void readFromXmlNode(xmlNode* node);
 
 private:
+    // The plot's first and last row, and the row of a level, not kept to them.
+    std::pair<int, int> plotRows() const;
+    double levelRow(double dB) const;
     struct Result {
         bool set = false;
         std::array<AreaLevels, areasNo> areas;

@@ -109,6 +109,8 @@ private:
         int left, top, right, bottom;
     };
     Plot plotOf(int w, int h) const;
+    // The row of a level, not kept to the visible region.
+    double levelRow(double dB, int w, int h) const;
     void draw(TCanvas& canvas, int w, int h) const;
     void copyCurrentToMemory(int memory);
     void clearMemory(int memory);

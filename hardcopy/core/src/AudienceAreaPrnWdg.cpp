@@ -66,13 +66,14 @@ void SimpleAudAreaPrnWdg::measure()
     layOutRows(*canvas, " PlRotation:  ", " PlRotation:  105 ");
     titleX = frameGap(*canvas);
     // "Ear height:" is as wide as the value column's sample: its value would touch it. The values
-    // move right by the gap, which the sample's blank after them leaves room for.
+    // stand a blank right of the widest label, and the block widens where the sample's value then
+    // needs it.
     int widest = 0;
     for (const char* label : {lengthText, widthText, heightText, rotationText, distText, elevText, earHeightText})
         widest = std::max(widest, canvas->TextWidth(label));
-    valueX = std::max(valueX, labelX + widest + frameGap(*canvas));
+    valueX = std::max(valueX, labelX + widest + canvas->TextWidth(" "));
     const int line = rowHeight;
-    width = canvas->TextWidth(" PlRotation:  105.00 ");
+    width = std::max(canvas->TextWidth(" PlRotation:  105.00 "), valueX + canvas->TextWidth("105.00") + frameGap(*canvas));
     height = (hardcopy::projectIs2D() ? 8 : 11) * line;
     // A long area name widens the block so that it stands whole.
     widenForTexts(*canvas, planeTitle(areaIndex), blockRows());

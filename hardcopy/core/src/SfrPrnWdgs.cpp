@@ -13,6 +13,7 @@
 
 #include <canvas/TBitmap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -24,6 +25,27 @@ constexpr int analysisPoints = 6;
 int truncated(double v)
 {
     return static_cast<int>(std::trunc(v));
+}
+
+// A horizontal sample of a point's line from x0 to x1 at row y with the canvas's pen, its dashes
+// `unit` pixels a pen width.
+void drawLineSample(TCanvas& canvas, int x0, int x1, int y, int point, int unit)
+{
+    const DashPattern solid;
+    const DashPattern& pattern = point >= 0 && point < GraphsDashTableLength ? GraphsDashTable[point] : solid;
+    if (pattern.count == 0) {
+        canvas.MoveTo(x0, y);
+        canvas.LineTo(x1, y);
+        return;
+    }
+    for (int x = x0, k = 0; x < x1; ++k) {
+        const int length = pattern.lengths[k % pattern.count] * unit;
+        if (k % 2 == 0) {
+            canvas.MoveTo(x, y);
+            canvas.LineTo(std::min(x + length, x1), y);
+        }
+        x += std::max(1, length);
+    }
 }
 
 // The label of a smoothing row; empty for a row outside the table.
@@ -65,6 +87,8 @@ SfrLegendPlotPrnWdg::~SfrLegendPlotPrnWdg() = default;
 
 void SfrLegendPlotPrnWdg::setColor(TColor c) { colour = c; }
 
+void SfrLegendPlotPrnWdg::setPoint(int p) { point = p; }
+
 void SfrLegendPlotPrnWdg::setCoordinates(std::string x, std::string y, std::string z)
 {
     xCoord = std::move(x);
@@ -102,6 +126,17 @@ void SfrLegendPlotPrnWdg::draw()
     canvas->Ellipse(xWdg2Canv(2), yWdg2Canv(gap), xWdg2Canv(rowHeight + 1), yWdg2Canv(gap + rowHeight - 1));
     canvas->Brush->Color = clWhite;
     PrintingWdgBase::draw();
+    // The line's sample on the free line under the coordinates, every pattern whole.
+    const int period = std::max(1, longestDashPeriod());
+    const int unit = std::clamp(rowHeight / 12, 1, std::max(1, (width - 4) / period));
+    const int y = yWdg2Canv(firstRowY + static_cast<int>(rows.size()) * rowHeight + rowHeight / 2);
+    const TColor pen = canvas->Pen->Color;
+    const int penWidth = canvas->Pen->Width;
+    canvas->Pen->Color = colour;
+    canvas->Pen->Width = unit;
+    drawLineSample(*canvas, xWdg2Canv(2), xWdg2Canv(2 + period * unit), y, point, unit);
+    canvas->Pen->Color = pen;
+    canvas->Pen->Width = penWidth;
 }
 
 // The legend -------------------------------------------------------------------------------
@@ -130,6 +165,7 @@ void SfrLegendPrnWdg::setBoSpotFreqResponse(SpotFreqResponse* response)
             continue;
         SfrLegendPlotPrnWdg& marker = plotWdgs[k++];
         marker.setColor(i < GraphsColorTableLength ? GraphsColorTable[i] : clBlack);
+        marker.setPoint(i);
         marker.setCoordinates(convDist2Str(response->getAnalysePointX(i)), convDist2Str(response->getAnalysePointY(i)),
                               convDist2Str(response->getAnalysePointZ(i)));
     }
@@ -147,7 +183,8 @@ void SfrLegendPrnWdg::measure()
     valueX = canvas->TextWidth(" Smoothing: ");
     rowHeight = canvas->TextHeight(" Smoothing: ");
     width = canvas->TextWidth(" Input level: -20.7 dBu 0");
-    height = 4 * canvas->TextHeight(" Smoothing: 1/12 oct. ");
+    // The markers' line samples stand on the line under their rows, clear of the page's frame.
+    height = (hardcopy::projectIs2D() ? 4 : 5) * canvas->TextHeight(" Smoothing: 1/12 oct. ");
 }
 
 void SfrLegendPrnWdg::draw()

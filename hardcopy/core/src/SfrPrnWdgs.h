@@ -22,7 +22,8 @@ public:
 };
 
 // One analysis point in the legend: a dot of the point's colour and its coordinates (X and Z in
-// a 2D project, X, Y and Z in a 3D one).
+// a 2D project, X, Y and Z in a 3D one), and under them a sample of its curve's line, whose dashes
+// tell the point's curve where colours print as like greys.
 class SfrLegendPlotPrnWdg : public PrintingWdgBase {
 public:
     static constexpr const char* xText = "X:";
@@ -33,14 +34,18 @@ public:
     ~SfrLegendPlotPrnWdg() override;
 
     void setColor(TColor colour);
+    // The point whose dashes the sample shows (GraphsDashTable's row); none: a solid line.
+    void setPoint(int point);
     void setCoordinates(std::string x, std::string y, std::string z);
     void measure();
     void draw() override;
 
     TColor getColor() const { return colour; }
+    int getPoint() const { return point; }
 
 private:
     TColor colour = clBlack;
+    int point = -1;
     std::string xCoord;
     std::string yCoord;
     std::string zCoord;

@@ -93,14 +93,14 @@ void MeasUnitPrnWdg::measure()
     labelX = c->TextWidth("Pl");
     valueX = c->TextWidth("  ");
     rowHeight = c->TextHeight(" PlSmoothing: 105 ");
-    width = c->TextWidth(" PlImperial (ft/lb/F) ");
+    width = c->TextWidth(" PlImperial (ft/lb/\u00b0F) ");
     height = static_cast<int>(2.2 * c->TextHeight(" PlSmoothing: 105 "));
 }
 
 void MeasUnitPrnWdg::draw()
 {
     title = "Meas. units";
-    rows = {{siUnits ? "Metric (m/kg/\u00b0C)" : "Imperial (ft/lb/F)", ""}};
+    rows = {{siUnits ? "Metric (m/kg/\u00b0C)" : "Imperial (ft/lb/\u00b0F)", ""}};
     PrintingWdgBase::draw();
 }
 

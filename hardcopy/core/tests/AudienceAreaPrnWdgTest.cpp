@@ -102,20 +102,22 @@ TEST_P(RectangleBlock, PrintsTheRowsOfTheProjectKind)
 
     const int line = th(" PlRotation:  105 ");
     EXPECT_EQ(wdg.getHeight(), c.lines * line);
-    EXPECT_EQ(wdg.getWidth(), tw(" PlRotation:  105.00 "));
+    // The values stand a blank right of "Ear height:", which is as wide as the value column's
+    // sample ("Ear height:1.40" read as one word), and the block is wide enough for a value of
+    // "105.00" there.
+    const int valueX = std::max(tw(" PlRotation:  "), tw("Pl") + tw("Ear height:") + tw(" "));
+    EXPECT_EQ(wdg.getWidth(), std::max(tw(" PlRotation:  105.00 "), valueX + tw("105.00") + gap()));
     const std::vector<Written> texts = textsOf(ops);
     ASSERT_EQ(texts.size(), expected.size());
-    // The title stands clear of the frame, and the values clear of "Ear height:", which is as
-    // wide as the value column's sample.
+    // The title stands clear of the frame.
     EXPECT_EQ(texts[0].x, 40 + gap());
     EXPECT_EQ(texts[0].y, 302);
-    const int valueX = std::max(tw(" PlRotation:  "), tw("Pl") + tw("Ear height:") + gap());
     for (std::size_t row = 0; 1 + 2 * row + 1 < texts.size(); ++row) {
         const Written& label = texts[1 + 2 * row];
         const Written& value = texts[2 + 2 * row];
         EXPECT_EQ(label.x, 40 + tw("Pl")) << label.text;
         EXPECT_EQ(value.x, 40 + valueX) << label.text;
-        EXPECT_GE(value.x, label.x + tw(label.text) + gap()) << label.text;
+        EXPECT_GE(value.x, label.x + tw(label.text) + tw(" ")) << label.text;
         EXPECT_EQ(label.y, 302 + static_cast<int>(row + 1) * line) << label.text;
         EXPECT_EQ(value.y, label.y) << label.text;
     }

@@ -67,7 +67,8 @@ TEST_F(PrintPageTest, DrawPageGivesAWhitePageWithTheBorderOverIt)
 }
 
 // Grey pages hold one grey level a pixel from the 256 greys, so colours drawn on them print as
-// their greys; a page left in colour would spool three times the bytes.
+// their greys, those of their luminance (red, green and blue apart); a page left in colour would
+// spool three times the bytes.
 TEST_F(PrintPageTest, GreyPagesMapColoursToTheirGreys)
 {
     geometry(120, 40, 136, false);
@@ -78,7 +79,7 @@ TEST_F(PrintPageTest, GreyPagesMapColoursToTheirGreys)
         TColor colour;
         int grey;
     };
-    const std::vector<Patch> patches = {{clBlack, 0}, {clRed, 85}, {clGreen, 43}, {clBlue, 85},
+    const std::vector<Patch> patches = {{clBlack, 0}, {clRed, 127}, {clGreen, 109}, {clBlue, 76},
                                         {clSilver, 192}, {clWhite, 255}};
     for (std::size_t i = 0; i < patches.size(); ++i) {
         canvas->Brush->Color = patches[i].colour;

@@ -12,8 +12,11 @@
 #include <basetools/GraphTables.h>
 #include <basetools/NumVal2Str.h>
 
+#include <LinePattern.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -76,7 +79,8 @@ struct MarkerCase {
 class LegendMarkers : public SfrBlocks, public ::testing::WithParamInterface<MarkerCase> {};
 
 // Each enabled point gets one marker, in the order of the points, side by side right of the text
-// column; its dot has the colour the venue shows the point in, so the reader can match the curves.
+// column; its dot has the colour the venue shows the point in and its sample the dashes of the
+// point's curve, so the reader can match the curves in colour and in grey.
 TEST_P(LegendMarkers, OneMarkerPerEnabledPointInThePointsColour)
 {
     const MarkerCase& c = GetParam();
@@ -98,6 +102,21 @@ TEST_P(LegendMarkers, OneMarkerPerEnabledPointInThePointsColour)
         // One row high, clear of the legend's top line.
         EXPECT_EQ(dots[k].points[0], (TPoint{left + 2, top + gap()})) << "marker " << k;
         EXPECT_EQ(dots[k].points[1], (TPoint{left + line + 1, top + gap() + line - 1})) << "marker " << k;
+        // Under the coordinates a sample of the point's line, its dashes whole, inside the legend: the
+        // dot's grey alone cannot tell points apart on a grey page.
+        const int unit = std::max(1, line / 12), y = top + 2 + 2 * line + line / 2;
+        const int length = longestDashPeriod() * unit;
+        std::vector<int> dashes;
+        for (int x = 0, j = 0; x < length && GraphsDashTable[i].count > 0; ++j) {
+            const int piece = std::min(GraphsDashTable[i].lengths[j % GraphsDashTable[i].count] * unit, length - x);
+            if (j % 2 == 0 || x + piece < length)
+                dashes.push_back(piece);
+            x += piece;
+        }
+        if (dashes.empty())
+            dashes.push_back(length);
+        EXPECT_EQ(linePatternOnRow(ops, GraphsColorTable[i], y, left + 2, left + d), dashes) << "marker " << k;
+        EXPECT_LT(y, top + legend.getHeight());
     }
     // The markers' coordinates, after the legend's own two rows: X and Z of each point (2D).
     std::vector<std::string> expected = {"Smoothing:", SmoothingTable[response().getSmoothing()].label, "Input level:",

@@ -106,6 +106,7 @@ TEST_F(VenueSettingsBlock, MeteoDataPrintValuesAndUnit)
 
 // The units block follows the shared units flag at binding, whatever venue it is given, is 2.2
 // lines high and draws no frame; one reading the venue or the flag at drawing time shows here.
+// Imperial temperatures are degrees Fahrenheit, with their sign as the metric Celsius have it.
 TEST_F(VenueSettingsBlock, MeasUnitsFollowTheFlagAtBinding)
 {
     for (bool si : {true, false}) {
@@ -118,9 +119,19 @@ TEST_F(VenueSettingsBlock, MeasUnitsFollowTheFlagAtBinding)
         EXPECT_EQ(w.getHeight(), static_cast<int>(2.2 * th(" PlSmoothing: 105 ")));
         w.draw();
         EXPECT_EQ(w.printedTitle(), "Meas. units");
-        EXPECT_EQ(rowsOf(w), (Rows{{si ? "Metric (m/kg/\u00b0C)" : "Imperial (ft/lb/F)", ""}}));
+        EXPECT_EQ(rowsOf(w), (Rows{{si ? "Metric (m/kg/\u00b0C)" : "Imperial (ft/lb/\u00b0F)", ""}}));
         EXPECT_FALSE(framedAt(page, w.getHeight())) << "no frame";
+        EXPECT_GE(w.getWidth(), page.Canvas->TextWidth(w.printedRows()[0].label));
     }
+    // Both units name their degrees with the degree sign, which the face draws.
+    TBitmap sign;
+    makeWhitePage(sign, 40, 40);
+    sign.Canvas->TextOut(4, 4, "\u00b0");
+    bool inked = false;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            inked = inked || pixelAt(sign, x, y) != 0xFFFFFF;
+    EXPECT_TRUE(inked);
 }
 
 // Each kind of SPL distribution prints its rows, in 2D and 3D, the block always 5 lines high and

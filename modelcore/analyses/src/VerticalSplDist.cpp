@@ -2,6 +2,7 @@
 #include "../../core/src/SceneStore.h"
 
 #include <modelcore/AudAreas.h>
+#include <modelcore/GridAndStage.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/VerticalSplDist.h>
@@ -20,6 +21,7 @@
 #include <orbscene/vertex.h>
 #include <orbscene/world.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -48,6 +50,24 @@ void edge(poly3d* body, vertex* a, vertex* b)
     line->setLighting(false);
     line->transparent = false;
     line->alpha = 1.0f;
+}
+
+// Whether the venue's Z axis, an arrow at the origin from the floor up to its name, stands across a
+// label from (x0, y0) to (x1, y1) between the heights z0 and z1 in the side view (along y) or the stage
+// view (along x); a label seen edge-on there is a line the axis does not cross.
+bool zAxisCrosses(double x0, double y0, double x1, double y1, double z0, double z1)
+{
+    const GridAndStage* grid = venue != nullptr ? venue->gridAndStage : nullptr;
+    if (grid == nullptr)
+        return false;
+    // The axis's name stands 2 m above the arrow's point and is about 1 m high.
+    const double head = std::abs(grid->zArrowHeadWidth), top = std::max(0.0, grid->zArrowLength) + 3.0;
+    if (z0 > top || z1 < 0.0)
+        return false;
+    auto across = [head](double a, double b) {
+        return std::abs(b - a) > 0.01 && std::min(a, b) <= head && std::max(a, b) >= -head;
+    };
+    return across(x0, x1) || across(y0, y1);
 }
 
 void attach(poly2d* face, vertex* const (&v)[4], bool reversed)
@@ -253,19 +273,38 @@ void VerticalSplDist::displayTexture(Texture* splTexture, Texture* labelTexture)
     attach(faces[1], p, true);
     edge(planeBody, p[1], p[2]);
     edge(planeBody, p[3], p[0]);
-    edge(planeBody, p[2], p[3]);
 
     // The label: 2 m high, as long as its picture keeps its proportions, 0.01 m above the plane's top
-    // at the B end, running towards A.
+    // at the B end, running towards A; at the A end where the venue's Z axis would cross it at B in
+    // the side or the stage view and not there.
     const double length = 2.0 * lw / lh;
-    const double lx = xB + length * c, ly = yB + length * s;
-    vertex* q[4] = {planeBody->createVertex(xB, yB, zMax + 0.01), planeBody->createVertex(xB, yB, zMax + 2.01),
-                    planeBody->createVertex(lx, ly, zMax + 2.01), planeBody->createVertex(lx, ly, zMax + 0.01)};
+    const double section = std::hypot(xA - xB, yA - yB);
+    const double labelBottom = zMax + 0.01, labelTop = zMax + 2.01;
+    auto crossed = [&](double along) {
+        return zAxisCrosses(xB + along * c, yB + along * s, xB + (along + length) * c, yB + (along + length) * s,
+                            labelBottom, labelTop);
+    };
+    const bool atA = section > length && crossed(0.0) && !crossed(section - length);
+    const double along = atA ? section - length : 0.0;
+    const double sx = xB + along * c, sy = yB + along * s;
+    const double lx = sx + length * c, ly = sy + length * s;
+    vertex* q[4] = {planeBody->createVertex(sx, sy, labelBottom), planeBody->createVertex(sx, sy, labelTop),
+                    planeBody->createVertex(lx, ly, labelTop), planeBody->createVertex(lx, ly, labelBottom)};
     attach(faces[2], q, false);
     attach(faces[3], q, true);
-    edge(planeBody, p[0], q[1]);
-    edge(planeBody, q[1], q[2]);
-    edge(planeBody, q[2], planeBody->createVertex(lx, ly, zMax));
+    if (atA) {
+        // The plane's B edge, its A edge up to the label's top, the label's top and its side towards
+        // B down to the plane.
+        edge(planeBody, p[0], p[1]);
+        edge(planeBody, p[3], q[2]);
+        edge(planeBody, q[1], q[2]);
+        edge(planeBody, q[1], planeBody->createVertex(sx, sy, zMax));
+    } else {
+        edge(planeBody, p[2], p[3]);
+        edge(planeBody, p[0], q[1]);
+        edge(planeBody, q[1], q[2]);
+        edge(planeBody, q[2], planeBody->createVertex(lx, ly, zMax));
+    }
 
     // One texel in from every edge, u from B to A, v upwards, the same on both sides.
     const double e = 1.0 / w, f = 1.0 / h;

@@ -5,6 +5,7 @@
 #include "support/FlatSourceScene.h"
 
 #include <modelcore/AudAreas.h>
+#include <modelcore/GridAndStage.h>
 #include <modelcore/NormalVerticalSplDist.h>
 #include <modelcore/RethrowableE.h>
 #include <modelcore/SpeakerGroup.h>
@@ -28,6 +29,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <locale>
 #include <numbers>
@@ -203,6 +205,54 @@ TEST_F(Vertical, DrawingPutsPlaneAndLabelInPlace)
     EXPECT_NEAR(front->cornerData.getUnitAt(2)->textureX, 0.9, 1e-12);
     EXPECT_NEAR(label->cornerData.getUnitAt(2)->textureX, 1.0, 1e-12);
 }
+
+struct LabelEndCase {
+    const char* name;
+    double arrowLength;
+    double fromX, toX;
+};
+
+// The plane runs from x -10 (B) to 70 (A) at y 15, 15 m high; a label 10 m long at B reaches the Z
+// axis at x 0 while the arrow rises past the plane's top.
+const LabelEndCase labelEndCases[] = {
+    {"AxisUnderTheLabelAtB", 25.0, 60.0, 70.0},
+    {"AxisBelowTheLabel", 5.0, -10.0, 0.0},
+};
+
+class VerticalLabelEnd : public Vertical, public ::testing::WithParamInterface<LabelEndCase> {};
+
+// The venue's Z axis crossed the plane's "500 Hz" label in the side view: where it would cross the
+// label at the B end, the label stands at the A end, running towards B as it would at B, its lines
+// closing the plane's edges; otherwise it stays at B.
+TEST_P(VerticalLabelEnd, LabelKeepsClearOfTheZAxis)
+{
+    const LabelEndCase& c = GetParam();
+    venue->gridAndStage->zArrowLength = c.arrowLength;
+    normal().displayTexture(texture(10, 8), texture(100, 20));
+    ASSERT_NE(normal().planeObject, nullptr);
+    for (poly2d* label : {normal().faces[2], normal().faces[3]}) {
+        ASSERT_EQ(label->count, 4);
+        double lo = 1e9, hi = -1e9;
+        for (int i = 0; i < 4; ++i) {
+            lo = std::min(lo, label->getUnitAt(i)->x);
+            hi = std::max(hi, label->getUnitAt(i)->x);
+            EXPECT_DOUBLE_EQ(label->getUnitAt(i)->y, 15.0);
+        }
+        EXPECT_DOUBLE_EQ(lo, c.fromX);
+        EXPECT_DOUBLE_EQ(hi, c.toX);
+    }
+    // The text runs from B towards A at either end: its first corner is the one nearer B.
+    EXPECT_DOUBLE_EQ(normal().faces[2]->getUnitAt(0)->x, c.fromX);
+    // The plane's top, bottom and far end, its end under the label carried up to the label's top,
+    // the label's top and its other side down to the plane.
+    int lines = 0;
+    for (int i = 0; i < normal().planeBody->count; ++i)
+        lines += !normal().planeBody->getUnitAt(i)->textured;
+    EXPECT_EQ(lines, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VerticalLabelEnd, ::testing::ValuesIn(labelEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Labels are replaced in place: repeated calculations and memory switches must not grow the list.
 TEST_F(Vertical, LabelReplacedInPlace)

@@ -1,5 +1,6 @@
 #include <basetools/GraphTables.h>
 
+#include <algorithm>
 #include <iterator>
 
 const TableRow SPLMaxDbTable[] = {
@@ -48,8 +49,33 @@ const TableRow PPAngleDistTable[] = {
 };
 extern const int PPAngleDistTableLength = static_cast<int>(std::size(PPAngleDistTable));
 
-// Red, blue, dark green, magenta, orange, teal: apart from each other and from the SPL colours.
+// Red, sky blue, dark green, magenta, orange, teal: apart from each other and from the SPL colours.
+// Every marker stands apart from an area of the default blue also on a grey page, where pure blue
+// vanished as it does in colour and the first magenta came too near.
 const std::uint32_t GraphsColorTable[] = {
-    0x000000FF, 0x00FF0000, 0x0000A000, 0x00C800C8, 0x000080FF, 0x00A0A000,
+    0x000000FF, 0x00FFBE00, 0x0000A000, 0x00DC00DC, 0x000080FF, 0x00A0A000,
 };
 extern const int GraphsColorTableLength = static_cast<int>(std::size(GraphsColorTable));
+
+// Solid, dashes, dots, dash-dot, short dashes, dash-dot-dot.
+const DashPattern GraphsDashTable[] = {
+    {.count = 0, .lengths = {}},
+    {.count = 2, .lengths = {12, 6}},
+    {.count = 2, .lengths = {2, 4}},
+    {.count = 4, .lengths = {12, 4, 2, 4}},
+    {.count = 2, .lengths = {5, 4}},
+    {.count = 6, .lengths = {12, 4, 2, 4, 2, 4}},
+};
+extern const int GraphsDashTableLength = static_cast<int>(std::size(GraphsDashTable));
+
+int longestDashPeriod()
+{
+    int longest = 0;
+    for (const DashPattern& pattern : GraphsDashTable) {
+        int period = 0;
+        for (int i = 0; i < pattern.count; ++i)
+            period += pattern.lengths[i];
+        longest = std::max(longest, period);
+    }
+    return longest;
+}

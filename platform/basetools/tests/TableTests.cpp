@@ -9,8 +9,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <numeric>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -211,6 +214,26 @@ TEST(GraphTables, SixDistinctPointColours)
     EXPECT_EQ(static_cast<int>(colours.size()), GraphsColorTableLength);
     for (std::uint32_t c : colours)
         EXPECT_EQ(c >> 24, 0u);
+}
+
+// Curves of points whose colours print as like greys are told apart by their dashes alone: every
+// point needs a pattern of its own, of dashes and gaps in pairs, none of them empty.
+TEST(GraphTables, EveryPointHasItsOwnDashPattern)
+{
+    ASSERT_EQ(GraphsDashTableLength, GraphsColorTableLength);
+    std::set<std::vector<int>> patterns;
+    for (int i = 0; i < GraphsDashTableLength; ++i) {
+        const DashPattern& d = GraphsDashTable[i];
+        EXPECT_EQ(d.count % 2, 0) << "point " << i;
+        ASSERT_LE(d.count, static_cast<int>(std::size(d.lengths)));
+        std::vector<int> lengths(d.lengths, d.lengths + d.count);
+        for (int l : lengths)
+            EXPECT_GT(l, 0) << "point " << i;
+        EXPECT_LE(std::accumulate(lengths.begin(), lengths.end(), 0), longestDashPeriod());
+        patterns.insert(lengths);
+    }
+    EXPECT_EQ(static_cast<int>(patterns.size()), GraphsDashTableLength);
+    EXPECT_EQ(longestDashPeriod(), 28);
 }
 
 // Restores the unit flags that a test changes.

@@ -10,11 +10,10 @@ namespace canvas {
 
 namespace {
 
-// The palette index GDI picks for a colour in a palette of 256 greys: the nearest grey.
+// The palette index of a colour in the palette of 256 greys: its grey level.
 unsigned char greyOf(std::uint32_t pixel)
 {
-    unsigned sum = ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
-    return static_cast<unsigned char>((sum + 1) / 3);
+    return static_cast<unsigned char>(greyLevelOf(pixel >> 16, pixel >> 8, pixel));
 }
 
 std::uint32_t greyPixel(unsigned char level)

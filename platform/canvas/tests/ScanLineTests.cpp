@@ -150,8 +150,10 @@ struct GreyCase {
 
 class Greys : public ::testing::TestWithParam<GreyCase> {};
 
-// Grey pages map every colour drawn to the nearest of the 256 palette greys.
-TEST_P(Greys, EightBitBitmapsHoldTheNearestGrey)
+// Grey pages map every colour drawn to the grey of its luminance: a plain mean printed pure red,
+// green and blue as one grey, so marks told apart by those colours vanished, and black text on red
+// lost the contrast it has in colour.
+TEST_P(Greys, EightBitBitmapsHoldTheGreyLevel)
 {
     auto b = blank(2, 1, pf8bit);
     b->Canvas->Brush->Color = GetParam().colour;
@@ -163,8 +165,9 @@ TEST_P(Greys, EightBitBitmapsHoldTheNearestGrey)
 
 INSTANTIATE_TEST_SUITE_P(Colours, Greys,
                          ::testing::Values(GreyCase{"Black", clBlack, 0}, GreyCase{"White", clWhite, 255},
-                                           GreyCase{"Red", clRed, 85}, GreyCase{"Gray", clGray, 128},
-                                           GreyCase{"SkyBlue", clSkyBlue, 203}),
+                                           GreyCase{"Red", clRed, 127}, GreyCase{"Lime", clLime, 220},
+                                           GreyCase{"Blue", clBlue, 76}, GreyCase{"Gray", clGray, 128},
+                                           GreyCase{"SkyBlue", clSkyBlue, 198}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Owners set the width and then the height of a live bitmap; the picture must survive where it
@@ -239,7 +242,7 @@ TEST(PixelFormat, ChangingKeepsThePicture)
     b->SetPixelFormat(pf32bit);
     EXPECT_EQ(pixelAt(*b, 1, 0), 0x00123456u);
     b->SetPixelFormat(pf8bit);
-    EXPECT_EQ(pixelAt(*b, 1, 0), 0x343434u);
+    EXPECT_EQ(pixelAt(*b, 1, 0), 0x3C3C3Cu);
 }
 
 // 24-bit scan lines are packed, three bytes a pixel, as the text helpers index them; what is

@@ -4,6 +4,8 @@
 
 #include "DeviceContext.h"
 
+#include <canvas/TColor.h>
+
 #include <cairo.h>
 
 #include <bit>
@@ -30,9 +32,7 @@ std::uint32_t pixelOf(const DibLayout& d, const unsigned char* row, int x, const
 
 std::uint32_t greyOf(std::uint32_t rgb)
 {
-    const unsigned sum = ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF);
-    const unsigned grey = (sum + 1) / 3;
-    return grey * 0x010101u;
+    return static_cast<std::uint32_t>(greyLevelOf(rgb >> 16, rgb >> 8, rgb)) * 0x010101u;
 }
 
 int resultOfStatus(cairo_status_t status)

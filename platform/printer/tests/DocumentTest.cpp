@@ -343,8 +343,8 @@ TEST_F(DocumentFixture, ImageFillsItsRectangleWithEveryPixel)
             EXPECT_EQ(red, 0xFF0000u);
             EXPECT_EQ(blue, 0x0000FFu);
         } else {
-            EXPECT_EQ(red, 0x555555u);
-            EXPECT_EQ(blue, 0x555555u);
+            EXPECT_EQ(red, 0x7F7F7Fu);
+            EXPECT_EQ(blue, 0x4C4C4Cu);
         }
         EXPECT_EQ(page.at(100 - 3, 150 + 150), 0xFFFFFFu) << "left of the rectangle";
         EXPECT_EQ(page.at(100 + 603, 150 + 150), 0xFFFFFFu) << "right of it";

@@ -226,8 +226,8 @@ TEST_F(PrintCommands, PrintTestWritesFramedPagesOfThePrintersSize)
         {"A4 default, one page", {}, 1, 2266, 3245, 0xFF0000, 0x00FF00, 0x0000FF},
         {"A5 landscape at 300 dpi, three pages", {"--pages", "3", "--paper", "A5", "--landscape", "--dpi", "300"},
          3, 1079, 747, 0xFF0000, 0x00FF00, 0x0000FF},
-        {"grey letter", {"--pages", "2", "--paper", "Letter", "--grey", "--dpi", "150"}, 2, 555, 725, 0x555555,
-         0x555555, 0x555555},
+        {"grey letter", {"--pages", "2", "--paper", "Letter", "--grey", "--dpi", "150"}, 2, 555, 725, 0x7F7F7F,
+         0xDCDCDC, 0x4C4C4C},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -84,6 +84,43 @@ TEST(SplCommandOptions, ValueAfterEqualsIsTheNextWordsValue)
     EXPECT_EQ(parseSplArgs({"spl", "a.prj", "--out=a=b"}).outDir, "a=b");
 }
 
+// The 2D sample's levels at 2 kHz (88 to 108 dB) lie below the project's scale (110 to 140 dB): its
+// graph drew them as a line at 110, which reads as 110 dB, and the band average likewise. Along the
+// floor of either plot the areas' colours show only as the tips of arrowheads pointing down.
+TEST_F(SplCommand, LevelsBelowTheScaleReadAsBelowIt)
+{
+    const std::string sample = std::string(PLENARO_EXAMPLES_DIR) + "/q4nb-array.prj";
+    const std::string out = (dir / "below").string();
+    run({"spl", sample, "--freq", "2000", "--scale", "project", "--out", out});
+    run({"spl", sample, "--band", "2000", "2000", "--scale", "project", "--out", out});
+    for (const char* picture : {"spl-2d-graph.png", "spl-2d-average.png"}) {
+        SCOPED_TRACE(picture);
+        const PngFile png(out + "/" + picture);
+        ASSERT_TRUE(png.ok());
+        // The plot's frame: the lowest row more than half black.
+        int frame = -1;
+        for (int y = png.height() - 1; y >= 0 && frame < 0; --y) {
+            int black = 0;
+            for (int x = 0; x < png.width(); ++x)
+                black += png.at(x, y) == 0x000000u;
+            if (2 * black > png.width())
+                frame = y;
+        }
+        ASSERT_GT(frame, 4);
+        // The areas' colours (blue, purple, lime) on the floor row and a few rows above it.
+        auto areaPixels = [&](int y) {
+            int n = 0;
+            for (int x = 0; x < png.width(); ++x) {
+                const std::uint32_t p = png.at(x, y);
+                n += p == 0x0000FFu || p == 0x800080u || p == 0x00FF00u;
+            }
+            return n;
+        };
+        EXPECT_LT(4 * areaPixels(frame - 1), png.width()) << "a line along the floor";
+        EXPECT_GT(areaPixels(frame - 3), 3 * areaPixels(frame - 1)) << "no arrowheads";
+    }
+}
+
 struct BadArgs {
     const char* name;
     std::vector<std::string> args;

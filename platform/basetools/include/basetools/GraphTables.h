@@ -37,3 +37,18 @@ extern const int PPAngleDistTableLength;
 // One colour per analysis point, 0x00BBGGRR.
 extern const std::uint32_t GraphsColorTable[];
 extern const int GraphsColorTableLength;
+
+// The line of an analysis point's curves beside its colour: the lengths of its dashes and gaps in
+// turn, in pen widths, repeating along the curve; no lengths is a solid line. Curves whose colours
+// print as like greys stay apart by it, and the legends show it.
+struct DashPattern {
+    int count = 0;
+    int lengths[6] = {};
+};
+
+// One dash pattern per analysis point, each its own.
+extern const DashPattern GraphsDashTable[];
+extern const int GraphsDashTableLength;
+// The longest pattern's length, in pen widths: a legend's sample of a line is as long, so that it
+// shows every pattern whole.
+int longestDashPeriod();

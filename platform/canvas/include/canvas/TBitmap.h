@@ -20,7 +20,7 @@ enum TPixelFormat { pf8bit, pf24bit, pf32bit };
 // The pixels live in a cairo RGB24 surface whatever the format, and all drawing goes there. pf32bit
 // scan lines point into it (the fourth byte undefined); pf24bit and pf8bit ones are packed rows
 // filled from it at the first ScanLine after drawing and copied back before the next drawing, copy
-// or save. pf8bit colours become their nearest grey, round((r + g + b) / 3).
+// or save. pf8bit colours become their grey level (greyLevelOf, TColor.h).
 class TBitmap {
 public:
     // Sides above this, or more pixels than MaxPixels, are refused.
@@ -47,7 +47,7 @@ public:
     void SetSize(int width, int height);
 
     TPixelFormat PixelFormat() const;
-    // Converts the picture; to pf8bit every colour becomes its nearest grey.
+    // Converts the picture; to pf8bit every colour becomes its grey level.
     void SetPixelFormat(TPixelFormat format);
 
     // Row `row` (0 = top) in the pixel format, to read and write. Valid until the bitmap is

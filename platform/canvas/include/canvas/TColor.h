@@ -33,3 +33,13 @@ constexpr TColor clBtnFace = 0x8000000F;
 // The 0x00BBGGRR value a colour is drawn with: system colours get the fixed values of the
 // classic desktop scheme (there is no desktop to ask); other words keep their low three bytes.
 TColor ColorToRGB(TColor color);
+
+// The grey level (0 black to 255 white) of red, green and blue on a grey page or printer: the grey
+// of the same luminance (the colour's light weighted 0.2126, 0.7152, 0.0722 as the eye sees it,
+// in linear light), so that a grey page keeps the contrasts of the colour page: text readable on
+// its ground in colour stays readable in grey, and pure red, green and blue stay apart (a plain mean
+// printed them as one grey). Every grey keeps its own level.
+int greyLevelOf(unsigned red, unsigned green, unsigned blue);
+
+// The grey level a colour is drawn with on a grey page.
+int ColorToGrey(TColor color);

@@ -15,7 +15,7 @@ using ImagePrintProgress = bool (*)(void* data, int percent);
 // neither keeps nor frees), is drawn into a destination rectangle of the printer's open page. On
 // this printer the page is a PDF page: the image is embedded whole, every pixel of the source
 // rectangle, and scaled to the rectangle (device pixels turned into points); a printer set up in
-// grey gets its grey levels, round((r + g + b) / 3).
+// grey gets the grey levels a grey page has (canvas's greyLevelOf).
 //
 // The image goes as one band. A PDF scales the embedded image itself, so scaling the band in
 // memory has nothing to do here and never drops pixels; flushing has nothing to send.

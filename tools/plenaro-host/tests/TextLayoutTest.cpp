@@ -62,8 +62,8 @@ int selectable(const std::string& sample, const std::string& document)
 }
 
 // The document printed through the printing interface as `print` does, with each object of its
-// selection in turn; no file is written.
-void printEvery(const std::string& sample, const std::string& document, bool colour)
+// selection in turn, at the printer's resolution `dpi` (0: the stored one); no file is written.
+void printEvery(const std::string& sample, const std::string& document, bool colour, int dpi = 0)
 {
     const int count = selectable(sample, document);
     const std::string option = document == "patch" ? "--patch-conf" : "--group";
@@ -73,6 +73,10 @@ void printEvery(const std::string& sample, const std::string& document, bool col
         if (n > 0) {
             args.push_back(option);
             args.push_back(std::to_string(n));
+        }
+        if (dpi > 0) {
+            args.push_back("--dpi");
+            args.push_back(std::to_string(dpi));
         }
         PrintRequest request = parsePrintArgs(args, Printer()->CurrentSettings());
         request.options.previewDir.clear();
@@ -145,6 +149,61 @@ TEST_P(TextLayout, EveryTextStandsWholeAndApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, TextLayout, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Every document of every sample at each resolution the printer takes.
+std::vector<LayoutCase> resolutionCases()
+{
+    std::vector<LayoutCase> all;
+    for (const std::string& sample : samples())
+        for (const char* document : {"calculations", "patch", "rigging"})
+            for (int dpi : {150, 300, 600, 1200}) {
+                std::string name = sample + "_" + document + "_" + std::to_string(dpi) + "dpi";
+                std::replace(name.begin(), name.end(), '-', '_');
+                all.push_back({name, [=](const std::filesystem::path&) { printEvery(sample, document, true, dpi); }});
+            }
+    return all;
+}
+
+class PageLogo : public HostScene, public ::testing::WithParamInterface<LayoutCase> {
+protected:
+    PageLogo() : HostScene("plenaro-logo-") {}
+};
+
+// The page logo was copied at its own 66 x 70 pixels, which the header band of a page printed at
+// 150 or 300 dpi does not hold: it lay over the first block's text ("Q4NMDSpeak...", "X position:
+// 0.0"). On every page, at every resolution, the picture copied into the page's top-right corner
+// stands there and crosses no text of the page.
+TEST_P(PageLogo, StaysInItsCornerClearOfEveryText)
+{
+    std::set<std::string> faults;
+    int logos = 0;
+    {
+        CanvasLogging logging;
+        GetParam().run(dir);
+        for (const auto& log : logging.logs())
+            for (const LoggedOp& op : log->ops) {
+                // A picture: a copied bitmap that wrote nothing while logging.
+                if (op.op.kind != CanvasOp::Draw || op.source || op.to.Top != 0 || op.to.Right != log->width)
+                    continue;
+                ++logos;
+                for (const PlacedText& t : placedTexts(*log))
+                    if (t.box.Left < op.to.Right && op.to.Left < t.box.Right && t.box.Top < op.to.Bottom &&
+                        op.to.Top < t.box.Bottom)
+                        faults.insert("on a " + std::to_string(log->width) + "x" + std::to_string(log->height) +
+                                      " page: \"" + t.text + "\" under the logo at (" + std::to_string(op.to.Left) +
+                                      "," + std::to_string(op.to.Top) + ")-(" + std::to_string(op.to.Right) + "," +
+                                      std::to_string(op.to.Bottom) + ")");
+            }
+    }
+    EXPECT_GT(logos, 0) << "every page has its logo";
+    std::string all;
+    for (const std::string& f : faults)
+        all += "  " + f + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, PageLogo, ::testing::ValuesIn(resolutionCases()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -65,10 +65,11 @@ struct PlacedText {
 
 // What is wrong with where the texts of one log went, one line each ("\"Ctr\" at (400,3)-(431,16)
 // leaves the 410x210 bitmap"): a text whose ink leaves its bitmap or is cut by its TextRect's clip, two
-// texts whose ink crosses, and a horizontal or vertical line (LineTo or a Rectangle's outline) that
-// crosses a text's ink where it shows (drawn after the text, or the text's cell not filled). Texts
-// copied in from other bitmaps take part where they land; what they did among themselves is their
-// own bitmap's fault and said there.
+// texts whose ink crosses, a horizontal or vertical line (LineTo or a Rectangle's outline) that
+// crosses a text's ink where it shows (drawn after the text, or the text's cell not filled), and a
+// picture (a copied bitmap that wrote no text while logging: a logo) laid over a text drawn before.
+// Texts copied in from other bitmaps take part where they land; what they did among themselves is
+// their own bitmap's fault and said there.
 std::vector<std::string> textLayoutFaults(const CanvasLog& log);
 // Every text of the log where it stands, those copied in from other bitmaps included.
 std::vector<PlacedText> placedTexts(const CanvasLog& log);

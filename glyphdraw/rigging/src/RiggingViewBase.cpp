@@ -14,20 +14,6 @@
 
 namespace {
 
-// Forces the metric setting while the ruler draws and puts back what it found, also when the
-// drawing throws.
-class MetricWhileDrawing {
-public:
-    MetricWhileDrawing() : kept(SiToImperialConst::siUnits) { SiToImperialConst::siUnits = true; }
-    ~MetricWhileDrawing() { SiToImperialConst::siUnits = kept; }
-    MetricWhileDrawing(const MetricWhileDrawing&) = delete;
-    MetricWhileDrawing& operator=(const MetricWhileDrawing&) = delete;
-    bool wasMetric() const { return kept; }
-
-private:
-    bool kept;
-};
-
 // About how many steps of `step` from `first` stay at or below `last` (the loops themselves stop
 // by comparing, as repeated additions land), or -1 when that is no sane number of lines:
 // non-finite ends, a step that does not advance, more than `cap`.
@@ -123,9 +109,10 @@ void RiggingArrayViewBase::TopRuler::doCalculateConstraints()
 void RiggingArrayViewBase::TopRuler::doDraw()
 {
     Context* c = getContext();
-    MetricWhileDrawing metric;
+    // The labels are written as metres are, whatever the user's choice, which sets their unit.
+    const SiUnitsFor metric(true);
     const RectD b = getBounds();
-    const bool metricUnits = metric.wasMetric();
+    const bool metricUnits = metric.found();
     const double factor = metricUnits ? 1.0 : 1.0 / SiToImperialConst::distance;
     c->setBrush(1.0, 1.0, 1.0);
     c->setPen(0.5, 0.5, 0.5);

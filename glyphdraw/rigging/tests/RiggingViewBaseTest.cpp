@@ -20,16 +20,6 @@ using glyph_test::PrintTo;
 
 using glyph_test::Holder;
 
-// Puts the unit setting back whatever a test did with it.
-class UnitsKept {
-public:
-    explicit UnitsKept(bool metric) : kept(SiToImperialConst::siUnits) { SiToImperialConst::siUnits = metric; }
-    ~UnitsKept() { SiToImperialConst::siUnits = kept; }
-
-private:
-    bool kept;
-};
-
 constexpr double rulerX = 1000.0;
 
 // A ruler as a side view places it: at x 1000 px, metres along x at `scale` px a metre (100 unless
@@ -94,7 +84,7 @@ class Ruler : public ::testing::TestWithParam<RulerCase> {};
 TEST_P(Ruler, LabelsTicksAndPushesOverhangingLabelsAgainstTheEnds)
 {
     const RulerCase& c = GetParam();
-    UnitsKept units(c.metric);
+    SiUnitsFor units(c.metric);
     RulerScene scene(c.left, c.right, c.scale);
     const auto labels = scene.labels();
     ASSERT_EQ(labels.size(), c.ticks.size());
@@ -102,7 +92,7 @@ TEST_P(Ruler, LabelsTicksAndPushesOverhangingLabelsAgainstTheEnds)
     for (std::size_t i = 0; i < labels.size(); ++i) {
         std::string text;
         {
-            UnitsKept metricText(true);
+            SiUnitsFor metricText(true);
             text = NumVal2Str::convDist2Str(c.ticks[i]);
         }
         EXPECT_EQ(labels[i].text, text);
@@ -130,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Ruler, ClampsTheOverhangingEndLabels)
 {
     {
-        UnitsKept units(true);
+        SiUnitsFor units(true);
         RulerScene scene(-3.05, 5.0, 200.0);
         const auto labels = scene.labels();
         ASSERT_EQ(labels.size(), 9u);
@@ -140,7 +130,7 @@ TEST(Ruler, ClampsTheOverhangingEndLabels)
         EXPECT_NEAR(labels.back().points[0].X + w, rulerX + scene.scale * 5.0, 1.0);
     }
     {
-        UnitsKept units(false);
+        SiUnitsFor units(false);
         RulerScene scene(0.6, 3.0, 200.0);
         const auto labels = scene.labels();
         ASSERT_EQ(labels.size(), 4u);
@@ -169,7 +159,7 @@ TEST(Ruler, SkipsLabelsThatWouldCollide)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        UnitsKept units(c.metric);
+        SiUnitsFor units(c.metric);
         RulerScene scene(c.left, c.right, c.scale);
         const auto labels = scene.labels();
         ASSERT_FALSE(labels.empty());
@@ -191,7 +181,7 @@ TEST(Ruler, SkipsLabelsThatWouldCollide)
         }
     }
     // no label for a value outside the span ("-2.00" pushed against "-1.00" on a printed page)
-    UnitsKept units(true);
+    SiUnitsFor units(true);
     RulerScene scene(-1.8, 0.6, 40.0);
     const auto labels = scene.labels();
     ASSERT_EQ(labels.size(), 2u);
@@ -220,7 +210,7 @@ TEST(Ruler, LabelsAtLeastTwoValuesInsideTheSpanApart)
                 const double scale = pixels / (span.right - span.left);
                 SCOPED_TRACE(std::string(span.what) + (metric ? ", metres, " : ", feet, ") + std::to_string(scale) +
                              " px a metre");
-                UnitsKept units(metric);
+                SiUnitsFor units(metric);
                 RulerScene scene(span.left, span.right, scale);
                 const auto labels = scene.labels();
                 EXPECT_GE(labels.size(), 2u);
@@ -244,7 +234,7 @@ TEST(Ruler, LabelsAtLeastTwoValuesInsideTheSpanApart)
 TEST(Ruler, RestoresTheUnitSettingAfterDrawing)
 {
     for (bool metric : {false, true}) {
-        UnitsKept units(metric);
+        SiUnitsFor units(metric);
         RulerScene scene(0.0, 2.0);
         EXPECT_FALSE(scene.labels().empty());
         EXPECT_EQ(SiToImperialConst::siUnits, metric);
@@ -289,7 +279,7 @@ constexpr TColor major = 0xB2B2B2, minor = 0xD8D8D8, red = 0x0000FF;
 // miss 0.0 by a hair; the top edge comes first and the red line over everything else.
 TEST(BackgroundGrid, ShadesWholeUnitsDarkAndDrawsTheCentreOfGravityLast)
 {
-    UnitsKept units(true);
+    SiUnitsFor units(true);
     GridScene g({.minX = -1.05, .maxX = 1.05, .minY = 0.0, .maxY = 0.45}, 0.37);
     const auto lines = g.lines();
     // Top edge, 11 verticals, 3 horizontals, the red line.
@@ -316,7 +306,7 @@ TEST(BackgroundGrid, ShadesWholeUnitsDarkAndDrawsTheCentreOfGravityLast)
 // Imperial drawings get a line every quarter foot and a dark one every foot.
 TEST(BackgroundGrid, ImperialSpacingIsAQuarterFoot)
 {
-    UnitsKept units(false);
+    SiUnitsFor units(false);
     GridScene g({.minX = 0.0, .maxX = 0.62, .minY = 0.0, .maxY = 0.01});
     const auto lines = g.lines();
     std::vector<TColor> verticals;
@@ -339,7 +329,7 @@ class DegenerateRulerAndGrid : public ::testing::TestWithParam<DegenerateBounds>
 // or fill the bitmap with millions of lines: ruler and grid then draw nothing.
 TEST_P(DegenerateRulerAndGrid, DrawNothing)
 {
-    UnitsKept units(true);
+    SiUnitsFor units(true);
     const ShapeBase::RectD b = GetParam().bounds;
     RulerScene ruler(b.minX, b.maxX);
     EXPECT_TRUE(ruler.labels().empty());

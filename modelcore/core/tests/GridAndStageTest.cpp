@@ -188,18 +188,6 @@ TEST_F(GridAndStageTest, LabelIsSizedCameraFacingQuad)
     EXPECT_NEAR(grid.axisNames->units[2]->coordSystem.center->z, 27.0, 1e-9);
 }
 
-// Puts the unit setting back whatever a test did with it.
-class UnitsKept {
-public:
-    explicit UnitsKept(bool metric) : kept(SiToImperialConst::siUnits) { SiToImperialConst::siUnits = metric; }
-    ~UnitsKept() { SiToImperialConst::siUnits = kept; }
-    UnitsKept(const UnitsKept&) = delete;
-    UnitsKept& operator=(const UnitsKept&) = delete;
-
-private:
-    bool kept;
-};
-
 // The texture a label shows.
 const Texture* textureOf(const GridAndStage& grid, const AdvancedObject* label)
 {
@@ -216,12 +204,12 @@ TEST_F(GridAndStageTest, LabelsFollowDisplayUnits)
     grid.setGridDimensions(0, 40, 0, 0);
     int metric = 0, imperial = 0;
     {
-        UnitsKept units(true);
+        SiUnitsFor units(true);
         grid.drawLineGrid();
         metric = textureOf(grid, grid.xLabels->units.back())->width;
     }
     {
-        UnitsKept units(false);
+        SiUnitsFor units(false);
         grid.drawLineGrid();
         imperial = textureOf(grid, grid.xLabels->units.back())->width;
     }
@@ -250,7 +238,7 @@ TEST_F(GridAndStageTest, LabelsOfARowStandApart)
     for (bool metric : {true, false})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (metric ? ", metres" : ", feet"));
-            UnitsKept units(metric);
+            SiUnitsFor units(metric);
             grid.setGridDimensions(c.xMin, c.xMax, c.yMin, c.yMax);
             const double spacing = grid.getXLinesDist();
             grid.drawLineGrid();

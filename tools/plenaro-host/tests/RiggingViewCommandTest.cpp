@@ -195,12 +195,13 @@ TEST_F(RiggingViewCommand, EveryRulerLabelsTwoValuesApartInsideItsSpan)
                     SCOPED_TRACE(entry.path().filename().string() + ", group " + std::to_string(i + 1) + ", " +
                                  std::to_string(size.width) + "x" + std::to_string(size.height) +
                                  (metric ? ", metres" : ", feet"));
-                    const bool kept = SiToImperialConst::siUnits;
-                    SiToImperialConst::siUnits = metric;
-                    canvas->StartRecording();
-                    RiggingViewSet::drawOne(view, views.sideContext, group);
-                    const std::vector<CanvasOp> ops = canvas->StopRecording();
-                    SiToImperialConst::siUnits = kept;
+                    std::vector<CanvasOp> ops;
+                    {
+                        const SiUnitsFor units(metric);
+                        canvas->StartRecording();
+                        RiggingViewSet::drawOne(view, views.sideContext, group);
+                        ops = canvas->StopRecording();
+                    }
                     ++rulers;
                     const double band = view.topRuler.getMinConstraints().y;
                     const double left = view.topRuler.getBounds().minX, right = view.topRuler.getBounds().maxX;

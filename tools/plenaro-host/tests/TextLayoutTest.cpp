@@ -85,16 +85,32 @@ void printEvery(const std::string& sample, const std::string& document, bool col
     }
 }
 
+// Every document of every sample, printed in colour or grey at the printer's resolution `dpi` (0:
+// the stored one), named after the sample, the document and `suffix`.
+void addPrintCases(std::vector<LayoutCase>& all, const std::string& suffix, bool colour, int dpi = 0)
+{
+    for (const std::string& sample : samples())
+        for (const char* document : {"calculations", "patch", "rigging"}) {
+            std::string name = sample + "_" + document + suffix;
+            std::replace(name.begin(), name.end(), '-', '_');
+            all.push_back({name, [=](const std::filesystem::path&) { printEvery(sample, document, colour, dpi); }});
+        }
+}
+
+// The faults found, one a line.
+void expectNone(const std::set<std::string>& faults)
+{
+    std::string all;
+    for (const std::string& f : faults)
+        all += "  " + f + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
 std::vector<LayoutCase> cases()
 {
     std::vector<LayoutCase> all;
-    for (const std::string& sample : samples())
-        for (const char* document : {"calculations", "patch", "rigging"})
-            for (bool colour : {true, false}) {
-                std::string name = sample + "_" + document + (colour ? "_colour" : "_grey");
-                std::replace(name.begin(), name.end(), '-', '_');
-                all.push_back({name, [=](const std::filesystem::path&) { printEvery(sample, document, colour); }});
-            }
+    addPrintCases(all, "_colour", true);
+    addPrintCases(all, "_grey", false);
     const std::string allGroups = (examples / "all-groups.prj").string();
     for (int arrangement = 0; arrangement <= 4; ++arrangement)
         for (bool scale : {false, true})
@@ -142,10 +158,7 @@ TEST_P(TextLayout, EveryTextStandsWholeAndApart)
                 faults.insert("on a " + std::to_string(log->width) + "x" + std::to_string(log->height) +
                               " bitmap: " + fault);
     }
-    std::string all;
-    for (const std::string& f : faults)
-        all += "  " + f + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+    expectNone(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, TextLayout, ::testing::ValuesIn(cases()),
@@ -155,20 +168,12 @@ INSTANTIATE_TEST_SUITE_P(Samples, TextLayout, ::testing::ValuesIn(cases()),
 std::vector<LayoutCase> resolutionCases()
 {
     std::vector<LayoutCase> all;
-    for (const std::string& sample : samples())
-        for (const char* document : {"calculations", "patch", "rigging"})
-            for (int dpi : {150, 300, 600, 1200}) {
-                std::string name = sample + "_" + document + "_" + std::to_string(dpi) + "dpi";
-                std::replace(name.begin(), name.end(), '-', '_');
-                all.push_back({name, [=](const std::filesystem::path&) { printEvery(sample, document, true, dpi); }});
-            }
+    for (int dpi : {150, 300, 600, 1200})
+        addPrintCases(all, "_" + std::to_string(dpi) + "dpi", true, dpi);
     return all;
 }
 
-class PageLogo : public HostScene, public ::testing::WithParamInterface<LayoutCase> {
-protected:
-    PageLogo() : HostScene("plenaro-logo-") {}
-};
+class PageLogo : public TextLayout {};
 
 // The page logo was copied at its own 66 x 70 pixels, which the header band of a page printed at
 // 150 or 300 dpi does not hold: it lay over the first block's text ("Q4NMDSpeak...", "X position:
@@ -197,10 +202,7 @@ TEST_P(PageLogo, StaysInItsCornerClearOfEveryText)
             }
     }
     EXPECT_GT(logos, 0) << "every page has its logo";
-    std::string all;
-    for (const std::string& f : faults)
-        all += "  " + f + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+    expectNone(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, PageLogo, ::testing::ValuesIn(resolutionCases()),

@@ -233,6 +233,41 @@ TEST_F(VenueViewTest, ResetViewsFitsTheVenue)
     }
 }
 
+// The reset sized the views by the largest of the width, the depth and the height as the side
+// view's shape shows it: the plan view of a venue deeper than it is wide for the window's shape
+// (an area y -40 ... 40 m) showed only y -35 ... 35, the groups at the ends off the view. The
+// depth counts as the plan view's shape shows it too: in every arrangement the venue's box lies
+// inside each orthographic view the arrangement shows.
+TEST_F(VenueViewTest, ResetViewsHoldsADeepVenueInEveryOrthographicView)
+{
+    venue->audAreas->selected->setY(-40.0);
+    venue->audAreas->selected->setWidth(80.0);
+    for (bool four : {false, true}) {
+        SCOPED_TRACE(four ? "four views" : "one view");
+        if (four)
+            view().show4Wiews();
+        VenueView::resetViews();
+        const DisplayIO& side = *VenueMainView::sideView->display;
+        const double aspect = static_cast<double>(side.width) / side.height;
+        ASSERT_GT(aspect * 80.0, 65.0) << "the depth as the window shows it is the largest extent";
+        for (VenueSubView* v : {VenueMainView::sideView, VenueMainView::topView, VenueMainView::stageView}) {
+            EXPECT_NEAR(v->getZoomFactor(), aspect * 80.0 + 10.0, 1e-9);
+            const DisplayIO& d = *v->display;
+            if (!v->visible)
+                continue;
+            const double halfWidth = d.orthoSquareSize / 2.0, halfHeight = halfWidth * d.height / d.width;
+            for (int corner = 0; corner < 8; ++corner) {
+                double x = (corner & 1) != 0 ? 65.0 : 0.0;
+                double y = (corner & 2) != 0 ? 40.0 : -40.0;
+                double z = 0.0;
+                v->transPointFromWorld(&x, &y, &z);
+                EXPECT_LT(std::abs(x), halfWidth) << "view " << v->getType() << ", corner " << corner;
+                EXPECT_LT(std::abs(y), halfHeight) << "view " << v->getType() << ", corner " << corner;
+            }
+        }
+    }
+}
+
 // A drag navigates by the view where it began, by the mode, and asks for a repaint at every move.
 TEST_F(VenueViewTest, DragsByViewAndMode)
 {

@@ -8,24 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Forces the metric setting while the ruler draws and puts back what it found, also when the
-// drawing throws.
-class MetricWhileDrawing {
-public:
-    MetricWhileDrawing() : kept(SiToImperialConst::siUnits) { SiToImperialConst::siUnits = true; }
-    ~MetricWhileDrawing() { SiToImperialConst::siUnits = kept; }
-    MetricWhileDrawing(const MetricWhileDrawing&) = delete;
-    MetricWhileDrawing& operator=(const MetricWhileDrawing&) = delete;
-    bool wasMetric() const { return kept; }
-
-private:
-    bool kept;
-};
 
 // About how many steps of `step` from `first` stay at or below `last` (the loops themselves stop
 // by comparing, as repeated additions land), or -1 when that is no sane number of lines:
@@ -122,61 +109,78 @@ void RiggingArrayViewBase::TopRuler::doCalculateConstraints()
 void RiggingArrayViewBase::TopRuler::doDraw()
 {
     Context* c = getContext();
-    MetricWhileDrawing metric;
+    // The labels are written as metres are, whatever the user's choice, which sets their unit.
+    const SiUnitsFor metric(true);
     const RectD b = getBounds();
-    const double left = b.minX;
-    const double right = b.maxX;
-    const bool metricUnits = metric.wasMetric();
-    const double step = metricUnits ? 1.0 : 2.0;
+    const bool metricUnits = metric.found();
     const double factor = metricUnits ? 1.0 : 1.0 / SiToImperialConst::distance;
-    const double lower = metricUnits ? left : left * SiToImperialConst::distance;
-    const double upper = metricUnits ? right : right * SiToImperialConst::distance;
-
     c->setBrush(1.0, 1.0, 1.0);
     c->setPen(0.5, 0.5, 0.5);
-    double v = std::ceil(lower);
-    // Every labelled value even, so that imperial labels fall on every second foot; in metric
-    // units this lowers an odd first value below the ruler's start as well, where its label is
-    // pushed against the left edge.
-    if (std::fmod(v, 2.0) != 0.0)
-        v -= 1.0;
-    const long long labels = stepsWithin(v, upper, step, maxLabels);
-    struct Label {
-        std::string text;
-        double left, right, top;
-        // Pushed against an end of the ruler: it stands beside its tick, not on it.
-        bool pushed;
-    };
+    // Every metre (every second foot) where that leaves two labels apart; a short ruler takes the
+    // first finer spacing that does, so that its spacing can be read.
+    static constexpr double metreSteps[] = {1.0, 0.5, 0.2, 0.1, 0.05, 0.02, 0.01};
+    static constexpr double footSteps[] = {2.0, 1.0, 0.5, 0.25, 0.1, 0.05, 0.02, 0.01};
+    std::vector<Label> shown;
+    for (double step : metricUnits ? std::span<const double>(metreSteps) : std::span<const double>(footSteps)) {
+        std::vector<Label> labels = labelsApart(step, factor, b.minX, b.maxX);
+        if (labels.size() > shown.size())
+            shown = std::move(labels);
+        if (shown.size() >= 2)
+            break;
+    }
+    for (const Label& l : shown)
+        c->drawText(this, l.text, l.left, l.top);
+}
+
+std::vector<RiggingArrayViewBase::TopRuler::Label> RiggingArrayViewBase::TopRuler::labelsApart(double step, double factor,
+                                                                                             double left, double right)
+{
+    Context* c = getContext();
+    // The span in the shown unit; only values inside it are labelled. A value on an end (0.3 m at
+    // a step of 0.1) may come out of the division a rounding beyond it.
+    const double slack = step * 1e-9;
+    const double lower = left / factor;
+    const double upper = right / factor + slack;
+    const double first = std::ceil(lower / step - 1e-9);
+    const long long count = stepsWithin(first * step, upper, step, maxLabels);
     std::vector<Label> all;
-    for (long long i = 0; labels >= 0 && v <= upper && i <= labels; ++i, v += step) {
-        std::string label = NumVal2Str::convDist2Str(v);
-        const PointD size = c->getTextSize(this, label);
+    for (long long i = 0; i < count; ++i) {
+        // Whole multiples of the step, not a running sum, so that every value is one the step
+        // names; + 0.0 makes a negative zero 0.
+        const double v = (first + static_cast<double>(i)) * step + 0.0;
+        if (v > upper)
+            break;
+        std::string text = NumVal2Str::convDist2Str(v);
+        const PointD size = c->getTextSize(this, text);
         const double at = v * factor;
         double textLeft = at - size.x / 2.0;
+        // Pushed against an end of the ruler, a label stands beside its tick, not on it.
         const bool pushed = at - size.x / 2.0 < left || at + size.x / 2.0 > right;
         if (at - size.x / 2.0 < left)
             textLeft = left;
         else if (at + size.x / 2.0 > right)
             textLeft = right - size.x;
-        all.push_back({std::move(label), textLeft, textLeft + size.x, size.y / 2.0, pushed});
+        all.push_back({std::move(text), textLeft, textLeft + size.x, size.y / 2.0, pushed});
     }
     // Labels that would run into each other are skipped, the ones on their ticks taken first, from
     // the left; a pushed label shows only where it leaves a space to every one taken.
     const double gap = c->getTextSize(this, " ").x;
-    std::vector<bool> shown(all.size(), false);
+    std::vector<bool> taken(all.size(), false);
     auto clear = [&](const Label& l) {
         for (std::size_t j = 0; j < all.size(); ++j)
-            if (shown[j] && l.left < all[j].right + gap && all[j].left < l.right + gap)
+            if (taken[j] && l.left < all[j].right + gap && all[j].left < l.right + gap)
                 return false;
         return true;
     };
     for (bool pushed : {false, true})
         for (std::size_t i = 0; i < all.size(); ++i)
             if (all[i].pushed == pushed && clear(all[i]))
-                shown[i] = true;
+                taken[i] = true;
+    std::vector<Label> shown;
     for (std::size_t i = 0; i < all.size(); ++i)
-        if (shown[i])
-            c->drawText(this, all[i].text, all[i].left, all[i].top);
+        if (taken[i])
+            shown.push_back(std::move(all[i]));
+    return shown;
 }
 
 // Background grid ------------------------------------------------------------------------------

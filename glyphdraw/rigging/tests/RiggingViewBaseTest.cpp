@@ -20,16 +20,6 @@ using glyph_test::PrintTo;
 
 using glyph_test::Holder;
 
-// Puts the unit setting back whatever a test did with it.
-class UnitsKept {
-public:
-    explicit UnitsKept(bool metric) : kept(SiToImperialConst::siUnits) { SiToImperialConst::siUnits = metric; }
-    ~UnitsKept() { SiToImperialConst::siUnits = kept; }
-
-private:
-    bool kept;
-};
-
 constexpr double rulerX = 1000.0;
 
 // A ruler as a side view places it: at x 1000 px, metres along x at `scale` px a metre (100 unless
@@ -89,13 +79,12 @@ struct RulerCase {
 
 class Ruler : public ::testing::TestWithParam<RulerCase> {};
 
-// The ruler labels every metre, or every second foot; the first value is lowered when odd, so a
-// label can stand for a tick outside the ruler: such labels (and those too wide for their place)
-// are pushed against the ruler's ends.
+// The ruler labels every metre, or every second foot, of the values inside its span; a label too
+// wide for its place at an end is pushed against that end.
 TEST_P(Ruler, LabelsTicksAndPushesOverhangingLabelsAgainstTheEnds)
 {
     const RulerCase& c = GetParam();
-    UnitsKept units(c.metric);
+    SiUnitsFor units(c.metric);
     RulerScene scene(c.left, c.right, c.scale);
     const auto labels = scene.labels();
     ASSERT_EQ(labels.size(), c.ticks.size());
@@ -103,7 +92,7 @@ TEST_P(Ruler, LabelsTicksAndPushesOverhangingLabelsAgainstTheEnds)
     for (std::size_t i = 0; i < labels.size(); ++i) {
         std::string text;
         {
-            UnitsKept metricText(true);
+            SiUnitsFor metricText(true);
             text = NumVal2Str::convDist2Str(c.ticks[i]);
         }
         EXPECT_EQ(labels[i].text, text);
@@ -119,40 +108,42 @@ const double ft = 1.0 / SiToImperialConst::distance;
 INSTANTIATE_TEST_SUITE_P(
     Cases, Ruler,
     ::testing::Values(
-        RulerCase{"MetricFromAnOddStart", true, -3.4, 5.0, {-4, -3, -2, -1, 0, 1, 2, 3, 4, 5},
-                  {-4, -3, -2, -1, 0, 1, 2, 3, 4, 5}, 200.0},
-        RulerCase{"ImperialEverySecondFoot", false, 0.3, 3.0, {0, 2, 4, 6, 8}, {0, 2 * ft, 4 * ft, 6 * ft, 8 * ft},
-                  200.0},
-        RulerCase{"ZeroWidthAtMostOneLabelAtTheLeftEdge", true, 0.3, 0.3, {0}, {0}, 100.0}),
+        RulerCase{"MetricFromAnOddStart", true, -3.4, 5.0, {-3, -2, -1, 0, 1, 2, 3, 4, 5},
+                  {-3, -2, -1, 0, 1, 2, 3, 4, 5}, 200.0},
+        RulerCase{"ImperialEverySecondFoot", false, 0.3, 3.0, {2, 4, 6, 8}, {2 * ft, 4 * ft, 6 * ft, 8 * ft}, 200.0},
+        RulerCase{"ShortRulerTakesAFinerStep", true, -0.9, 0.15, {-0.5, 0}, {-0.5, 0}, 200.0},
+        RulerCase{"ZeroWidthAtMostOneLabelOnItsValue", true, 0.3, 0.3, {0.3}, {0.3}, 100.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The edge cases named: -4 drawn from -3.4, 5 ending at 5.0, 2 ft centred on 0.6096 m.
+// The edge cases named: -3 drawn from -3.05, 5 ending at 5.0, 2 ft from 0.6 m and 4 ft centred on
+// 1.2192 m.
 TEST(Ruler, ClampsTheOverhangingEndLabels)
 {
     {
-        UnitsKept units(true);
-        RulerScene scene(-3.4, 5.0, 200.0);
+        SiUnitsFor units(true);
+        RulerScene scene(-3.05, 5.0, 200.0);
         const auto labels = scene.labels();
-        ASSERT_EQ(labels.size(), 10u);
-        EXPECT_EQ(labels.front().points[0].X, doubleToInt(rulerX + scene.scale * -3.4));
+        ASSERT_EQ(labels.size(), 9u);
+        EXPECT_EQ(labels.front().text, "-3.00");
+        EXPECT_EQ(labels.front().points[0].X, doubleToInt(rulerX + scene.scale * -3.05));
         const int w = scene.context.bitmap->Canvas->TextWidth(labels.back().text);
         EXPECT_NEAR(labels.back().points[0].X + w, rulerX + scene.scale * 5.0, 1.0);
     }
     {
-        UnitsKept units(false);
-        RulerScene scene(0.3, 3.0, 200.0);
+        SiUnitsFor units(false);
+        RulerScene scene(0.6, 3.0, 200.0);
         const auto labels = scene.labels();
-        ASSERT_EQ(labels.size(), 5u);
-        EXPECT_EQ(labels[0].points[0].X, doubleToInt(rulerX + scene.scale * 0.3));
+        ASSERT_EQ(labels.size(), 4u);
+        EXPECT_EQ(labels[0].text, "2.00");
+        EXPECT_EQ(labels[0].points[0].X, doubleToInt(rulerX + scene.scale * 0.6));
         const int w = scene.context.bitmap->Canvas->TextWidth(labels[1].text);
-        EXPECT_NEAR(labels[1].points[0].X + w / 2.0, rulerX + scene.scale * 0.6096, 1.0);
+        EXPECT_NEAR(labels[1].points[0].X + w / 2.0, rulerX + scene.scale * 1.2192, 1.0);
     }
 }
 
-// Where labels would run into each other (few pixels a metre, an odd start pushed against the
-// edge, as "-2.00" over "-1.00" on a printed page), the ruler leaves some out: those that stand on
-// their ticks first take their places from the left, a pushed one shows only with room beside
-// every other, and no two drawn labels touch.
+// Where labels would run into each other (few pixels a metre, an end label pushed against the
+// edge), the ruler leaves some out: those that stand on their ticks first take their places from
+// the left, a pushed one shows only with room beside every other, and no two drawn labels touch.
 TEST(Ruler, SkipsLabelsThatWouldCollide)
 {
     struct Case {
@@ -168,7 +159,7 @@ TEST(Ruler, SkipsLabelsThatWouldCollide)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        UnitsKept units(c.metric);
+        SiUnitsFor units(c.metric);
         RulerScene scene(c.left, c.right, c.scale);
         const auto labels = scene.labels();
         ASSERT_FALSE(labels.empty());
@@ -189,8 +180,8 @@ TEST(Ruler, SkipsLabelsThatWouldCollide)
             EXPECT_TRUE(onTick || atAnEnd) << label.text;
         }
     }
-    // the label on its tick wins over the pushed one beside it
-    UnitsKept units(true);
+    // no label for a value outside the span ("-2.00" pushed against "-1.00" on a printed page)
+    SiUnitsFor units(true);
     RulerScene scene(-1.8, 0.6, 40.0);
     const auto labels = scene.labels();
     ASSERT_EQ(labels.size(), 2u);
@@ -198,12 +189,52 @@ TEST(Ruler, SkipsLabelsThatWouldCollide)
     EXPECT_EQ(labels[1].text, "0.00");
 }
 
+// A label for a value beyond the ruler's end was pushed against it beside its neighbour, and a
+// short ruler (a two-cabinet stack) carried one label, whose spacing cannot be read: on rulers of
+// many spans, 150 to 1000 pixels wide, in both units, every label names a value inside the span, no two touch
+// and there are at least two.
+TEST(Ruler, LabelsAtLeastTwoValuesInsideTheSpanApart)
+{
+    struct Span {
+        const char* what;
+        double left, right;
+    };
+    const std::vector<Span> spans = {
+        {"a six-cabinet stack", -1.92, 0.08}, {"a two-cabinet stack", -0.9, 0.15}, {"a long array", -0.4, 6.3},
+        {"left of the origin", -2.7, -0.35},  {"a short span", 0.02, 0.31},       {"round ends", -2.0, 1.0},
+    };
+    for (bool metric : {true, false})
+        for (const Span& span : spans)
+            for (double pixels : {150.0, 400.0, 1000.0}) {
+                // the ruler as wide as a picture may make it
+                const double scale = pixels / (span.right - span.left);
+                SCOPED_TRACE(std::string(span.what) + (metric ? ", metres, " : ", feet, ") + std::to_string(scale) +
+                             " px a metre");
+                SiUnitsFor units(metric);
+                RulerScene scene(span.left, span.right, scale);
+                const auto labels = scene.labels();
+                EXPECT_GE(labels.size(), 2u);
+                const int space = scene.context.bitmap->Canvas->TextWidth(" ");
+                for (std::size_t i = 0; i < labels.size(); ++i) {
+                    const double metres = std::stod(labels[i].text) * (metric ? 1.0 : ft);
+                    // the text names the value to a hundredth
+                    EXPECT_GE(metres, span.left - 0.005 * ft) << labels[i].text;
+                    EXPECT_LE(metres, span.right + 0.005 * ft) << labels[i].text;
+                    if (i + 1 < labels.size()) {
+                        const int right = labels[i].points[0].X + scene.context.bitmap->Canvas->TextWidth(labels[i].text);
+                        EXPECT_GE(labels[i + 1].points[0].X, right + space - 1)
+                            << labels[i].text << " " << labels[i + 1].text;
+                    }
+                }
+            }
+}
+
 // The ruler switches the process-wide units to metric only while it draws; the rest of the
 // picture (the grid) and the user's forms must find the setting as it was, imperial included.
 TEST(Ruler, RestoresTheUnitSettingAfterDrawing)
 {
     for (bool metric : {false, true}) {
-        UnitsKept units(metric);
+        SiUnitsFor units(metric);
         RulerScene scene(0.0, 2.0);
         EXPECT_FALSE(scene.labels().empty());
         EXPECT_EQ(SiToImperialConst::siUnits, metric);
@@ -248,7 +279,7 @@ constexpr TColor major = 0xB2B2B2, minor = 0xD8D8D8, red = 0x0000FF;
 // miss 0.0 by a hair; the top edge comes first and the red line over everything else.
 TEST(BackgroundGrid, ShadesWholeUnitsDarkAndDrawsTheCentreOfGravityLast)
 {
-    UnitsKept units(true);
+    SiUnitsFor units(true);
     GridScene g({.minX = -1.05, .maxX = 1.05, .minY = 0.0, .maxY = 0.45}, 0.37);
     const auto lines = g.lines();
     // Top edge, 11 verticals, 3 horizontals, the red line.
@@ -275,7 +306,7 @@ TEST(BackgroundGrid, ShadesWholeUnitsDarkAndDrawsTheCentreOfGravityLast)
 // Imperial drawings get a line every quarter foot and a dark one every foot.
 TEST(BackgroundGrid, ImperialSpacingIsAQuarterFoot)
 {
-    UnitsKept units(false);
+    SiUnitsFor units(false);
     GridScene g({.minX = 0.0, .maxX = 0.62, .minY = 0.0, .maxY = 0.01});
     const auto lines = g.lines();
     std::vector<TColor> verticals;
@@ -298,7 +329,7 @@ class DegenerateRulerAndGrid : public ::testing::TestWithParam<DegenerateBounds>
 // or fill the bitmap with millions of lines: ruler and grid then draw nothing.
 TEST_P(DegenerateRulerAndGrid, DrawNothing)
 {
-    UnitsKept units(true);
+    SiUnitsFor units(true);
     const ShapeBase::RectD b = GetParam().bounds;
     RulerScene ruler(b.minX, b.maxX);
     EXPECT_TRUE(ruler.labels().empty());

@@ -107,35 +107,76 @@ void VenueMainView::setNeedExtUpdate()
     needExtUpdate = true;
 }
 
-void VenueMainView::fitViewsToVenue()
+namespace {
+
+// The box the orthographic views are fitted to: the venue's areas and speaker groups (in 2D the
+// lowest point of its average SPL result too), made to hold the origin.
+struct VenueBox {
+    double lo[3];
+    double hi[3];
+};
+
+VenueBox venueBox()
 {
     double area[6] = {0, 0, 0, 0, 0, 0};
     double spk[6] = {0, 0, 0, 0, 0, 0};
     venue->audAreas->getPlanesBoudaries(area[0], area[1], area[2], area[3], area[4], area[5]);
     venue->speakers->getSpkBoudaries(spk[0], spk[1], spk[2], spk[3], spk[4], spk[5]);
-    double lo[3], hi[3];
+    VenueBox box{};
     for (int axis = 0; axis < 3; ++axis) {
-        lo[axis] = std::min(area[2 * axis], spk[2 * axis]);
-        hi[axis] = std::max(area[2 * axis + 1], spk[2 * axis + 1]);
+        box.lo[axis] = std::min(area[2 * axis], spk[2 * axis]);
+        box.hi[axis] = std::max(area[2 * axis + 1], spk[2 * axis + 1]);
     }
     if (venue->is2D) {
         if (auto* average = dynamic_cast<AverageSplDist2D*>(venue->splDistributions->average)) {
             double lowest = 0.0;
             if (average->getSplLowerBoudary(lowest) == 0)
-                lo[2] = std::min(lo[2], lowest);
+                box.lo[2] = std::min(box.lo[2], lowest);
         }
     }
-    double centre[3], extent[3];
     for (int axis = 0; axis < 3; ++axis) {
-        lo[axis] = std::min(lo[axis], 0.0);
-        hi[axis] = std::max(hi[axis], 0.0);
-        centre[axis] = (lo[axis] + hi[axis]) / 2.0;
-        extent[axis] = hi[axis] - lo[axis];
+        box.lo[axis] = std::min(box.lo[axis], 0.0);
+        box.hi[axis] = std::max(box.hi[axis], 0.0);
     }
+    return box;
+}
+
+} // namespace
+
+void VenueMainView::fitViewsToVenue()
+{
     double aspect = 0.0;
     if (sideView != nullptr && sideView->display != nullptr && sideView->display->height > 0)
         aspect = static_cast<double>(sideView->display->width) / sideView->display->height;
-    const double fitted = std::max({extent[0], extent[1], aspect * extent[2]});
+    fitOrthographicViews(aspect);
+
+    // The isometric view at its start looks at a point beside the venue from a fixed distance:
+    // most of a venue lay outside it. It takes in the same box and what the grid draws around it.
+    if (isometricView == nullptr)
+        return;
+    VenueBox box = venueBox();
+    if (venue->gridAndStage != nullptr) {
+        double grid[6];
+        venue->gridAndStage->getDrawnBoundaries(grid[0], grid[1], grid[2], grid[3], grid[4], grid[5]);
+        for (int axis = 0; axis < 3; ++axis) {
+            box.lo[axis] = std::min(box.lo[axis], grid[2 * axis]);
+            box.hi[axis] = std::max(box.hi[axis], grid[2 * axis + 1]);
+        }
+    }
+    isometricView->fitToBox(box.lo[0], box.hi[0], box.lo[1], box.hi[1], box.lo[2], box.hi[2]);
+}
+
+void VenueMainView::fitOrthographicViews(double aspect)
+{
+    const VenueBox box = venueBox();
+    double centre[3], extent[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        centre[axis] = (box.lo[axis] + box.hi[axis]) / 2.0;
+        extent[axis] = box.hi[axis] - box.lo[axis];
+    }
+    // The side and stage views show the height, the top view the depth, aspect times smaller than
+    // across; the three views share one shape.
+    const double fitted = std::max({extent[0], extent[1], aspect * extent[2], aspect * extent[1]});
     VenueSubView* const fittedViews[3] = {sideView, topView, stageView};
     for (VenueSubView* v : fittedViews) {
         if (v == nullptr)
@@ -153,20 +194,6 @@ void VenueMainView::fitViewsToVenue()
     for (VenueSubView* v : fittedViews)
         if (v != nullptr)
             v->positionCamera();
-
-    // The isometric view at its start looks at a point beside the venue from a fixed distance:
-    // most of a venue lay outside it. It takes in the same box and what the grid draws around it.
-    if (isometricView == nullptr)
-        return;
-    if (venue->gridAndStage != nullptr) {
-        double grid[6];
-        venue->gridAndStage->getDrawnBoundaries(grid[0], grid[1], grid[2], grid[3], grid[4], grid[5]);
-        for (int axis = 0; axis < 3; ++axis) {
-            lo[axis] = std::min(lo[axis], grid[2 * axis]);
-            hi[axis] = std::max(hi[axis], grid[2 * axis + 1]);
-        }
-    }
-    isometricView->fitToBox(lo[0], hi[0], lo[1], hi[1], lo[2], hi[2]);
 }
 
 VenueSubView* VenueMainView::at(int i)

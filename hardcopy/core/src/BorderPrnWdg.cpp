@@ -3,6 +3,8 @@
 
 #include <canvas/TBitmap.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 BorderPrnWdg::BorderPrnWdg() = default;
@@ -65,8 +67,11 @@ void BorderPrnWdg::draw()
 
     TBitmap logo;
     logo.LoadFromResourceName(hardcopy::moduleInstance(), logoResource);
-    const int lw = logo.Width();
-    const int lh = logo.Height();
+    // At its own 70 pixels the logo reached far below the header band of a page of a few hundred
+    // dots per inch, over the first block's text. It is scaled to the band's height, which grows
+    // with the page's resolution, so that it keeps out of every block at any resolution.
+    const int lh = logo.Height() > 0 ? std::max(header, 0) : 0;
+    const int lw = lh > 0 ? static_cast<int>(std::lround(static_cast<double>(logo.Width()) * lh / logo.Height())) : 0;
 
     const int t1 = canvas->TextWidth(firstLabel);
     const int t2 = canvas->TextWidth(firstValue);
@@ -81,6 +86,7 @@ void BorderPrnWdg::draw()
     canvas->TextOut(xWdg2Canv(secondX + t3), yWdg2Canv(2), secondValue);
     canvas->TextOut(xWdg2Canv(w - lw - to - 2), yWdg2Canv(2), ownerLine);
 
-    canvas->CopyRect(TRect(xWdg2Canv(w - lw), yWdg2Canv(0), xWdg2Canv(w), yWdg2Canv(lh)), logo.Canvas,
-                     TRect(0, 0, lw, lh));
+    if (lw > 0)
+        canvas->CopyRect(TRect(xWdg2Canv(w - lw), yWdg2Canv(0), xWdg2Canv(w), yWdg2Canv(lh)), logo.Canvas,
+                         TRect(0, 0, logo.Width(), logo.Height()));
 }

@@ -4,6 +4,7 @@
 
 #include <glyphdraw/VenueSubView.h>
 
+#include <orbscene/DisplayIO.h>
 #include <orbscene/GInterface.h>
 #include <orbscene/Texture.h>
 #include <orbscene/engine.h>
@@ -17,7 +18,9 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,61 @@ private:
     engine* eng;
 };
 
+// The side, stage and top views' cameras as the screen has them, given back however the drawing
+// ends. A quadrant of the page has another shape than the window's: in between, the views are
+// fitted to the venue for the page's.
+class ScreenCamerasKept {
+public:
+    ScreenCamerasKept()
+    {
+        for (VenueSubView* v : orthographicViews())
+            if (v != nullptr)
+                kept.push_back({v, v->getPointOfIntX(), v->getPointOfIntY(), v->getPointOfIntZ(), v->getZoomFactor()});
+    }
+    ~ScreenCamerasKept()
+    {
+        for (const Kept& k : kept) {
+            k.view->setPointOfIntX(k.x);
+            k.view->setPointOfIntY(k.y);
+            k.view->setPointOfIntZ(k.z);
+            double size = k.size;
+            k.view->setZoomFactor(size);
+            k.view->positionCamera();
+        }
+    }
+    ScreenCamerasKept(const ScreenCamerasKept&) = delete;
+    ScreenCamerasKept& operator=(const ScreenCamerasKept&) = delete;
+
+    // For the views as the page has arranged them: the shape of the first one shown.
+    static void fitForThePage()
+    {
+        for (VenueSubView* v : orthographicViews())
+            if (v != nullptr && v->visible && v->display != nullptr && v->display->height > 0) {
+                VenueMainView::fitOrthographicViews(static_cast<double>(v->display->width) / v->display->height);
+                return;
+            }
+    }
+
+private:
+    static std::array<VenueSubView*, 3> orthographicViews()
+    {
+        return {VenueMainView::sideView, VenueMainView::stageView, VenueMainView::topView};
+    }
+
+    struct Kept {
+        VenueSubView* view;
+        double x, y, z;
+        double size;
+    };
+    std::vector<Kept> kept;
+};
+
+// The strip's width at a resolution: 53 pixels at 96 dpi.
+int stripWidthAt(int dpi)
+{
+    return static_cast<int>(std::trunc(dpi * (1.0 / 96) * 53));
+}
+
 } // namespace
 
 VenuePrnWdg::VenuePrnWdg()
@@ -70,7 +128,10 @@ void VenuePrnWdg::draw()
     int drawn = 0;
     {
         const ArrangedWhileDrawing arranged(this);
+        const ScreenCamerasKept cameras;
+        colorScaleWidth = stripWidthAt(pageDpi);
         resizeViews(w, h, 0, 0);
+        ScreenCamerasKept::fitForThePage();
         drawn = drawSubViews(pageDpi);
     }
     eng->unselectPrintingContext();
@@ -85,7 +146,7 @@ void VenuePrnWdg::draw()
 
 int VenuePrnWdg::drawSubViews(int dpi)
 {
-    colorScaleWidth = static_cast<int>(std::trunc(dpi * (1.0 / 96) * 53));
+    colorScaleWidth = stripWidthAt(dpi);
     resizeAndArrange();
     // A new bitmap holds no picture, and the arrangement leaves the last column or row of an odd
     // rectangle to no sub-view: all of it is white before the sub-views draw.

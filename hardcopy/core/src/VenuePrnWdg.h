@@ -22,8 +22,10 @@ public:
     // Renders the venue into (left, top, width, height) of the target bitmap. Nothing is drawn
     // without a target, for a rectangle without width or height, when the printing context cannot
     // be had for it, or when there is no sub-view to draw (the screen's venue view not made, or
-    // none shown); the page stays as it is. Afterwards the screen's views are to be arranged
-    // again and repainted.
+    // none shown); the page stays as it is. The side, stage and top views are fitted to the venue
+    // for the shape of the page's quadrants (VenueMainView::fitOrthographicViews), their cameras
+    // given back afterwards. Afterwards the screen's views are to be arranged again and
+    // repainted.
     void draw() override;
     // The rendering step in the current (printing) context: the strip 53 pixels at 96 dpi, the
     // arrangement for the rectangle, the whole bitmap white, the scene's textures, and each

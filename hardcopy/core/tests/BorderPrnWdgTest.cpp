@@ -3,8 +3,11 @@
 
 #include "Support.h"
 
+#include <canvas/CanvasLog.h>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,37 +58,79 @@ TEST(Logos, AreRegisteredWithTheirSizes)
     EXPECT_TRUE(dark && white);
 }
 
+// The logo scaled to the header band: H pixels high and as wide as its shape makes that (66 x 70
+// at its own size), its right edge on the page's.
+struct LogoPlace {
+    int left, width, height;
+};
+
+LogoPlace logoPlace(int header)
+{
+    const int width = static_cast<int>(std::lround(66.0 * header / 70.0));
+    return {pageW - width, width, header};
+}
+
 // Pages lay their content out from the header height, and the rule, frame and logo must sit on the
-// page's edges exactly: on a page 2285 wide the frame's right edge is x 2283 and the logo covers
-// 2219 to 2284. Without line distances nothing else is drawn below the header.
+// page's edges exactly: on a page 2285 wide the frame's right edge is x 2283 and the logo, as high
+// as the header band, ends at 2284. Without line distances nothing else is drawn below the header.
 TEST_F(BorderTest, FrameRuleAndLogoSitOnThePageEdges)
 {
     border.draw();
     const int header = border.getHeaderHeight();
     EXPECT_EQ(header, page.Canvas->TextHeight("FFF0005R") + 4);
-    ASSERT_LT(header + 2, 70);
-    const int logoLeft = pageW - 66;
-    EXPECT_EQ(logoLeft, 2219);
-    for (int y = 0; y < 70; ++y)
-        for (int x = 0; x < 66; ++x)
-            ASSERT_EQ(pixelAt(page, logoLeft + x, y), pixelAt(logo, x, y)) << x << ", " << y;
-    for (int x = 0; x < logoLeft; ++x) {
+    const LogoPlace l = logoPlace(header);
+    TBitmap scaled;
+    makeWhitePage(scaled, l.width, l.height);
+    scaled.Canvas->CopyRect(TRect(0, 0, l.width, l.height), logo.Canvas, TRect(0, 0, 66, 70));
+    for (int y = 0; y < l.height; ++y)
+        for (int x = 0; x < l.width; ++x)
+            ASSERT_EQ(pixelAt(page, l.left + x, y), pixelAt(scaled, x, y)) << x << ", " << y;
+    for (int x = 0; x < l.left; ++x) {
         EXPECT_EQ(pixelAt(page, x, 0), clBlack) << "top, x " << x;
         EXPECT_EQ(pixelAt(page, x, header + 2), clBlack) << "header rule, x " << x;
     }
     for (int x = 0; x <= pageW - 2; ++x) {
+        EXPECT_EQ(pixelAt(page, x, header + 2), clBlack) << "header rule under the logo, x " << x;
         EXPECT_EQ(pixelAt(page, x, pageH - 2), clBlack) << "bottom, x " << x;
         EXPECT_EQ(pixelAt(page, x, pageH - 1), clWhite) << "below the bottom, x " << x;
     }
-    for (int y = 70; y <= pageH - 2; ++y) {
+    for (int y = l.height; y <= pageH - 2; ++y) {
         EXPECT_EQ(pixelAt(page, 2283, y), clBlack) << "right, y " << y;
         EXPECT_EQ(pixelAt(page, 2284, y), clWhite) << "beyond the right, y " << y;
     }
     for (int y = 0; y <= pageH - 2; ++y)
         EXPECT_EQ(pixelAt(page, 0, y), clBlack) << "left, y " << y;
     for (int y = header + 3; y < pageH - 2; ++y)
-        for (int x = 1; x < (y < 70 ? logoLeft : 2283); ++x)
+        for (int x = 1; x < 2283; ++x)
             ASSERT_EQ(pixelAt(page, x, y), clWhite) << x << ", " << y;
+}
+
+// At its own 66 x 70 pixels the logo reached below the header band of a page of 150 or 300 dpi and
+// covered the first block's text. Whatever the font the band is measured in (the page's
+// resolution sets it), the logo stays inside the band, keeps its corner and its shape.
+TEST_F(BorderTest, LogoStaysInsideTheHeaderBandAtEveryFontSize)
+{
+    for (int size : {4, 8, 12, 30, 60}) {
+        SCOPED_TRACE(size);
+        makeWhitePage(page, pageW, pageH);
+        page.Canvas->Font->SetSize(size);
+        std::vector<TRect> copies;
+        {
+            CanvasLogging logging;
+            border.draw();
+            for (const auto& log : logging.logs())
+                for (const LoggedOp& op : log->ops)
+                    if (op.op.kind == CanvasOp::Draw)
+                        copies.push_back(op.to);
+        }
+        const int header = border.getHeaderHeight();
+        ASSERT_EQ(copies.size(), 1u);
+        const TRect to = copies[0];
+        EXPECT_EQ(to.Right, pageW);
+        EXPECT_EQ(to.Top, 0);
+        EXPECT_EQ(to.Bottom, header) << "no lower than the band";
+        EXPECT_NEAR((to.Right - to.Left) * 70.0 / to.Bottom, 66.0, 70.0 / to.Bottom) << "its shape";
+    }
 }
 
 // A block at the bottom or the right gets its line along its inner edge, the vertical one from the
@@ -143,7 +188,8 @@ TEST_F(BorderTest, HeaderTextsStandWhereTheSlackPutsThem)
         for (int i = 0; i < 4; ++i)
             t[i] = e->TextWidth(c.texts[i]);
         const int owner = e->TextWidth("Printed with Plenaro");
-        const int slack = pageW - (t[0] + t[1] + t[2] + t[3] + owner + 66);
+        const LogoPlace l = logoPlace(header);
+        const int slack = pageW - (t[0] + t[1] + t[2] + t[3] + owner + l.width);
         EXPECT_EQ(slack < 0, c.slackNegative) << slack;
         const int second = static_cast<int>(t[0] + t[1] + slack * 0.5);
         if (c.slackNegative) {
@@ -153,8 +199,8 @@ TEST_F(BorderTest, HeaderTextsStandWhereTheSlackPutsThem)
         e->TextOut(2 + t[0], 2, c.texts[1]);
         e->TextOut(second, 2, c.texts[2]);
         e->TextOut(second + t[2], 2, c.texts[3]);
-        e->TextOut(pageW - 66 - owner - 2, 2, "Printed with Plenaro");
-        e->CopyRect(TRect(pageW - 66, 0, pageW, 70), logo.Canvas, TRect(0, 0, 66, 70));
+        e->TextOut(l.left - owner - 2, 2, "Printed with Plenaro");
+        e->CopyRect(TRect(l.left, 0, pageW, l.height), logo.Canvas, TRect(0, 0, 66, 70));
         EXPECT_TRUE(samePixels(page, expected));
     }
 }

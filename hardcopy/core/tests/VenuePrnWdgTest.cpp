@@ -121,9 +121,10 @@ struct PictureCase {
 class VenuePicture : public VenuePrint, public ::testing::WithParamInterface<PictureCase> {};
 
 // The printed venue is what the screen would show of the same sub-views at the page's size and
-// resolution: rendered at the widget's size (no scaling), copied at its own left and top with the
-// strip at 53 pixels per 96 dpi; the rest of the page, and the screen's own view settings, are left
-// as they were, and the screen is told to lay its views out again before it next draws.
+// resolution, the side, stage and top views fitted to the venue for the page's quadrants: rendered
+// at the widget's size (no scaling), copied at its own left and top with the strip at 53 pixels
+// per 96 dpi; the rest of the page, and the screen's own view settings, are left as they were,
+// and the screen is told to lay its views out again before it next draws.
 TEST_P(VenuePicture, EqualsTheSameViewsDrawnInTheWindowContext)
 {
     const PictureCase& c = GetParam();
@@ -138,6 +139,16 @@ TEST_P(VenuePicture, EqualsTheSameViewsDrawnInTheWindowContext)
     std::vector<bool> shownOnScreen;
     for (VenueSubView* v : views)
         shownOnScreen.push_back(v->visible);
+    struct Camera {
+        double x, y, z, size;
+        bool operator==(const Camera&) const = default;
+    };
+    auto cameraOf = [](VenueSubView* v) {
+        return Camera{v->getPointOfIntX(), v->getPointOfIntY(), v->getPointOfIntZ(), v->getZoomFactor()};
+    };
+    std::vector<Camera> onScreen;
+    for (VenueSubView* v : views)
+        onScreen.push_back(cameraOf(v));
 
     TBitmap page;
     makeWhitePage(page, c.left + c.width + 3, c.top + c.height + 3, c.dpi);
@@ -146,8 +157,10 @@ TEST_P(VenuePicture, EqualsTheSameViewsDrawnInTheWindowContext)
     print(page, c.left, c.top, c.width, c.height);
     EXPECT_TRUE(page.Canvas->StopRecording().empty()) << "no title, rows or frame";
     EXPECT_EQ(stripWidth, c.expectedStrip);
-    for (std::size_t i = 0; i < views.size(); ++i)
+    for (std::size_t i = 0; i < views.size(); ++i) {
         EXPECT_EQ(views[i]->resolution, 90 + static_cast<int>(i)) << "view " << i;
+        EXPECT_EQ(cameraOf(views[i]), onScreen[i]) << "view " << i;
+    }
     EXPECT_TRUE(VenueMainView::needResizeAndArrange);
     EXPECT_TRUE(VenueMainView::needUpdate);
     EXPECT_EQ(eglGetCurrentContext(), orbscene->renderEngine->hRC);
@@ -163,6 +176,11 @@ TEST_P(VenuePicture, EqualsTheSameViewsDrawnInTheWindowContext)
     VenueMainView same;
     same.colorScaleWidth = c.expectedStrip;
     same.resizeViews(c.width, c.height, 0, 0);
+    for (VenueSubView* v : {VenueMainView::sideView, VenueMainView::stageView, VenueMainView::topView})
+        if (v->visible) {
+            VenueMainView::fitOrthographicViews(static_cast<double>(v->display->width) / v->display->height);
+            break;
+        }
     for (VenueSubView* v : views) {
         if (!v->visible)
             continue;

@@ -49,6 +49,14 @@ int rasterInt(double v)
     return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
+// The texture's side for a text side of `pixels`: the text cut to what a texture holds, with the
+// 2-pixel margin round it.
+int textureSide(int pixels)
+{
+    const int side = std::min(glhMaxSide, Texture::maxSide);
+    return std::clamp(pixels, 0, side - 4) + 4;
+}
+
 } // namespace
 
 void glhInit()
@@ -135,6 +143,14 @@ void glhDrawStr(double x, double y, std::string text, unsigned colour)
     glFlush();
 }
 
+int glhStrTextureWidth(const std::string& text)
+{
+    ensureBitmaps();
+    TCanvas* canvas = textureBitmap->Canvas;
+    applyDpi(canvas);
+    return textureSide(canvas->TextWidth(text));
+}
+
 Texture* glhCreateStrTexture(std::string text, unsigned colour)
 {
     ensureBitmaps();
@@ -142,9 +158,8 @@ Texture* glhCreateStrTexture(std::string text, unsigned colour)
         return nullptr;
     TCanvas* canvas = textureBitmap->Canvas;
     applyDpi(canvas);
-    int side = std::min(glhMaxSide, Texture::maxSide);
-    int w = std::clamp(canvas->TextWidth(text), 0, side - 4) + 4;
-    int h = std::clamp(canvas->TextHeight(text), 0, side - 4) + 4;
+    int w = textureSide(canvas->TextWidth(text));
+    int h = textureSide(canvas->TextHeight(text));
 
     textureBitmap->SetPixelFormat(pf32bit);
     textureBitmap->SetSize(w, h);

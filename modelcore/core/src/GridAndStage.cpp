@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 using scene_store::storeSceneTree;
 
@@ -41,6 +42,43 @@ double boundedCoordinate(double v)
 bool usableSpacing(double d)
 {
     return std::isfinite(d) && d > 0.0;
+}
+
+// Which of a row of lines, spacing apart from start to end, carry a label: every `every`-th, counted
+// from the line through the origin.
+struct LabelledLines {
+    int every = 1;
+    long long origin = 0;
+
+    bool labelled(long long line) const { return (line - origin) % every == 0; }
+};
+
+// Every line labelled where the labels leave each other room; otherwise every k-th, k the smallest
+// step at which no two labels drawn overlap: a label's texture is opaque, and one laid over
+// another covers its text. Every line of a row that is no sane row (infinite ends, a spacing lost
+// in their magnitude) is labelled.
+LabelledLines labelledLines(double start, double end, double spacing)
+{
+    LabelledLines row;
+    if (!usableSpacing(spacing) || !std::isfinite(start) || !std::isfinite(end) || start + spacing == start)
+        return row;
+    std::vector<double> widths;
+    glhSetDpi(labelDpi);
+    int n = 0;
+    for (double v = start; v <= end && n <= GridAndStage::maxSpacingsPerDirection; v += spacing, ++n)
+        widths.push_back(glhStrTextureWidth(NumVal2Str::convDist2Str0Dec(v)) * metresPerPixel);
+    glhSetDpi(defaultDpi);
+    row.origin = std::llround(-start / spacing);
+    const long long count = static_cast<long long>(widths.size());
+    for (row.every = 1; row.every < count; ++row.every) {
+        const long long k = row.every;
+        bool apart = true;
+        for (long long i = ((row.origin % k) + k) % k; i + k < count && apart; i += k)
+            apart = (widths[static_cast<std::size_t>(i)] + widths[static_cast<std::size_t>(i + k)]) / 2.0 <= k * spacing;
+        if (apart)
+            break;
+    }
+    return row;
 }
 
 } // namespace
@@ -104,18 +142,24 @@ void GridAndStage::drawLineGrid()
 
     // The spacing is added to a running value, so the last line is drawn whenever the sum does not
     // pass the end; the count bounds an extent or spacing set directly to something unusable.
+    // The stage and side views show the labels of a row side by side, so a row whose labels are
+    // wider than the spacing (feet) labels only some of its lines.
     if (usableSpacing(xLinesDist)) {
+        const LabelledLines row = labelledLines(yStart, yEnd, xLinesDist);
         int n = 0;
         for (double y = yStart; y <= yEnd && n <= maxSpacingsPerDirection; y += xLinesDist, ++n) {
             drawLine(xStart, y, 0.0, xEnd, y, 0.0);
-            drawDistLabels(NumVal2Str::convDist2Str0Dec(y), xStart - 1.0, y, -1.0, yLabels);
+            if (row.labelled(n))
+                drawDistLabels(NumVal2Str::convDist2Str0Dec(y), xStart - 1.0, y, -1.0, yLabels);
         }
     }
     if (usableSpacing(yLinesDist)) {
+        const LabelledLines row = labelledLines(xStart, xEnd, yLinesDist);
         int n = 0;
         for (double x = xStart; x <= xEnd && n <= maxSpacingsPerDirection; x += yLinesDist, ++n) {
             drawLine(x, yStart, 0.0, x, yEnd, 0.0);
-            drawDistLabels(NumVal2Str::convDist2Str0Dec(x), x, yStart - 1.0, -1.0, xLabels);
+            if (row.labelled(n))
+                drawDistLabels(NumVal2Str::convDist2Str0Dec(x), x, yStart - 1.0, -1.0, xLabels);
         }
     }
 

@@ -146,6 +146,21 @@ TEST_F(GlTextHelpersTest, TextureGrowsWithDpi)
     EXPECT_EQ(again->height, small->height);
 }
 
+// The grid measures its labels before it makes them, to label only lines whose labels keep apart:
+// the measure must be the width of the texture made, at each resolution and for an oversized text.
+TEST_F(GlTextHelpersTest, MeasuredWidthIsTheTexturesWidth)
+{
+    for (int dpi : {96, 125, glhMaxDpi})
+        for (const std::string& text : {std::string(), std::string("-131"), std::string(60, 'W')}) {
+            glhSetDpi(dpi);
+            const int measured = glhStrTextureWidth(text);
+            Texture* t = glhCreateStrTexture(text, 0);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(measured, t->width) << dpi << " dpi, \"" << text.substr(0, 8) << "\"";
+        }
+    glhSetDpi(96);
+}
+
 // An empty text still gives a valid, all-white texture of the margins and a cell height.
 TEST_F(GlTextHelpersTest, EmptyTextGivesWhiteMarginTexture)
 {

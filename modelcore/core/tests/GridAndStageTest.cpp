@@ -188,20 +188,107 @@ TEST_F(GridAndStageTest, LabelIsSizedCameraFacingQuad)
     EXPECT_NEAR(grid.axisNames->units[2]->coordSystem.center->z, 27.0, 1e-9);
 }
 
+// The texture a label shows.
+const Texture* textureOf(const GridAndStage& grid, const AdvancedObject* label)
+{
+    const int id = label->units[0]->units[0]->textureId;
+    for (const Texture* t : grid.labelTextures)
+        if (t->ID == id)
+            return t;
+    return nullptr;
+}
+
 // Labels must show the distance in the display unit, without decimals.
 TEST_F(GridAndStageTest, LabelsFollowDisplayUnits)
 {
-    const bool si = SiToImperialConst::siUnits;
     grid.setGridDimensions(0, 40, 0, 0);
-    SiToImperialConst::siUnits = true;
-    grid.drawLineGrid();
-    int metric = grid.labelTextures[static_cast<std::size_t>(21)]->width;
-    SiToImperialConst::siUnits = false;
-    grid.drawLineGrid();
-    int imperial = grid.labelTextures[static_cast<std::size_t>(21)]->width;
-    SiToImperialConst::siUnits = si;
+    int metric = 0, imperial = 0;
+    {
+        SiUnitsFor units(true);
+        grid.drawLineGrid();
+        metric = textureOf(grid, grid.xLabels->units.back())->width;
+    }
+    {
+        SiUnitsFor units(false);
+        grid.drawLineGrid();
+        imperial = textureOf(grid, grid.xLabels->units.back())->width;
+    }
     // The last X label: "40" metres against "131" feet.
     EXPECT_LT(metric, imperial);
+}
+
+// In feet the label of every 2 m line ran into its neighbours on the stage and side views
+// ("131125118112", the minus signs covered by the next label's opaque texture). In both units,
+// for venues of several sizes and places: the lines stay every spacing, the labels of a row stand
+// on every k-th line counted from the origin's, their textures apart, and k is the smallest step
+// that keeps them apart.
+TEST_F(GridAndStageTest, LabelsOfARowStandApart)
+{
+    struct Case {
+        const char* name;
+        double xMin, xMax, yMin, yMax;
+        bool thinnedInFeet;
+    };
+    const Case cases[] = {
+        {"the all-groups venue", 5, 65, -40, 40, true},
+        {"behind the origin", -63, -5, -97, 11, false},
+        {"wide spacing", 0, 350, -120, 120, false},
+        {"small venue", 0, 10, 0, 6, false},
+    };
+    for (bool metric : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (metric ? ", metres" : ", feet"));
+            SiUnitsFor units(metric);
+            grid.setGridDimensions(c.xMin, c.xMax, c.yMin, c.yMax);
+            const double spacing = grid.getXLinesDist();
+            grid.drawLineGrid();
+            struct Row {
+                Entity* labels;
+                int along;  // 0: x, 1: y
+                double start, end;
+            };
+            for (const Row& row : {Row{grid.xLabels, 0, grid.xStart, grid.xEnd}, Row{grid.yLabels, 1, grid.yStart, grid.yEnd}}) {
+                // Every line is drawn, labelled or not.
+                std::vector<std::pair<double, double>> placed;  // centre, half width
+                for (AdvancedObject* label : row.labels->units) {
+                    const vertex& at = *label->coordSystem.center;
+                    placed.emplace_back(row.along == 0 ? at.x : at.y, textureOf(grid, label)->width * 0.08 / 2.0);
+                }
+                std::sort(placed.begin(), placed.end());
+                ASSERT_FALSE(placed.empty());
+                const bool originLabelled = std::any_of(placed.begin(), placed.end(),
+                                                        [](const auto& p) { return std::abs(p.first) < 1e-9; });
+                EXPECT_TRUE(originLabelled);
+                const double step = placed.size() > 1 ? placed[1].first - placed[0].first : spacing;
+                const long long k = std::llround(step / spacing);
+                EXPECT_NEAR(step, k * spacing, 1e-9);
+                if (!metric && c.thinnedInFeet && row.along == 1) {
+                    EXPECT_GT(k, 1) << "\"-131\" is wider than 2 m";
+                }
+                for (std::size_t i = 0; i + 1 < placed.size(); ++i) {
+                    EXPECT_NEAR(placed[i + 1].first - placed[i].first, step, 1e-9);
+                    EXPECT_LE(placed[i].first + placed[i].second, placed[i + 1].first - placed[i + 1].second)
+                        << "labels at " << placed[i].first << " and " << placed[i + 1].first;
+                }
+                // One step less would have laid two labels over each other.
+                if (k > 1) {
+                    glhSetDpi(125);
+                    std::vector<double> half;
+                    for (double v = row.start; v <= row.end + 1e-9; v += spacing)
+                        half.push_back(glhStrTextureWidth(NumVal2Str::convDist2Str0Dec(v)) * 0.08 / 2.0);
+                    glhSetDpi(96);
+                    const long long origin = std::llround(-row.start / spacing), fewer = k - 1;
+                    bool overlap = false;
+                    for (long long i = (origin % fewer + fewer) % fewer; i + fewer < static_cast<long long>(half.size()); i += fewer)
+                        overlap = overlap || half[static_cast<std::size_t>(i)] + half[static_cast<std::size_t>(i + fewer)] >
+                                                 fewer * spacing;
+                    EXPECT_TRUE(overlap) << "every " << k << "th line labelled, every " << fewer << "th would do";
+                }
+            }
+            EXPECT_DOUBLE_EQ(grid.getXLinesDist(), spacing);
+            EXPECT_EQ(grid.gridBody->count,
+                      std::lround((grid.xEnd - grid.xStart) / spacing) + std::lround((grid.yEnd - grid.yStart) / spacing) + 2 + 5);
+        }
 }
 
 // A redraw must not pile up textures or objects: the old labels and their textures are gone.

@@ -319,6 +319,14 @@ void walk(const CanvasLog& log, std::size_t count, bool judge, Walk& out)
         }
         case CanvasOp::Draw: {
             const TRect to = normalised(logged.to);
+            // A picture (a bitmap that wrote no text while logging: a logo, a rendered view) laid
+            // over a text drawn before hides it, in whole or in part. A drawing's own bitmap may
+            // take the place of what stood there; its texts are judged where they land.
+            if (judge && !logged.source)
+                for (const Live& t : texts)
+                    if (crosses(t.text.box, to))
+                        out.faults.push_back("\"" + t.text.text + "\" at " + boxText(t.text.box) +
+                                             " is covered by a picture copied to " + boxText(to));
             erase(to);
             pictures.push_back(to);
             if (!logged.source)

@@ -137,6 +137,30 @@ INSTANTIATE_TEST_SUITE_P(
                        b.Canvas->Draw(12, 0, &table);
                    },
                    1},
+        LayoutCase{"PictureOverAWholePageText",
+                   [](TBitmap& b) {
+                       TBitmap logo;
+                       logo.SetSize(66, 30);
+                       clearText(b.Canvas, 10, 2, "0.00");
+                       b.Canvas->Draw(0, 0, &logo);
+                   },
+                   1},
+        LayoutCase{"PictureOverPartOfAPageText",
+                   [](TBitmap& b) {
+                       TBitmap logo;
+                       logo.SetSize(66, 30);
+                       clearText(b.Canvas, 40, 2, "Q4NMD");
+                       b.Canvas->CopyRect(TRect(0, 0, 60, 20), logo.Canvas, TRect(0, 0, 66, 30));
+                   },
+                   1},
+        LayoutCase{"PictureBesideAPageText",
+                   [](TBitmap& b) {
+                       TBitmap logo;
+                       logo.SetSize(20, 20);
+                       clearText(b.Canvas, 2, 2, "Printed with");
+                       b.Canvas->Draw(2 + b.Canvas->TextWidth("Printed with") + 2, 0, &logo);
+                   },
+                   0},
         LayoutCase{"PageTextOverACopiedText",
                    [](TBitmap& b) {
                        TBitmap table;

@@ -6,13 +6,19 @@
 
 #include "../CommandLine.h"
 #include "../RiggingViewCommand.h"
+#include "../RiggingViewSet.h"
 
 #include <basetools/SiToImperialConst.h>
+#include <glyphdraw/RiggingViewBase.h>
+#include <modelcore/SpeakerGroup.h>
+#include <modelcore/Speakers.h>
+#include <modelcore/Venue.h>
 #include <canvas/CanvasLog.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -158,6 +164,71 @@ TEST_F(RiggingViewCommand, NoShapeOfAnyPictureLeavesItsBitmap)
                     << "on the " << log->width << "x" << log->height << " bitmap: " << describe(op);
         }
     EXPECT_GT(shapes, 19 * 2 * 5);
+}
+
+// The side views' rulers labelled values beyond their ends ("-2.00" pushed against "-1.00" on the
+// rigging page of the six-cabinet stack of "all-groups") and a two-cabinet stack's ruler carried
+// one label, whose spacing cannot be read. For every group of every sample, in metres and in feet,
+// on the window's bitmap and on bitmaps of a page's shape: at least two labels, each naming a
+// value inside the ruler's span, none running into the next.
+TEST_F(RiggingViewCommand, EveryRulerLabelsTwoValuesApartInsideItsSpan)
+{
+    struct Size {
+        int width, height, dpi;
+    };
+    const std::vector<Size> sizes = {{800, 600, 0}, {380, 1300, 130}, {190, 650, 65}, {1140, 3900, 390}};
+    int rulers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(PLENARO_EXAMPLES_DIR)) {
+        if (entry.path().extension() != ".prj")
+            continue;
+        system = std::make_unique<HostSystem>();
+        system->openProject(entry.path().string());
+        for (const Size& size : sizes) {
+            RiggingViewSet views(size.width, size.height, size.dpi);
+            TCanvas* canvas = views.sideContext.bitmap->Canvas;
+            for (int i = 0; i < venue->speakers->size(); ++i) {
+                SpeakerGroup& group = *venue->speakers->at(i);
+                const auto side = views.sideViews.find(group.getClassType());
+                ASSERT_NE(side, views.sideViews.end()) << group.getClassType();
+                RiggingArrayViewBase& view = *side->second;
+                for (bool metric : {true, false}) {
+                    SCOPED_TRACE(entry.path().filename().string() + ", group " + std::to_string(i + 1) + ", " +
+                                 std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                 (metric ? ", metres" : ", feet"));
+                    std::vector<CanvasOp> ops;
+                    {
+                        const SiUnitsFor units(metric);
+                        canvas->StartRecording();
+                        RiggingViewSet::drawOne(view, views.sideContext, group);
+                        ops = canvas->StopRecording();
+                    }
+                    ++rulers;
+                    const double band = view.topRuler.getMinConstraints().y;
+                    const double left = view.topRuler.getBounds().minX, right = view.topRuler.getBounds().maxX;
+                    std::vector<CanvasOp> labels;
+                    for (const CanvasOp& op : ops)
+                        if (op.kind == CanvasOp::TextOut && op.points[0].Y < band)
+                            labels.push_back(op);
+                    EXPECT_GE(labels.size(), 2u);
+                    // The labels name the value to a hundredth of the unit.
+                    const double metresEach = metric ? 1.0 : 1.0 / SiToImperialConst::distance;
+                    const int space = canvas->TextWidth(" ");
+                    for (std::size_t k = 0; k < labels.size(); ++k) {
+                        const double metres = std::stod(labels[k].text) * metresEach;
+                        EXPECT_GE(metres, left - 0.005 * metresEach) << labels[k].text;
+                        EXPECT_LE(metres, right + 0.005 * metresEach) << labels[k].text;
+                        if (k + 1 < labels.size()) {
+                            EXPECT_GE(labels[k + 1].points[0].X,
+                                      labels[k].points[0].X + canvas->TextWidth(labels[k].text) + space - 1)
+                                << labels[k].text << " " << labels[k + 1].text;
+                        }
+                    }
+                }
+            }
+        }
+        system.reset();
+    }
+    EXPECT_GT(rulers, 19 * 4 * 2);
 }
 
 TEST(RiggingViewArgs, CommandLinesAreReadStrictly)

@@ -195,20 +195,28 @@ std::vector<LayoutCase> responseCases(const std::vector<PageFormat>& formats)
     return all;
 }
 
+// Every document of every sample, printed in colour or grey with the printer options given, named
+// after the sample, the document and `suffix`.
+void addPrintCases(std::vector<LayoutCase>& all, const std::string& suffix, bool colour,
+                   const std::vector<std::string>& options = {})
+{
+    for (const std::string& sample : samples())
+        for (const char* document : {"calculations", "patch", "rigging"}) {
+            std::string name = sample + "_" + document + suffix;
+            std::replace(name.begin(), name.end(), '-', '_');
+            all.push_back({name,
+                           [=](const std::filesystem::path&, const std::filesystem::path& previews) {
+                               printEvery(examples / (sample + ".prj"), document, colour, options, previews);
+                           },
+                           !colour});
+        }
+}
+
 std::vector<LayoutCase> cases()
 {
     std::vector<LayoutCase> all;
-    for (const std::string& sample : samples())
-        for (const char* document : {"calculations", "patch", "rigging"})
-            for (bool colour : {true, false}) {
-                std::string name = sample + "_" + document + (colour ? "_colour" : "_grey");
-                std::replace(name.begin(), name.end(), '-', '_');
-                all.push_back({name,
-                               [=](const std::filesystem::path&, const std::filesystem::path& previews) {
-                                   printEvery(examples / (sample + ".prj"), document, colour, {}, previews);
-                               },
-                               !colour});
-            }
+    addPrintCases(all, "_colour", true);
+    addPrintCases(all, "_grey", false);
     for (const char* document : {"calculations", "patch", "rigging"})
         all.push_back(longNames(document, "", {}));
     const std::vector<LayoutCase> responses = responseCases({pageFormats.front()});
@@ -573,6 +581,50 @@ TEST_P(ResponsePages, LastFrequencyKeepsClearOfTheFrameAndUnitsHaveTheirSigns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ResponsePages, ::testing::ValuesIn(responseCases(pageFormats)),
+                         [](const auto& info) { return info.param.name; });
+
+// Every document of every sample at each resolution the printer takes.
+std::vector<LayoutCase> resolutionCases()
+{
+    std::vector<LayoutCase> all;
+    for (int dpi : {150, 300, 600, 1200})
+        addPrintCases(all, "_" + std::to_string(dpi) + "dpi", true, {"--dpi", std::to_string(dpi)});
+    return all;
+}
+
+class PageLogo : public TextLayout {};
+
+// The page logo was copied at its own 66 x 70 pixels, which the header band of a page printed at
+// 150 or 300 dpi does not hold: it lay over the first block's text ("Q4NMDSpeak...", "X position:
+// 0.0"). On every page, at every resolution, the picture copied into the page's top-right corner
+// stands there and crosses no text of the page.
+TEST_P(PageLogo, StaysInItsCornerClearOfEveryText)
+{
+    std::set<std::string> faults;
+    int logos = 0;
+    {
+        CanvasLogging logging;
+        GetParam().run(dir, {});
+        for (const auto& log : logging.logs())
+            for (const LoggedOp& op : log->ops) {
+                // A picture: a copied bitmap that wrote nothing while logging.
+                if (op.op.kind != CanvasOp::Draw || op.source || op.to.Top != 0 || op.to.Right != log->width)
+                    continue;
+                ++logos;
+                for (const PlacedText& t : placedTexts(*log))
+                    if (t.box.Left < op.to.Right && op.to.Left < t.box.Right && t.box.Top < op.to.Bottom &&
+                        op.to.Top < t.box.Bottom)
+                        faults.insert("on a " + std::to_string(log->width) + "x" + std::to_string(log->height) +
+                                      " page: \"" + t.text + "\" under the logo at (" + std::to_string(op.to.Left) +
+                                      "," + std::to_string(op.to.Top) + ")-(" + std::to_string(op.to.Right) + "," +
+                                      std::to_string(op.to.Bottom) + ")");
+            }
+    }
+    EXPECT_GT(logos, 0) << "every page has its logo";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, PageLogo, ::testing::ValuesIn(resolutionCases()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

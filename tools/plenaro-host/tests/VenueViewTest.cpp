@@ -9,7 +9,9 @@
 #include <glyphdraw/VenueSubView.h>
 #include <hardcopy/PageGeometry.h>
 #include <hookrelay/CallBacks.h>
+#include <modelcore/AudAreas.h>
 #include <modelcore/Cabinet.h>
+#include <modelcore/GridAndStage.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
@@ -28,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -243,9 +246,25 @@ void expectClearSides(const DisplayIO& d, int first, int end, White white, const
     }
 }
 
-class SampleIsometricView : public HostScene, public ::testing::WithParamInterface<std::string> {
+// A sample opened on the screen's venue view, its views drawn in the window or printed on a page.
+class SampleViews : public HostScene, public ::testing::WithParamInterface<std::string> {
 protected:
-    SampleIsometricView() : HostScene("plenaro-isometric-") {}
+    explicit SampleViews(const std::string& prefix) : HostScene(prefix) {}
+
+    // A cabinet's ray that meets no audience face runs 10000 m towards the horizon and leaves any
+    // view: those rays are hidden (every ray with `all`, since rays are no part of the box the
+    // orthographic views are fitted to).
+    static void hideEndlessRays(bool all = false)
+    {
+        for (int i = 0; i < venue->speakers->size(); ++i) {
+            SpeakerGroup* group = venue->speakers->at(i);
+            for (int k = 0; group != nullptr && k < group->cabinetsSize(); ++k) {
+                Cabinet* cabinet = group->cabinetAt(k);
+                if (cabinet != nullptr && cabinet->rayObject != nullptr && (all || cabinet->rayLength >= 10000.0))
+                    cabinet->rayObject->hide();
+            }
+        }
+    }
 
     // The venue's sub-views that the arrangement shows, drawn into the window and shown.
     void drawShownViews(VenueMainView& main, int dpi)
@@ -267,6 +286,11 @@ protected:
     }
 };
 
+class SampleIsometricView : public SampleViews {
+protected:
+    SampleIsometricView() : SampleViews("plenaro-isometric-") {}
+};
+
 // The isometric view looked beside the venue from a fixed distance, and the tall quadrant of a
 // portrait page narrowed its field across: the venue stood partly outside it, on the screen and
 // on the printed page. For every sample the columns just inside the isometric view's frame hold
@@ -280,14 +304,7 @@ TEST_P(SampleIsometricView, StandsInsideItsFrameOnScreenAndOnThePage)
     system = std::make_unique<HostSystem>(largeWindowWidth, largeWindowHeight);
     ScreenVenueView screen(screenWindowWidth, screenWindowHeight);
     system->openProject(project);
-    for (int i = 0; i < venue->speakers->size(); ++i) {
-        SpeakerGroup* group = venue->speakers->at(i);
-        for (int k = 0; group != nullptr && k < group->cabinetsSize(); ++k) {
-            Cabinet* cabinet = group->cabinetAt(k);
-            if (cabinet != nullptr && cabinet->rayObject != nullptr && cabinet->rayLength >= 10000.0)
-                cabinet->rayObject->hide();
-        }
-    }
+    hideEndlessRays();
     const DisplayIO& iso = *VenueMainView::isometricView->display;
     const int rows = system->window().height();
     for (const auto& [w, h] : {std::pair{screenWindowWidth, screenWindowHeight}, std::pair{600, 1000}}) {
@@ -343,11 +360,179 @@ TEST_P(SampleIsometricView, StandsInsideItsFrameOnScreenAndOnThePage)
     EXPECT_LE(differing, width * height / 10000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SampleIsometricView, ::testing::ValuesIn(sampleProjects()),
-                         [](const auto& info) {
-                             std::string name = info.param.substr(0, info.param.size() - 4);
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+std::string sampleName(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name = info.param.substr(0, info.param.size() - 4);
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleIsometricView, ::testing::ValuesIn(sampleProjects()), sampleName);
+
+// The orthographic views of a sample -----------------------------------------------------------
+
+// Where the venue's box (its areas and speaker groups, and the origin) stands in an orthographic
+// view's picture: the largest share of the half width and half height any corner reaches (1 at
+// the viewport's edge).
+double reachOfVenue(VenueSubView& v)
+{
+    double area[6] = {0, 0, 0, 0, 0, 0}, spk[6] = {0, 0, 0, 0, 0, 0};
+    venue->audAreas->getPlanesBoudaries(area[0], area[1], area[2], area[3], area[4], area[5]);
+    venue->speakers->getSpkBoudaries(spk[0], spk[1], spk[2], spk[3], spk[4], spk[5]);
+    double lo[3], hi[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        lo[axis] = std::min({area[2 * axis], spk[2 * axis], 0.0});
+        hi[axis] = std::max({area[2 * axis + 1], spk[2 * axis + 1], 0.0});
+    }
+    const DisplayIO& d = *v.display;
+    const double halfWidth = d.orthoSquareSize / 2.0, halfHeight = halfWidth * d.height / d.width;
+    double reach = 0.0;
+    for (int corner = 0; corner < 8; ++corner) {
+        double x = (corner & 1) != 0 ? hi[0] : lo[0];
+        double y = (corner & 2) != 0 ? hi[1] : lo[1];
+        double z = (corner & 4) != 0 ? hi[2] : lo[2];
+        v.transPointFromWorld(&x, &y, &z);
+        reach = std::max({reach, std::abs(x) / halfWidth, std::abs(y) / halfHeight});
+    }
+    return reach;
+}
+
+// The row and column just inside a sub-view's frame, all round, hold nothing but white, rows
+// `skip` left out; `white(x, y)` reads the picture, y from the top, where the frame's top row is
+// `top`.
+template <typename White>
+void expectClearFrame(const DisplayIO& d, int top, White white, const std::set<int>& skip, const std::string& where)
+{
+    int coloured = 0;
+    std::string first;
+    auto look = [&](int x, int y) {
+        if (!white(x, y)) {
+            ++coloured;
+            if (first.size() < 200)
+                first += " " + std::to_string(x) + "," + std::to_string(y);
+        }
+    };
+    for (int y = top + 1; y < top + d.height - 1; ++y)
+        if (!skip.contains(y)) {
+            look(d.x + 1, y);
+            look(d.x + d.width - 2, y);
+        }
+    for (int y : {top + 1, top + d.height - 2})
+        if (!skip.contains(y))
+            for (int x = d.x + 1; x < d.x + d.width - 1; ++x)
+                look(x, y);
+    EXPECT_EQ(coloured, 0) << where << ": pixels just inside the frame of the view at " << d.x << "," << d.y << " "
+                           << d.width << "x" << d.height << ":" << first;
+}
+
+class SampleOrthographicViews : public SampleViews {
+protected:
+    SampleOrthographicViews() : SampleViews("plenaro-orthographic-") {}
+
+    static std::vector<VenueSubView*> shownOrthographicViews()
+    {
+        std::vector<VenueSubView*> shown;
+        for (VenueSubView* v : {VenueMainView::sideView, VenueMainView::stageView, VenueMainView::topView})
+            if (v->visible)
+                shown.push_back(v);
+        return shown;
+    }
+};
+
+// The reset sized the three orthographic views by the largest of the width, the depth and the
+// height as the side view's shape shows it, which fits the side views but not the plan view of a
+// venue deeper than it is wide for its shape ("all-groups": y -40 to 40 m shown as -35 to 35, the
+// first and the last group off the view), and a page drew the screen's views in quadrants of
+// another shape. For every sample, the venue's box lies inside every orthographic view the window
+// shows in each arrangement (by the camera's projection, and no venue pixel just inside a frame),
+// and inside every one of the venue page's on A4, Letter and landscape.
+TEST_P(SampleOrthographicViews, HoldTheVenueOnScreenAndOnEveryPage)
+{
+    const std::string project = std::string(PLENARO_EXAMPLES_DIR) + "/" + GetParam();
+    system = std::make_unique<HostSystem>(screenWindowWidth, screenWindowHeight);
+    ScreenVenueView screen(screenWindowWidth, screenWindowHeight);
+    system->openProject(project);
+    // Rays and the grid's Z arrow (25 m high) are no part of the box the views are fitted to: the
+    // rays are hidden, the arrow shortened. The grid's lines and labels stay.
+    hideEndlessRays(true);
+    venue->gridAndStage->zArrowLength = 0.0;
+    venue->gridAndStage->zArrowHeadLength = 0.0;
+    venue->gridAndStage->drawLineGrid();
+    const int rows = system->window().height();
+    for (const auto arrangement : {VenueMainView::fourViews, VenueMainView::sideViewOnly, VenueMainView::stageViewOnly,
+                                   VenueMainView::topViewOnly})
+        for (bool strip : {false, true}) {
+            const std::string where = "window, arrangement " + std::to_string(arrangement) + (strip ? ", strip" : "");
+            VenueMainView::colorScaleShowing = strip;
+            ScreenVenueView::setViewsArrangement(arrangement);
+            drawShownViews(screen, 96);
+            for (VenueSubView* v : shownOrthographicViews()) {
+                EXPECT_LT(reachOfVenue(*v), 1.0) << where << ", view " << v->getType();
+                expectClearFrame(*v->display, rows - v->display->y - v->display->height,
+                                 [&](int x, int y) { return windowWhite(x, y); }, {},
+                                 where + ", view " + std::to_string(v->getType()));
+            }
+        }
+
+    VenueMainView::colorScaleShowing = false;
+    const std::vector<std::vector<std::string>> formats = {
+        {"--paper", "A4"}, {"--paper", "Letter", "--dpi", "150"}, {"--paper", "A4", "--landscape", "--dpi", "300"}};
+    for (const std::vector<std::string>& format : formats) {
+        std::string where = "page";
+        for (const std::string& word : format)
+            where += " " + word;
+        ScreenVenueView::setViewsArrangement(ScreenVenueView::arrangementOnOpening(*venue));
+        const std::filesystem::path pages = dir / "pages";
+        std::vector<std::string> args{"print", project, "--document", "calculations", "--preview", pages.string()};
+        args.insert(args.end(), format.begin(), format.end());
+        PrintRequest request = parsePrintArgs(args, Printer()->CurrentSettings());
+        std::ostringstream out, err;
+        ASSERT_EQ(printOpenProject(request, out, err), 0) << err.str();
+        const Png page((pages / "page-1.png").string());
+        ASSERT_TRUE(page.ok());
+        // The sub-views keep the page's arrangement until the screen lays them out again. The
+        // venue stands at the page's left edge, at its foot in 3D: each view's top frame row is
+        // the row of the frame's mid grey across its middle nearest to there (the lower of two,
+        // where the view above ends on it). The page's own lines (its header rule, its frame) run
+        // across the venue.
+        const std::vector<VenueSubView*> shown = shownOrthographicViews();
+        ASSERT_FALSE(shown.empty()) << where;
+        auto greyAcross = [&](const DisplayIO& d, int y) {
+            bool grey = y >= 0 && y < page.height();
+            for (int x = d.x + d.width / 4; x < d.x + d.width * 3 / 4 && grey; ++x)
+                grey = page.at(x, y) == 0x808080u;
+            return grey;
+        };
+        auto frameTop = [&](const DisplayIO& d) {
+            const int near = page.height() - d.y - d.height;
+            int top = -1;
+            for (int y = 0; y < page.height(); ++y)
+                if (greyAcross(d, y) && !greyAcross(d, y + 1) && (top < 0 || std::abs(y - near) < std::abs(top - near)))
+                    top = y;
+            return top;
+        };
+        int venueRight = 0;
+        for (VenueSubView* v : shown)
+            venueRight = std::max(venueRight, v->display->x + v->display->width);
+        std::set<int> pageLines;
+        for (int y = 0; y < page.height(); ++y) {
+            bool across = true;
+            for (int x = 0; x < venueRight && across; ++x)
+                across = page.at(x, y) != 0xFFFFFFu;
+            if (across)
+                pageLines.insert(y);
+        }
+        for (VenueSubView* v : shown) {
+            const int top = frameTop(*v->display);
+            ASSERT_GE(top, 0) << where << ", view " << v->getType() << ": no frame";
+            ASSERT_LE(top + v->display->height, page.height()) << where << ", view " << v->getType();
+            ASSERT_LE(v->display->x + v->display->width, page.width()) << where << ", view " << v->getType();
+            expectClearFrame(*v->display, top, [&](int x, int y) { return page.at(x, y) == 0xFFFFFFu; }, pageLines,
+                             where + ", view " + std::to_string(v->getType()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleOrthographicViews, ::testing::ValuesIn(sampleProjects()), sampleName);
 
 } // namespace

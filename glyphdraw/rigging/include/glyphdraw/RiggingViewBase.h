@@ -3,6 +3,7 @@
 #include <glyphdraw/ShapeBase.h>
 
 #include <string>
+#include <vector>
 
 class SpeakerGroup;
 
@@ -25,9 +26,20 @@ public:
     protected:
         // Minimum height: 1.75 × the height of "1234567890", the strip the view keeps for it.
         void doCalculateConstraints() override;
-        // A label every metre (every second foot in imperial units) over the bounds' x extent;
-        // one that would run into another is left out.
+        // A label every metre (every second foot in imperial units) for the values inside the
+        // bounds' x extent, finer where that leaves fewer than two; one that would run into
+        // another is left out.
         void doDraw() override;
+
+    private:
+        struct Label {
+            std::string text;
+            double left, right, top;
+            bool pushed;
+        };
+        // The labels of the values step apart (in the shown unit, factor metres each) inside
+        // left .. right, those that would run into another left out, from the left.
+        std::vector<Label> labelsApart(double step, double factor, double left, double right);
     };
 
     // The light grid behind a side view in the array's frame (metres, y up): lines every 0.2 m

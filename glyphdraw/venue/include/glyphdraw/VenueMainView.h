@@ -56,11 +56,14 @@ public:
     static void setNeedExtUpdate();
     // Fits the side, top and stage views to the venue's areas and speaker groups (in 2D also to
     // the lowest point of its average SPL result): they look at the centre of a box that holds
-    // the origin, across its largest extent (the height as the side view's shape shows it) plus
-    // 10. The isometric view, at the angles it has, is fitted to that box with the grid, its
-    // labels and its Z arrow (VenueSubView::fitToBox). The strip is left as it is; nothing is
-    // repainted.
+    // the origin, across its largest extent (the height and the depth as the side view's shape
+    // shows them) plus 10. The isometric view, at the angles it has, is fitted to that box with
+    // the grid, its labels and its Z arrow (VenueSubView::fitToBox). The strip is left as it is;
+    // nothing is repainted.
     static void fitViewsToVenue();
+    // The side, top and stage views alone fitted as fitViewsToVenue fits them, for views of
+    // width over height `aspect` (a printed page's quadrants, for one).
+    static void fitOrthographicViews(double aspect);
     // The sub-view at index i of the scene engine's camera list (the one of type i); null when i
     // is outside the list or the camera there is no sub-view.
     VenueSubView* at(int i);

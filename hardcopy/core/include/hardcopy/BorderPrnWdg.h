@@ -5,9 +5,9 @@
 #include <string>
 
 // The frame and header band of every page: a line round the page, the page's two label-and-value
-// pairs, the owner line and the small logo in the top-right corner, and optionally a line above a
-// block at the bottom and one beside a block at the right. It measures and writes in the canvas's
-// current font.
+// pairs, the owner line and the small logo in the top-right corner (scaled to the band's height,
+// so that it stays out of the blocks below it), and optionally a line above a block at the bottom
+// and one beside a block at the right. It measures and writes in the canvas's current font.
 class BorderPrnWdg : public PrintingWdgBase {
 public:
     // The fixed line in every header, just left of the logo.

@@ -25,6 +25,9 @@ void glhDrawStr(double x, double y, std::string text, unsigned colour);
 // 2-pixel margin: (text width + 4) x (text height + 4), fully opaque, row 0 at the bottom. Owned by
 // the texture list; generated in the current OpenGL context.
 Texture* glhCreateStrTexture(std::string text, unsigned colour);
+// The width in pixels of the texture glhCreateStrTexture would make for text now, margin included;
+// nothing is drawn or made.
+int glhStrTextureWidth(const std::string& text);
 
 // Size in bytes of the RGB buffer handed to glDrawPixels by the last glhDrawStr (0 when none).
 int glhPixelBufferSize();

@@ -13,8 +13,9 @@ class object;
 class poly3d;
 
 // The venue's floor grid: lines every few metres over the area the audience areas cover, the
-// distance of every line written beside it, the names of the axes and a vertical Z arrow at the
-// origin. The stage operations draw nothing.
+// distance of every line written beside it (of every second, third ... line counted from the
+// origin where the labels of every line would overlap, as feet do), the names of the axes and a
+// vertical Z arrow at the origin. The stage operations draw nothing.
 class GridAndStage : public Entity {
 public:
     // Most line spacings in one direction: an extent that would need more gets a wider spacing

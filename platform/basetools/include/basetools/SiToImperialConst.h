@@ -15,3 +15,18 @@ struct SiToImperialConst {
     // Pounds-force per newton (1 / 4.4482216152605).
     static const double force;
 };
+
+// The display units chosen for one scope (metric or not), the choice found put back however the
+// scope ends: a drawing in other units than the user's, a test.
+class SiUnitsFor {
+public:
+    explicit SiUnitsFor(bool metric) : kept(SiToImperialConst::siUnits) { SiToImperialConst::siUnits = metric; }
+    ~SiUnitsFor() { SiToImperialConst::siUnits = kept; }
+    SiUnitsFor(const SiUnitsFor&) = delete;
+    SiUnitsFor& operator=(const SiUnitsFor&) = delete;
+    // The choice found.
+    bool found() const { return kept; }
+
+private:
+    bool kept;
+};

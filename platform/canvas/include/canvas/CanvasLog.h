@@ -75,12 +75,12 @@ struct PlacedText {
 
 // What is wrong with where the texts of one log went, one line each ("\"Ctr\" at (400,3)-(431,16)
 // leaves the 410x210 bitmap"): a text whose ink leaves its bitmap or is cut by its TextRect's clip, two
-// texts whose ink crosses, and a horizontal or vertical line (LineTo or a Rectangle's outline) that
-// crosses a text's ink where it shows (drawn after the text, or the text's cell not filled), and a text
+// texts whose ink crosses, a horizontal or vertical line (LineTo or a Rectangle's outline) that
+// crosses a text's ink where it shows (drawn after the text, or the text's cell not filled), a picture
+// (a copied bitmap that wrote no text while logging: a logo) laid over a text drawn before, and a text
 // cut with an ellipsis whose whole text would have fitted where it stands: before the next text or
-// picture to its right and the bitmap's edge. Texts
-// copied in from other bitmaps take part where they land; what they did among themselves is their
-// own bitmap's fault and said there.
+// picture to its right and the bitmap's edge. Texts copied in from other bitmaps take part where they
+// land; what they did among themselves is their own bitmap's fault and said there.
 std::vector<std::string> textLayoutFaults(const CanvasLog& log);
 // Those of its faults that are texts cut beside free space.
 std::vector<std::string> cutTextFaults(const CanvasLog& log);

@@ -146,16 +146,18 @@ const std::vector<Command>& commandTable()
          .read = reads<parseInfoArgs>,
          .run = runs<info>},
         {.name = "new",
-         .usage = "  new [--3d] OUT    make a new project (2D, or turned into 3D) and save it to OUT\n",
+         .usage = "  new [--3d] OUT [--json]\n"
+                  "                    make a new project (2D, or turned into 3D) and save it to OUT\n",
          .read = reads<parseNewArgs>,
          .run = runs<runNew>},
         {.name = "resave",
-         .usage = "  resave IN OUT     open a project and save it again\n",
+         .usage = "  resave IN OUT [--json]\n"
+                  "                    open a project and save it again\n",
          .read = reads<parseResaveArgs>,
          .run = runs<runResave>},
         {.name = "add-group",
          .usage = "  add-group FILE CLASS OUT [--cabinets N] [--down N] [--at X,Y,Z] [--rotation DEG] [--tilt DEG] [--manual]\n"
-                  "                    [--sub-height H]\n"
+                  "                    [--sub-height H] [--json]\n"
                   "                    open a project, add a speaker group of the class (its cabinets, the down run of a mixed\n"
                   "                    class, its place and angles as given; --manual keeps its splay angles from the automatic\n"
                   "                    design; --sub-height raises a ground stack H metres above its base) and save the project\n"
@@ -163,7 +165,8 @@ const std::vector<Command>& commandTable()
          .read = reads<parseAddGroupArgs>,
          .run = runs<addGroupRun>},
         {.name = "mech",
-         .usage = "  mech CHAINFILE    compute the rigging mechanics of a chain described in a text file\n",
+         .usage = "  mech CHAINFILE [--json]\n"
+                  "                    compute the rigging mechanics of a chain described in a text file\n",
          .read = reads<parseMechArgs>,
          .run = runs<runMech>},
         {.name = "spl",

@@ -8,6 +8,7 @@
 
 #include "PrintDocuments.h"
 #include "ProjectReport.h"
+#include "ReportText.h"
 #include "ShownFrame.h"
 
 #include <entrylogic/MainScreenView.h>
@@ -193,7 +194,8 @@ private:
     void lineError(int n, const std::string& text, const std::string& what)
     {
         if (request.json)
-            std::cout << "{\"line\": " << n << ", \"text\": " << jsonText(text) << ", \"error\": " << jsonText(what)
+            std::cout << "{" << report::jsonHead() << ", \"line\": " << n << ", \"text\": " << jsonText(text)
+                      << ", \"error\": " << jsonText(what)
                       << "}\n";
         else
             std::cout << "line " << n << ": " << text << "\n  error: " << what << '\n';
@@ -435,7 +437,7 @@ private:
     std::string stateJson() const
     {
         std::ostringstream project;
-        printProjectJson(*venue, project);
+        printProjectJson(*venue, project, report::JsonPlace::nested);
         std::string flat;
         // JSON texts hold no raw line break: dropping the breaks and their indents keeps the object.
         const std::string p = project.str();
@@ -498,7 +500,8 @@ private:
             printText(n, text, r);
             return;
         }
-        std::cout << "{\"line\": " << n << ", \"text\": " << jsonText(text) << ", \"slots\": [";
+        std::cout << "{" << report::jsonHead() << ", \"line\": " << n << ", \"text\": " << jsonText(text)
+                  << ", \"slots\": [";
         for (std::size_t i = 0; i < r.slots.size(); ++i)
             std::cout << (i ? ", " : "") << jsonText(r.slots[i]);
         std::cout << "], \"questions\": [";

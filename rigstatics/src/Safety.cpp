@@ -10,7 +10,6 @@ namespace {
 
 constexpr double radToDeg = 180.0 / std::numbers::pi;
 constexpr double noFactor = 1e12;
-constexpr double bestHoleLimit = 2.5;
 
 // -atan(c / d) in degrees, taking the limit where the centre of gravity stands level
 // with the bar.
@@ -149,7 +148,7 @@ int liftBarBestHole()
             }
         }
     }
-    if (best > bestHoleLimit)
+    if (best > mechBestHoleLimit)
         hole = -1;
     return hole;
 }

@@ -12,9 +12,9 @@ namespace rigstatics {
 inline TSafetyLevel levelForFactor(double m)
 {
     TSafetyLevel level = UNSAFE;
-    if (m >= 5)
+    if (m >= mechCautionFactor)
         level = CAUTION;
-    if (m >= 7)
+    if (m >= mechSafeFactor)
         level = SAFE;
     return level;
 }

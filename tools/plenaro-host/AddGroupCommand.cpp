@@ -13,7 +13,6 @@
 #include <modelcore/Venue.h>
 
 #include <basetools/DistanceLimit.h>
-#include <basetools/Rounding.h>
 
 #include <charconv>
 #include <cmath>
@@ -26,9 +25,6 @@
 namespace {
 
 constexpr double angleLimit = 3600.0;
-
-// The angles are read back from the group's frames, whose last bits drift; they are shown as the
-// project file keeps them, to the nanodegree.
 
 // The group's two runs, for a mixed group; null for a group of one run (a stack of one type too).
 const MixedGroupRuns* twoRuns(const SpeakerGroup& g)
@@ -43,6 +39,25 @@ std::string cabinetsText(SpeakerGroup& g)
     if (const MixedGroupRuns* runs = twoRuns(g))
         return std::to_string(runs->mainRunCabinets()) + " + " + std::to_string(runs->downRunCabinets());
     return std::to_string(g.cabinetsSize());
+}
+
+// The group made and the file written, as one JSON object.
+void printAddedJson(SpeakerGroup& g, const std::string& written, std::ostream& out)
+{
+    using report::jsonNumber;
+    out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"projectFile\": "
+        << report::jsonString(written) << ",\n  \"group\": {\"index\": " << venue->speakers->getIndexOf(&g) + 1
+        << ", \"classType\": " << report::jsonString(g.getClassType()) << ", \"name\": " << report::jsonString(g.getName())
+        << ", \"cabinetsSize\": " << g.cabinetsSize();
+    if (const MixedGroupRuns* runs = twoRuns(g))
+        out << ", \"cabinetsNo\": " << runs->mainRunCabinets() << ", \"downCabinetsNo\": " << runs->downRunCabinets();
+    out << ", \"x\": " << jsonNumber(g.getX()) << ", \"y\": " << jsonNumber(g.getY()) << ", \"z\": "
+        << jsonNumber(g.getTopZ()) << ", \"rotation\": " << jsonNumber(report::groupAngle(g.getRotation()))
+        << ", \"tilt\": " << jsonNumber(report::groupAngle(g.getTilt()))
+        << ", \"manualDesign\": " << (g.getManualDesign() ? "true" : "false");
+    if (auto* stack = dynamic_cast<GroundStack*>(&g))
+        out << ", \"subHeight\": " << jsonNumber(stack->getSubHeight());
+    out << "}\n}\n";
 }
 
 } // namespace
@@ -99,7 +114,7 @@ AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words)
 {
     const std::string usage = "add-group takes a project file, a speaker-group class and the file to write, and "
                               "optionally --cabinets N, --down N, --at X,Y,Z, --rotation DEG, --tilt DEG, --manual, "
-                              "--sub-height H";
+                              "--sub-height H, --json";
     std::vector<std::string> files;
     // The values as given, read once the files are there.
     std::map<std::string, std::string> given;
@@ -108,6 +123,8 @@ AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words)
     for (const char* name : {"--cabinets", "--down", "--at", "--rotation", "--tilt", "--sub-height"})
         options.push_back(args::value(name, [&given, name](const std::string& v) { given[name] = v; }));
     options.push_back(args::flag("--manual", manual));
+    bool json = false;
+    options.push_back(args::flag("--json", json));
     args::read(words, args::withUsage(usage, std::move(options), files));
     if (files.size() != 3)
         throw CommandLineError(usage);
@@ -124,6 +141,7 @@ AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words)
     if (has("--tilt"))
         request.tilt = angleOption("--tilt", given.at("--tilt"));
     request.manual = manual;
+    request.json = json;
     if (has("--sub-height"))
         request.subHeight = heightOption("--sub-height", given.at("--sub-height"));
     return request;
@@ -216,10 +234,14 @@ void addGroup(const AddGroupRequest& request, std::ostream& report)
         g->setTilt(*request.tilt);
 
     system.saveProject(request.out);
+    if (request.json) {
+        printAddedJson(*g, request.out, report);
+        return;
+    }
     report << "added group " << venue->speakers->getIndexOf(g) + 1 << ": " << cls << " \"" << g->getName() << "\", "
            << cabinetsText(*g) << " cabinets at (" << report::number(g->getX()) << ", " << report::number(g->getY())
-           << ", " << report::number(g->getTopZ()) << "), rotation " << report::number(doubleRound(g->getRotation(), 9))
-           << " deg, tilt " << report::number(doubleRound(g->getTilt(), 9)) << " deg, "
+           << ", " << report::number(g->getTopZ()) << "), rotation " << report::number(report::groupAngle(g->getRotation()))
+           << " deg, tilt " << report::number(report::groupAngle(g->getTilt())) << " deg, "
            << (g->getManualDesign() ? "manual" : "automatic") << " design";
     if (stack != nullptr)
         report << ", sub height " << report::number(stack->getSubHeight()) << " m";

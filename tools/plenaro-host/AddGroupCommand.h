@@ -27,6 +27,8 @@ struct AddGroupRequest {
     bool manual = false;
     // A ground stack's rise above its base level, metres.
     std::optional<double> subHeight;
+    // What was made and written as one JSON object.
+    bool json = false;
 };
 
 // The option values as `add-group` reads them; CommandLineError (a wrong command line) for text that is
@@ -39,7 +41,7 @@ std::array<double, 3> pointOption(const std::string& option, const std::string& 
 double heightOption(const std::string& option, const std::string& text);
 
 // Reads `add-group FILE CLASS OUT [--cabinets N] [--down N] [--at X,Y,Z] [--rotation DEG] [--tilt DEG]
-// [--manual] [--sub-height H]` (words[0] is the command); the values are read once the files are
+// [--manual] [--sub-height H] [--json]` (words[0] is the command); the values are read once the files are
 // there. CommandLineError otherwise.
 AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words);
 
@@ -47,5 +49,5 @@ AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words);
 // collection (its init and its own patch configuration), applies the counts, place and angles
 // through the class's setters and saves the project to `out`. A class the system does not make, or
 // a count the class does not take (read back after its setter), fails with std::runtime_error naming
-// it, and nothing is written. Tells what it made on `report`.
+// it, and nothing is written. Tells what it made on `report` (as one JSON object with `json`).
 void addGroup(const AddGroupRequest& request, std::ostream& report);

@@ -154,16 +154,16 @@ const std::vector<Command>& commandTable()
          .read = reads<parseInfoArgs>,
          .run = runs<info>},
         {.name = "new",
-         .forms = {{"[--3d] OUT", "make a new project (2D, or turned into 3D) and save it to OUT"}},
+         .forms = {{"[--3d] OUT [--json]", "make a new project (2D, or turned into 3D) and save it to OUT"}},
          .read = reads<parseNewArgs>,
          .run = runs<runNew>},
         {.name = "resave",
-         .forms = {{"IN OUT", "open a project and save it again"}},
+         .forms = {{"IN OUT [--json]", "open a project and save it again"}},
          .read = reads<parseResaveArgs>,
          .run = runs<runResave>},
         {.name = "add-group",
          .forms = {{"FILE CLASS OUT [--cabinets N] [--down N] [--at X,Y,Z] [--rotation DEG] [--tilt DEG] [--manual] "
-                    "[--sub-height H]",
+                    "[--sub-height H] [--json]",
                     "open a project, add a speaker group of the class (its cabinets, the down run of a mixed\n"
                     "class, its place and angles as given; --manual keeps its splay angles from the automatic\n"
                     "design; --sub-height raises a ground stack H metres above its base) and save the project\n"
@@ -171,7 +171,7 @@ const std::vector<Command>& commandTable()
          .read = reads<parseAddGroupArgs>,
          .run = runs<addGroupRun>},
         {.name = "mech",
-         .forms = {{"CHAINFILE", "compute the rigging mechanics of a chain described in a text file"}},
+         .forms = {{"CHAINFILE [--json]", "compute the rigging mechanics of a chain described in a text file"}},
          .read = reads<parseMechArgs>,
          .run = runs<runMech>},
         {.name = "spl",

@@ -73,8 +73,10 @@ void printControllerBlockJson(const ControllerBlockReport& report, std::ostream&
 {
     using report::jsonString;
     const hardcopy::PrintedControllerBlock& b = report.block;
-    out << "{\n  \"patchConf\": " << report.patchConf << ",\n  \"controller\": " << report.controller
-        << ",\n  \"patchConfClass\": " << jsonString(report.patchConfClass) << ",\n  \"classType\": "
+    // The configuration as print's "selected" names one, the block's own class beside it.
+    out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"patchConf\": {\"index\": "
+        << report.patchConf << ", \"classType\": " << jsonString(report.patchConfClass) << "},\n  \"controller\": "
+        << report.controller << ",\n  \"classType\": "
         << jsonString(b.classType) << ",\n  \"width\": " << b.width << ",\n  \"height\": " << b.height
         << ",\n  \"title\": " << jsonString(b.title) << ",\n  \"channels\": [";
     for (std::size_t i = 0; i < b.channels.size(); ++i) {

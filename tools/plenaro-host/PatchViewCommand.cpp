@@ -176,7 +176,7 @@ std::string sizeText(std::pair<int, int> size)
 void printJson(const std::vector<ConfPictures>& all, std::ostream& out)
 {
     using report::jsonString;
-    out << "{\n  \"patchConfs\": [";
+    out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"patchConfs\": [";
     const char* separator = "\n";
     for (const ConfPictures& p : all) {
         out << separator << "    {\"index\": " << p.index << ", \"classType\": " << jsonString(p.classType)

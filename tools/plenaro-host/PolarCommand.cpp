@@ -128,7 +128,7 @@ int runPolar(const PolarRequest& request, std::ostream& out)
         makePictureFolder(request.outDir);
 
     std::ostringstream text;
-    std::string json = "{\"groups\": [";
+    std::string json = "{" + report::jsonHead(venue->projectName) + ", \"groups\": [";
     bool firstGroup = true;
     for (int g = 0; g < speakers.size(); ++g) {
         if (request.group != 0 && g != request.group - 1)

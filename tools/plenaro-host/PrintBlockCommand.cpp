@@ -211,7 +211,7 @@ int runPrintBlock(const PrintBlockRequest& request, std::ostream& out)
     const int areaNumber = areaShown != nullptr ? venue->audAreas->getSelectedIndex() + 1 : 0;
     if (request.json) {
         using report::jsonString;
-        out << "{\n  \"kind\": " << jsonString(request.kind) << ",\n  \"group\": ";
+        out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"kind\": " << jsonString(request.kind) << ",\n  \"group\": ";
         if (shown == nullptr)
             out << "null";
         else

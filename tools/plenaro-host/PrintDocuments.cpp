@@ -58,7 +58,7 @@ std::string patchConfJson(const Venue& v)
     return "{\"index\": " + std::to_string(v.patchConfs->getSelectedIndex() + 1) +
            ", \"classType\": " + jsonString(conf->getClassType()) + ", \"name\": " + jsonString(conf->getPtchConfName()) +
            ", \"predefined\": " + (conf->isDefaultConfiguration() ? "true" : "false") +
-           ", \"controllers\": " + std::to_string(conf->getCtrlNo()) + "}";
+           ", \"controllerCount\": " + std::to_string(conf->getCtrlNo()) + "}";
 }
 
 SpeakerGroup* selectedGroup(const Venue& v)
@@ -108,8 +108,8 @@ std::string calculationsJson(const Venue& v)
     SpeakerGroup* group = v.speakers ? v.speakers->selected : nullptr;
     AudienceArea* area = v.audAreas ? v.audAreas->selected : nullptr;
     std::string json = std::string("{\"is2D\": ") + (v.is2D ? "true" : "false") +
-                       ", \"groups\": " + std::to_string(v.speakers ? v.speakers->size() : 0) +
-                       ", \"areas\": " + std::to_string(v.audAreas ? v.audAreas->size() : 0) + ", \"group\": ";
+                       ", \"groupCount\": " + std::to_string(v.speakers ? v.speakers->size() : 0) +
+                       ", \"areaCount\": " + std::to_string(v.audAreas ? v.audAreas->size() : 0) + ", \"group\": ";
     json += group ? "{\"index\": " + std::to_string(v.speakers->getSelectedIndex() + 1) +
                         ", \"classType\": " + jsonString(group->getClassType()) +
                         ", \"name\": " + jsonString(group->getName()) + "}"
@@ -259,7 +259,7 @@ int printOpenProject(const PrintRequest& request, std::ostream& out, std::ostrea
 
     if (options.json) {
         using report::jsonString;
-        out << "{\n  \"venue\": " << jsonString(venue->projectName) << ",\n  \"document\": " << jsonString(document.name);
+        out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"document\": " << jsonString(document.name);
         if (!document.selections.empty())
             out << ",\n  \"selected\": " << selectedJson;
         out << ",\n  \"pages\": " << pages.size() << ",\n  \"pageGeometry\": {\"pageWidth\": " << pageWidth

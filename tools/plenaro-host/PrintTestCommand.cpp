@@ -132,7 +132,10 @@ int runPrintTest(const PrintTestRequest& request, std::ostream& out, std::ostrea
 
     if (options.json) {
         using report::jsonString;
-        out << "{\n  \"venue\": " << jsonString(venueName) << ",\n  \"pages\": " << printOut.pages.size()
+        // Without a project the page names none: "Unnamed".
+        out << "{\n  "
+            << (system ? report::jsonHead(venueName, ",\n  ") : report::jsonHead() + ",\n  \"projectName\": null")
+            << ",\n  \"pages\": " << printOut.pages.size()
             << ",\n  \"pageGeometry\": {\"pageWidth\": " << pageWidth << ", \"pageHeight\": " << pageHeight
             << ", \"pageDpi\": " << pageDpi << ", \"pageInColour\": " << (pageInColour ? "true" : "false")
             << "},\n  ";

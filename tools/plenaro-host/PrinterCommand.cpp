@@ -81,7 +81,7 @@ int runPrinter(const PrinterRequest& request, std::ostream& out, std::ostream& e
 
     if (request.json) {
         using report::jsonString;
-        out << "{\n  \"printer\": {\"device\": " << jsonString(device) << ", \"driver\": " << jsonString(driver)
+        out << "{\n  " << report::jsonHead() << ",\n  \"printer\": {\"device\": " << jsonString(device) << ", \"driver\": " << jsonString(driver)
             << ", \"outputFile\": " << jsonString(port) << ", \"destination\": " << jsonString(current.destination)
             << ", \"paper\": " << jsonString(prefstore::paperName(current.paper))
             << ", \"orientation\": " << jsonString(current.landscape ? "landscape" : "portrait")

@@ -20,24 +20,27 @@ InfoRequest parseInfoArgs(const std::vector<std::string>& words);
 // content (as one JSON object with --json).
 int runInfo(const InfoRequest& request, const HostSettings& settings, std::ostream& out);
 
-// What `new` is asked for: a 2D project, or one turned into 3D, saved to `out`.
+// What `new` is asked for: a 2D project, or one turned into 3D, saved to `out`; with `json` what it
+// wrote as one JSON object.
 struct NewRequest {
     bool threeD = false;
     std::string out;
+    bool json = false;
 };
 
-// Reads `new [--3d] OUT`; CommandLineError otherwise.
+// Reads `new [--3d] OUT [--json]`; CommandLineError otherwise.
 NewRequest parseNewArgs(const std::vector<std::string>& words);
-// Makes and saves the project, then says "wrote OUT".
+// Makes and saves the project, then says "wrote OUT" (or, with --json, what it wrote as JSON).
 int runNew(const NewRequest& request, std::ostream& out);
 
 // What `resave` is asked for: the project to open and the file to save it to.
 struct ResaveRequest {
     std::string in;
     std::string out;
+    bool json = false;
 };
 
-// Reads `resave IN OUT`; CommandLineError otherwise.
+// Reads `resave IN OUT [--json]`; CommandLineError otherwise.
 ResaveRequest parseResaveArgs(const std::vector<std::string>& words);
-// Opens and saves the project, then says "wrote OUT".
+// Opens and saves the project, then says "wrote OUT" (or, with --json, what it wrote as JSON).
 int runResave(const ResaveRequest& request, std::ostream& out);

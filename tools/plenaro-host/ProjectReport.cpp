@@ -15,7 +15,6 @@
 #include <modelcore/Venue.h>
 
 #include <basetools/FrequencyTables.h>
-#include <basetools/Rounding.h>
 #include <basetools/SiToImperialConst.h>
 
 #include <array>
@@ -82,10 +81,6 @@ std::string rowValue(const TableRow* table, int length, int row)
 {
     return row >= 0 && row < length ? number(table[row].value) : "null";
 }
-
-// A group's angle as the project file keeps it: read back from its frames, whose last bits drift, to
-// the nanodegree.
-double angle(double degrees) { return doubleRound(degrees, 9); }
 
 std::string signedDb(double v) { return (v > 0.0 ? "+" : "") + number(v) + " dB"; }
 
@@ -320,7 +315,7 @@ void printPatchConfJson(const Venue& venue, PatchConf& conf, std::ostream& out)
     out << "{\"classType\": " << jsonString(conf.getClassType());
     out << ", \"name\": " << jsonString(conf.getPtchConfName());
     out << ", \"selected\": " << (venue.patchConfs->selected == &conf ? "true" : "false");
-    out << ", \"defaultConfiguration\": " << (conf.isDefaultConfiguration() ? "true" : "false");
+    out << ", \"predefined\": " << (conf.isDefaultConfiguration() ? "true" : "false");
     out << ", \"modified\": " << (conf.modified ? "true" : "false");
     out << ", \"userConfName\": " << jsonString(conf.userConfName);
     out << ", \"loadedDefConf\": {\"autoModNo\": " << (d.autoModNo ? "true" : "false") << ", \"modNo\": " << d.modNo
@@ -378,7 +373,7 @@ void printPatchConfJson(const Venue& venue, PatchConf& conf, std::ostream& out)
     for (const Controller* c : conf.controllers) {
         if (c == nullptr)
             continue;
-        out << (first ? "" : ",") << "\n      {\"index\": " << c->index << ", \"channels\": [";
+        out << (first ? "" : ",") << "\n      {\"controllerIndex\": " << c->index << ", \"channels\": [";
         first = false;
         for (std::size_t k = 0; k < c->channels.size(); ++k) {
             out << (k > 0 ? "," : "") << "\n        ";
@@ -435,8 +430,8 @@ void printProject(const Venue& venue, std::ostream& out)
     for (int i = 0; i < venue.speakers->size(); ++i) {
         SpeakerGroup& g = *venue.speakers->at(i);
         out << "  " << i + 1 << ". " << g.getClassType() << " \"" << g.getName() << "\" at (" << number(g.getX())
-            << ", " << number(g.getY()) << ", " << number(g.getTopZ()) << "), rotation " << number(angle(g.getRotation()))
-            << " deg, tilt " << number(angle(g.getTilt())) << " deg, " << g.cabinetsSize() << " cabinets, patch configuration ";
+            << ", " << number(g.getY()) << ", " << number(g.getTopZ()) << "), rotation " << number(report::groupAngle(g.getRotation()))
+            << " deg, tilt " << number(report::groupAngle(g.getTilt())) << " deg, " << g.cabinetsSize() << " cabinets, patch configuration ";
         const int conf = venue.patchConfs->getIndexOf(g.patchConf);
         if (conf >= 0)
             out << conf + 1 << '\n';
@@ -454,10 +449,12 @@ void printPatchConfs(const Venue& venue, std::ostream& out)
         printPatchConf(venue, *confs.at(i), i, out);
 }
 
-void printProjectJson(const Venue& venue, std::ostream& out)
+void printProjectJson(const Venue& venue, std::ostream& out, report::JsonPlace place)
 {
     AudAreas& areas = *venue.audAreas;
     out << "{\n";
+    if (place == report::JsonPlace::topLevel)
+        out << "  " << report::jsonHead() << ",\n";
     out << "  \"projectName\": " << jsonString(venue.projectName) << ",\n";
     out << "  \"is2D\": " << (venue.is2D ? "true" : "false") << ",\n";
     out << "  \"siUnits\": " << (SiToImperialConst::siUnits ? "true" : "false") << ",\n";
@@ -496,8 +493,8 @@ void printProjectJson(const Venue& venue, std::ostream& out)
     out << (areas.size() > 0 ? "\n  ],\n" : "],\n");
     const MeteoData& m = venue.meteoData;
     out << "  \"meteoData\": {\"enabled\": " << (m.getEnabled() ? "true" : "false")
-        << ", \"temperature\": " << number(m.getTemperature()) << ", \"relHumidity\": " << number(m.getRelHumidity())
-        << ", \"staticPres\": " << number(m.getStaticPres()) << ", \"preDefCustSetting\": " << m.getPreDefCustSetting()
+        << ", \"temperature\": " << number(m.getTemperature()) << ", \"humidity\": " << number(m.getRelHumidity())
+        << ", \"pressure\": " << number(m.getStaticPres()) << ", \"setting\": " << m.getPreDefCustSetting()
         << "},\n";
     out << "  \"memories\": {\"filled\": [";
     for (int i = 0; i < 3; ++i)
@@ -506,7 +503,7 @@ void printProjectJson(const Venue& venue, std::ostream& out)
     for (int i = 0; i < 3; ++i)
         out << (i > 0 ? ", " : "") << jsonString(venue.memories.getNote(i));
     out << "]},\n";
-    out << "  \"speakers\": " << venue.speakers->size() << ",\n";
+    out << "  \"groupCount\": " << venue.speakers->size() << ",\n";
     // Each group with its number from 1 and its configuration's number in "patchConfs" (null: none).
     out << "  \"speakerGroups\": [";
     for (int i = 0; i < venue.speakers->size(); ++i) {
@@ -515,7 +512,7 @@ void printProjectJson(const Venue& venue, std::ostream& out)
         out << (i > 0 ? "," : "") << "\n    {\"index\": " << i + 1 << ", \"classType\": " << jsonString(g.getClassType())
             << ", \"name\": " << jsonString(g.getName()) << ", \"x\": " << jsonNumber(g.getX())
             << ", \"y\": " << jsonNumber(g.getY()) << ", \"z\": " << jsonNumber(g.getTopZ())
-            << ", \"rotation\": " << jsonNumber(angle(g.getRotation())) << ", \"tilt\": " << jsonNumber(angle(g.getTilt()))
+            << ", \"rotation\": " << jsonNumber(report::groupAngle(g.getRotation())) << ", \"tilt\": " << jsonNumber(report::groupAngle(g.getTilt()))
             << ", \"cabinetsSize\": " << g.cabinetsSize()
             << ", \"patchConfIndex\": " << (conf >= 0 ? std::to_string(conf + 1) : std::string("null")) << "}";
     }

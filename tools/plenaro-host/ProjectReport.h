@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportText.h"
+
 #include <ostream>
 
 class Channel;
@@ -15,10 +17,11 @@ void printProject(const Venue& venue, std::ostream& out);
 // input level, amplifiers and connections, and every controller channel with its filters.
 void printPatchConfs(const Venue& venue, std::ostream& out);
 
-// The same as one JSON object whose keys are the model's member names; "speakerGroups" lists the
-// groups with their "index" from 1, and every reference to another entry (a configuration's
-// groups, an amplifier's cabinet group, a group's "patchConfIndex") counts from 1 as well.
-void printProjectJson(const Venue& venue, std::ostream& out);
+// The same as one JSON object whose keys are the model's member names, where the host's vocabulary names
+// no value otherwise; "speakerGroups" lists the groups with their "index" from 1, and every reference to
+// another entry (a configuration's groups, an amplifier's cabinet group, a group's "patchConfIndex")
+// counts from 1 as well.
+void printProjectJson(const Venue& venue, std::ostream& out, report::JsonPlace place = report::JsonPlace::topLevel);
 
 // One controller channel as printProjectJson writes it in its controllers' "channels".
 void printControllerChannelJson(const Channel& channel, std::ostream& out);

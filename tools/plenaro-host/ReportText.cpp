@@ -1,5 +1,7 @@
 #include "ReportText.h"
 
+#include <basetools/Rounding.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -47,5 +49,14 @@ std::string jsonString(const std::string& s)
     }
     return out + "\"";
 }
+
+std::string jsonHead() { return "\"formatVersion\": " + std::to_string(jsonFormatVersion); }
+
+std::string jsonHead(const std::string& projectName, const char* separator)
+{
+    return jsonHead() + separator + "\"projectName\": " + jsonString(projectName);
+}
+
+double groupAngle(double degrees) { return doubleRound(degrees, 9); }
 
 } // namespace report

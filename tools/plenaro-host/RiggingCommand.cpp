@@ -28,10 +28,10 @@ int runRigging(const RiggingRequest& request, std::ostream& out)
 {
     HostSystem system;
     system.openProject(request.projectFile);
-    recalculateRigging(*venue, request.force);
+    const MechVerdicts verdicts = recalculateRigging(*venue, request.force);
     if (request.json)
-        printRiggingJson(*venue, out);
+        printRiggingJson(*venue, verdicts, out);
     else
-        printRigging(*venue, out);
+        printRigging(*venue, verdicts, out);
     return 0;
 }

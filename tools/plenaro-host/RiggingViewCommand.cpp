@@ -90,7 +90,7 @@ void printRegistry(const char* name, const Registry& registry, std::string (*vie
 int printList(std::ostream& out)
 {
     RiggingViewFactory factory;
-    out << "{\n";
+    out << "{\n  " << report::jsonHead() << ",\n";
     printRegistry("gridViews", factory.riggingGridView, &gridViewClass, out);
     out << ",\n";
     printRegistry("sideViews", factory.riggingArrayView, &sideViewClass, out);
@@ -140,7 +140,7 @@ public:
 void printJson(const std::vector<GroupPictures>& all, std::ostream& out)
 {
     using report::jsonString;
-    out << "{\n  \"groups\": [";
+    out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"groups\": [";
     const char* separator = "\n";
     for (const GroupPictures& p : all) {
         out << separator << "    {\"index\": " << p.index << ", \"name\": " << jsonString(p.name)

@@ -1,6 +1,7 @@
 #include "SessionCommand.h"
 
 #include "CommandArgs.h"
+#include "ReportText.h"
 #include "SessionModule.h"
 
 #include <modelcore/Venue.h>
@@ -130,7 +131,7 @@ int runSession(const SessionArgs& args, const HostPaths& paths, bool yes)
     for (const auto& [name, isNull] : globals)
         allNull = allNull && isNull;
     if (args.json) {
-        std::cout << "{\"unloaded\": {\"libraryGone\": " << (still == nullptr ? "true" : "false")
+        std::cout << "{" << report::jsonHead() << ", \"unloaded\": {\"libraryGone\": " << (still == nullptr ? "true" : "false")
                   << ", \"globalsNull\": {";
         for (std::size_t i = 0; i < std::size(globals); ++i)
             std::cout << (i ? ", " : "") << '"' << globals[i].first << "\": " << (globals[i].second ? "true" : "false");

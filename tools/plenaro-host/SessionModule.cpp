@@ -8,6 +8,7 @@
 
 #include "PrintDocuments.h"
 #include "ProjectReport.h"
+#include "ReportText.h"
 #include "ShownFrame.h"
 
 #include <entrylogic/MainScreenView.h>
@@ -203,7 +204,8 @@ private:
     {
         ++linesUnreadable;
         if (request.json) {
-            std::cout << "{\"line\": " << n << ", \"text\": " << jsonText(text) << ", \"error\": " << jsonText(what)
+            std::cout << "{" << report::jsonHead() << ", \"line\": " << n << ", \"text\": " << jsonText(text)
+                      << ", \"error\": " << jsonText(what)
                       << "}\n";
         } else {
             // A NUL byte, which a terminal would not show, as the manual writes it.
@@ -220,7 +222,7 @@ private:
     void printSummary() const
     {
         if (request.json)
-            std::cout << "{\"summary\": {\"linesRun\": " << linesRun << ", \"linesRefused\": " << linesRefused
+            std::cout << "{" << report::jsonHead() << ", \"summary\": {\"linesRun\": " << linesRun << ", \"linesRefused\": " << linesRefused
                       << ", \"linesUnreadable\": " << linesUnreadable << "}}\n";
         else
             std::cout << "summary: " << linesRun << " line" << (linesRun == 1 ? "" : "s") << " run, " << linesRefused
@@ -470,7 +472,7 @@ private:
     std::string stateJson() const
     {
         std::ostringstream project;
-        printProjectJson(*venue, project);
+        printProjectJson(*venue, project, report::JsonPlace::nested);
         std::string flat;
         // JSON texts hold no raw line break: dropping the breaks and their indents keeps the object.
         const std::string p = project.str();
@@ -533,7 +535,8 @@ private:
             printText(n, text, r);
             return;
         }
-        std::cout << "{\"line\": " << n << ", \"text\": " << jsonText(text) << ", \"slots\": [";
+        std::cout << "{" << report::jsonHead() << ", \"line\": " << n << ", \"text\": " << jsonText(text)
+                  << ", \"slots\": [";
         for (std::size_t i = 0; i < r.slots.size(); ++i)
             std::cout << (i ? ", " : "") << jsonText(r.slots[i]);
         std::cout << "], \"questions\": [";

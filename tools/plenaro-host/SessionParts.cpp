@@ -1,5 +1,7 @@
 #include "SessionParts.h"
 
+#include "ReportText.h"
+
 #include <canvas/TBitmap.h>
 
 #include <algorithm>
@@ -38,6 +40,8 @@ std::string number(double v)
     const std::string t = s.str();
     return t == "inf" || t == "-inf" || t == "nan" || t == "-nan" ? "null" : t;
 }
+
+std::string number(float v) { return report::jsonNumber(v); }
 
 std::string flag(bool b) { return b ? "true" : "false"; }
 

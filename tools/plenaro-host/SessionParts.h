@@ -71,6 +71,8 @@ std::vector<T> sentinelList()
 std::string jsonText(const std::string& s);
 // A JSON number; null for infinities and NaN.
 std::string number(double v);
+// A value the model keeps as a float, in the digits a float holds, as the commands print it.
+std::string number(float v);
 // JSON true or false.
 std::string flag(bool b);
 // A JSON list of the values, each written by `each`.

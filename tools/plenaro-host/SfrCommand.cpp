@@ -120,7 +120,7 @@ int runSfr(const SfrRequest& request, std::ostream& out)
     std::ostringstream text, json;
     text << "band: " << minLabel << " .. " << maxLabel << ", weighting " << static_cast<int>(sfr.frequencyData.weightingCurve)
          << ", smoothing " << SmoothingTable[sfr.getSmoothing()].label << "\n";
-    json << "{\"points\": [";
+    json << "{" << report::jsonHead(venue->projectName) << ", \"points\": [";
     bool first = true;
     for (int i = 0; i < SpotFreqResponse::pointsNo; ++i) {
         const SpotFreqResponseGraph::Curve& c = sfr.sfrGraph->currentCurve(i);
@@ -134,7 +134,7 @@ int runSfr(const SfrRequest& request, std::ostream& out)
         json << (first ? "\n  " : ",\n  ") << "{\"index\": " << i + 1 << ", \"x\": " << report::jsonNumber(sfr.getAnalysePointX(i))
              << ", \"y\": " << report::jsonNumber(sfr.getAnalysePointY(i)) << ", \"z\": "
              << report::jsonNumber(sfr.getAnalysePointZ(i)) << ", \"enabled\": true, \"locked\": "
-             << (sfr.getAnalysePointLocked(i) ? "true" : "false") << ", \"avrSpl\": " << report::jsonNumber(sfr.getAvrSpl(i))
+             << (sfr.getAnalysePointLocked(i) ? "true" : "false") << ", \"averageLevel\": " << report::jsonNumber(sfr.getAvrSpl(i))
              << ", \"response\": [";
         first = false;
         for (std::size_t k = 0; k < c.values.size(); ++k)

@@ -161,7 +161,7 @@ int runAnimation(const AnimationRequest& request, std::ostream& out)
     const TableRow& to = ISO3CenterFreqTable[anim->getMaxFreq()];
     const double perOctave = FreqDistTable[anim->getFreqDist()].value;
     if (request.json) {
-        out << "{\n  \"projectName\": " << report::jsonString(venue->projectName) << ",\n  \"is2D\": "
+        out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"is2D\": "
             << (venue->is2D ? "true" : "false");
         if (group != nullptr)
             out << ",\n  \"group\": {\"index\": " << groupNumber << ", \"classType\": "

@@ -118,7 +118,7 @@ int runSpl(const SplRequest& request, std::ostream& out)
     const char* label = ISO3CenterFreqTable[row].label;
     const ReportTail tail{spl.getMinAmplDb(), spl.getMaxAmplDb(), fitted, projectMinDb, projectMaxDb, lines, graphPng};
     if (request.json) {
-        out << "{\n  \"projectName\": " << report::jsonString(venue->projectName) << ",\n  \"is2D\": "
+        out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"is2D\": "
             << (venue->is2D ? "true" : "false") << ",\n  \"frequency\": " << report::jsonNumber(ISO3CenterFreqTable[row].value)
             << ", \"label\": " << report::jsonString(label) << ",\n  \"resolution\": "
             << report::jsonNumber(spl.getResolution());
@@ -202,9 +202,9 @@ int runSplBand(const SplRequest& request, std::ostream& out)
     const double resolution = venue->is2D ? 1.0 : 5.0;
     const ReportTail tail{spl.getMinAmplDb(), spl.getMaxAmplDb(), fitted, projectMinDb, projectMaxDb, lines, graphPng};
     if (request.json) {
-        out << "{\n  \"projectName\": " << report::jsonString(venue->projectName) << ",\n  \"is2D\": "
-            << (venue->is2D ? "true" : "false") << ",\n  \"band\": {\"minFreq\": " << report::jsonNumber(low.value)
-            << ", \"maxFreq\": " << report::jsonNumber(high.value) << ", \"minLabel\": " << report::jsonString(low.label)
+        out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"is2D\": "
+            << (venue->is2D ? "true" : "false") << ",\n  \"band\": {\"minFrequency\": " << report::jsonNumber(low.value)
+            << ", \"maxFrequency\": " << report::jsonNumber(high.value) << ", \"minLabel\": " << report::jsonString(low.label)
             << ", \"maxLabel\": " << report::jsonString(high.label) << "},\n  \"weightingCurve\": "
             << band.getWeightingCurve() << ", \"weighting\": " << report::jsonString(weighting)
             << ",\n  \"resolution\": " << report::jsonNumber(resolution);

@@ -8,6 +8,8 @@
 #include <glyphdraw/VenueMainView.h>
 #include <glyphdraw/VenueSubView.h>
 
+#include <modelcore/Venue.h>
+
 #include <orbscene/DisplayIO.h>
 #include <orbscene/GInterface.h>
 
@@ -104,7 +106,7 @@ int runVenueView(const VenueViewRequest& request, std::ostream& out)
     using report::jsonNumber;
     using report::number;
     if (request.json) {
-        out << "{\n  \"views\": [";
+        out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"views\": [";
         const char* separator = "\n";
         for (int i = 0; i < main.size(); ++i) {
             VenueSubView* v = main.at(i);
@@ -132,7 +134,7 @@ int runVenueView(const VenueViewRequest& request, std::ostream& out)
                 out << "null";
             out << "}";
         }
-        out << ",\n  \"image\": " << report::jsonString(request.out) << "\n}\n";
+        out << ",\n  \"png\": " << report::jsonString(request.out) << "\n}\n";
         return 0;
     }
     out << "views:\n";

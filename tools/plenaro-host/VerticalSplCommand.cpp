@@ -114,7 +114,7 @@ int runVspl(const VsplRequest& request, std::ostream& out)
 
     const int number = venue->speakers->getSelectedIndex() + 1;
     if (request.json) {
-        out << "{\n  \"group\": {\"index\": " << number << ", \"classType\": " << report::jsonString(group.getClassType())
+        out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"group\": {\"index\": " << number << ", \"classType\": " << report::jsonString(group.getClassType())
             << ", \"name\": " << report::jsonString(group.getName()) << ", \"x\": " << report::jsonNumber(group.getX())
             << ", \"y\": " << report::jsonNumber(group.getY()) << ", \"z\": " << report::jsonNumber(group.getZ())
             << "},\n  \"colourScale\": {\"minDb\": " << report::jsonNumber(spl.getMinAmplDb())

@@ -1,6 +1,9 @@
 #include <hardcopy/RiggingGridPrnWdgs.h>
 
+#include "../../core/src/BlockRegistrations.h"
 #include "RiggingBlockRows.h"
+
+#include <memory>
 
 // What a grid block reads of its group; the codes of a field the class does not read stay 0.
 struct GridReading {
@@ -79,6 +82,30 @@ bool readGridPosition(SpeakerGroup& g, GridReading& r)
 } // namespace
 
 RiggingGridBlockPrnWdg::~RiggingGridBlockPrnWdg() = default;
+
+bool RiggingGridBlockPrnWdg::fullForm() const { return type.fullForm; }
+
+bool riggingGridWords(SpeakerGroup& group, RiggingGridWords& words)
+{
+    for (const auto& row : hardcopy::detail::riggingGridBlockRegistrations()) {
+        if (row.viewTarget() != group.getClassType())
+            continue;
+        const std::unique_ptr<RiggingGridSpecPrnWdgBase> made(row.create());
+        auto* block = dynamic_cast<RiggingGridBlockPrnWdg*>(made.get());
+        if (block == nullptr)
+            return false;
+        block->setBoSpeakerGroup(&group);
+        words = {.fullForm = block->fullForm(),
+                 .gridType = block->gridTypeStr,
+                 .gridPosition = block->gridPositionStr,
+                 .liftingBarPosition = block->liftBarPositionStr,
+                 .pickPointsNo = block->pickPointsNoStr,
+                 .nearestHole = block->nearestHoleStr,
+                 .actualAngle = block->actualAngleStr};
+        return true;
+    }
+    return false;
+}
 
 void RiggingGridBlockPrnWdg::setBoSpeakerGroup(SpeakerGroup* group)
 {

@@ -209,6 +209,26 @@ TEST_F(RiggingGridBlock, ValuesByClassAndCode)
     }
 }
 
+// The words another reader (the host's rigging report) takes for a group's codes are the rows the
+// page prints for it, for every class: a copy of the decoding would drift from the page.
+TEST_F(RiggingGridBlock, SharedWordsAreThePrintedRows)
+{
+    for (const GridBlockClass& b : gridClasses()) {
+        SCOPED_TRACE(b.viewTarget);
+        SpeakerGroup* g = add(b.viewTarget);
+        ASSERT_NE(g, nullptr);
+        rigged(g, 'c', 'r', true, 'f', 2);
+        RiggingGridWords w;
+        ASSERT_TRUE(riggingGridWords(*g, w));
+        EXPECT_EQ(w.fullForm, b.fullForm);
+        const std::vector<std::string> shared =
+            w.fullForm ? std::vector<std::string>{w.gridType, w.gridPosition, w.liftingBarPosition, w.pickPointsNo,
+                                                  w.nearestHole, w.actualAngle}
+                       : std::vector<std::string>{w.gridPosition};
+        EXPECT_EQ(shared, values(g));
+    }
+}
+
 // Every stack's model reports hole 0 at angle 0: the full-form stacks print both.
 TEST_F(RiggingGridBlock, StacksPrintHoleZeroAndItsAngle)
 {

@@ -68,6 +68,14 @@ enum TSafetyLevel : std::uint8_t {
     UNSAFE = 2,
 };
 
+// What the verdict is judged by: the smallest joint safety factor of the chain is SAFE from
+// mechSafeFactor up and CAUTION from mechCautionFactor up, UNSAFE below; a pick load that is negative
+// or no number is UNSAFE, as is a top element hung from one pick point with no lifting-bar hole whose
+// hanging angle lies within mechBestHoleLimit degrees of the arrangement's angle.
+inline constexpr double mechSafeFactor = 7;
+inline constexpr double mechCautionFactor = 5;
+inline constexpr double mechBestHoleLimit = 2.5;
+
 // One entry of a chain description: the element's kind and its angle in degrees
 // relative to the element above (counter-clockwise positive).
 struct TElemSpec {

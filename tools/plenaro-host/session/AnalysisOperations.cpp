@@ -316,14 +316,15 @@ void state(std::ostream& out)
     for (const int row : spl.normal->centreFreqIndexes)
         slotHz.push_back(row > 0 ? frequencyOf(ISO3CenterFreqTable, ISO3FreqsTableLength, row) : "null");
     out << ", \"analyses\": {\"spl\": {\"resolution\": " << number(spl.getResolution())
-        << ", \"minAmplIndex\": " << spl.getMinAmpl() << ", \"minAmplDb\": " << number(spl.getMinAmplDb())
-        << ", \"maxAmplIndex\": " << spl.getMaxAmpl() << ", \"maxAmplDb\": " << number(spl.getMaxAmplDb())
+        << ", \"minAmplIndex\": " << spl.getMinAmpl() << ", \"maxAmplIndex\": " << spl.getMaxAmpl()
+        << ", \"colourScale\": {\"minDb\": " << number(spl.getMinAmplDb()) << ", \"maxDb\": "
+        << number(spl.getMaxAmplDb()) << "}"
         << ", \"shownGraph\": " << spl.getVisibleGraph() << ", \"slots\": " << ints(spl.normal->centreFreqIndexes)
         << ", \"slotFrequencies\": " << list(slotHz, [](const std::string& hz) { return hz; })
         << ", \"visibleSlot\": " << AudienceArea::visibleFreqIndex << ", \"smoothing\": " << spl.normal->getSmoothing()
         << ", \"animation\": {\"minFreq\": " << spl.animation->getMinFreq() << ", \"maxFreq\": "
         << spl.animation->getMaxFreq() << ", \"freqDist\": " << spl.animation->getFreqDist()
-        << ", \"frames\": " << spl.animation->getAnimationSize() << ", \"visibleFrame\": "
+        << ", \"frameCount\": " << spl.animation->getAnimationSize() << ", \"visibleFrame\": "
         << spl.animation->getVisibleFrame() << "}, \"band\": {\"minFreq\": " << spl.average->getMinFreq()
         << ", \"maxFreq\": " << spl.average->getMaxFreq() << ", \"minFrequency\": "
         << frequencyOf(ISO3CenterFreqTable, ISO3FreqsTableLength, spl.average->getMinFreq()) << ", \"maxFrequency\": "
@@ -372,7 +373,7 @@ void state(std::ostream& out)
     }
     out << "]";
     const MeteoData& m = venue->meteoData;
-    out << ", \"meteo\": {\"enabled\": " << flag(m.getEnabled()) << ", \"setting\": " << m.getPreDefCustSetting()
+    out << ", \"meteoData\": {\"enabled\": " << flag(m.getEnabled()) << ", \"setting\": " << m.getPreDefCustSetting()
         << ", \"custom\": " << flag(m.getPreDefCustSetting() == MeteoDefaultsTableLength)
         << ", \"temperature\": " << number(m.getTemperature()) << ", \"humidity\": " << number(m.getRelHumidity())
         << ", \"pressure\": " << number(m.getStaticPres()) << ", \"kPa\": " << flag(m.getKpaUnits()) << "}";
@@ -405,7 +406,7 @@ void state(std::ostream& out)
             << p.getAmpMin() << ", \"freqIndices\": " << ints({p.getCenterFreq(0), p.getCenterFreq(1),
                                                               p.getCenterFreq(2), p.getCenterFreq(3)})
             << ", \"normalize\": " << flag(p.getNormalize()) << ", \"normalShown\": " << flag(p.normalGraphISVisible())
-            << ", \"frames\": " << p.getAnimationSize() << ", \"currentFrame\": " << p.getCurrentFrame()
+            << ", \"frameCount\": " << p.getAnimationSize() << ", \"currentFrame\": " << p.getCurrentFrame()
             << ", \"hasData\": " << flag(p.hasData()) << "}";
     }
     out << ", \"cancelAt\": " << cancelPercent << ", \"cancelsPressed\": " << cancelsPressed << "}";

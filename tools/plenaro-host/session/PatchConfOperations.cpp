@@ -263,14 +263,14 @@ void state(std::ostream& out)
     int modules = 0;
     conf->getConfiguration(predefined, name, modified, kind, modules, autoCurvature, curvature);
     std::string classType = conf->getClassType();
-    out << "{\"class\": " << jsonText(classType) << ", \"predefined\": " << flag(predefined)
-        << ", \"name\": " << jsonText(name) << ", \"shownName\": " << jsonText(conf->getPtchConfName())
+    out << "{\"classType\": " << jsonText(classType) << ", \"predefined\": " << flag(predefined)
+        << ", \"userConfName\": " << jsonText(name) << ", \"name\": " << jsonText(conf->getPtchConfName())
         << ", \"modified\": " << flag(modified)
-        << ", \"kind\": " << (predefined ? jsonText(std::string(1, kind)) : "null")
-        << ", \"moduleCount\": " << modules << ", \"autoCurvature\": " << flag(autoCurvature)
+        << ", \"type\": " << (predefined ? jsonText(std::string(1, kind)) : "null")
+        << ", \"modNo\": " << modules << ", \"autoCurvature\": " << flag(autoCurvature)
         << ", \"curvature\": " << (autoCurvature ? "null" : jsonText(std::string(1, curvature)))
         << ", \"controllerCount\": " << conf->getCtrlNo() << ", \"inputLevelChoice\": " << conf->getInputLevelChoice()
-        << ", \"inputLevel\": " << number(conf->getUserDefinedInputLevel()) << ", \"options\": ";
+        << ", \"userDefinedInputLevel\": " << number(conf->getUserDefinedInputLevel()) << ", \"options\": ";
     const auto options = optionStates.find(classType);
     if (options != optionStates.end())
         options->second(out);

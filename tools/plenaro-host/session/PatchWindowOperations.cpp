@@ -241,12 +241,12 @@ void state(std::ostream& s)
         s << "{\"patchConfIndex\": " << venue->patchConfs->getIndexOf(conf) + 1
           << ", \"classType\": " << jsonText(conf->getClassType())
           << ", \"selectedController\": " << (sel != nullptr ? sel->index : -1)
-          << ", \"singlePatch\": " << flag(conf->singlePatchMode) << ", \"controllers\": [";
+          << ", \"singlePatchMode\": " << flag(conf->singlePatchMode) << ", \"controllers\": [";
         bool first = true;
         for (const Controller* k : conf->controllers) {
             if (k == nullptr)
                 continue;
-            s << (first ? "" : ", ") << "{\"index\": " << k->index << ", \"channels\": [";
+            s << (first ? "" : ", ") << "{\"controllerIndex\": " << k->index << ", \"channels\": [";
             first = false;
             for (std::size_t j = 0; j < k->channels.size(); ++j) {
                 s << (j ? ", " : "");

@@ -235,7 +235,7 @@ void state(std::ostream& s)
         auto* g = dynamic_cast<SpeakerArray*>(venue->speakers->at(i));
         if (g == nullptr)
             continue;
-        s << (first ? "" : ", ") << "{\"group\": " << i + 1 << ", \"class\": " << jsonText(g->getClassType())
+        s << (first ? "" : ", ") << "{\"index\": " << i + 1 << ", \"classType\": " << jsonText(g->getClassType())
           << ", \"gridType\": " << charText(g->gridType) << ", \"gridPosition\": " << charText(g->gridPosition)
           << ", \"usingLiftingBar\": " << (g->usingLiftingBar ? "true" : "false")
           << ", \"liftingBarPosition\": " << charText(g->liftingBarPosition)

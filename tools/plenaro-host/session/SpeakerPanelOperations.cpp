@@ -2,6 +2,7 @@
 // duplicating, cabinet counts, heights and design, cabinet selection and splay steps, and the panel
 // read-outs; each presenter found as a host finds it, through the dispatcher with its viewTarget.
 
+#include "../RiggingReport.h"
 #include "../SessionParts.h"
 
 #include <entrylogic/MainScreenView.h>
@@ -231,17 +232,12 @@ void state(std::ostream& out)
         out << ", \"bottomZ\": " << number(g->getBottomZ()) << ", \"cabinets\": [";
         for (int c = 0; c < g->cabinetsSize(); ++c) {
             Cabinet* cabinet = g->cabinetAt(c);
-            out << (c ? ", " : "") << "{\"splayIndex\": " << cabinet->getSplayAngleIndex()
+            out << (c ? ", " : "") << "{\"splayAngleIndex\": " << cabinet->getSplayAngleIndex()
                 << ", \"label\": " << jsonText(cabinet->getSplayAngleLit(-1)) << "}";
         }
         out << "], \"selectedCabinet\": " << g->getSelectedCabinetIndex() << ", \"mechanics\": ";
         if (const auto* a = dynamic_cast<const SpeakerArray*>(g))
-            out << "{\"cabFrontLinks\": [" << number(a->getCabFrontLinksVal()) << ", " << number(a->getCabFrontLinksSF())
-                << "], \"cabRearLinks\": [" << number(a->getCabRearLinksVal()) << ", " << number(a->getCabRearLinksSF())
-                << "], \"gridFrontPickPoint\": [" << number(a->getGridFrontPickPointVal()) << ", "
-                << number(a->getGridFrontPickPointSF()) << "], \"gridRearPickPoint\": ["
-                << number(a->getGridRearPickPointVal()) << ", " << number(a->getGridRearPickPointSF())
-                << "], \"cogPositionOk\": " << flag(a->getCOGPositionOK()) << "}";
+            out << "{" << riggingLoadsJson(*a) << ", \"cogPositionOk\": " << flag(a->getCOGPositionOK()) << "}";
         else
             out << "null";
         const auto* one = dynamic_cast<const OneRackPatchConf*>(g->patchConf);

@@ -208,7 +208,7 @@ TEST_F(ProjectReport, JsonListsTheSameConfiguration)
     EXPECT_TRUE(JsonCheck(text).valid()) << text;
     const char* const expected[] = {
         "\"patchConfs\": [\n    {\"classType\": \"ProbePatchConfA\"",
-        "\"defaultConfiguration\": false, \"modified\": true",
+        "\"predefined\": false, \"modified\": true",
         "\"inputLevelChoice\": 1, \"userDefinedInputLevel\": -6.5",
         // The cabinet group counts from 1, as the other references do.
         "\"amplifiers\": [{\"controller\": -1, \"channel\": -1, \"groupParity\": 0, \"group\": 1, \"way\": 0}, "

@@ -1,5 +1,5 @@
 # Runs COMMAND with ARGS and passes when it exits 0 and prints one JSON object whose first speaker
-# array carries every rigging member with the value expected of the sample project.
+# array carries every rigging member with the value expected of the sample project, and no failed check.
 execute_process(COMMAND ${COMMAND} ${ARGS} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the command failed (${result}):\n${out}${err}")
@@ -12,9 +12,9 @@ if(NOT arrays EQUAL 1)
   message(FATAL_ERROR "expected one flown array, found ${arrays}")
 endif()
 foreach(key classType name cabinetsNo tilt gridType gridPosition usingLiftingBar liftingBarPosition
-    liftingBarPickPointsNo arrayMass gridFrontPickPointVal gridFrontPickPointSF gridRearPickPointVal
-    gridRearPickPointSF cabFrontLinksVal cabFrontLinksSF cabRearLinksVal cabRearLinksSF cogXCoord cogPositionOK
-    safetyLavel nearestHole actualAngle)
+    liftingBarPickPointsNo mass frontPickPointLoad frontPickPointSF rearPickPointLoad rearPickPointSF
+    frontLinksLoad frontLinksSF rearLinksLoad rearLinksSF cogXCoord cogPositionOk safetyLevel nearestHole
+    actualAngle minFrontSF weakFrontElement minRearSF weakRearElement failingChecks)
   string(JSON value ERROR_VARIABLE problem GET "${out}" speakerArrays 0 ${key})
   if(problem)
     message(FATAL_ERROR "the array has no \"${key}\": ${problem}")
@@ -22,8 +22,12 @@ foreach(key classType name cabinetsNo tilt gridType gridPosition usingLiftingBar
   set(v_${key} "${value}")
 endforeach()
 string(JSON cabinets LENGTH "${out}" speakerArrays 0 cabinets)
+string(JSON failing LENGTH "${out}" speakerArrays 0 failingChecks)
+if(NOT failing EQUAL 0)
+  message(FATAL_ERROR "a safe array lists failed checks:\n${out}")
+endif()
 string(JSON firstIndex GET "${out}" speakerArrays 0 cabinets 0 splayAngleIndex)
-set(expected "classType=Q4NCSpeakerArray;cabinetsNo=12;gridType=n;gridPosition=f;usingLiftingBar=ON;cogPositionOK=OFF;safetyLavel=1")
+set(expected "classType=Q4NCSpeakerArray;cabinetsNo=12;gridType=n;gridPosition=f;usingLiftingBar=ON;cogPositionOk=OFF;safetyLevel=1")
 foreach(pair IN LISTS expected)
   string(REPLACE "=" ";" kv "${pair}")
   list(GET kv 0 k)
@@ -32,7 +36,7 @@ foreach(pair IN LISTS expected)
     message(FATAL_ERROR "\"${k}\" is \"${v_${k}}\", expected \"${want}\"")
   endif()
 endforeach()
-if(NOT cabinets EQUAL 12 OR NOT firstIndex EQUAL 0 OR v_arrayMass LESS_EQUAL 0 OR v_nearestHole LESS 1)
+if(NOT cabinets EQUAL 12 OR NOT firstIndex EQUAL 0 OR v_mass LESS_EQUAL 0 OR v_nearestHole LESS 1)
   message(FATAL_ERROR "unexpected cabinets, mass or hole:\n${out}")
 endif()
-message(STATUS "rigging JSON of ${v_name}: level ${v_safetyLavel}, hole ${v_nearestHole}")
+message(STATUS "rigging JSON of ${v_name}: level ${v_safetyLevel}, hole ${v_nearestHole}")

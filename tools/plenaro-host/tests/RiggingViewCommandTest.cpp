@@ -111,7 +111,7 @@ TEST_F(RiggingViewCommand, ImperialChangesOnlyTheRuler)
 TEST_F(RiggingViewCommand, JsonNamesEveryGroupWithItsViewsAndFiles)
 {
     const std::string text = run({sample("q4nmd-mixed-array.prj"), out(), "--json", "--dpi", "150"});
-    EXPECT_NE(text.find("{\n  \"groups\": [\n    {\"index\": 1, \"name\": "), std::string::npos) << text;
+    EXPECT_NE(text.find("\"groups\": [\n    {\"index\": 1, \"name\": "), std::string::npos) << text;
     EXPECT_NE(text.find("\"classType\": \"Q4NMDMixedSpeakerArray\", \"sideView\": \"Q4NMDMixedRiggingArrayView\", "
                         "\"gridView\": \"Q4NMDMixedRiggingGridView\", \"sidePng\": \"" +
                         file("1-side.png") + "\", \"gridPng\": \"" + file("1-grid.png") + "\"}"),

@@ -12,7 +12,7 @@ execute_process(COMMAND ${COMMAND} session ${SCRIPT} --json RESULT_VARIABLE resu
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the session ended with ${result}:\n${out}${err}")
 endif()
-string(REGEX MATCH "{\"line\": ${LINE}, [^\n]*" record "${out}")
+string(REGEX MATCH "{\"formatVersion\": 2, \"line\": ${LINE}, [^\n]*" record "${out}")
 if(record STREQUAL "")
   message(FATAL_ERROR "no record of line ${LINE}:\n${out}")
 endif()

@@ -83,7 +83,7 @@ TEST_F(PredictionCommands, BandAverageOfTheSample)
     EXPECT_TRUE(has(text, "texture: " + out("band") + "/area-1.png")) << text;
     EXPECT_GT(readPng(out("band") + "/area-1.png").colours, 20u);
     const std::string json = spl({"spl", sample, "--band", "500", "2000", "--weighting", "A", "--json"});
-    EXPECT_TRUE(has(json, "\"band\": {\"minFreq\": 500, \"maxFreq\": 2000, \"minLabel\": \"500 Hz\", \"maxLabel\": \"2 kHz\"},"
+    EXPECT_TRUE(has(json, "\"band\": {\"minFrequency\": 500, \"maxFrequency\": 2000, \"minLabel\": \"500 Hz\", \"maxLabel\": \"2 kHz\"},"
                           "\n  \"weightingCurve\": -2, \"weighting\": \"A\"")) << json;
     EXPECT_TRUE(has(json, "\"areas\": [\n    {\"index\": 1, \"name\": \"New area\", \"points\": ")) << json;
 }

@@ -27,9 +27,26 @@ public:
     std::string nearestHoleStr;
     std::string actualAngleStr;
 
+    // Whether the class prints the full form.
+    bool fullForm() const;
+
 protected:
     using RiggingBlockPrnWdg::RiggingBlockPrnWdg;
 };
+
+// A group's grid settings in the words its grid block prints them ("Q4NC grid", "front", "---"; empty where
+// the block prints nothing for a code), as the block reads them: the block of the group's class, bound to
+// it. False for a group of a class no grid block prints.
+struct RiggingGridWords {
+    bool fullForm = false;
+    std::string gridType;
+    std::string gridPosition;
+    std::string liftingBarPosition;
+    std::string pickPointsNo;
+    std::string nearestHole;
+    std::string actualAngle;
+};
+bool riggingGridWords(SpeakerGroup& group, RiggingGridWords& words);
 
 // Full form.
 HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NCArrayRiggingGridPrnWdg)

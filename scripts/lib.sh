@@ -13,6 +13,7 @@ PACKAGES=(
   libcairo2-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libgtk-3-dev xvfb xauth
   libcups2-dev poppler-utils
+  python3
 )
 
 ensure_packages() {

@@ -143,6 +143,10 @@ std::vector<RiggingArrayViewBase::TopRuler::Label> RiggingArrayViewBase::TopRule
     const double upper = right / factor + slack;
     const double first = std::ceil(lower / step - 1e-9);
     const long long count = stepsWithin(first * step, upper, step, maxLabels);
+    // A pushed label keeps half a blank inside the end, clear of a frame drawn along the view's edge,
+    // which its first column of ink met on a page of 150 dpi.
+    const double gap = c->getTextSize(this, " ").x;
+    const double inset = gap / 2.0;
     std::vector<Label> all;
     for (long long i = 0; i < count; ++i) {
         // Whole multiples of the step, not a running sum, so that every value is one the step
@@ -157,14 +161,13 @@ std::vector<RiggingArrayViewBase::TopRuler::Label> RiggingArrayViewBase::TopRule
         // Pushed against an end of the ruler, a label stands beside its tick, not on it.
         const bool pushed = at - size.x / 2.0 < left || at + size.x / 2.0 > right;
         if (at - size.x / 2.0 < left)
-            textLeft = left;
+            textLeft = left + inset;
         else if (at + size.x / 2.0 > right)
-            textLeft = right - size.x;
+            textLeft = right - inset - size.x;
         all.push_back({std::move(text), textLeft, textLeft + size.x, size.y / 2.0, pushed});
     }
     // Labels that would run into each other are skipped, the ones on their ticks taken first, from
     // the left; a pushed label shows only where it leaves a space to every one taken.
-    const double gap = c->getTextSize(this, " ").x;
     std::vector<bool> taken(all.size(), false);
     auto clear = [&](const Label& l) {
         for (std::size_t j = 0; j < all.size(); ++j)

@@ -53,15 +53,18 @@ struct RulerScene {
         return texts;
     }
 
+    // Half a blank in metres: how far inside an end a label pushed against it stands.
+    double inset() { return context.bitmap->Canvas->TextWidth(" ") / 2.0 / scale; }
+
     // Where the rule puts a label for the tick at `metres`: centred, or against the nearer end.
     int expectedLeft(const std::string& text, double metres, double left, double right)
     {
         const double w = context.bitmap->Canvas->TextWidth(text) / scale;
         double at = metres - w / 2;
         if (metres - w / 2 < left)
-            at = left;
+            at = left + inset();
         else if (metres + w / 2 > right)
-            at = right - w;
+            at = right - inset() - w;
         return doubleToInt(rulerX + scale * at);
     }
 };
@@ -80,7 +83,8 @@ struct RulerCase {
 class Ruler : public ::testing::TestWithParam<RulerCase> {};
 
 // The ruler labels every metre, or every second foot, of the values inside its span; a label too
-// wide for its place at an end is pushed against that end.
+// wide for its place at an end is pushed against that end, half a blank inside it (clear of a frame
+// drawn along the view's edge).
 TEST_P(Ruler, LabelsTicksAndPushesOverhangingLabelsAgainstTheEnds)
 {
     const RulerCase& c = GetParam();
@@ -125,9 +129,9 @@ TEST(Ruler, ClampsTheOverhangingEndLabels)
         const auto labels = scene.labels();
         ASSERT_EQ(labels.size(), 9u);
         EXPECT_EQ(labels.front().text, "-3.00");
-        EXPECT_EQ(labels.front().points[0].X, doubleToInt(rulerX + scene.scale * -3.05));
+        EXPECT_EQ(labels.front().points[0].X, doubleToInt(rulerX + scene.scale * (-3.05 + scene.inset())));
         const int w = scene.context.bitmap->Canvas->TextWidth(labels.back().text);
-        EXPECT_NEAR(labels.back().points[0].X + w, rulerX + scene.scale * 5.0, 1.0);
+        EXPECT_NEAR(labels.back().points[0].X + w, rulerX + scene.scale * (5.0 - scene.inset()), 1.0);
     }
     {
         SiUnitsFor units(false);
@@ -135,7 +139,7 @@ TEST(Ruler, ClampsTheOverhangingEndLabels)
         const auto labels = scene.labels();
         ASSERT_EQ(labels.size(), 4u);
         EXPECT_EQ(labels[0].text, "2.00");
-        EXPECT_EQ(labels[0].points[0].X, doubleToInt(rulerX + scene.scale * 0.6));
+        EXPECT_EQ(labels[0].points[0].X, doubleToInt(rulerX + scene.scale * (0.6 + scene.inset())));
         const int w = scene.context.bitmap->Canvas->TextWidth(labels[1].text);
         EXPECT_NEAR(labels[1].points[0].X + w / 2.0, rulerX + scene.scale * 1.2192, 1.0);
     }

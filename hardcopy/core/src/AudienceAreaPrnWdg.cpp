@@ -12,7 +12,6 @@
 #include <canvas/TBitmap.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -137,7 +136,7 @@ void ComplexAudAreaPrnWdg::measure()
     titleX = frameGap(*canvas);
     const int line = rowHeight;
     width = canvas->TextWidth(" 999.000999.000999.00000");
-    height = static_cast<int>(std::trunc(14.2 * line));
+    height = linesHeight(14.2, line);
     tableX = labelX;
     tableTopY = 3 * line + 2;
     columnWidth = canvas->TextWidth("999.000");

@@ -76,6 +76,12 @@ void PrintingWdgBase::layOutRows(const TCanvas& canvas, const std::string& value
     rowHeight = canvas.TextHeight(lineSample);
 }
 
+int PrintingWdgBase::linesHeight(double lines, int lineHeight) const
+{
+    const int wholeLines = static_cast<int>(lines);
+    return std::max(static_cast<int>(lines * lineHeight), firstRowY + wholeLines * lineHeight + firstRowY);
+}
+
 int PrintingWdgBase::frameGap(const TCanvas& canvas)
 {
     return std::max(2, canvas.TextWidth(" ") / 2);

@@ -62,7 +62,7 @@ void MeteoDataPrnWdg::measure()
     valueX = c->TextWidth(" PlRelative humidity: ");
     rowHeight = c->TextHeight(" PlStatic pressure: 1050kPa ");
     width = c->TextWidth(" PlStatic pressure: 1050kPa 00");
-    height = static_cast<int>(5.2 * c->TextHeight(" PlStatic pressure: 1050kPa "));
+    height = linesHeight(5.2, c->TextHeight(" PlStatic pressure: 1050kPa "));
 }
 
 void MeteoDataPrnWdg::draw()
@@ -94,7 +94,7 @@ void MeasUnitPrnWdg::measure()
     valueX = c->TextWidth("  ");
     rowHeight = c->TextHeight(" PlSmoothing: 105 ");
     width = c->TextWidth(" PlImperial (ft/lb/\u00b0F) ");
-    height = static_cast<int>(2.2 * c->TextHeight(" PlSmoothing: 105 "));
+    height = linesHeight(2.2, c->TextHeight(" PlSmoothing: 105 "));
 }
 
 void MeasUnitPrnWdg::draw()

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -151,21 +152,17 @@ TEST_F(BorderTest, OptionalLinesRunAlongTheBlocksInnerEdges)
 }
 
 // The five header texts stand where the measured widths put them: the first pair at the left, the
-// owner line 2 pixels before the logo, the second pair half the slack after the first pair (left
-// over the first one when the texts are too wide). The reference page writes the same texts at the
-// positions computed here.
+// owner line 2 pixels before the logo, the second pair half the slack after the first pair. The
+// reference page writes the same texts at the positions computed here.
 TEST_F(BorderTest, HeaderTextsStandWhereTheSlackPutsThem)
 {
     struct Case {
         const char* name;
         std::string texts[4];
-        bool slackNegative;
     };
     const std::vector<Case> cases = {
-        {"venue and page", {"Venue: ", "Main hall", "Page: ", "1/3"}, false},
-        {"all empty", {"", "", "", ""}, false},
-        {"too wide for the page",
-         {"Venue: ", std::string(150, 'W'), "Patch conf.: ", "A rather long configuration name"}, true},
+        {"venue and page", {"Venue: ", "Main hall", "Page: ", "1/3"}},
+        {"all empty", {"", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,11 +187,8 @@ TEST_F(BorderTest, HeaderTextsStandWhereTheSlackPutsThem)
         const int owner = e->TextWidth("Printed with Plenaro");
         const LogoPlace l = logoPlace(header);
         const int slack = pageW - (t[0] + t[1] + t[2] + t[3] + owner + l.width);
-        EXPECT_EQ(slack < 0, c.slackNegative) << slack;
+        EXPECT_GE(slack, 0);
         const int second = static_cast<int>(t[0] + t[1] + slack * 0.5);
-        if (c.slackNegative) {
-            EXPECT_LT(second, 2 + t[0] + t[1]);
-        }
         e->TextOut(2, 2, c.texts[0]);
         e->TextOut(2 + t[0], 2, c.texts[1]);
         e->TextOut(second, 2, c.texts[2]);
@@ -202,6 +196,71 @@ TEST_F(BorderTest, HeaderTextsStandWhereTheSlackPutsThem)
         e->TextOut(l.left - owner - 2, 2, "Printed with Plenaro");
         e->CopyRect(TRect(l.left, 0, pageW, l.height), logo.Canvas, TRect(0, 0, 66, 70));
         EXPECT_TRUE(samePixels(page, expected));
+    }
+}
+
+// A project name wider than the header ran over the second pair, the owner line and the logo: the
+// values share the room the labels leave before the owner line, each pair a blank before the next
+// text; a value that needs no more than half of it stays whole and the other is cut with an ellipsis,
+// and the owner line and the logo keep their places.
+TEST_F(BorderTest, LongHeaderValuesAreCutBeforeTheOwnerLine)
+{
+    const std::string longName(150, 'W');
+    struct Case {
+        const char* name;
+        std::string texts[4];
+        bool firstWhole;
+        bool secondWhole;
+    };
+    const std::vector<Case> cases = {
+        {"a long name alone", {"Venue: ", longName, "", ""}, false, true},
+        {"a long name and a short second value", {"Venue: ", longName, "Patch conf.: ", "12Q4NC HF Norm LC"}, false,
+         true},
+        {"a short name and a long second value", {"Venue: ", "Main hall", "Patch conf.: ", longName}, true, false},
+        {"two long values", {"Venue: ", longName, "Patch conf.: ", longName + "X"}, false, false},
+    };
+    const int blank = page.Canvas->TextWidth(" ");
+    const LogoPlace l = logoPlace(border.getHeaderHeight());
+    const int ownerX = l.left - page.Canvas->TextWidth("Printed with Plenaro") - 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeWhitePage(page, pageW, pageH);
+        CanvasLogging logging;
+        border.setTexts(c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
+        border.draw();
+        std::vector<PlacedText> header;
+        for (const auto& log : logging.logs()) {
+            EXPECT_EQ(textLayoutFaults(*log), std::vector<std::string>{});
+            for (const PlacedText& t : placedTexts(*log))
+                if (t.box.Top < border.getHeaderHeight())
+                    header.push_back(t);
+        }
+        // The texts left to right: the first pair, the second pair when it has texts, the owner line.
+        std::sort(header.begin(), header.end(), [](const PlacedText& a, const PlacedText& b) {
+            return a.box.Left < b.box.Left;
+        });
+        ASSERT_EQ(header.size(), c.texts[2].empty() ? 3u : 5u);
+        EXPECT_EQ(header.back().text, "Printed with Plenaro");
+        EXPECT_GE(header.back().box.Left, ownerX);
+        for (std::size_t i = 0; i + 1 < header.size(); ++i)
+            EXPECT_LE(header[i].box.Right + blank, header[i + 1].box.Left) << header[i].text;
+        const auto standsAs = [](const std::string& printed, const std::string& text, bool whole) {
+            if (whole)
+                return printed == text;
+            const std::string mark = "\xE2\x80\xA6";
+            return printed.size() > mark.size() && printed.ends_with(mark) &&
+                   text.starts_with(printed.substr(0, printed.size() - mark.size()));
+        };
+        EXPECT_TRUE(standsAs(header[1].text, c.texts[1], c.firstWhole)) << header[1].text;
+        if (!c.texts[2].empty()) {
+            EXPECT_TRUE(standsAs(header[3].text, c.texts[3], c.secondWhole)) << header[3].text;
+        }
+        TBitmap scaled;
+        makeWhitePage(scaled, l.width, l.height);
+        scaled.Canvas->CopyRect(TRect(0, 0, l.width, l.height), logo.Canvas, TRect(0, 0, 66, 70));
+        for (int y = 0; y < l.height; ++y)
+            for (int x = 0; x < l.width; ++x)
+                ASSERT_EQ(pixelAt(page, l.left + x, y), pixelAt(scaled, x, y)) << x << ", " << y;
     }
 }
 

@@ -45,7 +45,7 @@ void RiggingBlockPrnWdg<SpecBaseT, TypeT>::measureFramedRows(const char* labelCo
     // A value wider than the sample line would run past the frame and off the page's edge.
     for (const std::string& value : values)
         this->width = std::max(this->width, this->valueX + c->TextWidth(value + " "));
-    this->height = static_cast<int>(this->rowHeight * lines);
+    this->height = this->linesHeight(lines, this->rowHeight);
 }
 
 template <class SpecBaseT, class TypeT>

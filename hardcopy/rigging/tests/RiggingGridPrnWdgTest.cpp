@@ -268,7 +268,9 @@ TEST_F(RiggingGridBlock, ShortFormPrintsThePlaceOnly)
     }
 }
 
-// Heights are lines plus a fifth, truncated, for both forms; the full form is as wide as
+// Heights are lines plus a fifth, truncated, for both forms, or where a fifth of a line is fewer pixels
+// than the rows' offset and as much again below them (lines under 20 pixels), the lines and that room:
+// the last row stood on the frame below at 150 dpi. The full form is as wide as
 // " PlPick points no.: Combination grid ", the short one as " PlPick points no.: front".
 TEST_F(RiggingGridBlock, SizesForKnownRowHeights)
 {
@@ -279,10 +281,12 @@ TEST_F(RiggingGridBlock, SizesForKnownRowHeights)
         const char* widthString;
     };
     const std::vector<Case> cases = {
-        {"Q4NCSpeakerArray", 13, 93, " PlPick points no.: Combination grid "},
-        {"Q4NMDMixedStack", 10, 72, " PlPick points no.: Combination grid "},
-        {"Q4NBSpeakerArray", 13, 28, " PlPick points no.: front"},
-        {"Q4NStack", 10, 22, " PlPick points no.: front"},
+        {"Q4NCSpeakerArray", 36, 259, " PlPick points no.: Combination grid "},
+        {"Q4NCSpeakerArray", 13, 95, " PlPick points no.: Combination grid "},
+        {"Q4NMDMixedStack", 10, 74, " PlPick points no.: Combination grid "},
+        {"Q4NBSpeakerArray", 36, 79, " PlPick points no.: front"},
+        {"Q4NBSpeakerArray", 13, 30, " PlPick points no.: front"},
+        {"Q4NStack", 10, 24, " PlPick points no.: front"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.groupClass) + " " + std::to_string(c.rowHeight));

@@ -210,7 +210,9 @@ TEST_F(RiggingLoadsBlock, BindingTakesASnapshot)
     EXPECT_EQ(printedFor(a)[4].value, NumVal2Str::convWeight2Str(a->getArrayMass()));
 }
 
-// 6.2 lines truncated for arrays and stacks alike; as wide as " PlCenter of gravity: 1000.00 ".
+// 6.2 lines truncated for arrays and stacks alike, or the six lines with the rows' offset above and
+// below them where a fifth of a line is less (lines under 20 pixels); as wide as
+// " PlCenter of gravity: 1000.00 ".
 TEST_F(RiggingLoadsBlock, SizesForKnownRowHeights)
 {
     struct Case {
@@ -218,10 +220,11 @@ TEST_F(RiggingLoadsBlock, SizesForKnownRowHeights)
         int rowHeight;
         int height;
     };
-    for (const Case& c : std::vector<Case>{{"Q4NCSpeakerArray", 13, 80},
-                                           {"Q4NBDMixedSpeakerArray", 10, 62},
-                                           {"Q4NMStack", 13, 80},
-                                           {"Q4NBStack", 10, 62}}) {
+    for (const Case& c : std::vector<Case>{{"Q4NCSpeakerArray", 36, 223},
+                                           {"Q4NCSpeakerArray", 13, 82},
+                                           {"Q4NBDMixedSpeakerArray", 10, 64},
+                                           {"Q4NMStack", 13, 82},
+                                           {"Q4NBStack", 10, 64}}) {
         SCOPED_TRACE(std::string(c.groupClass) + " " + std::to_string(c.rowHeight));
         ASSERT_TRUE(fontOfHeight(page, c.rowHeight, {" PlZ position: "}));
         std::unique_ptr<RiggingLoadsBlockPrnWdg> w = loadsBlockFor(c.groupClass);

@@ -149,15 +149,16 @@ TEST_F(SpkBoundariesBlock, TiltedAndRotatedGroupGivesItsExtremes)
     }
 }
 
-// 3.2 lines truncated; as wide as " PlHighest point: 100.00 "; unbound it prints the labels with
-// empty values, and drawing twice keeps two rows.
+// 3.2 lines truncated, or the three lines with the rows' offset above and below them where a fifth
+// of a line is less (lines under 20 pixels); as wide as " PlHighest point: 100.00 "; unbound it prints
+// the labels with empty values, and drawing twice keeps two rows.
 TEST_F(SpkBoundariesBlock, SizesUnboundAndRedrawn)
 {
     struct Case {
         int rowHeight;
         int height;
     };
-    for (const Case& c : std::vector<Case>{{13, 41}, {10, 32}}) {
+    for (const Case& c : std::vector<Case>{{36, 115}, {13, 43}, {10, 34}}) {
         ASSERT_TRUE(fontOfHeight(page, c.rowHeight, {" PlZ position: "}));
         for (const BoundsBlockClass& b : boundsClasses()) {
             SCOPED_TRACE(b.viewTarget + " " + std::to_string(c.rowHeight));

@@ -106,12 +106,20 @@ void SpeakerBlockPrnWdg::measure()
     width = c->TextWidth(type.widthString);
     // A name longer than the sample widens the block so that it stands whole.
     widenForTexts(*c, type.title, blockRows(in2D()));
-    height = static_cast<int>(c->TextHeight(" PlZ position: 105.22 ") * (in2D() ? 11.2 : 14.2));
+    height = linesHeight(in2D() ? 11.2 : 14.2, c->TextHeight(" PlZ position: 105.22 "));
     if (showSplayAngles) {
         splayList.targetBitmap = targetBitmap;
         splayList.measure();
-        height += splayList.getHeight();
+        // The list's lines start as far below its top as the block's below the block's, and the
+        // block keeps that room again below the list's last line.
+        const int listEnd = listTop(*c) + firstRowY + splayList.getHeight();
+        height = std::max(height + splayList.getHeight(), listEnd + firstRowY);
     }
+}
+
+int SpeakerBlockPrnWdg::listTop(const TCanvas& canvas) const
+{
+    return (in2D() ? 11 : 14) * canvas.TextHeight(" PlZ position: 105 ") + 2;
 }
 
 std::vector<PrintingWdgBase::WdgVar> SpeakerBlockPrnWdg::blockRows(bool twoD) const
@@ -151,8 +159,7 @@ void SpeakerBlockPrnWdg::draw()
     PrintingWdgBase::draw();
     drawFrame();
     if (showSplayAngles && targetBitmap != nullptr) {
-        const int h = targetBitmap->Canvas->TextHeight(" PlZ position: 105 ");
-        splayList.setTop(yWdg2Canv((twoD ? 11 : 14) * h + 2));
+        splayList.setTop(yWdg2Canv(listTop(*targetBitmap->Canvas)));
         splayList.setLeft(xWdg2Canv(0));
         splayList.draw();
     }

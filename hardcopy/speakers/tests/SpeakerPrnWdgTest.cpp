@@ -341,7 +341,10 @@ TEST_F(SpeakerBlock, LongNamesAreCutInACellAndWholeInTheirOwnBlock)
 
 // The block's sizes in page pixels for known text heights, the line fractions truncated and the
 // list's lines added; a rounding instead of truncation or the list one line off moves every block
-// below it on the page.
+// below it on the page. Where a fifth of a line is fewer pixels than the rows' offset and as much again
+// below them (lines under 20 pixels), the block is that much higher, and with its list as high as the
+// list's lines from their own offset and that room again: at 9-pixel lines (150 dpi) the fraction left
+// the last row on the frame of the block below.
 TEST_F(SpeakerBlock, HeightsAndListTopForKnownTextHeights)
 {
     struct Case {
@@ -353,10 +356,12 @@ TEST_F(SpeakerBlock, HeightsAndListTopForKnownTextHeights)
         int listTop; // below the block's top; 0: no list
     };
     const std::vector<Case> cases = {
-        {"Q4NCSpeakerArray", 16, true, 0, 227, 0},   {"Q4NBSpeakerArray", 16, false, 0, 179, 0},
-        {"Q4NBSpeakerArray", 16, true, 6, 339, 226}, {"Q4NCSpeakerArray", 13, false, 0, 145, 0},
-        {"Q4NCDStack", 13, true, 0, 184, 0},         {"Q4NBStack", 13, false, 5, 223, 145},
-        {"Q4NBStack", 13, true, 5, 262, 184},
+        {"Q4NCSpeakerArray", 36, true, 0, 511, 0},    {"Q4NBSpeakerArray", 36, false, 0, 403, 0},
+        {"Q4NCSpeakerArray", 36, true, 12, 979, 506}, {"Q4NCSpeakerArray", 16, true, 0, 228, 0},
+        {"Q4NBSpeakerArray", 16, false, 0, 180, 0},   {"Q4NBSpeakerArray", 16, true, 6, 342, 226},
+        {"Q4NCSpeakerArray", 13, false, 0, 147, 0},   {"Q4NCDStack", 13, true, 0, 186, 0},
+        {"Q4NBStack", 13, false, 5, 227, 145},        {"Q4NBStack", 13, true, 5, 266, 184},
+        {"Q4NCSpeakerArray", 9, true, 12, 249, 128},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.groupClass) + " " + std::to_string(c.th) + (c.threeD ? " 3D " : " 2D ") +

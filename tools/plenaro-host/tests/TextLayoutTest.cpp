@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -86,13 +87,24 @@ struct PageFormat {
     std::vector<std::string> options;
 };
 
+// A4 and Letter, portrait and landscape, at 150, 300 and 600 dpi: every page size and resolution the
+// blocks are measured anew for (the printer's pages are the same from 600 dpi up).
 const std::vector<PageFormat>& otherFormats()
 {
-    static const std::vector<PageFormat> formats = {
-        {"letter_150", {"--paper", "Letter", "--dpi", "150"}},
-        {"a4_landscape_300", {"--landscape", "--dpi", "300"}},
-        {"letter_landscape_600", {"--paper", "Letter", "--landscape", "--dpi", "600"}},
-    };
+    static const std::vector<PageFormat> formats = [] {
+        std::vector<PageFormat> all;
+        for (const char* paper : {"A4", "Letter"})
+            for (bool landscape : {false, true})
+                for (const char* dpi : {"150", "300", "600"}) {
+                    if (std::string(paper) == "A4" && !landscape && std::string(dpi) == "600")
+                        continue;
+                    std::string name = std::string(paper) + (landscape ? "_landscape_" : "_") + dpi;
+                    std::transform(name.begin(), name.end(), name.begin(),
+                                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                    all.push_back({name, {"--paper", paper, landscape ? "--landscape" : "--portrait", "--dpi", dpi}});
+                }
+        return all;
+    }();
     return formats;
 }
 
@@ -120,34 +132,43 @@ void printEvery(const std::filesystem::path& project, const std::string& documen
     }
 }
 
-// `sample` saved as `out` with its last group named by 400 characters, more than a page holds, and its
-// area by 80, more than a third of a page and less than a page.
-void writeWithLongNames(const std::filesystem::path& sample, const std::filesystem::path& out)
+// `length` characters of a name a user might give.
+std::string longName(std::size_t length)
+{
+    std::string name;
+    while (name.size() < length)
+        name += "Left hang, upstage of the truss ";
+    name.resize(length);
+    return name;
+}
+
+// `sample` saved in `dir` with its last group named by 400 characters, more than a page holds, and its
+// area by 80, more than a third of a page and less than a page; the file's name, which names the
+// project in every page's header, is as long as a file name may be. Returns the file.
+std::filesystem::path writeWithLongNames(const std::filesystem::path& sample, const std::filesystem::path& dir)
 {
     std::ifstream in(sample, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const auto& [old, length] : {std::pair<std::string, std::size_t>{"Name=\"Q4NBStack 19\"", 400},
                                       std::pair<std::string, std::size_t>{"Name=\"New area\"", 80}}) {
-        std::string name;
-        while (name.size() < length)
-            name += "Left hang, upstage of the truss ";
-        name.resize(length);
         const std::size_t at = text.find(old);
-        ASSERT_NE(at, std::string::npos) << old;
-        text.replace(at, old.size(), "Name=\"" + name + "\"");
+        EXPECT_NE(at, std::string::npos) << old;
+        if (at != std::string::npos)
+            text.replace(at, old.size(), "Name=\"" + longName(length) + "\"");
     }
+    const std::filesystem::path out = dir / (longName(250) + ".prj");
     std::ofstream(out, std::ios::binary) << text;
+    return out;
 }
 
-// Names longer than the room a block's own width or any page can make, in the group and the area
-// blocks of every page.
-LayoutCase longNames(const std::string& document, const std::string& formatName, const std::vector<std::string>& format)
+// Names longer than the room a block's own width, the header or any page can make, in the group and
+// the area blocks and the header of every page.
+LayoutCase longNames(const std::string& document, const std::string& formatName, const std::vector<std::string>& format,
+                     bool colour = true)
 {
-    return {"long_names_" + document + (formatName.empty() ? "" : "_" + formatName),
+    return {"long_names_" + document + (formatName.empty() ? "" : "_" + formatName) + (colour ? "" : "_grey"),
             [=](const std::filesystem::path& dir, const std::filesystem::path& previews) {
-                const std::filesystem::path project = dir / "long-names.prj";
-                writeWithLongNames(examples / "all-groups.prj", project);
-                printEvery(project, document, true, format, previews);
+                printEvery(writeWithLongNames(examples / "all-groups.prj", dir), document, colour, format, previews);
             }};
 }
 
@@ -250,21 +271,38 @@ std::vector<LayoutCase> cases()
     return all;
 }
 
-// Every print-out of every sample on the other page formats, in colour (grey moves no text).
+// Every print-out of every sample and of the long names on every other page format in colour, and in
+// grey each sample's print-outs in turn, so that every sample meets every format in grey too.
 std::vector<LayoutCase> formatCases()
 {
+    const std::vector<std::string> documents = {"calculations", "patch", "rigging"};
+    std::vector<std::string> projects = samples();
+    const std::size_t longNamesIndex = projects.size();
     std::vector<LayoutCase> all;
-    for (const PageFormat& format : otherFormats())
-        for (const char* document : {"calculations", "patch", "rigging"}) {
-            for (const std::string& sample : samples()) {
-                std::string name = sample + "_" + document + "_" + format.name;
-                std::replace(name.begin(), name.end(), '-', '_');
-                all.push_back({name, [=](const std::filesystem::path&, const std::filesystem::path& previews) {
-                                   printEvery(examples / (sample + ".prj"), document, true, format.options, previews);
-                               }});
+    for (std::size_t f = 0; f < otherFormats().size(); ++f) {
+        const PageFormat& format = otherFormats()[f];
+        for (std::size_t p = 0; p <= longNamesIndex; ++p)
+            for (const std::string& document : documents) {
+                const bool grey = document == documents[(p + f) % documents.size()];
+                for (bool colour : {true, false}) {
+                    if (!colour && !grey)
+                        continue;
+                    if (p == longNamesIndex) {
+                        all.push_back(longNames(document, format.name, format.options, colour));
+                        continue;
+                    }
+                    const std::string sample = projects[p];
+                    std::string name = sample + "_" + document + "_" + format.name + (colour ? "" : "_grey");
+                    std::replace(name.begin(), name.end(), '-', '_');
+                    all.push_back({name,
+                                   [=](const std::filesystem::path&, const std::filesystem::path& previews) {
+                                       printEvery(examples / (sample + ".prj"), document, colour, format.options,
+                                                  previews);
+                                   },
+                                   !colour});
+                }
             }
-            all.push_back(longNames(document, format.name, format.options));
-        }
+    }
     return all;
 }
 
@@ -339,18 +377,19 @@ TEST_P(TextLayout, LabelsKeepAGapBeforeTheirValues)
 INSTANTIATE_TEST_SUITE_P(Samples, TextLayout, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return info.param.name; });
 
-class NamesOnOtherPages : public TextLayout {};
+class OtherPageFormats : public TextLayout {};
 
-// A page of another size or resolution lays its blocks and cells out anew: no name of any sample's
-// print-out may be cut with an ellipsis where the space beside it, or room the page could make,
-// would have held it whole.
-TEST_P(NamesOnOtherPages, NoNameIsCutBesideFreeSpace)
+// A page of another size or resolution lays its blocks and cells out anew, in lines of other pixel
+// heights: at 150 dpi a fifth of a line below a block's rows left the last row on the next block's
+// frame and the 2D band's "Input level:" below the page's edge. Every text of every print-out stands
+// whole and apart on every format, as on the default one.
+TEST_P(OtherPageFormats, EveryTextStandsWholeAndApart)
 {
-    const std::set<std::string> faults = faultsOfDrawing(GetParam(), dir, cutTextFaults);
+    const std::set<std::string> faults = faultsOfDrawing(GetParam(), dir, textLayoutFaults);
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, NamesOnOtherPages, ::testing::ValuesIn(formatCases()),
+INSTANTIATE_TEST_SUITE_P(Formats, OtherPageFormats, ::testing::ValuesIn(formatCases()),
                          [](const auto& info) { return info.param.name; });
 
 std::vector<LayoutCase> casesWhere(const std::function<bool(const LayoutCase&)>& keep)

@@ -65,6 +65,10 @@ protected:
     void fitRowsToWidth(const TCanvas& canvas);
     // The width that holds `blockTitle` and `blockRows` whole in this layout, the gap included.
     int widthFor(const TCanvas& canvas, const std::string& blockTitle, const std::vector<WdgVar>& blockRows) const;
+    // The height of `lines` text lines of `lineHeight` from `firstRowY` down, the fraction of a line
+    // below the last as its room (truncated); never less than the whole lines and `firstRowY` again
+    // below them, which the fraction is not where a line is a few pixels high (low resolutions).
+    int linesHeight(double lines, int lineHeight) const;
     // Widens the measured block so that `blockTitle` and `blockRows` stand whole, up to a third of the
     // target page (the page's other blocks keep their room), and keeps the whole width for a page that
     // can make more room.

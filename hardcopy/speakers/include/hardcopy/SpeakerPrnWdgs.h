@@ -45,6 +45,8 @@ protected:
 private:
     // The printed rows, without the empty ones that fill the block.
     std::vector<WdgVar> blockRows(bool twoD) const;
+    // Where the splay-angle list starts in the block: on the line after its rows.
+    int listTop(const TCanvas& canvas) const;
 
     const SpeakerBlockType& type;
     SplayAngleListWdg& splayList;

@@ -71,6 +71,17 @@ LogoPlace logoPlace(int header)
     return {pageW - width, width, header};
 }
 
+// The logo as the page should show it at `l`: scaled from its 66 x 70 pixels.
+void expectLogoAt(TBitmap& page, TBitmap& logo, const LogoPlace& l)
+{
+    TBitmap scaled;
+    makeWhitePage(scaled, l.width, l.height);
+    scaled.Canvas->CopyRect(TRect(0, 0, l.width, l.height), logo.Canvas, TRect(0, 0, 66, 70));
+    for (int y = 0; y < l.height; ++y)
+        for (int x = 0; x < l.width; ++x)
+            ASSERT_EQ(pixelAt(page, l.left + x, y), pixelAt(scaled, x, y)) << x << ", " << y;
+}
+
 // Pages lay their content out from the header height, and the rule, frame and logo must sit on the
 // page's edges exactly: on a page 2285 wide the frame's right edge is x 2283 and the logo, as high
 // as the header band, ends at 2284. Without line distances nothing else is drawn below the header.
@@ -80,12 +91,7 @@ TEST_F(BorderTest, FrameRuleAndLogoSitOnThePageEdges)
     const int header = border.getHeaderHeight();
     EXPECT_EQ(header, page.Canvas->TextHeight("FFF0005R") + 4);
     const LogoPlace l = logoPlace(header);
-    TBitmap scaled;
-    makeWhitePage(scaled, l.width, l.height);
-    scaled.Canvas->CopyRect(TRect(0, 0, l.width, l.height), logo.Canvas, TRect(0, 0, 66, 70));
-    for (int y = 0; y < l.height; ++y)
-        for (int x = 0; x < l.width; ++x)
-            ASSERT_EQ(pixelAt(page, l.left + x, y), pixelAt(scaled, x, y)) << x << ", " << y;
+    expectLogoAt(page, logo, l);
     for (int x = 0; x < l.left; ++x) {
         EXPECT_EQ(pixelAt(page, x, 0), clBlack) << "top, x " << x;
         EXPECT_EQ(pixelAt(page, x, header + 2), clBlack) << "header rule, x " << x;
@@ -255,12 +261,7 @@ TEST_F(BorderTest, LongHeaderValuesAreCutBeforeTheOwnerLine)
         if (!c.texts[2].empty()) {
             EXPECT_TRUE(standsAs(header[3].text, c.texts[3], c.secondWhole)) << header[3].text;
         }
-        TBitmap scaled;
-        makeWhitePage(scaled, l.width, l.height);
-        scaled.Canvas->CopyRect(TRect(0, 0, l.width, l.height), logo.Canvas, TRect(0, 0, 66, 70));
-        for (int y = 0; y < l.height; ++y)
-            for (int x = 0; x < l.width; ++x)
-                ASSERT_EQ(pixelAt(page, l.left + x, y), pixelAt(scaled, x, y)) << x << ", " << y;
+        expectLogoAt(page, logo, l);
     }
 }
 

@@ -5,6 +5,7 @@
 # class's, a group's) stands under one key wherever it appears, and the values the rigging report, the
 # project report and the session's state share stand under the same key with the same value.
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/OutputLines.cmake)
 set(q4nc ${EXAMPLES}/q4nc-array.prj)
 set(userPatch ${EXAMPLES}/q4nd-mixed-user-patch.prj)
 file(REMOVE_RECURSE ${WORK})
@@ -132,13 +133,8 @@ foreach(command IN LISTS commands)
     # One object a line; the first after loading holds the state the rigging and project reports are
     # compared with.
     set(n 0)
-    string(LENGTH "${out}" left)
-    while(left GREATER 0)
-      string(FIND "${out}" "\n" end)
-      string(SUBSTRING "${out}" 0 ${end} line)
-      math(EXPR next "${end} + 1")
-      string(SUBSTRING "${out}" ${next} -1 out)
-      string(LENGTH "${out}" left)
+    while(NOT out STREQUAL "")
+      plenaro_pop_line(line out)
       check("${line}" "session object ${n}")
       if(n EQUAL 1)
         string(JSON state GET "${line}" state)

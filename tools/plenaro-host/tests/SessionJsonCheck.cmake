@@ -3,6 +3,7 @@
 # for each line that could not be read (line, text, error) and the unload report last. ERRORS lists
 # the numbers of the lines that could not be read; REFUSED, when given, is "LINE;NAME;VALUE": that
 # line's refusal names the index NAME it was given.
+include(${CMAKE_CURRENT_LIST_DIR}/OutputLines.cmake)
 execute_process(COMMAND ${COMMAND} ${ARGS} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT "${result}" STREQUAL "${EXIT_CODE}")
   message(FATAL_ERROR "expected exit code ${EXIT_CODE}, got ${result}:\n${out}${err}")
@@ -15,13 +16,8 @@ set(errorLines "")
 set(lineNumbers "")
 set(last "")
 set(count 0)
-string(LENGTH "${out}" left)
-while(left GREATER 0)
-  string(FIND "${out}" "\n" end)
-  string(SUBSTRING "${out}" 0 ${end} line)
-  math(EXPR next "${end} + 1")
-  string(SUBSTRING "${out}" ${next} -1 out)
-  string(LENGTH "${out}" left)
+while(NOT out STREQUAL "")
+  plenaro_pop_line(line out)
   math(EXPR count "${count} + 1")
   string(JSON type ERROR_VARIABLE bad TYPE "${line}")
   if(bad OR NOT type STREQUAL "OBJECT")

@@ -45,9 +45,10 @@ struct MechState {
     // callers ask for the same joints several times over one calculation.
     ForceTerms forces[maxElems] = {};
     bool forcesKnown[maxElems] = {};
-    // The safety level of the chain as it stands, once asked for.
+    // The safety level of the chain as it stands and the checks that gave it, once asked for.
     bool levelKnown = false;
     TSafetyLevel level = UNSAFE;
+    TSafetyChecks checks = {};
     // Whether the chain has been calculated since it was set (calculating it again would hang and
     // tilt it once more).
     bool calculated = false;
@@ -89,9 +90,12 @@ TLoad maxForce();
 
 TSafetyFactor minSafetyFactor();
 PickLoads pickLoads();
-// The chain's safety level, worked out once per chain as it stands (judgeChain) and kept.
+// The chain's safety level, worked out once per chain as it stands (judgeChain) and kept with its
+// checks.
 TSafetyLevel safetyLevel();
-TSafetyLevel judgeChain();
+TSafetyChecks judgeChain();
+// The worst level of the checks.
+TSafetyLevel levelOf(const TSafetyChecks& checks);
 void calcLiftBarAngles(double (&out)[maxHoles]);
 int liftBarBestHole();
 

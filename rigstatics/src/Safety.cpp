@@ -1,6 +1,7 @@
 #include "MechState.h"
 #include "SafetyRule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -75,27 +76,44 @@ TSafetyLevel safetyLevel()
     // stored factors) is what asking again would find and leave.
     if (st.levelKnown)
         return st.level;
-    const TSafetyLevel level = judgeChain();
-    st.level = level;
+    st.checks = judgeChain();
+    st.level = levelOf(st.checks);
     st.levelKnown = true;
-    return level;
+    return st.level;
 }
 
-TSafetyLevel judgeChain()
+TSafetyChecks judgeChain()
 {
     const TSafetyFactor factors = minSafetyFactor();
-    MechState& st = state();
-    if (st.count == 0)
-        return UNSAFE;
-    const double m = factors.rear < factors.front ? factors.rear : factors.front;
-    TSafetyLevel level = levelForFactor(m);
+    TSafetyChecks checks{.frontFactor = levelForFactor(factors.front),
+                         .rearFactor = levelForFactor(factors.rear),
+                         .pickLoadSplit = SAFE,
+                         .frontPickLoad = SAFE,
+                         .rearPickLoad = SAFE,
+                         .liftBarHole = SAFE,
+                         .onePickPoint = 0};
     // A load that cannot be split, or is not a number, is as bad as a negative one.
     const PickLoads loads = pickLoads();
-    if (!loads.splittable || !(loads.rear >= 0) || !(loads.pivot >= 0))
-        level = UNSAFE;
-    if (st.elem(1)->pickPoints == 1 && liftBarBestHole() < 0)
-        level = UNSAFE;
-    return level;
+    if (!loads.splittable) {
+        checks.pickLoadSplit = UNSAFE;
+    } else {
+        if (!(loads.pivot >= 0))
+            checks.frontPickLoad = UNSAFE;
+        if (!(loads.rear >= 0))
+            checks.rearPickLoad = UNSAFE;
+    }
+    const TElemData* top = state().elem(1);
+    if (top != nullptr && top->pickPoints == 1) {
+        checks.onePickPoint = 1;
+        if (liftBarBestHole() < 0)
+            checks.liftBarHole = UNSAFE;
+    }
+    return checks;
+}
+
+TSafetyLevel levelOf(const TSafetyChecks& c)
+{
+    return std::max({c.frontFactor, c.rearFactor, c.pickLoadSplit, c.frontPickLoad, c.rearPickLoad, c.liftBarHole});
 }
 
 void calcLiftBarAngles(double (&out)[maxHoles])
@@ -182,6 +200,13 @@ void mechPickLoad(TVLoad* out)
 TSafetyLevel mechSafetyLevel()
 {
     return safetyLevel();
+}
+
+void mechSafetyChecks(TSafetyChecks* out)
+{
+    safetyLevel();
+    if (out != nullptr)
+        *out = state().checks;
 }
 
 void mechLiftBarAngles(TLiftBarAngs* out)

@@ -20,14 +20,14 @@ struct LibraryHandle {
 
 } // namespace
 
-// Guards against a renamed, mangled or hidden export: the model binds the seventeen
+// Guards against a renamed, mangled or hidden export: the model binds the eighteen
 // functions by these names.
 TEST(Exports, EveryFunctionIsBoundByName)
 {
     LibraryHandle lib;
     ASSERT_NE(lib.handle, nullptr) << dlerror();
     for (const char* name : {"mechInit", "mechSetArrayElems", "mechCalculate", "mechPickLoad", "mechForce",
-                             "mechmaxForce", "mechMinSafetyFactor", "mechSafetyLevel", "mechMass", "mechCOG",
+                             "mechmaxForce", "mechMinSafetyFactor", "mechSafetyLevel", "mechSafetyChecks", "mechMass", "mechCOG",
                              "mechZCOG", "mechWeakElem", "mechSafetyFactor", "mechLiftBarAngles",
                              "mechLiftBarBestHole", "mechLiftBarAngle", "mechExamineInternalForce"})
         EXPECT_NE(dlsym(lib.handle, name), nullptr) << name;

@@ -133,7 +133,7 @@ TEST_P(UnknownKindTest, UnknownKindRatesZeroAndUnsafe)
 INSTANTIATE_TEST_SUITE_P(Kinds, UnknownKindTest, ::testing::Values(36, 100, 255));
 
 // Guards against an unknown top element dividing its load by a lever of 0: its pick
-// points coincide, the loads read 0 and the level is unsafe.
+// points coincide, the loads read 0 (not judged) and the level is unsafe for the split.
 TEST(Limits, UnknownTopElementCannotSplitItsLoad)
 {
     TArraySpec chain = describe({{eQ4NCGRIDF, 0}, {eQ4NC, 0}});
@@ -146,6 +146,11 @@ TEST(Limits, UnknownTopElementCannotSplitItsLoad)
     EXPECT_EQ(load.front, 0.0);
     EXPECT_EQ(load.rear, 0.0);
     EXPECT_EQ(mechSafetyLevel(), UNSAFE);
+    TSafetyChecks checks{};
+    mechSafetyChecks(&checks);
+    EXPECT_EQ(checks.pickLoadSplit, UNSAFE);
+    EXPECT_EQ(checks.frontPickLoad, SAFE);
+    EXPECT_EQ(checks.rearPickLoad, SAFE);
     EXPECT_EQ(mechMass(), 58.0);
 }
 

@@ -57,6 +57,27 @@ void PrintTo(const ChainCase& c, std::ostream* os)
 // Calculates each arrangement and judges it.
 class ChainLevelTest : public ::testing::TestWithParam<ChainCase> {};
 
+// A chain and the level each check of its judgement must give.
+struct ChecksCase {
+    const char* name;
+    std::vector<Entry> chain;
+    double tilt;
+    TSafetyChecks checks;
+};
+
+void PrintTo(const ChecksCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SafetyChecksTest : public ::testing::TestWithParam<ChecksCase> {};
+
+// The checks' levels in their order, as numbers.
+std::vector<int> levelsOf(const TSafetyChecks& c)
+{
+    return {c.frontFactor, c.rearFactor, c.pickLoadSplit, c.frontPickLoad, c.rearPickLoad, c.liftBarHole};
+}
+
 template <class T>
 std::string caseName(const ::testing::TestParamInfo<T>& info)
 {
@@ -116,6 +137,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"TwentyTwoQ4NTilted", eQ4NGRIDF, eQ4N, 22, 1.5, 3, UNSAFE},
                       ChainCase{"TwentyEightStraightQ4NM", eQ4NMGRIDF, eQ4NM, 28, 0, 0, SAFE}),
     caseName<ChainCase>);
+
+// Guards against a report that explains a level by rebuilding its rule: the calculator names the check
+// that gave each level, and the level is the worst of them.
+TEST_P(SafetyChecksTest, ChecksNameWhatGaveTheLevel)
+{
+    const ChecksCase& c = GetParam();
+    calculate(c.chain, c.tilt);
+    TSafetyChecks checks{};
+    mechSafetyChecks(&checks);
+    EXPECT_EQ(levelsOf(checks), levelsOf(c.checks));
+    EXPECT_EQ(checks.onePickPoint, c.checks.onePickPoint);
+    TSafetyFactor smallest{};
+    mechMinSafetyFactor(&smallest);
+    EXPECT_EQ(checks.frontFactor, rigstatics::levelForFactor(smallest.front));
+    EXPECT_EQ(checks.rearFactor, rigstatics::levelForFactor(smallest.rear));
+    const std::vector<int> levels = levelsOf(checks);
+    EXPECT_EQ(mechSafetyLevel(), *std::max_element(levels.begin(), levels.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, SafetyChecksTest,
+    ::testing::Values(
+        ChecksCase{"EightStraightQ4N", gridAndCabinets(eQ4NGRIDF, eQ4N, 8, 0), 0, {SAFE, SAFE, SAFE, SAFE, SAFE, SAFE, 0}},
+        ChecksCase{"SixteenQ4NAtTwo", gridAndCabinets(eQ4NGRIDF, eQ4N, 16, 2), 0,
+                   {SAFE, CAUTION, SAFE, SAFE, SAFE, SAFE, 0}},
+        ChecksCase{"TwentyTwoQ4NTilted", gridAndCabinets(eQ4NGRIDF, eQ4N, 22, 1.5), 3,
+                   {SAFE, UNSAFE, SAFE, SAFE, SAFE, SAFE, 0}},
+        // The centre of gravity beyond the rear pick point: every factor high, the front load negative.
+        ChecksCase{"CentreBeyondRearPickPoint", gridAndCabinets(eQ4NCGRIDF, eQ4NC, 12, 5), 0,
+                   {SAFE, SAFE, SAFE, UNSAFE, SAFE, SAFE, 0}}),
+    caseName<ChecksCase>);
 
 // Guards against the weakest joints not being recorded by the calculation itself: right
 // after mechCalculate they name the smallest stored factors.
@@ -237,10 +289,17 @@ TEST(LiftingBar, OnePointBarTooFarFromAngleIsUnsafe)
     calculate(chain, angle - 2.4);
     EXPECT_EQ(mechLiftBarBestHole(), hole);
     EXPECT_EQ(mechSafetyLevel(), SAFE);
+    TSafetyChecks checks{};
+    mechSafetyChecks(&checks);
+    EXPECT_EQ(checks.liftBarHole, SAFE);
+    EXPECT_EQ(checks.onePickPoint, 1);
 
     calculate(chain, angle - 2.6);
     EXPECT_EQ(mechLiftBarBestHole(), -1);
     EXPECT_EQ(mechSafetyLevel(), UNSAFE);
+    mechSafetyChecks(&checks);
+    EXPECT_EQ(checks.liftBarHole, UNSAFE);
+    EXPECT_EQ(checks.onePickPoint, 1);
 
     // A bar on two pick points needs no hole.
     std::vector<Entry> twoPoint = chain;
@@ -248,6 +307,9 @@ TEST(LiftingBar, OnePointBarTooFarFromAngleIsUnsafe)
     calculate(twoPoint, angle - 2.6);
     EXPECT_EQ(mechLiftBarBestHole(), -1);
     EXPECT_EQ(mechSafetyLevel(), SAFE);
+    mechSafetyChecks(&checks);
+    EXPECT_EQ(checks.liftBarHole, SAFE);
+    EXPECT_EQ(checks.onePickPoint, 0);
 }
 
 // Guards against a tie going to the upper hole: when two holes are exactly as near the

@@ -136,11 +136,12 @@ std::string factorLimits(int level)
     return "is below " + (level == 3 ? caution : safe) + " (unsafe below " + caution + ", caution below " + safe + ")";
 }
 
-// The calculator's level rests on three checks of the chain at its tilt: its smallest joint factors,
-// the sign of both pick loads and, for a top element hung from one pick point, a lifting-bar hole near
-// the tilt. The array shows the weakest links as they were before the tilt, so the factors come from
-// the verdict; without one, from the links shown.
-void factorChecks(SpeakerArray& a, const MechVerdict* v, std::vector<FailedCheck>& checks)
+// The model's level (2 caution, 3 unsafe) of a check the calculator did not pass.
+int levelOf(TSafetyLevel level) { return level == CAUTION ? 2 : 3; }
+
+// The smallest joint factors of the chain at its tilt, as the calculator judged them. The array shows the
+// weakest links as they were before the tilt, so the factors come from the verdict.
+void factorChecks(SpeakerArray& a, const MechVerdict& v, std::vector<FailedCheck>& checks)
 {
     struct Side {
         const char* name;
@@ -148,17 +149,16 @@ void factorChecks(SpeakerArray& a, const MechVerdict* v, std::vector<FailedCheck
         double min;
         int element;
         float shown;
+        TSafetyLevel level;
     };
     const Side sides[] = {
-        {"front", "minFrontSF", v ? v->minFrontSF : a.getCabFrontLinksSF(), v ? v->weakFrontElement : 0,
-         a.getCabFrontLinksSF()},
-        {"rear", "minRearSF", v ? v->minRearSF : a.getCabRearLinksSF(), v ? v->weakRearElement : 0,
-         a.getCabRearLinksSF()},
+        {"front", "minFrontSF", v.minFrontSF, v.weakFrontElement, a.getCabFrontLinksSF(), v.checks.frontFactor},
+        {"rear", "minRearSF", v.minRearSF, v.weakRearElement, a.getCabRearLinksSF(), v.checks.rearFactor},
     };
     for (const Side& s : sides) {
-        if (s.min >= mechSafeFactor)
+        if (s.level == SAFE)
             continue;
-        FailedCheck c{.key = s.key, .value = s.min, .level = s.min >= mechCautionFactor ? 2 : 3};
+        FailedCheck c{.key = s.key, .value = s.min, .level = levelOf(s.level)};
         c.limit = c.level == 2 ? mechSafeFactor : mechCautionFactor;
         const bool asShown = static_cast<float>(s.min) == s.shown;
         c.text = std::string(s.name) + " links: safety factor " + (asShown ? number(s.shown) : number(s.min)) +
@@ -172,30 +172,27 @@ void factorChecks(SpeakerArray& a, const MechVerdict* v, std::vector<FailedCheck
     }
 }
 
-// Whether the array hangs from a lifting bar picked at one hole (the low-cost frame takes no bar).
-bool hangsFromOneHole(SpeakerArray& a)
-{
-    return a.usingLiftingBar && a.liftingBarPickPointsNo == 1 && a.gridType != 'l';
-}
-
 // The two loads share the weight about the centre of gravity between the top element's two ends: a
-// negative one puts the centre beyond the other end.
-void pickLoadChecks(SpeakerArray& a, std::vector<FailedCheck>& checks)
+// negative one puts the centre beyond the other end. The loads are those the array shows.
+void pickLoadChecks(SpeakerArray& a, const MechVerdict& v, std::vector<FailedCheck>& checks)
 {
-    const bool oneHole = hangsFromOneHole(a);
+    const bool oneHole = v.checks.onePickPoint != 0;
     struct Side {
         const char* name;
         const char* other;
         const char* key;
         float load;
         float otherLoad;
+        TSafetyLevel level;
     };
     const Side sides[] = {
-        {"front", "rear", "frontPickPointLoad", a.getGridFrontPickPointVal(), a.getGridRearPickPointVal()},
-        {"rear", "front", "rearPickPointLoad", a.getGridRearPickPointVal(), a.getGridFrontPickPointVal()},
+        {"front", "rear", "frontPickPointLoad", a.getGridFrontPickPointVal(), a.getGridRearPickPointVal(),
+         v.checks.frontPickLoad},
+        {"rear", "front", "rearPickPointLoad", a.getGridRearPickPointVal(), a.getGridFrontPickPointVal(),
+         v.checks.rearPickLoad},
     };
     for (const Side& s : sides) {
-        if (s.load >= 0.0f)
+        if (s.level == SAFE)
             continue;
         FailedCheck c{.key = s.key, .value = s.load, .limit = 0.0};
         if (std::isnan(s.load)) {
@@ -218,6 +215,8 @@ void pickLoadChecks(SpeakerArray& a, std::vector<FailedCheck>& checks)
     }
 }
 
+// The checks a group's level failed: a stack's by its safety region, a flown array's as the calculator
+// named them in its verdict (none without one).
 std::vector<FailedCheck> failedChecks(SpeakerArray& a, const MechVerdict* v)
 {
     std::vector<FailedCheck> checks;
@@ -242,22 +241,17 @@ std::vector<FailedCheck> failedChecks(SpeakerArray& a, const MechVerdict* v)
         checks.push_back(c);
         return checks;
     }
-    factorChecks(a, v, checks);
-    pickLoadChecks(a, checks);
-    bool explained = false;
-    for (const FailedCheck& c : checks)
-        explained = explained || c.level == 3;
-    // The hole check applies to a bar hung from one pick point.
-    const int hole = v ? v->bestHole : a.nearestHole;
-    if (hole < 0 && (hangsFromOneHole(a) || (a.getSafetyLavel() == 3 && !explained))) {
-        checks.push_back({.key = "nearestHole", .value = static_cast<double>(hole), .limit = mechBestHoleLimit,
+    if (v == nullptr)
+        return checks;
+    factorChecks(a, *v, checks);
+    pickLoadChecks(a, *v, checks);
+    if (v->checks.liftBarHole != SAFE)
+        checks.push_back({.key = "nearestHole", .value = static_cast<double>(v->bestHole), .limit = mechBestHoleLimit,
                           .text = "lifting bar: no hole hangs the array within " + number(mechBestHoleLimit) +
                                   " deg of its tilt",
                           .meaning = "A bar hung from one pick point sets the array's angle by the hole it is "
                                      "picked at; none of its holes comes near enough to the tilt."});
-        explained = true;
-    }
-    if (a.getSafetyLavel() == 3 && !explained)
+    if (v->checks.pickLoadSplit != SAFE)
         checks.push_back({.key = "frontPickPointLoad", .value = a.getGridFrontPickPointVal(),
                           .text = "pick points: the load cannot be shared between them",
                           .meaning = "The centre of gravity and the pick points give no share of the weight."});
@@ -361,10 +355,12 @@ MechVerdicts recalculateRigging(Venue& venue, std::optional<int> horizontalForce
         // The calculator still holds the array's chain as the level judged it.
         TSafetyFactor smallest{};
         TWeakPoints weakest{};
+        TSafetyChecks checks{};
         mech.mechMinSafetyFactor(&smallest);
         mech.mechWeakElem(&weakest);
+        mech.mechSafetyChecks(&checks);
         verdicts[a] = {.minFrontSF = smallest.front, .weakFrontElement = weakest.front, .minRearSF = smallest.rear,
-                       .weakRearElement = weakest.rear, .bestHole = mech.mechLiftBarBestHole()};
+                       .weakRearElement = weakest.rear, .bestHole = mech.mechLiftBarBestHole(), .checks = checks};
     }
     return verdicts;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <rigstatics/MechCalc.h>
+
 #include <map>
 #include <optional>
 #include <ostream>
@@ -11,14 +13,15 @@ class Venue;
 
 // What the calculator judged a flown array's safety level by, read from it right after the array's
 // calculation, which keeps only part of it: the smallest front and rear safety factors of the chain at
-// its tilt, the elements that have them (from 1, the chain's top first, as `mech` numbers them) and the
-// best lifting-bar hole (-1: none near enough).
+// its tilt, the elements that have them (from 1, the chain's top first, as `mech` numbers them), the
+// best lifting-bar hole (-1: none near enough) and the level each of its checks gave.
 struct MechVerdict {
     double minFrontSF = 0.0;
     int weakFrontElement = 0;
     double minRearSF = 0.0;
     int weakRearElement = 0;
     int bestHole = -1;
+    TSafetyChecks checks = {};
 };
 
 // A group's pick-point and link loads and safety factors as JSON members in the vocabulary's keys,

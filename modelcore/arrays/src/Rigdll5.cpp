@@ -11,6 +11,7 @@ const Rigdll5 realTable = {
     ::mechmaxForce,
     ::mechMinSafetyFactor,
     ::mechSafetyLevel,
+    ::mechSafetyChecks,
     ::mechMass,
     ::mechCOG,
     ::mechZCOG,

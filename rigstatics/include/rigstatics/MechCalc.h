@@ -124,6 +124,25 @@ struct TVLoad {
     double rear;
 };
 
+// The checks the safety level is judged by, each with the level it gives alone: the level is the
+// worst of them, and a check that does not apply to the chain gives SAFE.
+struct TSafetyChecks {
+    // The smallest front and the smallest rear joint safety factor (mechMinSafetyFactor).
+    TSafetyLevel frontFactor;
+    TSafetyLevel rearFactor;
+    // UNSAFE when the load cannot be split between element 1's pick points (none, or one above the
+    // other); the two loads are then not judged.
+    TSafetyLevel pickLoadSplit;
+    // UNSAFE when the pivot (front) or the rear pick load (mechPickLoad) is negative or no number.
+    TSafetyLevel frontPickLoad;
+    TSafetyLevel rearPickLoad;
+    // UNSAFE when element 1 hangs from one pick point and no lifting-bar hole hangs the arrangement
+    // within mechBestHoleLimit degrees of its angle.
+    TSafetyLevel liftBarHole;
+    // 1 when element 1 hangs from one pick point (its holes are judged), else 0.
+    std::uint8_t onePickPoint;
+};
+
 // A lifting-bar hole and the hanging angle there. No function takes or returns it.
 struct TLiftBarResult {
     std::int32_t hole;
@@ -139,6 +158,7 @@ static_assert(sizeof(TWeakPoints) == 8 && offsetof(TWeakPoints, rear) == 4);
 static_assert(sizeof(TLiftBarAngs) == 240);
 static_assert(sizeof(TLoad) == 16 && offsetof(TLoad, rear) == 8);
 static_assert(sizeof(TVLoad) == 16 && offsetof(TVLoad, rear) == 8);
+static_assert(sizeof(TSafetyChecks) == 7 && offsetof(TSafetyChecks, liftBarHole) == 5);
 
 // Every function that fills a record takes a pointer to it first; a null pointer is
 // ignored. Element numbers count from 1, hole numbers from 1 to 30.
@@ -153,7 +173,7 @@ static_assert(sizeof(TVLoad) == 16 && offsetof(TVLoad, rear) == 8);
 // the library stays in bounds and gives:
 // - count below 1, or a null chain: an empty chain: mass 0, centres of gravity (0; 0), loads,
 //   forces and factors 0, weakest joints 0, smallest factors 1e12, best hole -1, every hole
-//   angle 0, level UNSAFE;
+//   angle 0, level UNSAFE (the load cannot be split);
 // - count over 30: the first 30 entries;
 // - kind over 35: an element with no mass, geometry or rating: it adds no load, its joint rates
 //   0 (the weakest), the level is UNSAFE (as a top element its load cannot be split: loads 0);
@@ -194,6 +214,9 @@ RIGSTATICS_API void mechMinSafetyFactor(TSafetyFactor* out);
 
 // The safety level of the arrangement in its current state.
 RIGSTATICS_API TSafetyLevel mechSafetyLevel();
+
+// Which checks gave that level, and the level each gives.
+RIGSTATICS_API void mechSafetyChecks(TSafetyChecks* out);
 
 // Total mass of the last calculation, kg.
 RIGSTATICS_API double mechMass();

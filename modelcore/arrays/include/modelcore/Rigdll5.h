@@ -17,6 +17,7 @@ struct Rigdll5 {
     void (*mechmaxForce)(TLoad* out);
     void (*mechMinSafetyFactor)(TSafetyFactor* out);
     TSafetyLevel (*mechSafetyLevel)();
+    void (*mechSafetyChecks)(TSafetyChecks* out);
     double (*mechMass)();
     void (*mechCOG)(T2DPoint* out);
     void (*mechZCOG)(T2DPoint* out);

@@ -62,6 +62,7 @@ inline const Rigdll5 recordingTable = {
     [](TLoad*) { Recorder::log("mechmaxForce"); },
     [](TSafetyFactor*) { Recorder::log("mechMinSafetyFactor"); },
     [] { Recorder::log("mechSafetyLevel"); return Recorder::level; },
+    [](TSafetyChecks*) { Recorder::log("mechSafetyChecks"); },
     [] { Recorder::log("mechMass"); return 512.25; },
     [](T2DPoint* out) {
         Recorder::log("mechCOG");

@@ -3,6 +3,7 @@
 #include <modelcore/AudienceArea.h>
 #include <modelcore/CAAPoint.h>
 #include <modelcore/NormalSplDist.h>
+#include <modelcore/ResultsLeftOut.h>
 #include <modelcore/Venue.h>
 
 #include <basetools/DistanceLimit.h>
@@ -456,6 +457,8 @@ void AudienceArea::writeBaseXml(xmlNode* node)
     xmlSetIntProp(node, "EarHightPlaneOffsetType", earPlaneType);
     xmlSetFloatProp(node, "EarHightPlaneOffsetValue", earPlaneOffset);
     xmlSetBoolProp(node, "NoEarHightPlane", noEarHightPlane);
+    if (ResultsLeftOut::now())
+        return;
     // Four per list whatever the slot count, so that files of every build line up.
     SPLGraphTexture unset;
     for (std::vector<SPLGraphTexture>* list : {&currentSPL, &memorySPL1, &memorySPL2, &memorySPL3})

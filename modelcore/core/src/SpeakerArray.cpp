@@ -4,6 +4,7 @@
 #include <modelcore/Cabinet.h>
 #include <modelcore/NormalVerticalSplDist.h>
 #include <modelcore/PolarPattern.h>
+#include <modelcore/ResultsLeftOut.h>
 #include <modelcore/SpeakerArray.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
@@ -321,6 +322,8 @@ xmlNode* SpeakerArray::createXmlNode()
     xmlSetFloatProp(node.get(), "Tilt", doubleRound(getTilt(), 9));
     xmlSetFloatProp(node.get(), "CovStart", covStart);
     xmlSetFloatProp(node.get(), "CovStop", covStop);
+    if (ResultsLeftOut::now())
+        return node.release();
     if (polarPattern != nullptr)
         if (xmlNode* child = polarPattern->createXmlNode())
             xmlAddChild(node.get(), child);

@@ -1,5 +1,7 @@
 #include "support/AudAreaFixture.h"
 
+#include <modelcore/ResultsLeftOut.h>
+
 #include <basetools/RecoverableException.h>
 
 #include <orbscene/poly2d.h>
@@ -205,6 +207,35 @@ TEST_F(AudAreaXml, ResultElementsHaveFixedLayout)
         << text;
     EXPECT_NE(text.find(R"(XCoord="0" YCoord="0" ZCoord="0" Height="10" Length="30" Width="30" RotAngle="0")"),
               std::string::npos);
+}
+
+// A reader that compares what results are made from must get every attribute of the area and none of
+// its results, which it would otherwise pay to write and throw away.
+TEST_F(AudAreaXml, ResultsLeftOutKeepEveryAttribute)
+{
+    areas().addSimple();
+    std::vector<point2d> pts{{0.5, 0.25}, {1, 0}};
+    std::string label = "500";
+    rect(0)->setCurrentSPL(1, makeTexture(1, 1, 126), pts, label, 2, 3);
+    const std::string whole = path("whole.xml"), leftOut = path("left-out.xml");
+    writeFile(areas().createXmlNode(), whole);
+    {
+        const ResultsLeftOut without;
+        writeFile(areas().createXmlNode(), leftOut);
+    }
+    ParsedFile wholeFile(whole), leftOutFile(leftOut);
+    xmlNode* written = wholeFile.root()->children;
+    xmlNode* bare = leftOutFile.root()->children;
+    ASSERT_NE(written, nullptr);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_NE(written->children, nullptr);
+    EXPECT_EQ(bare->children, nullptr);
+    for (xmlAttr *a = written->properties, *b = bare->properties; a != nullptr || b != nullptr;
+         a = a ? a->next : nullptr, b = b ? b->next : nullptr) {
+        ASSERT_TRUE(a != nullptr && b != nullptr);
+        EXPECT_STREQ(reinterpret_cast<const char*>(a->name), reinterpret_cast<const char*>(b->name));
+    }
+    EXPECT_FALSE(ResultsLeftOut::now());
 }
 
 // A polygon read from a file has exactly its file's corners, the last one selected and not

@@ -4,9 +4,11 @@
 #include "support/SpeakerGroupFixture.h"
 
 #include <modelcore/Cabinet.h>
+#include <modelcore/ResultsLeftOut.h>
 #include <modelcore/SpeakerArray.h>
 
 #include <basetools/RecoverableException.h>
+#include <basetools/XmlGuards.h>
 #include <basetools/XmlProp.h>
 
 #include <libxml/parser.h>
@@ -339,6 +341,29 @@ TEST_F(GroupScene, SharedElementRoundTrips)
     EXPECT_EQ(copy->getCovStart(), 7.0);
     EXPECT_EQ(copy->getCovStop(), 42.5);
     EXPECT_EQ(copy->recordingVertical->loads, 1);
+}
+
+// A reader that compares what results are made from must get the group's attributes and neither its
+// polar pattern nor its vertical SPL, which it would otherwise pay to write and throw away.
+TEST_F(GroupScene, ResultsLeftOutKeepEveryAttribute)
+{
+    array->setName("Main L");
+    const XmlNodePtr whole(array->createXmlNode());
+    XmlNodePtr bare;
+    {
+        const ResultsLeftOut without;
+        bare.reset(array->createXmlNode());
+    }
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_NE(whole->children, nullptr);
+    EXPECT_EQ(bare->children, nullptr);
+    std::vector<std::string> wholeNames, bareNames;
+    for (xmlAttr* a = whole->properties; a != nullptr; a = a->next)
+        wholeNames.emplace_back(reinterpret_cast<const char*>(a->name));
+    for (xmlAttr* a = bare->properties; a != nullptr; a = a->next)
+        bareNames.emplace_back(reinterpret_cast<const char*>(a->name));
+    EXPECT_EQ(bareNames, wholeNames);
 }
 
 // A foreign element is refused with the family's text before anything of the group changes.

@@ -18,6 +18,7 @@
 #include <modelcore/NormalSplDist.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/PolarPattern.h>
+#include <modelcore/ResultsLeftOut.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/SplDistributions.h>
@@ -68,37 +69,12 @@ AnalysisEntryView& analyses() { return mainScreenView->analysisEntryView; }
 // and groups take part); and the kind's own settings. Any change there marks them (a name too, which
 // leaves the levels as they were); a change undone makes them current again.
 
-// The elements of the project file that hold results, not what results are made from: the areas'
-// textures, a group's polar patterns and vertical planes.
-bool holdsResults(const xmlNode* node)
-{
-    for (const char* name : {"SPLGraphTexture", "PolarPattern", "VerticalSPL"})
-        if (xmlIsElement(node, name))
-            return true;
-    return false;
-}
-
-void dropResults(xmlNode* node)
-{
-    for (xmlNode* child = node->children; child != nullptr;) {
-        xmlNode* next = child->next;
-        if (holdsResults(child)) {
-            xmlUnlinkNode(child);
-            xmlFreeNode(child);
-        } else {
-            dropResults(child);
-        }
-        child = next;
-    }
-}
-
-// A list's element as the project file holds it, without its results.
-std::string withoutResults(xmlNode* made)
+// A list's element as the project file holds it.
+std::string dumped(xmlNode* made)
 {
     const XmlNodePtr node(made);
     if (node == nullptr)
         return "";
-    dropResults(node.get());
     const std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> text(xmlBufferCreate(), xmlBufferFree);
     xmlNodeDump(text.get(), nullptr, node.get(), 0, 0);
     return reinterpret_cast<const char*>(xmlBufferContent(text.get()));
@@ -109,8 +85,11 @@ std::string modelRead()
 {
     std::ostringstream s;
     s.precision(17);
-    s << venue->is2D << withoutResults(venue->audAreas->createXmlNode())
-      << withoutResults(venue->patchConfs->createXmlNode()) << withoutResults(venue->speakers->createXmlNode());
+    {
+        const ResultsLeftOut leftOut;
+        s << venue->is2D << dumped(venue->audAreas->createXmlNode()) << dumped(venue->patchConfs->createXmlNode())
+          << dumped(venue->speakers->createXmlNode());
+    }
     const MeteoData& m = venue->meteoData;
     s << " air " << m.getEnabled() << ' ' << m.getTemperature() << ' ' << m.getRelHumidity() << ' '
       << m.getStaticPres() << " areas";

@@ -101,8 +101,7 @@ std::string gridText(SpeakerArray& a)
         return text;
     if (!a.usingLiftingBar)
         return text + ", no lifting bar";
-    return text + ", lifting bar position " + word(w.liftingBarPosition == "---" ? "" : w.liftingBarPosition,
-                                                   a.liftingBarPosition) +
+    return text + ", lifting bar position " + word(w.liftingBarPosition, a.liftingBarPosition) +
            ", " + std::to_string(a.liftingBarPickPointsNo) + " pick point" + (a.liftingBarPickPointsNo == 1 ? "" : "s");
 }
 
@@ -310,7 +309,7 @@ void printGridWordsJson(SpeakerArray& a, std::ostream& out)
 {
     RiggingGridWords w;
     const bool known = riggingGridWords(a, w);
-    auto text = [known](const std::string& s) { return known && !s.empty() && s != "---" ? jsonString(s) : "null"; };
+    auto text = [known](const std::string& s) { return known && !s.empty() ? jsonString(s) : "null"; };
     out << ", \"gridTypeText\": " << text(w.gridType) << ", \"gridPositionText\": " << text(w.gridPosition);
     if (dynamic_cast<GroundStack*>(&a) == nullptr)
         out << ", \"liftingBarPositionText\": " << text(a.usingLiftingBar ? w.liftingBarPosition : "");

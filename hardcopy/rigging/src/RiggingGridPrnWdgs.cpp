@@ -1,9 +1,7 @@
 #include <hardcopy/RiggingGridPrnWdgs.h>
 
-#include "../../core/src/BlockRegistrations.h"
+#include "../../core/src/RiggingPrnWdgs.h"
 #include "RiggingBlockRows.h"
-
-#include <memory>
 
 // What a grid block reads of its group; the codes of a field the class does not read stay 0.
 struct GridReading {
@@ -87,24 +85,20 @@ bool RiggingGridBlockPrnWdg::fullForm() const { return type.fullForm; }
 
 bool riggingGridWords(SpeakerGroup& group, RiggingGridWords& words)
 {
-    for (const auto& row : hardcopy::detail::riggingGridBlockRegistrations()) {
-        if (row.viewTarget() != group.getClassType())
-            continue;
-        const std::unique_ptr<RiggingGridSpecPrnWdgBase> made(row.create());
-        auto* block = dynamic_cast<RiggingGridBlockPrnWdg*>(made.get());
-        if (block == nullptr)
-            return false;
-        block->setBoSpeakerGroup(&group);
-        words = {.fullForm = block->fullForm(),
-                 .gridType = block->gridTypeStr,
-                 .gridPosition = block->gridPositionStr,
-                 .liftingBarPosition = block->liftBarPositionStr,
-                 .pickPointsNo = block->pickPointsNoStr,
-                 .nearestHole = block->nearestHoleStr,
-                 .actualAngle = block->actualAngleStr};
-        return true;
-    }
-    return false;
+    RiggingGridPrnWdg page;
+    page.setBoSpeakerGroup(&group);
+    const auto* block = dynamic_cast<const RiggingGridBlockPrnWdg*>(page.boundWdg());
+    if (block == nullptr)
+        return false;
+    const auto said = [](const std::string& printed) { return printed == notApplicable ? std::string() : printed; };
+    words = {.fullForm = block->fullForm(),
+             .gridType = said(block->gridTypeStr),
+             .gridPosition = said(block->gridPositionStr),
+             .liftingBarPosition = said(block->liftBarPositionStr),
+             .pickPointsNo = said(block->pickPointsNoStr),
+             .nearestHole = said(block->nearestHoleStr),
+             .actualAngle = said(block->actualAngleStr)};
+    return true;
 }
 
 void RiggingGridBlockPrnWdg::setBoSpeakerGroup(SpeakerGroup* group)

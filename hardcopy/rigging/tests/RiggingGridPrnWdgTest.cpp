@@ -210,9 +210,11 @@ TEST_F(RiggingGridBlock, ValuesByClassAndCode)
 }
 
 // The words another reader (the host's rigging report) takes for a group's codes are the rows the
-// page prints for it, for every class: a copy of the decoding would drift from the page.
+// page prints for it, for every class, with the page's "---" given as no word: a copy of the decoding
+// would drift from the page, and a reader left to decode "---" would print it as a word.
 TEST_F(RiggingGridBlock, SharedWordsAreThePrintedRows)
 {
+    bool sawNotApplicable = false;
     for (const GridBlockClass& b : gridClasses()) {
         SCOPED_TRACE(b.viewTarget);
         SpeakerGroup* g = add(b.viewTarget);
@@ -225,8 +227,15 @@ TEST_F(RiggingGridBlock, SharedWordsAreThePrintedRows)
             w.fullForm ? std::vector<std::string>{w.gridType, w.gridPosition, w.liftingBarPosition, w.pickPointsNo,
                                                   w.nearestHole, w.actualAngle}
                        : std::vector<std::string>{w.gridPosition};
-        EXPECT_EQ(shared, values(g));
+        std::vector<std::string> printed = values(g);
+        for (std::string& row : printed)
+            if (row == "---") {
+                sawNotApplicable = true;
+                row.clear();
+            }
+        EXPECT_EQ(shared, printed);
     }
+    EXPECT_TRUE(sawNotApplicable);
 }
 
 // Every stack's model reports hole 0 at angle 0: the full-form stacks print both.

@@ -34,9 +34,9 @@ protected:
     using RiggingBlockPrnWdg::RiggingBlockPrnWdg;
 };
 
-// A group's grid settings in the words its grid block prints them ("Q4NC grid", "front", "---"; empty where
-// the block prints nothing for a code), as the block reads them: the block of the group's class, bound to
-// it. False for a group of a class no grid block prints.
+// A group's grid settings in the words its grid block prints them ("Q4NC grid", "front"; empty where the
+// block prints nothing or its "---" for a code), as the rigging page's grid dispatcher binds the block of
+// the group's class. False for a group of a class no grid block prints.
 struct RiggingGridWords {
     bool fullForm = false;
     std::string gridType;

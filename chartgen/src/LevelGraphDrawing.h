@@ -3,6 +3,7 @@
 // beside the level axis, the counting of grid lines, and their curves' lines, dashes and levels beyond
 // the scale (LevelCurves.cpp).
 
+#include <chartgen/LineDashes.h>
 #include <chartgen/SplColorScale.h>
 
 #include <canvas/TCanvas.h>
@@ -68,21 +69,12 @@ struct PlotRows {
     int bottom;
 };
 
-// The lengths in pixels of a line's dashes and gaps in turn, repeating along it; empty: solid.
-using DashLengths = std::vector<double>;
-
-// The dashes of analysis point `point` (GraphsDashTable) for a pen `penWidth` pixels wide.
-DashLengths pointDash(int point, int penWidth);
-
 // Draws one unbroken run of a curve with the canvas's pen. Within the scale it is a line, dashed by
 // `dash` across its corners; beyond the scale it is not drawn along the scale's edge, which would read
 // as the edge's level, but the line stops at the edge and arrowheads on the edge, pointing out of the
 // scale, stand where it leaves and on along the stretch beyond, in the pen's colour. A lone point
 // within the scale is a short mark.
 void drawLevelRun(TCanvas& c, const std::vector<CurvePoint>& run, const PlotRows& rows, const DashLengths& dash);
-
-// A straight piece of line from `from` to `to` with the dashes, as a legend's sample of a curve.
-void drawDashSample(TCanvas& c, TPoint from, TPoint to, const DashLengths& dash);
 
 // The half width of the arrowheads beyond the scale for a pen, and their spacing along the edge.
 inline int beyondMarkSize(int penWidth)

@@ -8,6 +8,8 @@
 #include <modelcore/SpotFreqResponse.h>
 #include <modelcore/Venue.h>
 
+#include <chartgen/LineDashes.h>
+
 #include <basetools/FrequencyTables.h>
 #include <basetools/GraphTables.h>
 
@@ -25,27 +27,6 @@ constexpr int analysisPoints = 6;
 int truncated(double v)
 {
     return static_cast<int>(std::trunc(v));
-}
-
-// A horizontal sample of a point's line from x0 to x1 at row y with the canvas's pen, its dashes
-// `unit` pixels a pen width.
-void drawLineSample(TCanvas& canvas, int x0, int x1, int y, int point, int unit)
-{
-    const DashPattern solid;
-    const DashPattern& pattern = point >= 0 && point < GraphsDashTableLength ? GraphsDashTable[point] : solid;
-    if (pattern.count == 0) {
-        canvas.MoveTo(x0, y);
-        canvas.LineTo(x1, y);
-        return;
-    }
-    for (int x = x0, k = 0; x < x1; ++k) {
-        const int length = pattern.lengths[k % pattern.count] * unit;
-        if (k % 2 == 0) {
-            canvas.MoveTo(x, y);
-            canvas.LineTo(std::min(x + length, x1), y);
-        }
-        x += std::max(1, length);
-    }
 }
 
 // The label of a smoothing row; empty for a row outside the table.
@@ -134,7 +115,11 @@ void SfrLegendPlotPrnWdg::draw()
     const int penWidth = canvas->Pen->Width;
     canvas->Pen->Color = colour;
     canvas->Pen->Width = unit;
-    drawLineSample(*canvas, xWdg2Canv(2), xWdg2Canv(2 + period * unit), y, point, unit);
+    // The sample takes a solid line's end pixel and leaves a dash's out: a solid one ends a pixel
+    // short, so that every pattern spans the same pixels.
+    const chartgen::DashLengths dash = chartgen::pointDash(point, unit);
+    const int end = xWdg2Canv(2 + period * unit) - (dash.empty() ? 1 : 0);
+    chartgen::drawDashSample(*canvas, TPoint(xWdg2Canv(2), y), TPoint(end, y), dash);
     canvas->Pen->Color = pen;
     canvas->Pen->Width = penWidth;
 }

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "HostSystem.h"
 #include "ReportText.h"
+#include "RiggingReport.h"
 
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/GroundStack.h>
@@ -25,21 +26,6 @@
 namespace {
 
 constexpr double angleLimit = 3600.0;
-
-// The group's two runs, for a mixed group; null for a group of one run (a stack of one type too).
-const MixedGroupRuns* twoRuns(const SpeakerGroup& g)
-{
-    const auto* runs = dynamic_cast<const MixedGroupRuns*>(&g);
-    return runs != nullptr && runs->downRunRange().first <= runs->downRunRange().second ? runs : nullptr;
-}
-
-// The runs as the report shows them: "12 + 1" for a mixed group, the count for the others.
-std::string cabinetsText(SpeakerGroup& g)
-{
-    if (const MixedGroupRuns* runs = twoRuns(g))
-        return std::to_string(runs->mainRunCabinets()) + " + " + std::to_string(runs->downRunCabinets());
-    return std::to_string(g.cabinetsSize());
-}
 
 // The group made and the file written, as one JSON object.
 void printAddedJson(SpeakerGroup& g, const std::string& written, std::ostream& out)
@@ -239,7 +225,7 @@ void addGroup(const AddGroupRequest& request, std::ostream& report)
         return;
     }
     report << "added group " << venue->speakers->getIndexOf(g) + 1 << ": " << cls << " \"" << g->getName() << "\", "
-           << cabinetsText(*g) << " cabinets at (" << report::number(g->getX()) << ", " << report::number(g->getY())
+           << cabinetsCount(*g) << " cabinets at (" << report::number(g->getX()) << ", " << report::number(g->getY())
            << ", " << report::number(g->getTopZ()) << "), rotation " << report::number(report::groupAngle(g->getRotation()))
            << " deg, tilt " << report::number(report::groupAngle(g->getTilt())) << " deg, "
            << (g->getManualDesign() ? "manual" : "automatic") << " design";

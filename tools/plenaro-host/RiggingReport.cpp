@@ -3,7 +3,7 @@
 
 #include <modelcore/Cabinet.h>
 #include <modelcore/GroundStack.h>
-#include <modelcore/MixedCabinetRuns.h>
+#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/Rigdll5.h>
 #include <modelcore/SpeakerArray.h>
 #include <modelcore/Speakers.h>
@@ -68,18 +68,8 @@ const char* levelName(int level)
 // The group's number as the host shows it: its place in the venue's list, from 1.
 int groupNumber(Venue& venue, SpeakerGroup* g) { return venue.speakers->getIndexOf(g) + 1; }
 
-// The runs of a mixed array; null for an array of one cabinet type.
-const MixedCabinetRuns* runsOf(SpeakerArray& a) { return dynamic_cast<const MixedCabinetRuns*>(&a); }
-
-// "12 cabinets", or a mixed array's two runs "12 + 2 cabinets".
-std::string cabinetsText(SpeakerArray& a)
-{
-    const auto* stack = dynamic_cast<const GroundStack*>(&a);
-    if (const MixedCabinetRuns* runs = runsOf(a); runs != nullptr && !(stack && !stack->stackType().downRun.cabinet))
-        return std::to_string(runs->mainRunCabinets()) + " + " + std::to_string(runs->downRunCabinets()) +
-               " cabinets";
-    return std::to_string(a.cabinetsSize()) + " cabinets";
-}
+// "12 cabinets", or a mixed group's two runs "12 + 2 cabinets".
+std::string cabinetsText(SpeakerArray& a) { return cabinetsCount(a) + " cabinets"; }
 
 // The tilt as `info` prints it.
 std::string tiltText(SpeakerGroup& g) { return number(report::groupAngle(g.getTilt())); }
@@ -317,6 +307,19 @@ void printGridWordsJson(SpeakerArray& a, std::ostream& out)
 
 } // namespace
 
+const MixedGroupRuns* twoRuns(const SpeakerGroup& group)
+{
+    const auto* runs = dynamic_cast<const MixedGroupRuns*>(&group);
+    return runs != nullptr && runs->downRunRange().first <= runs->downRunRange().second ? runs : nullptr;
+}
+
+std::string cabinetsCount(SpeakerGroup& group)
+{
+    if (const MixedGroupRuns* runs = twoRuns(group))
+        return std::to_string(runs->mainRunCabinets()) + " + " + std::to_string(runs->downRunCabinets());
+    return std::to_string(group.cabinetsSize());
+}
+
 std::string riggingLoadsJson(const SpeakerArray& g, const char* separator)
 {
     return "\"frontPickPointLoad\": " + jsonNumber(g.getGridFrontPickPointVal()) +
@@ -423,7 +426,7 @@ void printRiggingJson(Venue& venue, const MechVerdicts& verdicts, std::ostream& 
         out << (first ? "\n" : ",\n");
         first = false;
         // The mixed arrays' "cabinetsNo" is their main run, beside the down run; the others' every cabinet.
-        const MixedCabinetRuns* runs = runsOf(*a);
+        const MixedGroupRuns* runs = twoRuns(*a);
         out << "    {\"index\": " << groupNumber(venue, a) << ", \"classType\": " << jsonString(a->getClassType())
             << ", \"name\": " << jsonString(a->getName()) << ", \"cabinetsSize\": " << a->cabinetsSize()
             << ", \"cabinetsNo\": " << (runs != nullptr ? runs->mainRunCabinets() : a->cabinetsSize());
@@ -461,7 +464,7 @@ void printRiggingJson(Venue& venue, const MechVerdicts& verdicts, std::ostream& 
         first = false;
         out << "    {\"index\": " << groupNumber(venue, s) << ", \"classType\": " << jsonString(s->getClassType())
             << ", \"name\": " << jsonString(s->getName()) << ", \"cabinetsNo\": " << s->mainRunCabinets();
-        if (s->stackType().downRun.cabinet != nullptr)
+        if (twoRuns(*s) != nullptr)
             out << ", \"downCabinetsNo\": " << s->downRunCabinets();
         out << ", \"cabinetsSize\": " << s->cabinetsSize() << ",\n     \"cabinets\": [";
         for (int i = 0; i < s->cabinetsSize(); ++i) {

@@ -7,6 +7,7 @@
 #include "../AddGroupCommand.h"
 #include "../RiggingReport.h"
 
+#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/Q4NCSpeakerArray.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
@@ -182,6 +183,28 @@ TEST_F(RiggingReport, InfiniteFactorIsNullInJson)
     std::ostringstream text;
     printRigging(*venue, verdicts, text);
     EXPECT_NE(text.str().find("(SF inf)"), std::string::npos) << text.str();
+}
+
+// Every report counts a group's cabinets by one rule: a mixed array or stack as its two runs, any other
+// group (a stack of one type too, which has a down run's interface but no down run) as one count; the
+// reports kept two tests for it that could drift apart.
+TEST_F(RiggingReport, OnlyMixedGroupsCountTwoRuns)
+{
+    struct Case {
+        const char* className;
+        bool mixed;
+    };
+    for (const Case c : {Case{"Q4NCSpeakerArray", false}, Case{"Q4NMDMixedSpeakerArray", true},
+                         Case{"Q4NMStack", false}, Case{"Q4NMDMixedStack", true}}) {
+        SCOPED_TRACE(c.className);
+        SpeakerGroup* g = venue->speakers->add(c.className);
+        ASSERT_NE(g, nullptr);
+        const MixedGroupRuns* runs = twoRuns(*g);
+        ASSERT_EQ(runs != nullptr, c.mixed);
+        EXPECT_EQ(cabinetsCount(*g), runs != nullptr ? std::to_string(runs->mainRunCabinets()) + " + " +
+                                                           std::to_string(runs->downRunCabinets())
+                                                     : std::to_string(g->cabinetsSize()));
+    }
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "RiggingPartsCommand.h"
 #include "CommandArgs.h"
 #include "RiggingPartsSheet.h"
-#include "UnitsFor.h"
 
 #include <glyphdraw/ShapeBaseContext.h>
+
+#include <basetools/SiToImperialConst.h>
 
 #include <canvas/TBitmap.h>
 
@@ -34,7 +35,7 @@ int runRiggingParts(const RiggingPartsRequest& request, std::ostream& out)
     ShapeBase::Context context;
     context.init();
     {
-        UnitsFor units(!request.imperial);
+        SiUnitsFor units(!request.imperial);
         sheet.draw(context);
     }
     context.bitmap->SaveToPngFile(request.out);

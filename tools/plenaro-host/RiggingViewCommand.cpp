@@ -5,7 +5,6 @@
 #include "ReportText.h"
 #include "RiggingReport.h"
 #include "RiggingViewSet.h"
-#include "UnitsFor.h"
 
 #include <functional>
 #include <glyphdraw/RiggingViewFactory.h>
@@ -15,6 +14,8 @@
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
+
+#include <basetools/SiToImperialConst.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -175,7 +176,7 @@ int runRiggingView(const RiggingViewRequest& request, std::ostream& out)
     RiggingWindow window(request.width, request.height, request.dpi);
     std::vector<GroupPictures> all;
     {
-        UnitsFor units(!request.imperial);
+        SiUnitsFor units(!request.imperial);
         Speakers& speakers = *venue->speakers;
         for (int i = 0; i < speakers.size(); ++i) {
             SpeakerGroup* g = speakers.at(i);

@@ -30,6 +30,10 @@ namespace {
 
 bool in2D() { return venue == nullptr || venue->is2D; }
 
+// The lines the block's rows stand on, in 2D and in 3D: its height and the splay-angle list's top
+// follow from them.
+int blockLines() { return in2D() ? 11 : 14; }
+
 std::string runs(int main, int down)
 {
     std::ostringstream text;
@@ -106,7 +110,8 @@ void SpeakerBlockPrnWdg::measure()
     width = c->TextWidth(type.widthString);
     // A name longer than the sample widens the block so that it stands whole.
     widenForTexts(*c, type.title, blockRows(in2D()));
-    height = linesHeight(in2D() ? 11.2 : 14.2, c->TextHeight(" PlZ position: 105.22 "));
+    // A fifth of a line below the last as its room.
+    height = linesHeight(blockLines() + 0.2, c->TextHeight(" PlZ position: 105.22 "));
     if (showSplayAngles) {
         splayList.targetBitmap = targetBitmap;
         splayList.measure();
@@ -119,7 +124,7 @@ void SpeakerBlockPrnWdg::measure()
 
 int SpeakerBlockPrnWdg::listTop(const TCanvas& canvas) const
 {
-    return (in2D() ? 11 : 14) * canvas.TextHeight(" PlZ position: 105 ") + 2;
+    return blockLines() * canvas.TextHeight(" PlZ position: 105 ") + 2;
 }
 
 std::vector<PrintingWdgBase::WdgVar> SpeakerBlockPrnWdg::blockRows(bool twoD) const

@@ -7,39 +7,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <sstream>
 
 namespace session {
 
-std::string jsonText(const std::string& s)
-{
-    std::string out = "\"";
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
+std::string jsonText(const std::string& s) { return report::jsonString(s); }
 
-std::string number(double v)
-{
-    std::ostringstream s;
-    s.precision(10);
-    s << v;
-    const std::string t = s.str();
-    return t == "inf" || t == "-inf" || t == "nan" || t == "-nan" ? "null" : t;
-}
+std::string number(double v) { return report::jsonNumber(v); }
 
 std::string number(float v) { return report::jsonNumber(v); }
 

@@ -68,10 +68,10 @@ std::vector<T> sentinelList()
     return std::vector<T>(3, sentinel<T>());
 }
 
+// The session's JSON strings and numbers are the commands': the shortest text that reads back exactly,
+// a float in the digits it holds, null for infinities and NaN.
 std::string jsonText(const std::string& s);
-// A JSON number; null for infinities and NaN.
 std::string number(double v);
-// A value the model keeps as a float, in the digits a float holds, as the commands print it.
 std::string number(float v);
 // JSON true or false.
 std::string flag(bool b);

@@ -60,9 +60,9 @@ bool zAxisCrosses(double x0, double y0, double x1, double y1, double z0, double 
     const GridAndStage* grid = venue != nullptr ? venue->gridAndStage : nullptr;
     if (grid == nullptr)
         return false;
-    // The axis's name stands 2 m above the arrow's point and is about 1 m high.
-    const double head = std::abs(grid->zArrowHeadWidth), top = std::max(0.0, grid->zArrowLength) + 3.0;
-    if (z0 > top || z1 < 0.0)
+    const GridAndStage::ZAxisBox axis = grid->zAxisBox();
+    const double head = axis.halfWidth;
+    if (z0 > axis.top || z1 < 0.0)
         return false;
     auto across = [head](double a, double b) {
         return std::abs(b - a) > 0.01 && std::min(a, b) <= head && std::max(a, b) >= -head;

@@ -209,25 +209,32 @@ TEST_F(Vertical, DrawingPutsPlaneAndLabelInPlace)
 struct LabelEndCase {
     const char* name;
     double arrowLength;
+    // The grid's largest label's half diagonal: the axis's name reaches as far above its place.
+    double labelReach;
     double fromX, toX;
 };
 
-// The plane runs from x -10 (B) to 70 (A) at y 15, 15 m high; a label 10 m long at B reaches the Z
-// axis at x 0 while the arrow rises past the plane's top.
+// The plane runs from x -10 (B) to 70 (A) at y 15, 15 m high, its label from 15.01 m; a label 10 m
+// long at B reaches the Z axis at x 0 while the arrow, or its name 2 m above the point with its
+// reach, rises past the label's foot.
 const LabelEndCase labelEndCases[] = {
-    {"AxisUnderTheLabelAtB", 25.0, 60.0, 70.0},
-    {"AxisBelowTheLabel", 5.0, -10.0, 0.0},
+    {"AxisUnderTheLabelAtB", 25.0, 1.0, 60.0, 70.0},
+    {"AxisBelowTheLabel", 5.0, 1.0, -10.0, 0.0},
+    {"AxisNameReachesTheLabel", 12.0, 1.5, 60.0, 70.0},
+    {"AxisNameBelowTheLabel", 12.0, 1.0, -10.0, 0.0},
 };
 
 class VerticalLabelEnd : public Vertical, public ::testing::WithParamInterface<LabelEndCase> {};
 
 // The venue's Z axis crossed the plane's "500 Hz" label in the side view: where it would cross the
-// label at the B end, the label stands at the A end, running towards B as it would at B, its lines
-// closing the plane's edges; otherwise it stays at B.
+// label at the B end (the axis as the grid's drawn box holds it, name and reach included), the label
+// stands at the A end, running towards B as it would at B, its lines closing the plane's edges;
+// otherwise it stays at B.
 TEST_P(VerticalLabelEnd, LabelKeepsClearOfTheZAxis)
 {
     const LabelEndCase& c = GetParam();
     venue->gridAndStage->zArrowLength = c.arrowLength;
+    venue->gridAndStage->labelReach = c.labelReach;
     normal().displayTexture(texture(10, 8), texture(100, 20));
     ASSERT_NE(normal().planeObject, nullptr);
     for (poly2d* label : {normal().faces[2], normal().faces[3]}) {

@@ -220,6 +220,12 @@ void GridAndStage::clearGrid()
     storeSceneTree();
 }
 
+GridAndStage::ZAxisBox GridAndStage::zAxisBox() const
+{
+    // "Z" stands 2 m above the arrow's point.
+    return {.halfWidth = std::abs(zArrowHeadWidth), .top = std::max(zArrowLength + 2.0, 0.0) + labelReach};
+}
+
 void GridAndStage::getDrawnBoundaries(double& x0, double& x1, double& y0, double& y1, double& z0,
                                       double& z1) const
 {
@@ -227,14 +233,15 @@ void GridAndStage::getDrawnBoundaries(double& x0, double& x1, double& y0, double
     // the axis names two thirds of a spacing beyond the ends, "Z" above the arrow.
     const double pastX = usableSpacing(yLinesDist) ? yLinesDist * 2.0 / 3.0 : 0.0;
     const double pastY = usableSpacing(xLinesDist) ? xLinesDist * 2.0 / 3.0 : 0.0;
-    const double head = std::abs(zArrowHeadWidth);
+    const ZAxisBox axis = zAxisBox();
+    const double head = axis.halfWidth;
     const double r = labelReach;
     x0 = std::min({xStart - 1.0, -head}) - r;
     x1 = std::max({xEnd + pastX, head}) + r;
     y0 = std::min({yStart - 1.0, -head}) - r;
     y1 = std::max({yEnd + pastY, head}) + r;
     z0 = std::min(-1.0, zArrowLength) - r;
-    z1 = std::max(zArrowLength + 2.0, 0.0) + r;
+    z1 = axis.top;
 }
 
 void GridAndStage::visibleDim(bool showX, bool showY)

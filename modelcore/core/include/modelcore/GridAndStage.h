@@ -73,8 +73,15 @@ public:
     double getVenueYStart() const { return yStart; }
     double getXLinesDist() const { return xLinesDist; }
     double getYLinesDist() const { return yLinesDist; }
+    // The Z axis as drawn at the origin: its arrow from the floor up, as wide to each side as the
+    // arrow's head, and its name with its reach above the point.
+    struct ZAxisBox {
+        double halfWidth;
+        double top;
+    };
+    ZAxisBox zAxisBox() const;
     // The box that holds what the grid draws, whichever way it is looked at: the lines or plane,
-    // the Z arrow, and every label with its reach.
+    // the Z axis, and every label with its reach.
     void getDrawnBoundaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
                             double& zMax) const;
 

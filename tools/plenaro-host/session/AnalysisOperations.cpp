@@ -351,11 +351,11 @@ void state(std::ostream& out)
             << ", \"average\": " << flag(area->currentAvrSPL.texture != nullptr) << "}";
     }
     out << "]";
+    // The air data itself is the project's; the panel adds only whether its setting is the custom row
+    // and the unit it shows.
     const MeteoData& m = venue->meteoData;
-    out << ", \"meteoData\": {\"enabled\": " << flag(m.getEnabled()) << ", \"setting\": " << m.getPreDefCustSetting()
-        << ", \"custom\": " << flag(m.getPreDefCustSetting() == MeteoDefaultsTableLength)
-        << ", \"temperature\": " << number(m.getTemperature()) << ", \"humidity\": " << number(m.getRelHumidity())
-        << ", \"pressure\": " << number(m.getStaticPres()) << ", \"kPa\": " << flag(m.getKpaUnits()) << "}";
+    out << ", \"meteoData\": {\"custom\": " << flag(m.getPreDefCustSetting() == MeteoDefaultsTableLength)
+        << ", \"kPa\": " << flag(m.getKpaUnits()) << "}";
     out << ", \"memories\": [";
     for (int i = 0; i < Memories::count; ++i)
         out << (i ? ", " : "") << "{\"index\": " << i + 1 << ", \"filled\": " << flag(venue->memories.hasData(i))

@@ -154,15 +154,12 @@ foreach(command IN LISTS commands)
   endif()
 endforeach()
 
-# The same key with the same value in two outputs: the keys after `a` and `b` of both objects; after
-# KEYS ONLY the keys whose values are printed to other digits (the session's state gives the model's
-# doubles to ten digits), which both must hold.
+# The same key with the same value in two outputs: the keys after `a` and `b` of both objects.
 function(same what a b)
-  cmake_parse_arguments(PARSE_ARGV 3 w "" "" "KEYS_ONLY")
-  foreach(key IN LISTS w_UNPARSED_ARGUMENTS w_KEYS_ONLY)
+  foreach(key IN LISTS ARGN)
     string(JSON x ERROR_VARIABLE noA GET "${a}" ${key})
     string(JSON y ERROR_VARIABLE noB GET "${b}" ${key})
-    if(noA OR noB OR (NOT x STREQUAL y AND NOT key IN_LIST w_KEYS_ONLY))
+    if(noA OR noB OR NOT x STREQUAL y)
       message(FATAL_ERROR "${what}: \"${key}\" is \"${x}\" (${noA}) and \"${y}\" (${noB})")
     endif()
   endforeach()
@@ -170,11 +167,19 @@ endfunction()
 string(JSON stateRigging GET "${state}" rigging 0)
 string(JSON mechanics GET "${state}" speakerPanel 0 mechanics)
 string(JSON panel GET "${state}" speakerPanel 0)
-string(JSON stateMeteo GET "${state}" analyses meteoData)
+string(JSON stateMeteo GET "${state}" project meteoData)
+# The air data stands once in the state, the project's; the analyses add only what the panel shows beside it.
+string(JSON panelMeteo GET "${state}" analyses meteoData)
+string(JSON panelMeteoKeys LENGTH "${panelMeteo}")
+string(JSON custom ERROR_VARIABLE noCustom GET "${panelMeteo}" custom)
+string(JSON kPa ERROR_VARIABLE noKPa GET "${panelMeteo}" kPa)
+if(NOT panelMeteoKeys EQUAL 2 OR noCustom OR noKPa)
+  message(FATAL_ERROR "the state's analyses repeat the project's air data: ${panelMeteo}")
+endif()
 string(JSON stateConf GET "${state}" patchConf)
 same("rigging and the session's rigging" "${rigging}" "${stateRigging}" index classType gridType gridPosition
   usingLiftingBar liftingBarPosition liftingBarPickPointsNo nearestHole safetyLevel mass frontPickPointLoad
-  rearPickPointLoad KEYS_ONLY actualAngle)
+  rearPickPointLoad actualAngle)
 same("rigging and the session's speaker panel" "${rigging}" "${mechanics}" frontLinksLoad frontLinksSF
   rearLinksLoad rearLinksSF frontPickPointLoad frontPickPointSF rearPickPointLoad rearPickPointSF cogPositionOk)
 same("rigging and the session's speaker panel" "${rigging}" "${panel}" index)

@@ -6,7 +6,6 @@
 #include <modelcore/OneRackPatchConf.h>
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/GroundStack.h>
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/PairedFlownSpeakerArray.h>
 #include <modelcore/PatchConfRules.h>
 #include <modelcore/Q4NArrayPatchConf.h>
@@ -598,7 +597,7 @@ ArrayPatchConf* realMixedArray(const char* arrayClass, int main, int down, const
         return nullptr;
     a->setManualDesign(true);
     a->setCabinetsNo(main);
-    dynamic_cast<MixedGroupRuns&>(*a).setDownCabinetsNo(down);
+    a->setDownCabinetsNo(down);
     EXPECT_EQ(a->cabinetsSize(), main + down);
     std::vector<int> copy = rows;
     a->setAllSplayAng(copy);

@@ -94,6 +94,12 @@ public:
     // False, with nothing changed, when node has no children.
     virtual bool restoreCtrlAndConSetFromXmlNode(xmlNode* node) = 0;
     virtual void loadDefaultConfIfNecesary(bool force) = 0;
+    // What the presenters, the drawings and the host ask of any configuration, which the layouts
+    // answer: how many groups it serves, the second of two small groups sharing it (null without
+    // one), and the down run a controller of its own drives beside the main run (0 without one).
+    virtual int getSpeakerGroupsNo() const { return 0; }
+    virtual SpeakerGroup* getSecondSpeakerGroup() const { return nullptr; }
+    virtual int ownControllerDownRun() const { return 0; }
 
     // 1 to 3 controllers; another n changes no controller. Warns when the count drops, and when the
     // selected controller goes the selection moves to the last one left.

@@ -170,9 +170,7 @@ public:
     virtual int findPatchConfModNo(int cabinets);
     // The curvature letter for the served group's cabinets as they stand, by the row's rule.
     virtual char findDefCurvature();
-    // The down run the connection table shows beside the main run: the cabinets a controller of
-    // their own drives; 0 for the layouts without one.
-    virtual int ownControllerDownRun() const { return 0; }
+    int getSpeakerGroupsNo() const override { return static_cast<int>(speakerGroups.size()); }
 
     // Keeps the controllers and connections in the settings store under name (replacing an entry
     // of that name) and becomes that clean user-defined configuration. Throws PatchConfigE, with

@@ -43,6 +43,7 @@ public:
     AmpsCabinetsGroup ampsCabinetsGroups[maxGroupCount];
 
     int getGroupSize() override { return singlePatchMode ? 1 : 4; }
+    SpeakerGroup* getSecondSpeakerGroup() const override { return secondSpeakerGroup; }
     int getChannelCount() override { return 2; }
     // Fours, the short group first; a group each for two groups of at most four cabinets; one
     // cabinet a group in single patch mode. Never more groups than the type has: the cabinets

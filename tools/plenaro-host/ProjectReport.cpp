@@ -399,7 +399,7 @@ void printProject(const Venue& venue, std::ostream& out)
     out << "audience areas: " << areas.size() << '\n';
     for (int i = 0; i < areas.size(); ++i) {
         AudienceArea& a = *areas.at(i);
-        const bool rect = a.whichType() == 0;
+        const bool rect = a.kind() == AudienceArea::Kind::simple;
         out << "  " << i + 1 << ". \"" << a.getName() << "\" " << (rect ? "rectangle" : "polygon") << ", colour "
             << hexColor(a.getColor()) << ", " << (a.getEnabled() ? "enabled" : "disabled") << ", ear plane "
             << earPlaneName(a.earPlaneType) << " (offset " << number(a.earPlaneOffset) << " m"
@@ -463,7 +463,7 @@ void printProjectJson(const Venue& venue, std::ostream& out, report::JsonPlace p
     out << "  \"audAreas\": [";
     for (int i = 0; i < areas.size(); ++i) {
         AudienceArea& a = *areas.at(i);
-        const bool rect = a.whichType() == 0;
+        const bool rect = a.kind() == AudienceArea::Kind::simple;
         out << (i > 0 ? "," : "") << "\n    {";
         out << "\"xmlName\": " << jsonString(a.xmlName);
         out << ", \"name\": " << jsonString(a.getName());

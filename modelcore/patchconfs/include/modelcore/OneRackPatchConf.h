@@ -37,6 +37,19 @@ public:
         void establishConnections(bool bothSectionsOnly = false);
     };
 
+    // A row of the layout gives no wiring, which the layout never reads as it wires its own, and
+    // none of what only the three-rack layouts read: their channel rules and fallback definitions,
+    // the further HF feed, a kept channel for a missing definition, a down run, an alternative
+    // configuration. The registration refuses any other row at compile time.
+    static constexpr bool fitsLayout(const PatchConfType& row)
+    {
+        return row.wiring == PatchConfType::Wiring::ByLayout &&
+               (row.channelDefs == PatchConfType::ChannelDefs::None ||
+                row.channelDefs == PatchConfType::ChannelDefs::OneNeutral) &&
+               row.fallbackChannelDefFile == nullptr && !row.feedsFurtherHfSections && row.takesMissingDefinition &&
+               !row.givesDownRun() && !row.givesAlternative();
+    }
+
     // The second group sharing this configuration; null without one; set and cleared by the groups.
     SpeakerGroup* secondSpeakerGroup = nullptr;
     AmpRack ampRacks[1] = {AmpRack(4)};

@@ -6,11 +6,14 @@
 #include "support/StackVenue.h"
 
 #include <modelcore/FlownSpeakerArray.h>
+#include <modelcore/OneRackPatchConf.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/SpeakerArray.h>
+#include <modelcore/ThreeRackPatchConf.h>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -158,6 +161,47 @@ TEST_P(GroupAnswersTest, PartnerOnlyWhereTheTypeShares)
     EXPECT_EQ(g->patchConf->getSecondSpeakerGroup(), partner);
     EXPECT_EQ(g->patchConf->getSpeakerGroupsNo(), 2);
     EXPECT_EQ(g->addPartner(), nullptr) << "a configuration serves two groups at most";
+}
+
+// Every place of a layout's racks and cabinet groups, as the views give it and as the layout holds it.
+template <class Conf>
+void expectViewsOf(Conf& conf)
+{
+    const std::vector<AmpRackView> racks = conf.ampRackViews();
+    ASSERT_EQ(racks.size(), std::size(conf.ampRacks));
+    bool filled = false;
+    for (std::size_t r = 0; r < racks.size(); ++r) {
+        EXPECT_EQ(racks[r].slotCount, conf.ampRacks[r].slotCount);
+        ASSERT_EQ(racks[r].slots.size(), static_cast<std::size_t>(conf.ampRacks[r].slotCount));
+        for (std::size_t s = 0; s < racks[r].slots.size(); ++s)
+            for (int row = 0; row < 2; ++row) {
+                EXPECT_EQ(racks[r].slots[s][static_cast<std::size_t>(row)], conf.ampRacks[r].cells[row][s]);
+                filled = filled || conf.ampRacks[r].cells[row][s] != nullptr;
+            }
+    }
+    EXPECT_TRUE(filled) << "a patched group fills a place";
+    const std::vector<AmpGroupView> groups = conf.ampGroupViews();
+    ASSERT_EQ(groups.size(), std::size(conf.ampsCabinetsGroups));
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const auto& held = conf.ampsCabinetsGroups[g];
+        EXPECT_EQ(groups[g].amps, std::vector<Amplifier*>(std::begin(held.amps), std::end(held.amps)));
+        EXPECT_EQ(groups[g].cabinets,
+                  std::vector<SectionedCabinet*>(std::begin(held.cabinets), std::end(held.cabinets)));
+    }
+}
+
+// The patch drawings and the project report read a configuration's racks and groups through its
+// views: a view that left out or moved a place would draw or report another patch.
+TEST_P(GroupAnswersTest, ConfigurationViewsAreItsRacksAndGroups)
+{
+    g->setCabinetsNo(g->mainRunRange().second);
+    ASSERT_NE(g->patchConf, nullptr);
+    if (auto* three = dynamic_cast<ThreeRackPatchConf*>(g->patchConf))
+        expectViewsOf(*three);
+    else if (auto* one = dynamic_cast<OneRackPatchConf*>(g->patchConf))
+        expectViewsOf(*one);
+    else
+        EXPECT_TRUE(g->patchConf->ampRackViews().empty() && g->patchConf->ampGroupViews().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, GroupAnswersTest, ::testing::ValuesIn(everyClass()),

@@ -4,7 +4,10 @@
 
 #include <libxml/tree.h>
 
+#include <cstddef>
+#include <iterator>
 #include <string>
+#include <vector>
 
 class Amplifier;
 class Channel;
@@ -219,6 +222,29 @@ protected:
     explicit ArrayPatchConf(const PatchConfType& type);
 
     const PatchConfType& type;
+
+    // The views of a layout's racks, each slot with its two rows.
+    template <class Rack, std::size_t N>
+    static std::vector<AmpRackView> rackViews(Rack (&racks)[N])
+    {
+        std::vector<AmpRackView> views;
+        for (Rack& r : racks) {
+            AmpRackView v{r.slotCount, {}};
+            for (int slot = 0; slot < r.slotCount && slot < static_cast<int>(std::size(r.cells[0])); ++slot)
+                v.slots.push_back({r.cells[0][slot], r.cells[1][slot]});
+            views.push_back(v);
+        }
+        return views;
+    }
+    // The views of a layout's cabinet groups.
+    template <class Group, std::size_t N>
+    static std::vector<AmpGroupView> groupViews(Group (&groups)[N])
+    {
+        std::vector<AmpGroupView> views;
+        for (Group& g : groups)
+            views.push_back({{std::begin(g.amps), std::end(g.amps)}, {std::begin(g.cabinets), std::end(g.cabinets)}});
+        return views;
+    }
 
     // The amplifier of that way of a cabinet group in use; null for a way the shape does not map
     // or a group that is not in use.

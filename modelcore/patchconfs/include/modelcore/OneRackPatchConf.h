@@ -57,6 +57,8 @@ public:
 
     int getGroupSize() override { return singlePatchMode ? 1 : 4; }
     SpeakerGroup* getSecondSpeakerGroup() const override { return secondSpeakerGroup; }
+    std::vector<AmpRackView> ampRackViews() override { return rackViews(ampRacks); }
+    std::vector<AmpGroupView> ampGroupViews() override { return groupViews(ampsCabinetsGroups); }
     int getChannelCount() override { return 2; }
     // Fours, the short group first; a group each for two groups of at most four cabinets; one
     // cabinet a group in single patch mode. Never more groups than the type has: the cabinets

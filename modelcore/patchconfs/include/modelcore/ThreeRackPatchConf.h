@@ -52,6 +52,8 @@ public:
     AmpsCabinetsGroup ampsCabinetsGroups[groupCount];
 
     int getGroupSize() override { return singlePatchMode ? 1 : 2; }
+    std::vector<AmpRackView> ampRackViews() override { return rackViews(ampRacks); }
+    std::vector<AmpGroupView> ampGroupViews() override { return groupViews(ampsCabinetsGroups); }
     // Pairs of cabinets, an odd count with the top cabinet alone; one cabinet a group in single
     // patch mode. More than sixteen groups are never made. A row that feeds further HF sections
     // has each group's HF amplifier feed those of its cabinets, and those of a cabinet outside

@@ -14,7 +14,6 @@
 #include <modelcore/AutoSplay.h>
 #include <modelcore/Cabinet.h>
 #include <modelcore/FlownSpeakerArray.h>
-#include <modelcore/MixedGroupRuns.h>
 
 #include <benchmark/benchmark.h>
 
@@ -121,11 +120,8 @@ SpeakerGroup* addSide(const Side& side)
         return nullptr;
     place(*array);
     array->setCabinetsNo(side.cabinets);
-    auto* runs = dynamic_cast<MixedGroupRuns*>(array);
-    if (runs != nullptr)
-        runs->setDownCabinetsNo(side.down);
-    const bool counts = runs != nullptr ? runs->mainRunCabinets() == side.cabinets && runs->downRunCabinets() == side.down
-                                        : array->cabinetsSize() == side.cabinets;
+    array->setDownCabinetsNo(side.down);
+    const bool counts = array->mainRunCabinets() == side.cabinets && array->downRunCabinets() == side.down;
     return counts ? array : nullptr;
 }
 

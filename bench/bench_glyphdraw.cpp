@@ -31,9 +31,7 @@
 #include <modelcore/AudienceArea.h>
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/PatchConf.h>
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/Q4NCSpeakerArray.h>
-#include <modelcore/FlownSpeakerArray.h>
 
 #include <canvas/Graphics.h>
 #include <orbscene/DisplayIO.h>
@@ -413,17 +411,15 @@ struct RiggingViews : RiggingViewSet {
         }
 
         large = venue->speakers->add("Q4NMDMixedSpeakerArray");
-        auto* array = dynamic_cast<FlownSpeakerArray*>(large);
-        auto* runs = dynamic_cast<MixedGroupRuns*>(large);
-        if (array == nullptr || runs == nullptr) {
+        if (large == nullptr || !large->hasDownRun()) {
             std::fprintf(stderr, "bench_glyphdraw: no Q4NMDMixed array\n");
             std::exit(1);
         }
-        array->setManualDesign(true);
-        array->setCabinetsNo(16);
-        runs->setDownCabinetsNo(3);
-        array->setTilt(-4.0);
-        array->calculateSaftyLavel();
+        large->setManualDesign(true);
+        large->setCabinetsNo(16);
+        large->setDownCabinetsNo(3);
+        large->setTilt(-4.0);
+        large->calculateSaftyLavel();
         largeView.reset(factory.riggingArrayView.create(large->getClassType()));
         largeView->setContext(&sideContext);
         sideContext.clear();

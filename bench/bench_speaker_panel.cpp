@@ -10,7 +10,6 @@
 #include <entrylogic/VenueEntryView.h>
 
 #include <modelcore/Cabinet.h>
-#include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/LinkGroup.h>
 #include <modelcore/Q4NCCabinet.h>
 #include <modelcore/SpeakerGroup.h>
@@ -51,7 +50,7 @@ bool started()
         s.clearAll();
         SpeakerGroup* master = s.add("Q4NCSpeakerArray");
         SpeakerGroup* array = s.add("Q4NCSpeakerArray");
-        dynamic_cast<FlownSpeakerArray*>(array)->setCabinetsNo(kCabinets);
+        array->setCabinetsNo(kCabinets);
         s.linkGrps.geometryLinks.link(array, master);
         return s.selected == array && array->cabinetsSize() == kCabinets;
     }();

@@ -107,7 +107,7 @@ plenaro_links(qbcomponents FOLDER qbcomponents LAYER platform PRIVATE GTK3 cairo
 plenaro_folder(modelcore/core USES modelcore/analyses)
 plenaro_folder(modelcore/analyses USES modelcore/core)
 plenaro_folder(modelcore/arrays USES modelcore/core modelcore/analyses modelcore/patchconfs)
-plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays modelcore/mixed modelcore/stacks)
+plenaro_folder(modelcore/patchconfs USES modelcore/core TESTS modelcore/arrays modelcore/stacks)
 # The mixed flown arrays are flown arrays of two cabinet types: they build on the arrays folder. The ground
 # stacks stand on the same cabinets, and the mixed stacks share the mixed arrays' runs and copy rules.
 plenaro_folder(modelcore/mixed USES modelcore/core modelcore/arrays modelcore/patchconfs)

@@ -6,9 +6,6 @@
 #include "ReportText.h"
 #include "RiggingReport.h"
 
-#include <modelcore/FlownSpeakerArray.h>
-#include <modelcore/GroundStack.h>
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
@@ -27,6 +24,8 @@ namespace {
 
 constexpr double angleLimit = 3600.0;
 
+bool standing(const SpeakerGroup& g) { return g.riggingKind() == SpeakerGroup::RiggingKind::standing; }
+
 // The group made and the file written, as one JSON object.
 void printAddedJson(SpeakerGroup& g, const std::string& written, std::ostream& out)
 {
@@ -35,14 +34,14 @@ void printAddedJson(SpeakerGroup& g, const std::string& written, std::ostream& o
         << report::jsonString(written) << ",\n  \"group\": {\"index\": " << venue->speakers->getIndexOf(&g) + 1
         << ", \"classType\": " << report::jsonString(g.getClassType()) << ", \"name\": " << report::jsonString(g.getName())
         << ", \"cabinetsSize\": " << g.cabinetsSize();
-    if (const MixedGroupRuns* runs = twoRuns(g))
-        out << ", \"cabinetsNo\": " << runs->mainRunCabinets() << ", \"downCabinetsNo\": " << runs->downRunCabinets();
+    if (g.hasDownRun())
+        out << ", \"cabinetsNo\": " << g.mainRunCabinets() << ", \"downCabinetsNo\": " << g.downRunCabinets();
     out << ", \"x\": " << jsonNumber(g.getX()) << ", \"y\": " << jsonNumber(g.getY()) << ", \"z\": "
         << jsonNumber(g.getTopZ()) << ", \"rotation\": " << jsonNumber(report::groupAngle(g.getRotation()))
         << ", \"tilt\": " << jsonNumber(report::groupAngle(g.getTilt()))
         << ", \"manualDesign\": " << (g.getManualDesign() ? "true" : "false");
-    if (auto* stack = dynamic_cast<GroundStack*>(&g))
-        out << ", \"subHeight\": " << jsonNumber(stack->getSubHeight());
+    if (standing(g))
+        out << ", \"subHeight\": " << jsonNumber(g.getSubHeight());
     out << "}\n}\n";
 }
 
@@ -154,15 +153,6 @@ std::string rangeRule(const char* what, std::pair<int, int> range)
                         : " must be an integer between " + std::to_string(low) + " and " + std::to_string(high));
 }
 
-// The counts the group's cabinet setter takes: the main run's for a mixed group.
-std::pair<int, int> cabinetRange(SpeakerGroup& g)
-{
-    if (const auto* array = dynamic_cast<FlownSpeakerArray*>(&g))
-        return {array->arrayType().minCabinetsNo, array->arrayType().maxCabinetsNo};
-    const auto& stack = dynamic_cast<GroundStack&>(g).stackType();
-    return {stack.minCabinetsNo, stack.maxCabinetsNo};
-}
-
 } // namespace
 
 void addGroup(const AddGroupRequest& request, std::ostream& report)
@@ -177,41 +167,34 @@ void addGroup(const AddGroupRequest& request, std::ostream& report)
     if (request.manual)
         g->setManualDesign(true);
 
-    auto* runs = dynamic_cast<MixedGroupRuns*>(g);
     if (request.cabinets) {
-        auto* array = dynamic_cast<FlownSpeakerArray*>(g);
-        auto* stack = dynamic_cast<GroundStack*>(g);
-        if (array != nullptr)
-            array->setCabinetsNo(*request.cabinets);
-        else if (stack != nullptr)
-            stack->setCabinetsNo(*request.cabinets);
-        else
+        const auto [lowest, highest] = g->mainRunRange();
+        if (lowest > highest)
             throw std::runtime_error("a " + cls + " takes no cabinet count");
-        const bool mixed = twoRuns(*g) != nullptr;
-        const int got = runs != nullptr ? runs->mainRunCabinets() : g->cabinetsSize();
-        if (got != *request.cabinets)
+        g->setCabinetsNo(*request.cabinets);
+        const bool mixed = g->hasDownRun();
+        if (g->mainRunCabinets() != *request.cabinets)
             throw std::runtime_error("a " + cls + " takes no " + (mixed ? "main run of " : "") +
                                      std::to_string(*request.cabinets) + " cabinets: " +
-                                     rangeRule(mixed ? "main-run cabinets" : "cabinets", cabinetRange(*g)));
+                                     rangeRule(mixed ? "main-run cabinets" : "cabinets", g->mainRunRange()));
     }
     if (request.down) {
-        if (twoRuns(*g) == nullptr)
+        if (!g->hasDownRun())
             throw std::runtime_error("a " + cls + " has no down run");
-        runs->setDownCabinetsNo(*request.down);
-        if (runs->downRunCabinets() != *request.down)
+        g->setDownCabinetsNo(*request.down);
+        if (g->downRunCabinets() != *request.down)
             throw std::runtime_error("a " + cls + " takes no down run of " + std::to_string(*request.down) +
-                                     " cabinets: " + rangeRule("down-run cabinets", runs->downRunRange()));
+                                     " cabinets: " + rangeRule("down-run cabinets", g->downRunRange()));
     }
     if (request.at) {
         g->setX((*request.at)[0]);
         g->setY((*request.at)[1]);
         g->setZ((*request.at)[2]);
     }
-    auto* stack = dynamic_cast<GroundStack*>(g);
     if (request.subHeight) {
-        if (stack == nullptr)
+        if (!standing(*g))
             throw std::runtime_error("a " + cls + " is no ground stack and takes no sub height");
-        stack->setSubHeight(*request.subHeight);
+        g->setSubHeight(*request.subHeight);
     }
     if (request.rotation)
         g->setRotation(*request.rotation);
@@ -229,8 +212,8 @@ void addGroup(const AddGroupRequest& request, std::ostream& report)
            << ", " << report::number(g->getTopZ()) << "), rotation " << report::number(report::groupAngle(g->getRotation()))
            << " deg, tilt " << report::number(report::groupAngle(g->getTilt())) << " deg, "
            << (g->getManualDesign() ? "manual" : "automatic") << " design";
-    if (stack != nullptr)
-        report << ", sub height " << report::number(stack->getSubHeight()) << " m";
+    if (standing(*g))
+        report << ", sub height " << report::number(g->getSubHeight()) << " m";
     report << '\n';
     report << "wrote " << request.out << '\n';
 }

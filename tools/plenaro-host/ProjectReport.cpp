@@ -6,21 +6,17 @@
 #include <modelcore/CAAPoint.h>
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
-#include <modelcore/OneRackPatchConf.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
-#include <modelcore/ThreeRackPatchConf.h>
 #include <modelcore/Venue.h>
 
 #include <basetools/FrequencyTables.h>
 #include <basetools/SiToImperialConst.h>
 
-#include <array>
 #include <charconv>
 #include <cstdio>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -149,41 +145,9 @@ std::string ampText(PatchConf& conf, const Amplifier* a)
     return "group " + std::to_string(p.group + 1) + ' ' + wayName(conf, p.way);
 }
 
-// One amplifier rack as the patch drawing shows it: per slot, the amplifiers of its two rows
-// (the two channels of the unit), null where a place is empty.
-struct RackView {
-    int slotCount = 0;
-    std::vector<std::array<const Amplifier*, 2>> slots;
-};
-
-template <class Rack, std::size_t N>
-std::vector<RackView> viewRacks(const Rack (&racks)[N])
-{
-    std::vector<RackView> out;
-    for (const Rack& r : racks) {
-        RackView v;
-        v.slotCount = r.slotCount;
-        const int width = static_cast<int>(std::size(r.cells[0]));
-        for (int slot = 0; slot < r.slotCount && slot < width; ++slot)
-            v.slots.push_back({r.cells[0][slot], r.cells[1][slot]});
-        out.push_back(v);
-    }
-    return out;
-}
-
-// The racks of either shape; none for a configuration of another kind.
-std::vector<RackView> racksOf(PatchConf& conf)
-{
-    if (auto* three = dynamic_cast<ThreeRackPatchConf*>(&conf))
-        return viewRacks(three->ampRacks);
-    if (auto* one = dynamic_cast<OneRackPatchConf*>(&conf))
-        return viewRacks(one->ampRacks);
-    return {};
-}
-
 void printRacks(std::ostream& out, PatchConf& conf)
 {
-    const std::vector<RackView> racks = racksOf(conf);
+    const std::vector<AmpRackView> racks = conf.ampRackViews();
     out << "     amplifier racks: " << racks.size() << '\n';
     for (std::size_t r = 0; r < racks.size(); ++r) {
         out << "       rack " << r + 1 << ", " << racks[r].slotCount << " slots:\n";
@@ -349,7 +313,7 @@ void printPatchConfJson(const Venue& venue, PatchConf& conf, std::ostream& out)
     out << "]";
     // Each place holds the index of its amplifier in "amplifiers", null when empty.
     out << ", \"ampRacks\": [";
-    const std::vector<RackView> racks = racksOf(conf);
+    const std::vector<AmpRackView> racks = conf.ampRackViews();
     for (std::size_t r = 0; r < racks.size(); ++r) {
         out << (r > 0 ? ", " : "") << "{\"slotCount\": " << racks[r].slotCount << ", \"cells\": [";
         for (int row = 0; row < 2; ++row) {
@@ -399,7 +363,7 @@ void printProject(const Venue& venue, std::ostream& out)
     out << "audience areas: " << areas.size() << '\n';
     for (int i = 0; i < areas.size(); ++i) {
         AudienceArea& a = *areas.at(i);
-        const bool rect = a.whichType() == 0;
+        const bool rect = a.kind() == AudienceArea::Kind::simple;
         out << "  " << i + 1 << ". \"" << a.getName() << "\" " << (rect ? "rectangle" : "polygon") << ", colour "
             << hexColor(a.getColor()) << ", " << (a.getEnabled() ? "enabled" : "disabled") << ", ear plane "
             << earPlaneName(a.earPlaneType) << " (offset " << number(a.earPlaneOffset) << " m"
@@ -463,7 +427,7 @@ void printProjectJson(const Venue& venue, std::ostream& out, report::JsonPlace p
     out << "  \"audAreas\": [";
     for (int i = 0; i < areas.size(); ++i) {
         AudienceArea& a = *areas.at(i);
-        const bool rect = a.whichType() == 0;
+        const bool rect = a.kind() == AudienceArea::Kind::simple;
         out << (i > 0 ? "," : "") << "\n    {";
         out << "\"xmlName\": " << jsonString(a.xmlName);
         out << ", \"name\": " << jsonString(a.getName());

@@ -2,8 +2,6 @@
 #include "ReportText.h"
 
 #include <modelcore/Cabinet.h>
-#include <modelcore/GroundStack.h>
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/Rigdll5.h>
 #include <modelcore/SpeakerArray.h>
 #include <modelcore/Speakers.h>
@@ -26,27 +24,22 @@ using report::jsonNumber;
 using report::jsonString;
 using report::number;
 
-std::vector<SpeakerArray*> flownArrays(Venue& venue)
+bool standing(const SpeakerGroup& g) { return g.riggingKind() == SpeakerGroup::RiggingKind::standing; }
+
+// The groups on rigging of one kind, in the venue's order.
+std::vector<SpeakerArray*> riggedGroups(Venue& venue, SpeakerGroup::RiggingKind kind)
 {
     std::vector<SpeakerArray*> out;
     if (venue.speakers == nullptr)
         return out;
     for (int i = 0; i < venue.speakers->size(); ++i)
-        if (auto* a = dynamic_cast<SpeakerArray*>(venue.speakers->at(i)); a != nullptr && !dynamic_cast<SpeakerStack*>(a))
+        if (SpeakerArray* a = venue.speakers->at(i)->asSpeakerArray(); a != nullptr && a->riggingKind() == kind)
             out.push_back(a);
     return out;
 }
 
-std::vector<GroundStack*> groundStacks(Venue& venue)
-{
-    std::vector<GroundStack*> out;
-    if (venue.speakers == nullptr)
-        return out;
-    for (int i = 0; i < venue.speakers->size(); ++i)
-        if (auto* s = dynamic_cast<GroundStack*>(venue.speakers->at(i)); s != nullptr)
-            out.push_back(s);
-    return out;
-}
+std::vector<SpeakerArray*> flownArrays(Venue& venue) { return riggedGroups(venue, SpeakerGroup::RiggingKind::flown); }
+std::vector<SpeakerArray*> groundStacks(Venue& venue) { return riggedGroups(venue, SpeakerGroup::RiggingKind::standing); }
 
 // A rigging code letter as text: printable ASCII as itself, anything else as its code.
 std::string code(char c)
@@ -87,7 +80,7 @@ std::string gridText(SpeakerArray& a)
     if (w.fullForm)
         text += word(w.gridType, a.gridType) + ", ";
     text += "cabinet position " + word(w.gridPosition, a.gridPosition);
-    if (!w.fullForm || dynamic_cast<GroundStack*>(&a) != nullptr)
+    if (!w.fullForm || standing(a))
         return text;
     if (!a.usingLiftingBar)
         return text + ", no lifting bar";
@@ -209,12 +202,12 @@ void pickLoadChecks(SpeakerArray& a, const MechVerdict& v, std::vector<FailedChe
 std::vector<FailedCheck> failedChecks(SpeakerArray& a, const MechVerdict* v)
 {
     std::vector<FailedCheck> checks;
-    if (auto* s = dynamic_cast<GroundStack*>(&a)) {
+    if (standing(a)) {
         // A stack stands while its centre of gravity stays over the region its force leaves.
         double front = 0.0, rear = 0.0, shownFront = 0.0, shownRear = 0.0;
-        s->getJudgedSafetyRegion(front, rear);
-        s->getHorizontalSafetyRegion(shownFront, shownRear);
-        const double x = s->getCOGXCoord();
+        a.getJudgedSafetyRegion(front, rear);
+        a.getHorizontalSafetyRegion(shownFront, shownRear);
+        const double x = a.getCOGXCoord();
         if (x <= front && x >= rear)
             return checks;
         const bool beyondFront = !(x <= front);
@@ -222,7 +215,7 @@ std::vector<FailedCheck> failedChecks(SpeakerArray& a, const MechVerdict* v)
         c.text = "centre of gravity: x " + number(x) + " m lies " +
                  (beyondFront ? "beyond the front edge " + number(front) : "behind the rear edge " + number(rear)) +
                  " m of the safety region";
-        c.meaning = "Under a horizontal force of " + std::to_string(s->getHorizontalForce()) +
+        c.meaning = "Under a horizontal force of " + std::to_string(a.getHorizontalForce()) +
                     " N the centre of gravity must stay within the safety region, or the stack tips";
         c.meaning += front != shownFront ? " (the region shown, moved by " + number(front - shownFront) +
                                                " m for the cabinets' rear position)."
@@ -301,22 +294,16 @@ void printGridWordsJson(SpeakerArray& a, std::ostream& out)
     const bool known = riggingGridWords(a, w);
     auto text = [known](const std::string& s) { return known && !s.empty() ? jsonString(s) : "null"; };
     out << ", \"gridTypeText\": " << text(w.gridType) << ", \"gridPositionText\": " << text(w.gridPosition);
-    if (dynamic_cast<GroundStack*>(&a) == nullptr)
+    if (!standing(a))
         out << ", \"liftingBarPositionText\": " << text(a.usingLiftingBar ? w.liftingBarPosition : "");
 }
 
 } // namespace
 
-const MixedGroupRuns* twoRuns(const SpeakerGroup& group)
-{
-    const auto* runs = dynamic_cast<const MixedGroupRuns*>(&group);
-    return runs != nullptr && runs->downRunRange().first <= runs->downRunRange().second ? runs : nullptr;
-}
-
 std::string cabinetsCount(SpeakerGroup& group)
 {
-    if (const MixedGroupRuns* runs = twoRuns(group))
-        return std::to_string(runs->mainRunCabinets()) + " + " + std::to_string(runs->downRunCabinets());
+    if (group.hasDownRun())
+        return std::to_string(group.mainRunCabinets()) + " + " + std::to_string(group.downRunCabinets());
     return std::to_string(group.cabinetsSize());
 }
 
@@ -335,7 +322,7 @@ std::string riggingLoadsJson(const SpeakerArray& g, const char* separator)
 MechVerdicts recalculateRigging(Venue& venue, std::optional<int> horizontalForce)
 {
     // A stack's calculation reads its force: the chosen one first, as the rigging window sets it.
-    for (GroundStack* s : groundStacks(venue)) {
+    for (SpeakerArray* s : groundStacks(venue)) {
         if (horizontalForce)
             s->setHorizontalForce(*horizontalForce);
         else
@@ -394,9 +381,9 @@ void printRigging(Venue& venue, const MechVerdicts& verdicts, std::ostream& out)
         else
             out << a->nearestHole << ", angle " << number(a->getActualAngle()) << " deg\n";
     }
-    const std::vector<GroundStack*> stacks = groundStacks(venue);
+    const std::vector<SpeakerArray*> stacks = groundStacks(venue);
     out << "ground stacks: " << stacks.size() << '\n';
-    for (GroundStack* s : stacks) {
+    for (SpeakerArray* s : stacks) {
         out << "  " << groupNumber(venue, s) << ". " << s->getClassType() << " \"" << s->getName() << "\", "
             << cabinetsText(*s) << ", tilt " << tiltText(*s) << " deg, base " << number(s->getZ() - s->getSubHeight())
             << " m, sub height " << number(s->getSubHeight()) << " m\n";
@@ -426,12 +413,11 @@ void printRiggingJson(Venue& venue, const MechVerdicts& verdicts, std::ostream& 
         out << (first ? "\n" : ",\n");
         first = false;
         // The mixed arrays' "cabinetsNo" is their main run, beside the down run; the others' every cabinet.
-        const MixedGroupRuns* runs = twoRuns(*a);
         out << "    {\"index\": " << groupNumber(venue, a) << ", \"classType\": " << jsonString(a->getClassType())
             << ", \"name\": " << jsonString(a->getName()) << ", \"cabinetsSize\": " << a->cabinetsSize()
-            << ", \"cabinetsNo\": " << (runs != nullptr ? runs->mainRunCabinets() : a->cabinetsSize());
-        if (runs != nullptr)
-            out << ", \"downCabinetsNo\": " << runs->downRunCabinets();
+            << ", \"cabinetsNo\": " << a->mainRunCabinets();
+        if (a->hasDownRun())
+            out << ", \"downCabinetsNo\": " << a->downRunCabinets();
         out << ", \"tilt\": " << jsonNumber(a->getTilt()) << ",\n     \"cabinets\": [";
         for (int i = 0; i < a->cabinetsSize(); ++i) {
             Cabinet* c = a->cabinetAt(i);
@@ -457,14 +443,14 @@ void printRiggingJson(Venue& venue, const MechVerdicts& verdicts, std::ostream& 
         out << "}";
     }
     out << (arrays.empty() ? "]" : "\n  ]") << ",\n  \"speakerStacks\": [";
-    const std::vector<GroundStack*> stacks = groundStacks(venue);
+    const std::vector<SpeakerArray*> stacks = groundStacks(venue);
     first = true;
-    for (GroundStack* s : stacks) {
+    for (SpeakerArray* s : stacks) {
         out << (first ? "\n" : ",\n");
         first = false;
         out << "    {\"index\": " << groupNumber(venue, s) << ", \"classType\": " << jsonString(s->getClassType())
             << ", \"name\": " << jsonString(s->getName()) << ", \"cabinetsNo\": " << s->mainRunCabinets();
-        if (twoRuns(*s) != nullptr)
+        if (s->hasDownRun())
             out << ", \"downCabinetsNo\": " << s->downRunCabinets();
         out << ", \"cabinetsSize\": " << s->cabinetsSize() << ",\n     \"cabinets\": [";
         for (int i = 0; i < s->cabinetsSize(); ++i) {
@@ -482,7 +468,7 @@ void printRiggingJson(Venue& venue, const MechVerdicts& verdicts, std::ostream& 
         out << ", \"horizontalForce\": " << s->getHorizontalForce()
             << ",\n     \"horizontalSafetyRegion\": {\"front\": " << jsonNumber(front) << ", \"rear\": " << jsonNumber(rear)
             << "}, \"mass\": " << jsonNumber(s->getArrayMass()) << ",\n     " << riggingLoadsJson(*s, ",\n     ")
-            << ", \"nearestHole\": " << s->getNearestHole() << ", \"actualAngle\": " << jsonNumber(s->getActualAngle())
+            << ", \"nearestHole\": " << s->nearestHole << ", \"actualAngle\": " << jsonNumber(s->getActualAngle())
             << ",\n     \"cogXCoord\": " << jsonNumber(s->getCOGXCoord())
             << ", \"safetyLevel\": " << s->getSafetyLavel();
         printChecksJson(*s, nullptr, out);

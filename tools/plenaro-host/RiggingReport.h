@@ -7,13 +7,9 @@
 #include <ostream>
 #include <string>
 
-class MixedGroupRuns;
 class SpeakerArray;
 class SpeakerGroup;
 class Venue;
-
-// The group's two cabinet runs, for a mixed group; null for a group of one run (a stack of one type too).
-const MixedGroupRuns* twoRuns(const SpeakerGroup& group);
 
 // Its cabinets as the reports count them: a mixed group's main and down run, "12 + 1"; the others' "12".
 std::string cabinetsCount(SpeakerGroup& group);

@@ -120,7 +120,7 @@ public:
     void tryPlane(int i)
     {
         AudienceArea* a = areas().at(i);
-        if (a == nullptr || a->whichType() != 0 || !a->getEnabled())
+        if (a == nullptr || a->kind() != AudienceArea::Kind::simple || !a->getEnabled())
             return;
         if (const double r = remembered(i); !std::isnan(r))
             g.setCovStart(r);
@@ -278,7 +278,7 @@ void AudAreaEntryView::getAudAreaSel2D(int& index, bool& enabled, std::string& l
 {
     AudienceArea* area = areas().selected;
     // A polygon, which only a file can bring into a 2D project, has none of the plane's values.
-    if (area == nullptr || !venue->is2D || area->whichType() != 0)
+    if (area == nullptr || !venue->is2D || area->kind() != AudienceArea::Kind::simple)
         return;
     index = areas().getSelectedIndex();
     enabled = area->getEnabled();
@@ -309,7 +309,7 @@ void AudAreaEntryView::getAudAreaSel3D(int& index, std::string& name, int& earPl
     earPlaneOffset = convDist2Str(offset);
     kind = area->whichType();
     color = area->getColor();
-    if (kind == 0) {
+    if (area->kind() == AudienceArea::Kind::simple) {
         x = convDist2Str(area->getX());
         y = convDist2Str(area->getY());
         z = convDist2Str(area->getZ());
@@ -338,7 +338,7 @@ void AudAreaEntryView::getAudAreaSel3D(int& index, std::string& name, int& earPl
 void AudAreaEntryView::getAudAreaPointSel(int& index, std::string& x, std::string& y, std::string& z)
 {
     AudienceArea* area = areas().selected;
-    if (area == nullptr || venue->is2D || area->whichType() != 1)
+    if (area == nullptr || venue->is2D || area->kind() != AudienceArea::Kind::complex)
         return;
     auto* polygon = dynamic_cast<ComplexAudArea*>(area);
     // A polygon without corners, which only a file can bring, has no selected one to show.

@@ -35,7 +35,7 @@ ComplexAudArea& selectedPolygon(const PointRefusals& r)
     if (venue->is2D)
         throw UserInputE("", r.in2D);
     AudienceArea* area = venue->audAreas->selected;
-    auto* polygon = area != nullptr && area->whichType() == 1 ? dynamic_cast<ComplexAudArea*>(area) : nullptr;
+    auto* polygon = area != nullptr && area->kind() == AudienceArea::Kind::complex ? dynamic_cast<ComplexAudArea*>(area) : nullptr;
     if (polygon == nullptr)
         throw UserInputE("", r.noPolygon);
     return *polygon;

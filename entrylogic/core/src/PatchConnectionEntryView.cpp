@@ -2,7 +2,6 @@
 
 #include <entrylogic/Handled.h>
 
-#include <modelcore/ArrayPatchConf.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/SpeakerGroup.h>
@@ -36,8 +35,7 @@ int feedOf(PatchConf& conf, int group, int section)
 // from a controller of their own.
 int downCabinetsOf(SpeakerGroup& group)
 {
-    const auto* conf = dynamic_cast<const ArrayPatchConf*>(group.patchConf);
-    return conf != nullptr ? conf->ownControllerDownRun() : 0;
+    return group.patchConf != nullptr ? group.patchConf->ownControllerDownRun() : 0;
 }
 
 } // namespace

@@ -288,8 +288,9 @@ void SPLGraphEntryView::getSpl3DParams(std::vector<bool>& planeList, std::vector
         AudienceArea* area = areas.at(i);
         if (area == nullptr)
             continue;
-        const int type = area->whichType();
-        calculable[static_cast<std::size_t>(i)] = type == 0 || (type == 1 && area->pointsSize() >= 3);
+        const AudienceArea::Kind kind = area->kind();
+        calculable[static_cast<std::size_t>(i)] =
+            kind == AudienceArea::Kind::simple || (kind == AudienceArea::Kind::complex && area->pointsSize() >= 3);
     }
     speakerList = spl().getSpkGroupList();
     fillCommon(resolution, maxDbIndex, minDbIndex, freqIndices, shownSlot, smoothingIndex, animMinFreq, animMaxFreq,

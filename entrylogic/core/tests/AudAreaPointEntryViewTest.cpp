@@ -101,7 +101,7 @@ TEST_F(AudAreaPointEntryViewTest, RefusalsInTheirOrder)
         SCOPED_TRACE(c.name);
         begin(c.start);
         AudienceArea* area = areas().selected;
-        const int corners = area != nullptr && area->whichType() == 1 ? area->pointsSize() : -1;
+        const int corners = area != nullptr && area->kind() == AudienceArea::Kind::complex ? area->pointsSize() : -1;
         EXPECT_EQ(refusalOf([&] { c.call(pointView()); }), c.message);
         EXPECT_TRUE(recorder.names.empty());
         EXPECT_FALSE(VenueMainView::needUpdate);

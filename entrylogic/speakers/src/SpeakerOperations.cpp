@@ -2,13 +2,8 @@
 
 #include <entrylogic/Handled.h>
 
-#include <modelcore/ArrayPatchConf.h>
 #include <modelcore/Cabinet.h>
-#include <modelcore/FlownSpeakerArray.h>
-#include <modelcore/GroundStack.h>
-#include <modelcore/MixedGroupRuns.h>
-#include <modelcore/OneRackPatchConf.h>
-#include <modelcore/PairedFlownSpeakerArray.h>
+#include <modelcore/PatchConf.h>
 #include <modelcore/SpeakerArray.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
@@ -56,42 +51,23 @@ void refreshPanel()
 }
 
 // The two runs of a group: a group of one cabinet type is all main run.
-int mainRun(SpeakerGroup* g)
-{
-    if (const auto* runs = dynamic_cast<const MixedCabinetRuns*>(g))
-        return runs->mainRunCabinets();
-    return g->getCabinetsNo();
-}
-
-int downRun(SpeakerGroup* g)
-{
-    const auto* runs = dynamic_cast<const MixedCabinetRuns*>(g);
-    return runs != nullptr ? runs->downRunCabinets() : 0;
-}
+int mainRun(SpeakerGroup* g) { return g->mainRunCabinets(); }
+int downRun(SpeakerGroup* g) { return g->downRunCabinets(); }
 
 void setRun(SpeakerGroup* g, CountRun run, int n)
 {
-    if (run == CountRun::down) {
-        if (auto* runs = dynamic_cast<MixedGroupRuns*>(g))
-            runs->setDownCabinetsNo(n);
-        return;
-    }
-    if (auto* stack = dynamic_cast<GroundStack*>(g))
-        stack->setCabinetsNo(n);
-    else if (auto* array = dynamic_cast<FlownSpeakerArray*>(g))
-        array->setCabinetsNo(n);
+    if (run == CountRun::down)
+        g->setDownCabinetsNo(n);
+    else
+        g->setCabinetsNo(n);
 }
 
 // The group's configuration also serves a second group.
-bool paired(SpeakerGroup* g)
-{
-    const auto* one = dynamic_cast<const OneRackPatchConf*>(g->patchConf);
-    return one != nullptr && one->secondSpeakerGroup != nullptr;
-}
+bool paired(SpeakerGroup* g) { return g->patchConf != nullptr && g->patchConf->getSecondSpeakerGroup() != nullptr; }
 
 char gridTypeOf(SpeakerGroup* g)
 {
-    const auto* array = dynamic_cast<const SpeakerArray*>(g);
+    const SpeakerArray* array = g->asSpeakerArray();
     return array != nullptr ? array->getGridType() : 'n';
 }
 
@@ -145,31 +121,7 @@ void enterCount(const CountEntry& entry, const Guard& guard, const std::string& 
 
 // Duplicating ---------------------------------------------------------------------------------
 
-std::size_t servedGroups(SpeakerGroup* g)
-{
-    const auto* conf = dynamic_cast<const ArrayPatchConf*>(g->patchConf);
-    return conf != nullptr ? conf->speakerGroups.size() : 0;
-}
-
-// A new group sharing the source's configuration as its second group, attached and selected; null
-// when the source cannot take one.
-SpeakerGroup* addPartner(SpeakerGroup* source)
-{
-    if (auto* array = dynamic_cast<PairedFlownSpeakerArray*>(source))
-        return array->addPartner();
-    if (auto* stack = dynamic_cast<GroundStack*>(source))
-        return stack->addPartner();
-    return nullptr;
-}
-
-void makeDuplicate(SpeakerGroup* source, SpeakerGroup* copy, bool linkInputLevel, bool linkGeometry,
-                   bool linkPatchConf)
-{
-    if (auto* array = dynamic_cast<FlownSpeakerArray*>(source))
-        array->makeDuplicate(dynamic_cast<FlownSpeakerArray*>(copy), linkInputLevel, linkGeometry, linkPatchConf);
-    else if (auto* stack = dynamic_cast<GroundStack*>(source))
-        stack->makeDuplicate(dynamic_cast<GroundStack*>(copy), linkInputLevel, linkGeometry, linkPatchConf);
-}
+int servedGroups(SpeakerGroup* g) { return g->patchConf != nullptr ? g->patchConf->getSpeakerGroupsNo() : 0; }
 
 // A copy that failed half-way goes again, and the source is selected as before.
 void withdrawCopy(Speakers& s, SpeakerGroup* copy, SpeakerGroup* source)
@@ -209,13 +161,13 @@ void duplicateSelected(const SpeakerOpsRow& row, const Guard& sourceOf, bool lin
         Speakers* s = speakers();
         SpeakerGroup* copy = nullptr;
         if (sharePatchConf && source->cabinetsSize() <= 4 && servedGroups(source) <= 1)
-            copy = addPartner(source);
+            copy = source->addPartner();
         // Two groups sharing a configuration share their input level.
         const bool linkInput = linkInputLevel || copy != nullptr;
         if (copy == nullptr)
             copy = s->add(row.modelClass);
         try {
-            makeDuplicate(source, copy, linkInput, linkGeometry, linkPatchConf);
+            source->duplicateInto(copy, linkInput, linkGeometry, linkPatchConf);
         } catch (...) {
             try {
                 withdrawCopy(*s, copy, source);
@@ -324,11 +276,11 @@ void autoDesignArray(const Guard& guard)
 void setSubHeight(const Guard& guard, const std::string& text)
 {
     changeReplicated([&] {
-        auto* stack = dynamic_cast<GroundStack*>(guard());
+        SpeakerGroup* g = guard();
         const double h = Str2NumVal::convStr2Dist(text);
-        if (stack == nullptr)
+        if (g->riggingKind() != SpeakerGroup::RiggingKind::standing)
             return false;
-        stack->setSubHeight(h);
+        g->setSubHeight(h);
         return true;
     });
 }
@@ -337,8 +289,9 @@ void setSubHeight(const Guard& guard, const std::string& text)
 void incSubHeight(const Guard& guard, double step)
 {
     handled([&] {
-        if (auto* stack = dynamic_cast<GroundStack*>(guard()))
-            stack->setSubHeight(stack->getSubHeight() + step);
+        SpeakerGroup* g = guard();
+        if (g->riggingKind() == SpeakerGroup::RiggingKind::standing)
+            g->setSubHeight(g->getSubHeight() + step);
     });
 }
 
@@ -423,12 +376,6 @@ void getSplayAngleList(const SpeakerOpsRow& row, std::vector<std::string>& splay
 
 namespace {
 
-double subHeightOf(SpeakerGroup* g)
-{
-    const auto* stack = dynamic_cast<const GroundStack*>(g);
-    return stack != nullptr ? stack->getSubHeight() : 0.0;
-}
-
 void appendSplayAngles(const SpeakerOpsRow& row, SpeakerGroup& g, std::vector<std::string>& splayAngles)
 {
     for (int i = 0; i < g.cabinetsSize(); ++i)
@@ -446,7 +393,7 @@ void getSpkArrayListSel2D(const SpeakerOpsRow& row, bool& topCoord, std::string&
     SpeakerGroup* g = servedSelection(row);
     if (g == nullptr || !venue->is2D)
         return;
-    const double sub = subHeightOf(g);
+    const double sub = g->getSubHeight();
     topCoord = g->getTopCoord();
     x = NumVal2Str::convDist2Str(g->getX());
     z = NumVal2Str::convDist2Str(row.stack ? g->getZ() - sub : g->getZ());
@@ -479,7 +426,7 @@ void getSpkArrayListSel3D(const SpeakerOpsRow& row, int& groupIndex, std::string
     if (g == nullptr || venue->is2D)
         return;
     Speakers& s = *venue->speakers;
-    const double sub = subHeightOf(g);
+    const double sub = g->getSubHeight();
     groupIndex = s.getSelectedIndex();
     groupName = g->getName();
     topCoord = g->getTopCoord();
@@ -511,7 +458,8 @@ void getSpkArrayMechParams(const SpeakerOpsRow& row, std::string& frontLinksLoad
                            std::string& rearPickPointSF, bool& cogPositionOk, int& mechCode1, int& mechCode2,
                            int& mechCode3, int& mechCode4)
 {
-    const auto* a = dynamic_cast<const SpeakerArray*>(servedSelection(row));
+    const SpeakerGroup* g = servedSelection(row);
+    const SpeakerArray* a = g != nullptr ? g->asSpeakerArray() : nullptr;
     if (a == nullptr)
         return;
     frontLinksLoad = NumVal2Str::convWeight2Str(a->getCabFrontLinksVal());

@@ -2,10 +2,7 @@
 #include "support/SpeakerEntryFixture.h"
 
 #include <modelcore/Cabinet.h>
-#include <modelcore/FlownSpeakerArray.h>
-#include <modelcore/GroundStack.h>
 #include <modelcore/LiftingBarFlownArray.h>
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/OneRackPatchConf.h>
 
 #include <functional>
@@ -32,25 +29,10 @@ constexpr int keep = -1;
 std::string pair(const std::string& detail, const std::string& message) { return detail + " | " + message; }
 
 // The main run, and the other run of a mixed group.
-int mainRun(SpeakerGroup* g)
-{
-    if (auto* runs = dynamic_cast<MixedCabinetRuns*>(g))
-        return runs->mainRunCabinets();
-    return g->getCabinetsNo();
-}
-int downRun(SpeakerGroup* g)
-{
-    auto* runs = dynamic_cast<MixedCabinetRuns*>(g);
-    return runs != nullptr ? runs->downRunCabinets() : 0;
-}
-void setMain(SpeakerGroup* g, int n)
-{
-    if (auto* s = dynamic_cast<GroundStack*>(g))
-        s->setCabinetsNo(n);
-    else
-        dynamic_cast<FlownSpeakerArray*>(g)->setCabinetsNo(n);
-}
-void setDown(SpeakerGroup* g, int n) { dynamic_cast<MixedGroupRuns*>(g)->setDownCabinetsNo(n); }
+int mainRun(SpeakerGroup* g) { return g->mainRunCabinets(); }
+int downRun(SpeakerGroup* g) { return g->downRunCabinets(); }
+void setMain(SpeakerGroup* g, int n) { g->setCabinetsNo(n); }
+void setDown(SpeakerGroup* g, int n) { g->setDownCabinetsNo(n); }
 void lowCostFrame(SpeakerGroup* g) { dynamic_cast<LiftingBarFlownArray*>(g)->setGridType('l'); }
 
 enum class Entry { cabinets, down, ncd };

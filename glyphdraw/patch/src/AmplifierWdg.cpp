@@ -9,12 +9,12 @@
 #include <modelcore/Amplifier.h>
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
+#include <modelcore/PatchConf.h>
 #include <modelcore/Q4NBCabinet.h>
 #include <modelcore/Q4NCabinet.h>
 #include <modelcore/Q4NDCabinet.h>
 #include <modelcore/Q4NMCabinet.h>
 #include <modelcore/Q4NMDCabinet.h>
-#include <modelcore/Q4NMDMixedArrayPatchConf.h>
 #include <modelcore/Section.h>
 #include <modelcore/SectionedCabinet.h>
 #include <modelcore/SpeakerGroup.h>
@@ -277,8 +277,9 @@ std::string Q4NMDMixedAmplifierWdg::groupLine()
     Section* s = sectionOf(boAmplifier->firstLoad);
     if (s == nullptr || s->cabinet == nullptr)
         return {};
-    const auto* conf = dynamic_cast<const Q4NMDMixedArrayPatchConf*>(boAmplifier->channel->controller->patchConf);
-    if (conf == nullptr || conf->secondSpeakerGroup == nullptr)
+    // The array's and the stack's configuration alike: the line tells a pair's two groups apart.
+    const PatchConf* conf = boAmplifier->channel->controller->patchConf;
+    if (conf == nullptr || conf->getSecondSpeakerGroup() == nullptr)
         return {};
     Entity* frame = s->cabinet->parent;
     auto* group = frame != nullptr ? dynamic_cast<SpeakerGroup*>(frame->parent) : nullptr;

@@ -6,9 +6,8 @@
 #include <modelcore/Amplifier.h>
 #include <modelcore/Channel.h>
 #include <modelcore/Controller.h>
-#include <modelcore/OneRackPatchConf.h>
+#include <modelcore/PatchConf.h>
 #include <modelcore/SectionedCabinet.h>
-#include <modelcore/ThreeRackPatchConf.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -47,11 +46,11 @@ bool listed(std::initializer_list<int> list, int i)
     return false;
 }
 
-template <class Rack>
-void appendRun(std::vector<DiagramSlot>& out, const SlotRun& run, Rack& rack)
+void appendRun(std::vector<DiagramSlot>& out, const SlotRun& run, const AmpRackView& rack)
 {
-    for (int i = 0; i < run.slots; ++i)
-        out.push_back({run.rack, run.row, i, run.x, run.y + i * slotHeight, listed(run.arrows, i), rack[run.row][i]});
+    for (int i = 0; i < run.slots && i < static_cast<int>(rack.slots.size()); ++i)
+        out.push_back({run.rack, run.row, i, run.x, run.y + i * slotHeight, listed(run.arrows, i),
+                       rack.slots[static_cast<std::size_t>(i)][static_cast<std::size_t>(run.row)]});
 }
 
 // Band cells of a group, then the cabinet cell's text, by the table form.
@@ -62,41 +61,30 @@ struct TableRow {
 
 int cabinetNo(const SectionedCabinet* c) { return c->getCabinetIndex() + 1; }
 
-std::vector<TableRow> threeWayRows(ThreeRackPatchConf& conf)
+// The cabinet cell of a group: " Cab 3" for one cabinet; for more, the two of a three-way group of
+// two places " Cabs 3 & 4", the first and last of a two-way group of four " Cabs 3 to 6".
+std::string cabinetsCell(const AmpGroupView& group)
 {
-    std::vector<TableRow> rows;
-    const int n = std::min(conf.getAmpsModsGrpsNo(), ThreeRackPatchConf::groupCount);
-    for (int g = 0; g < n; ++g) {
-        const auto& group = conf.ampsCabinetsGroups[g];
-        TableRow row;
-        if (group.cabinets[0] != nullptr && group.cabinets[1] != nullptr)
-            row.cabinets = " Cabs " + std::to_string(cabinetNo(group.cabinets[0])) + " & " +
-                           std::to_string(cabinetNo(group.cabinets[1]));
-        else if (group.cabinets[0] != nullptr)
-            row.cabinets = " Cab " + std::to_string(cabinetNo(group.cabinets[0]));
-        row.amps = {group.amps[0], group.amps[1], group.amps[2]};
-        rows.push_back(row);
-    }
-    return rows;
+    const std::vector<SectionedCabinet*>& places = group.cabinets;
+    if (places.empty() || places[0] == nullptr)
+        return "";
+    const SectionedCabinet* last = nullptr;
+    for (std::size_t i = places.size() - 1; i >= 1 && last == nullptr; --i)
+        last = places[i];
+    if (last == nullptr)
+        return " Cab " + std::to_string(cabinetNo(places[0]));
+    const char* joint = places.size() == 2 ? " & " : " to ";
+    return " Cabs " + std::to_string(cabinetNo(places[0])) + joint + std::to_string(cabinetNo(last));
 }
 
-std::vector<TableRow> twoWayRows(OneRackPatchConf& conf)
+// The groups in use, at most as many as the layout has.
+std::vector<TableRow> tableRows(PatchConf& conf, const std::vector<AmpGroupView>& groups)
 {
     std::vector<TableRow> rows;
-    const int n = std::min(conf.getAmpsModsGrpsNo(), OneRackPatchConf::maxGroupCount);
+    const int n = std::min(conf.getAmpsModsGrpsNo(), static_cast<int>(groups.size()));
     for (int g = 0; g < n; ++g) {
-        const auto& group = conf.ampsCabinetsGroups[g];
-        TableRow row;
-        if (group.cabinets[0] != nullptr) {
-            const SectionedCabinet* last = nullptr;
-            for (int i = 3; i >= 1 && last == nullptr; --i)
-                last = group.cabinets[i];
-            row.cabinets = last == nullptr ? " Cab " + std::to_string(cabinetNo(group.cabinets[0]))
-                                           : " Cabs " + std::to_string(cabinetNo(group.cabinets[0])) + " to " +
-                                                 std::to_string(cabinetNo(last));
-        }
-        row.amps = {group.amps[0], group.amps[1]};
-        rows.push_back(row);
+        const AmpGroupView& group = groups[static_cast<std::size_t>(g)];
+        rows.push_back({cabinetsCell(group), {group.amps.begin(), group.amps.end()}});
     }
     return rows;
 }
@@ -113,14 +101,18 @@ const Band twoBands[] = {{"        LF       ", clBlue}, {"        HF       ", cl
 std::vector<DiagramSlot> diagramSlots(PatchConf* conf)
 {
     std::vector<DiagramSlot> slots;
-    if (auto* three = dynamic_cast<ThreeRackPatchConf*>(conf)) {
-        const bool thirdRack = three->getAmpsModsGrpsNo() > 6;
+    if (conf == nullptr)
+        return slots;
+    // The layout follows from the configuration's racks: three of them the three-way one, one the two-way one.
+    const std::vector<AmpRackView> racks = conf->ampRackViews();
+    if (racks.size() == 3) {
+        const bool thirdRack = conf->getAmpsModsGrpsNo() > 6;
         for (const SlotRun& run : threeWayRuns)
             if (run.rack < 2 || thirdRack)
-                appendRun(slots, run, three->ampRacks[run.rack]);
-    } else if (auto* one = dynamic_cast<OneRackPatchConf*>(conf)) {
+                appendRun(slots, run, racks[static_cast<std::size_t>(run.rack)]);
+    } else if (racks.size() == 1) {
         for (const SlotRun& run : twoWayRuns)
-            appendRun(slots, run, one->ampRacks[0]);
+            appendRun(slots, run, racks[0]);
     }
     return slots;
 }
@@ -185,14 +177,13 @@ void drawPatchTable(PatchConnViewBase& view)
     std::vector<TableRow> rows;
     const Band* bands = nullptr;
     int bandCount = 0;
-    if (auto* three = dynamic_cast<ThreeRackPatchConf*>(view.boPatchConf)) {
-        rows = threeWayRows(*three);
-        bands = threeBands;
-        bandCount = 3;
-    } else if (auto* one = dynamic_cast<OneRackPatchConf*>(view.boPatchConf)) {
-        rows = twoWayRows(*one);
-        bands = twoBands;
-        bandCount = 2;
+    // The bands are the ways of the configuration's groups: LF, MF, HF or LF, HF.
+    const std::vector<AmpGroupView> groups =
+        view.boPatchConf != nullptr ? view.boPatchConf->ampGroupViews() : std::vector<AmpGroupView>{};
+    if (!groups.empty() && (groups.front().amps.size() == 3 || groups.front().amps.size() == 2)) {
+        rows = tableRows(*view.boPatchConf, groups);
+        bandCount = static_cast<int>(groups.front().amps.size());
+        bands = bandCount == 3 ? threeBands : twoBands;
     }
 
     const int h = canvas->TextHeight(patchtable::rowText) + 3;

@@ -353,6 +353,37 @@ TEST_F(Q4NCViews, SharedTwoWaySinglePatchPairsPositions)
         EXPECT_TRUE(op.text.empty() || op.text.find("Cab.:") != std::string::npos) << op.text;
 }
 
+// Two small Q4NM/Q4NMD groups sharing one configuration, flown or stacked: each label of the
+// diagram names the group of the cabinets it feeds, so that the two groups' amplifiers are told
+// apart. Guards the shared mixed stack's group line, which was never drawn.
+TEST_F(Q4NCViews, SharedMixedTwoWayPairNamesEachLabelsGroup)
+{
+    for (const char* cls : {"Q4NMDMixedSpeakerArray", "Q4NMDMixedStack"}) {
+        SCOPED_TRACE(cls);
+        SpeakerGroup* first = venue->speakers->add(cls);
+        ASSERT_NE(first, nullptr);
+        first->setManualDesign(true);
+        first->setCabinetsNo(3);
+        SpeakerGroup* second = first->addPartner();
+        ASSERT_NE(second, nullptr);
+        second->setManualDesign(true);
+        second->setCabinetsNo(2);
+        first->setName("Stage left");
+        second->setName("Stage right");
+        PatchConf* c = first->patchConf;
+        ASSERT_EQ(c->getSecondSpeakerGroup(), second);
+        c->crateAndConnectAmps();
+        c->makeDefaultCtrlConnection();
+        auto d = view(true, c, 575, 365);
+        const auto rects = ofKind(drawRecorded(*d), CanvasOp::TextRect);
+        std::set<std::string> named;
+        for (std::size_t i = 0; i + 1 < rects.size(); i += 2)
+            if (!rects[i + 1].text.empty())
+                named.insert(rects[i].text);
+        EXPECT_EQ(named, (std::set<std::string>{" Stage left", " Stage right"}));
+    }
+}
+
 // A label longer than the room left of its arrow (two two-digit cabinets, a long group name)
 // moves the whole diagram right instead of being cut at x 0: the label still ends at its arrow,
 // the glyphs keep their places to each other, and no text leaves the picture or crosses another;
@@ -459,33 +490,28 @@ TEST_F(Q4NCViews, GrowingViewsHoldTheirWholeDrawing)
     EXPECT_EQ(t->deBitmap->Height(), 210);
 }
 
-// The mixed Q4NMD array names the group of each label's cabinet only when its configuration serves a
-// second group; its stack never does.
+// The mixed Q4NMD array and stack name the group of each label's cabinet, above its cabinets, only
+// when their configuration serves a second group.
 TEST_F(Q4NCViews, MixedTwoWayGroupLineOnlyWithASecondGroup)
 {
-    PatchConf* c = build(patch_test::allClasses()[5]);
-    ASSERT_NE(c, nullptr);
-    auto* one = static_cast<OneRackPatchConf*>(c);
-    auto d = view(true, c, 575, 365);
-    std::vector<CanvasOp> rects = ofKind(drawRecorded(*d), CanvasOp::TextRect);
-    for (std::size_t i = 0; i < rects.size(); i += 2)
-        EXPECT_EQ(rects[i].text, "");
-    one->secondSpeakerGroup = mixed;
-    d->dirty = true;
-    rects = ofKind(drawRecorded(*d), CanvasOp::TextRect);
-    ASSERT_FALSE(rects.empty());
-    const std::string name = " " + real->getName();
-    EXPECT_EQ(rects[0].text, name);
-    EXPECT_EQ(rects[1].points[0].Y - rects[0].points[0].Y, d->deBitmap->Canvas->TextHeight("H"));
-    EXPECT_EQ(rects[0].points[0].X, rects[1].points[0].X);
-    one->secondSpeakerGroup = nullptr;
-
-    PatchConf* s = build(patch_test::allClasses()[13]);
-    static_cast<OneRackPatchConf*>(s)->secondSpeakerGroup = mixed;
-    d = view(true, s, 575, 365);
-    for (const CanvasOp& op : ofKind(drawRecorded(*d), CanvasOp::TextRect))
-        EXPECT_TRUE(op.text.empty() || op.text.find("Cab.:") != std::string::npos) << op.text;
-    static_cast<OneRackPatchConf*>(s)->secondSpeakerGroup = nullptr;
+    for (const int k : {5, 13}) {
+        SCOPED_TRACE(patch_test::allClasses()[k].conf);
+        PatchConf* c = build(patch_test::allClasses()[k]);
+        ASSERT_NE(c, nullptr);
+        auto* one = static_cast<OneRackPatchConf*>(c);
+        auto d = view(true, c, 575, 365);
+        std::vector<CanvasOp> rects = ofKind(drawRecorded(*d), CanvasOp::TextRect);
+        for (std::size_t i = 0; i < rects.size(); i += 2)
+            EXPECT_EQ(rects[i].text, "");
+        one->secondSpeakerGroup = mixed;
+        d->dirty = true;
+        rects = ofKind(drawRecorded(*d), CanvasOp::TextRect);
+        ASSERT_FALSE(rects.empty());
+        EXPECT_EQ(rects[0].text, " " + served->getName());
+        EXPECT_EQ(rects[1].points[0].Y - rects[0].points[0].Y, d->deBitmap->Canvas->TextHeight("H"));
+        EXPECT_EQ(rects[0].points[0].X, rects[1].points[0].X);
+        one->secondSpeakerGroup = nullptr;
+    }
 }
 
 } // namespace

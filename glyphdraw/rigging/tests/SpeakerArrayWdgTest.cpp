@@ -85,7 +85,7 @@ protected:
         expectBoundInOrder(w, *a);
         EXPECT_NEAR(w.getRotation(), 4.0, 1e-9);
         static_cast<FlownSpeakerArray*>(a)->setCabinetsNo(4);
-        dynamic_cast<MixedGroupRuns&>(static_cast<SpeakerGroup&>(*a)).setDownCabinetsNo(1);
+        static_cast<SpeakerGroup*>(a)->setDownCabinetsNo(1);
         w.setBoSpeakerArray(a);
         EXPECT_EQ(widgetClasses(w.cabinetList()), repeated(main, 4, down, 1));
         expectBoundInOrder(w, *a);

@@ -193,7 +193,7 @@ void AudienceAreaPrnWdg::setBoAudArea(AudienceArea* area)
 {
     if (area == nullptr)
         return;
-    if (area->whichType() == 0) {
+    if (area->kind() == AudienceArea::Kind::simple) {
         if (auto* simple = dynamic_cast<SimpleAudArea*>(area)) {
             simpleActive = true;
             simpleWdg.setBoSimpleAudArea(simple);

@@ -3,12 +3,6 @@
 #include <canvas/TBitmap.h>
 
 #include <modelcore/PatchConf.h>
-#include <modelcore/Q4NBDMixedSpeakerArray.h>
-#include <modelcore/Q4NCDMixedSpeakerArray.h>
-#include <modelcore/Q4NDMixedSpeakerArray.h>
-#include <modelcore/Q4NCDMixedStack.h>
-#include <modelcore/Q4NMDMixedSpeakerArray.h>
-#include <modelcore/Q4NMDMixedStack.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Venue.h>
 
@@ -34,27 +28,12 @@ bool in2D() { return venue == nullptr || venue->is2D; }
 // follow from them.
 int blockLines() { return in2D() ? 11 : 14; }
 
-std::string runs(int main, int down)
-{
-    std::ostringstream text;
-    text << main << '/' << down;
-    return text.str();
-}
-
-// The main and the down run through the class's getters.
-template <class Group>
+// The main and the down run, as the group counts them (its cabinet list may hold both).
 std::string runsOf(SpeakerGroup& group)
 {
-    auto& g = dynamic_cast<Group&>(group);
-    return runs(g.getCabinetsNo(), g.getDownCabinetsNo());
-}
-
-// The main and the down run from the class's own counters (its cabinet list holds both runs).
-template <class Group>
-std::string countersOf(SpeakerGroup& group)
-{
-    auto& g = dynamic_cast<Group&>(group);
-    return runs(g.cabinetsNo, g.downCabinetsNo);
+    std::ostringstream text;
+    text << group.mainRunCabinets() << '/' << group.downRunCabinets();
+    return text.str();
 }
 
 } // namespace
@@ -185,23 +164,23 @@ HARDCOPY_SPEAKER_ROW(Q4NMDArrayPrnWdg, .viewTarget = "Q4NMDSpeakerArray", .width
 HARDCOPY_SPEAKER_ROW(Q4NCDArrayPrnWdg, .viewTarget = "Q4NCDSpeakerArray", .widthString = " Pl  16Q4NCD HFNORMAL ")
 HARDCOPY_SPEAKER_ROW(Q4NBArrayPrnWdg, .viewTarget = "Q4NBSpeakerArray", .widthString = " Pl  16Q4NB HFNORMAL ")
 HARDCOPY_SPEAKER_ROW(Q4NMDMixedArrayPrnWdg, .viewTarget = "Q4NMDMixedSpeakerArray",
-                     .widthString = " Pl  16Q4NMDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NMDMixedSpeakerArray>)
+                     .widthString = " Pl  16Q4NMDMixed HFNORMAL ", .cabinetCount = runsOf)
 HARDCOPY_SPEAKER_ROW(Q4NDMixedArrayPrnWdg, .viewTarget = "Q4NDMixedSpeakerArray",
-                     .widthString = " Pl  16Q4NDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NDMixedSpeakerArray>)
+                     .widthString = " Pl  16Q4NDMixed HFNORMAL ", .cabinetCount = runsOf)
 HARDCOPY_SPEAKER_ROW(Q4NCDMixedArrayPrnWdg, .viewTarget = "Q4NCDMixedSpeakerArray",
-                     .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ", .cabinetCount = countersOf<Q4NCDMixedSpeakerArray>)
+                     .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ", .cabinetCount = runsOf)
 HARDCOPY_SPEAKER_ROW(Q4NBDMixedArrayPrnWdg, .viewTarget = "Q4NBDMixedSpeakerArray",
-                     .widthString = " Pl  16Q4NBDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NBDMixedSpeakerArray>)
+                     .widthString = " Pl  16Q4NBDMixed HFNORMAL ", .cabinetCount = runsOf)
 HARDCOPY_SPEAKER_ROW(Q4NStackPrnWdg, .viewTarget = "Q4NStack", .title = "Speaker Stack",
                      .widthString = " Pl  16Q4N HFNORMAL ", .noTiltIn3D = true)
 HARDCOPY_SPEAKER_ROW(Q4NMStackPrnWdg, .viewTarget = "Q4NMStack", .widthString = " Pl  16Q4NM HFNORMAL ")
 HARDCOPY_SPEAKER_ROW(Q4NCStackPrnWdg, .viewTarget = "Q4NCStack", .widthString = " Pl  16Q4NC HFNORMAL ")
 HARDCOPY_SPEAKER_ROW(Q4NMDStackPrnWdg, .viewTarget = "Q4NMDStack", .widthString = " Pl  16Q4NMD HFNORMAL ")
 HARDCOPY_SPEAKER_ROW(Q4NMDMixedStackPrnWdg, .viewTarget = "Q4NMDMixedStack",
-                     .widthString = " Pl  16Q4NMDMixed HFNORMAL ", .cabinetCount = runsOf<Q4NMDMixedStack>)
+                     .widthString = " Pl  16Q4NMDMixed HFNORMAL ", .cabinetCount = runsOf)
 HARDCOPY_SPEAKER_ROW(Q4NCDStackPrnWdg, .viewTarget = "Q4NCDStack", .widthString = " Pl  16Q4NCD HFNORMAL ")
 HARDCOPY_SPEAKER_ROW(Q4NCDMixedStackPrnWdg, .viewTarget = "Q4NCDMixedStack",
-                     .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ", .cabinetCount = countersOf<Q4NCDMixedStack>)
+                     .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ", .cabinetCount = runsOf)
 // The Q4NB stack keeps its tilt row.
 HARDCOPY_SPEAKER_ROW(Q4NBStackPrnWdg, .viewTarget = "Q4NBStack", .title = "Speaker Stack",
                      .widthString = " Pl  16Q4NB HFNORMAL ")

@@ -6,7 +6,6 @@
 #include <modelcore/Q4NBCabinet.h>
 #include <modelcore/Q4NCCabinet.h>
 #include <modelcore/Q4NCDCabinet.h>
-#include <modelcore/Q4NCDMixedSpeakerArray.h>
 #include <modelcore/Q4NCabinet.h>
 #include <modelcore/Q4NDCabinet.h>
 #include <modelcore/Q4NMCabinet.h>
@@ -21,8 +20,6 @@ struct SplayAngleListType {
     // The single-type flown arrays read the label of the cabinet's index in this table; empty:
     // the cabinet answers for its own class and placement (getSplayAngleLit).
     std::span<const SplayAngleEntry> flownTable = {};
-    // The cabinet count where the group's cabinetsSize() is not it.
-    int (*cabinetCount)(SpeakerGroup& group) = nullptr;
     // The label of the first line.
     const char* firstLabel = "1+grid:";
 };
@@ -41,11 +38,6 @@ std::string tableLabel(std::span<const SplayAngleEntry> table, int index)
     return std::string(label, strnlen(label, sizeof(SplayAngleEntry::label)));
 }
 
-int q4ncdMixedCount(SpeakerGroup& group)
-{
-    return static_cast<Q4NCDMixedSpeakerArray&>(group).cabinetsSize();
-}
-
 template <std::size_t N>
 constexpr std::span<const SplayAngleEntry> whole(const SplayAngleEntry (&rows)[N])
 {
@@ -60,7 +52,7 @@ SplayAngleListWdg::~SplayAngleListWdg() = default;
 
 void SplayAngleListWdg::setBoSpeakerGroup(SpeakerGroup* group)
 {
-    const int n = type.cabinetCount != nullptr ? type.cabinetCount(*group) : group->cabinetsSize();
+    const int n = group->cabinetsSize();
     rowsNo = n > 0 ? n : 0;
     angleTexts.resize(static_cast<std::size_t>(rowsNo));
     for (int i = 0; i < rowsNo; ++i) {
@@ -113,7 +105,7 @@ HARDCOPY_SPLAY_ROW(Q4NCDArraySplayAngleListWdg, .flownTable = whole(Q4NCDCabinet
 HARDCOPY_SPLAY_ROW(Q4NBArraySplayAngleListWdg, .flownTable = whole(Q4NBCabinet::SplayAngleTable))
 HARDCOPY_SPLAY_ROW(Q4NMDMixedArraySplayAngleListWdg, )
 HARDCOPY_SPLAY_ROW(Q4NDMixedArraySplayAngleListWdg, )
-HARDCOPY_SPLAY_ROW(Q4NCDMixedArraySplayAngleListWdg, .cabinetCount = q4ncdMixedCount)
+HARDCOPY_SPLAY_ROW(Q4NCDMixedArraySplayAngleListWdg, )
 HARDCOPY_SPLAY_ROW(Q4NBDMixedArraySplayAngleListWdg, )
 HARDCOPY_SPLAY_ROW(Q4NStackSplayAngleListWdg, .firstLabel = "1:")
 HARDCOPY_SPLAY_ROW(Q4NMStackSplayAngleListWdg, )

@@ -5,8 +5,6 @@
 #include <canvas/CanvasLog.h>
 #include <canvas/TBitmap.h>
 #include <modelcore/FlownSpeakerArray.h>
-#include <modelcore/GroundStack.h>
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/Q4NCDMixedSpeakerArray.h>
 #include <modelcore/Q4NCDMixedStack.h>
@@ -77,12 +75,9 @@ std::unique_ptr<SpeakerBlockPrnWdg> blockFor(const std::string& groupClass)
 // The main run to `main` cabinets, and the down run to `down` where the class has one (-1 leaves it).
 void setRuns(SpeakerGroup& g, int main, int down = -1)
 {
-    if (auto* array = dynamic_cast<FlownSpeakerArray*>(&g))
-        array->setCabinetsNo(main);
-    else if (auto* stack = dynamic_cast<GroundStack*>(&g))
-        stack->setCabinetsNo(main);
-    if (auto* runs = dynamic_cast<MixedGroupRuns*>(&g); runs != nullptr && down >= 0)
-        runs->setDownCabinetsNo(down);
+    g.setCabinetsNo(main);
+    if (down >= 0)
+        g.setDownCabinetsNo(down);
 }
 
 std::vector<std::string> labelsOf(const SpeakerBlockPrnWdg& w)

@@ -73,7 +73,7 @@ void SplDistribution2DBase::findCalculationPoints(PlaneData& plane)
 
 void SplDistribution2DBase::lineEnds(AudienceArea* area, double& start, double& end)
 {
-    if (area->whichType() == 0) {
+    if (area->kind() == AudienceArea::Kind::simple) {
         start = area->getX();
         end = area->getX() + area->getLength();
         return;

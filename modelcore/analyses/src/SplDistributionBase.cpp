@@ -71,12 +71,12 @@ void SplDistributionBase::refreshAreasIndexList()
         AudienceArea* area = areas->at(i);
         if (!area->getInSPLGraphList())
             continue;
-        if (area->whichType() == 0) {
+        if (area->kind() == AudienceArea::Kind::simple) {
             const bool sized = area->getNoEarHightPlane() ? area->getWidth() > 0.0
                                                           : area->getLength() > 0.0 && area->getWidth() > 0.0;
             if (area->getEnabled() && sized)
                 areaIndexes.push_back(i);
-        } else if (area->whichType() == 1) {
+        } else if (area->kind() == AudienceArea::Kind::complex) {
             areaIndexes.push_back(i);
         }
     }

@@ -149,11 +149,11 @@ void AudAreas::setHighlighting(bool on)
         return;
     if (on) {
         selected->highlight();
-        if (selected->whichType() == 1 && selected->selectedPoint() != nullptr)
+        if (selected->kind() == AudienceArea::Kind::complex && selected->selectedPoint() != nullptr)
             selected->selectedPoint()->highlight();
     } else {
         selected->unhighlight();
-        if (selected->whichType() == 1 && selected->selectedPoint() != nullptr)
+        if (selected->kind() == AudienceArea::Kind::complex && selected->selectedPoint() != nullptr)
             selected->selectedPoint()->unhighlight();
     }
 }

@@ -71,14 +71,14 @@ void AudienceArea::selectThis()
     if (!audarea::highlighting())
         return;
     highlight();
-    if (whichType() == 1 && selectedPoint() != nullptr)
+    if (kind() == Kind::complex && selectedPoint() != nullptr)
         selectedPoint()->highlight();
 }
 
 void AudienceArea::unselectThis()
 {
     unhighlight();
-    if (whichType() == 1)
+    if (kind() == Kind::complex)
         for (int i = 0; i < pointsSize(); ++i)
             pointAt(i)->unhighlight();
 }
@@ -163,7 +163,7 @@ bool AudienceArea::getEnabled()
 void AudienceArea::setInSPLGraphList(bool v)
 {
     // A polygon of fewer than three corners has no plane to calculate on.
-    if (whichType() == 1 && pointsSize() < 3)
+    if (kind() == Kind::complex && pointsSize() < 3)
         inSPLGraphList = true;
     else
         inSPLGraphList = v;
@@ -171,7 +171,7 @@ void AudienceArea::setInSPLGraphList(bool v)
 
 bool AudienceArea::getInSPLGraphList()
 {
-    if (whichType() == 1 && pointsSize() < 3)
+    if (kind() == Kind::complex && pointsSize() < 3)
         return false;
     return inSPLGraphList;
 }
@@ -220,7 +220,7 @@ double AudienceArea::getAproxHeight()
 
 int AudienceArea::whichType()
 {
-    return -1;
+    return static_cast<int>(Kind::none);
 }
 
 void AudienceArea::checkPlanes()

@@ -367,7 +367,7 @@ void AudienceArea::showNo3DSPL()
 
 void AudienceArea::show2DSPL(SPLGraphTexture* t, int bar, Texture* label)
 {
-    if (whichType() == 1 || bar < 0 || bar > 3)
+    if (kind() == Kind::complex || bar < 0 || bar > 3)
         return;
     if (bars[bar] == nullptr) {
         bars[bar] = new Spl2DGraphBar(bar, body);

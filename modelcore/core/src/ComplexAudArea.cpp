@@ -133,7 +133,7 @@ void ComplexAudArea::offsetBy(double dx, double dy, double dz)
 
 int ComplexAudArea::whichType()
 {
-    return 1;
+    return static_cast<int>(Kind::complex);
 }
 
 xmlNode* ComplexAudArea::createXmlNode()

@@ -193,7 +193,7 @@ void SimpleAudArea::offsetBy(double dx, double dy, double dz)
 
 int SimpleAudArea::whichType()
 {
-    return 0;
+    return static_cast<int>(Kind::simple);
 }
 
 xmlNode* SimpleAudArea::createXmlNode()

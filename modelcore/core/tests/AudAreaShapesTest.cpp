@@ -49,6 +49,19 @@ ComplexAudArea* polygonOf(AudAreas& areas, const std::vector<Point>& corners)
     return p;
 }
 
+// The named kinds must keep the numbers whichType() gives, which the presenters hand to the host
+// as they stand: a renumbered kind would tell a rectangle for a polygon.
+TEST_F(AudAreaShapes, KindsAreTheNumbersWhichTypeGives)
+{
+    areas().addSimple();
+    areas().addComplex();
+    EXPECT_EQ(areas().at(0)->kind(), AudienceArea::Kind::simple);
+    EXPECT_EQ(areas().at(0)->whichType(), 0);
+    EXPECT_EQ(areas().at(1)->kind(), AudienceArea::Kind::complex);
+    EXPECT_EQ(areas().at(1)->whichType(), 1);
+    EXPECT_EQ(static_cast<int>(AudienceArea::Kind::none), -1);
+}
+
 // A new rectangle lies from its corner (0, 0, 0) to (30, 30, 10) with the rise along its length.
 TEST_F(AudAreaShapes, NewRectangleSpansDefaults)
 {

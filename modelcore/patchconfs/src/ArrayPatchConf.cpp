@@ -98,7 +98,7 @@ void ArrayPatchConf::refreshViews()
 
 Channel* ArrayPatchConf::channelAt(int controller, int channel) const
 {
-    if (controller < 0 || controller >= servedControllers() || controller > 2 || channel < 0 || channel > 5)
+    if (controller < 0 || controller >= type.servedControllers || controller > 2 || channel < 0 || channel > 5)
         return nullptr;
     Controller* c = controllers[controller];
     return c != nullptr ? c->channels[static_cast<std::size_t>(channel)] : nullptr;
@@ -356,7 +356,7 @@ void ArrayPatchConf::storeCtrlAndConSetInXmlNode(xmlNode* element)
 {
     xmlNode* ctrls = xmlAddChild(element, newElement("Controllers").release());
     // Types that keep every controller store their count less the offset a restore adds back.
-    const int offset = storedControllerOffset();
+    const int offset = type.storedControllerOffset;
     const int stored = offset == 0 ? 2 : 3;
     setText(ctrls, "ControllerNo",
             offset == 0 ? (controllers[1] != nullptr ? "2" : "1") : std::to_string(getCtrlNo() - offset));
@@ -428,8 +428,8 @@ bool ArrayPatchConf::restoreCtrlAndConSetFromXmlNode(xmlNode* element)
         return false;
     for (xmlNode* x : XmlElements(element)) {
         if (xmlIsElement(x, "Controllers"))
-            restoreControllersFromXml(x, storedControllerOffset(), keepsStoredControllerCount(),
-                                      storedControllerOffset() == 0 ? 2 : 3, storedControllerOffset() == 0);
+            restoreControllersFromXml(x, type.storedControllerOffset, keepsStoredControllerCount(),
+                                      type.storedControllerOffset == 0 ? 2 : 3, type.storedControllerOffset == 0);
         if (!amplifiersBuilt())
             crateAndConnectAmps();
         if (xmlIsElement(x, "AmplifierChannelConnections"))
@@ -520,7 +520,7 @@ void ArrayPatchConf::saveUserDefinedConf(std::string confName)
 void ArrayPatchConf::checkConnectionController(xmlNode* connection, int controller, int present) const
 {
     // A connection to a controller that is not there would be dropped, and the next save would lose it.
-    if (controller < 0 || controller >= servedControllers() || controller >= present)
+    if (controller < 0 || controller >= type.servedControllers || controller >= present)
         refuse(connection, "ControllerIndex",
                std::to_string(controller) + " names no controller of the " + std::to_string(present) + " saved.");
 }
@@ -546,7 +546,7 @@ void ArrayPatchConf::checkStoredEntry(xmlNode* entry) const
             controllersSeen = true;
             if (!keepsStoredControllerCount()) {
                 const long long asked =
-                    static_cast<long long>(requiredInt(x, "ControllerNo")) + storedControllerOffset();
+                    static_cast<long long>(requiredInt(x, "ControllerNo")) + type.storedControllerOffset;
                 if (asked < 1 || asked > 3)
                     refuse(x, "ControllerNo",
                            "it asks for " + std::to_string(asked) + " controllers; a configuration has 1 to 3.");

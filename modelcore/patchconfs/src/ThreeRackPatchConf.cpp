@@ -230,7 +230,7 @@ void ThreeRackPatchConf::setDefChannelHLFParams(int controller, int channel)
     xmlNode* node = patchConfigSettings->getChannelDef(channelDefFileFor(controller), modNo, 'N', curvature, section);
     if (node == nullptr && type.fallbackChannelDefFile != nullptr)
         node = patchConfigSettings->getChannelDef(type.fallbackChannelDefFile, modNo, 'N', curvature, section);
-    if (node != nullptr || takesMissingDefinition())
+    if (node != nullptr || type.takesMissingDefinition)
         ch->loadFromXml(node);
 }
 

@@ -6,16 +6,19 @@
 #include <modelcore/OneRackPatchConf.h>
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/GroundStack.h>
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/PairedFlownSpeakerArray.h>
 #include <modelcore/PatchConfRules.h>
 #include <modelcore/Q4NArrayPatchConf.h>
 #include <modelcore/Q4NBArrayPatchConf.h>
+#include <modelcore/Q4NBDMixedArrayPatchConf.h>
 #include <modelcore/Q4NBCabinet.h>
 #include <modelcore/Q4NCDArrayPatchConf.h>
+#include <modelcore/Q4NCDMixedArrayPatchConf.h>
 #include <modelcore/Q4NDArrayPatchConf.h>
+#include <modelcore/Q4NDMixedArrayPatchConf.h>
 #include <modelcore/Q4NMArrayPatchConf.h>
 #include <modelcore/Q4NMDArrayPatchConf.h>
+#include <modelcore/Q4NMDMixedArrayPatchConf.h>
 #include <modelcore/Section.h>
 #include <modelcore/SectionedCabinet.h>
 
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -598,7 +602,7 @@ ArrayPatchConf* realMixedArray(const char* arrayClass, int main, int down, const
         return nullptr;
     a->setManualDesign(true);
     a->setCabinetsNo(main);
-    dynamic_cast<MixedGroupRuns&>(*a).setDownCabinetsNo(down);
+    a->setDownCabinetsNo(down);
     EXPECT_EQ(a->cabinetsSize(), main + down);
     std::vector<int> copy = rows;
     a->setAllSplayAng(copy);
@@ -1148,6 +1152,61 @@ TEST_F(FamilyScene, Q4NBStackFeedsEveryHfSectionOfItsCabinets)
                         EXPECT_EQ(section->patchElement, c->ampsCabinetsGroups[g].amps[2]) << g;
                 }
         EXPECT_EQ(fed, q4nb->cabinetsSize()) << single;
+    }
+}
+
+// A row field its layout never reads would be ignored without a word, and one a layout needs left
+// out would fail only when the type is used: each layout's check, which the registration applies to
+// every row at compile time, takes the shipped rows and refuses each such row.
+TEST(PatchConfRowFit, LayoutsRefuseFieldsTheyNeverReadAndNeedWhatTheyRead)
+{
+    using Fits = std::function<bool(const PatchConfType&)>;
+    const Fits threeRacks = &ThreeRackPatchConf::fitsLayout;
+    const Fits mixed = &MixedThreeRackPatchConf::fitsLayout;
+    const Fits q4ncdMixed = &Q4NCDMixedPatchConf::fitsLayout;
+    const Fits oneRack = &OneRackPatchConf::fitsLayout;
+    struct Case {
+        const char* name;
+        Fits fits;
+        const PatchConfType& row;
+        std::function<void(PatchConfType&)> change;
+    };
+    const Case cases[] = {
+        {"a mixed row with a wiring", mixed, Q4NDMixedArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.wiring = PatchConfType::Wiring::SixChannels; }},
+        {"a mixed row without its down run", mixed, Q4NBDMixedArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.downRun.preDefFile = nullptr; }},
+        {"a mixed row of two served controllers", mixed, Q4NDMixedArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.servedControllers = 2; }},
+        {"a mixed row storing two controllers", mixed, Q4NDMixedArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.storedControllerOffset = 0; }},
+        {"a mixed row with an alternative", mixed, Q4NDMixedArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.alternative.preDefFile = "Alt.xml"; }},
+        {"the Q4NC/Q4NCD row with a wiring", q4ncdMixed, Q4NCDMixedArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.wiring = PatchConfType::Wiring::ThreeChannels; }},
+        {"the Q4NC/Q4NCD row without its alternative", q4ncdMixed, Q4NCDMixedArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.alternative.preDefFile = nullptr; }},
+        {"a three-rack row without a wiring", threeRacks, Q4NArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.wiring = PatchConfType::Wiring::ByLayout; }},
+        {"a three-rack row with a down run", threeRacks, Q4NCDArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.downRun.mainRunDefCount = true; }},
+        {"a three-rack row with a one-rack flag", threeRacks, Q4NBArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.way2ReadsUnconnected = true; }},
+        {"a one-rack row with a wiring", oneRack, Q4NMArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.wiring = PatchConfType::Wiring::SixChannels; }},
+        {"a one-rack row with a three-rack channel rule", oneRack, Q4NMDMixedArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.channelDefs = PatchConfType::ChannelDefs::ByServedCabinets; }},
+        {"a one-rack row keeping a channel without definition", oneRack, Q4NMDArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.takesMissingDefinition = false; }},
+        {"a one-rack row with a down run", oneRack, Q4NMArrayPatchConf::typeValues,
+         [](PatchConfType& r) { r.downRun.channelDefFile = "Down.xml"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.fits(c.row)) << "the shipped row fits";
+        PatchConfType changed = c.row;
+        c.change(changed);
+        EXPECT_FALSE(c.fits(changed));
     }
 }
 

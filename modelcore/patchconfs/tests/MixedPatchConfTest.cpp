@@ -302,7 +302,7 @@ TEST_P(MixedThreeRack, UserDefinedConfigurationRoundTrips)
         ASSERT_NE(other, nullptr);
         other->setManualDesign(true);
         other->setCabinetsNo(4);
-        dynamic_cast<MixedGroupRuns&>(*other).setDownCabinetsNo(1);
+        other->setDownCabinetsNo(1);
         applied = other->ownPatchConf;
         setMainRun = [other](int n) { other->setCabinetsNo(n); };
     } else {
@@ -847,7 +847,7 @@ TEST_F(MixedScene, LongestQ4NCDMixedArrayFallsBackToItsCurvature)
 {
     build("Q4NCDMixedArrayPatchConf", 15, 1);
     EXPECT_EQ(conf->findDefCurvature(), 'L');
-    dynamic_cast<MixedGroupRuns&>(*real).setDownCabinetsNo(2);
+    real->setDownCabinetsNo(2);
     EXPECT_EQ(conf->findDefCurvature(), 'U');
     choose(*conf, 'N', 'A');
     store->asked.clear();

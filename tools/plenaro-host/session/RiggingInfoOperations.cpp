@@ -16,8 +16,6 @@
 #include <canvas/TBitmap.h>
 #include <desktop/MessageBox.h>
 
-#include <modelcore/GroundStack.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -232,7 +230,7 @@ void state(std::ostream& s)
     const int n = venue != nullptr && venue->speakers != nullptr ? venue->speakers->size() : 0;
     bool first = true;
     for (int i = 0; i < n; ++i) {
-        auto* g = dynamic_cast<SpeakerArray*>(venue->speakers->at(i));
+        SpeakerArray* g = venue->speakers->at(i)->asSpeakerArray();
         if (g == nullptr)
             continue;
         s << (first ? "" : ", ") << "{\"index\": " << i + 1 << ", \"classType\": " << jsonText(g->getClassType())
@@ -244,8 +242,8 @@ void state(std::ostream& s)
           << ", \"mass\": " << number(g->getArrayMass())
           << ", \"rearPickPointLoad\": " << number(g->getGridRearPickPointVal())
           << ", \"frontPickPointLoad\": " << number(g->getGridFrontPickPointVal());
-        if (auto* stack = dynamic_cast<GroundStack*>(g))
-            s << ", \"horizontalForce\": " << stack->getHorizontalForce();
+        if (g->riggingKind() == SpeakerGroup::RiggingKind::standing)
+            s << ", \"horizontalForce\": " << g->getHorizontalForce();
         s << "}";
         first = false;
     }

@@ -11,8 +11,7 @@
 #include <entrylogic/VenueEntryView.h>
 
 #include <modelcore/Cabinet.h>
-#include <modelcore/GroundStack.h>
-#include <modelcore/OneRackPatchConf.h>
+#include <modelcore/PatchConf.h>
 #include <modelcore/SpeakerArray.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
@@ -225,8 +224,8 @@ void state(std::ostream& out)
         out << (i ? ", " : "") << "{\"index\": " << i + 1 << ", \"maxHeight\": " << number(g->getMaxHeight())
             << ", \"minHeight\": " << number(g->getMinHeight()) << ", \"topCoord\": " << flag(g->getTopCoord())
             << ", \"manualDesign\": " << flag(g->getManualDesign()) << ", \"subHeight\": ";
-        if (const auto* stack = dynamic_cast<const GroundStack*>(g))
-            out << number(stack->getSubHeight());
+        if (g->riggingKind() == SpeakerGroup::RiggingKind::standing)
+            out << number(g->getSubHeight());
         else
             out << "null";
         out << ", \"bottomZ\": " << number(g->getBottomZ()) << ", \"cabinets\": [";
@@ -236,12 +235,12 @@ void state(std::ostream& out)
                 << ", \"label\": " << jsonText(cabinet->getSplayAngleLit(-1)) << "}";
         }
         out << "], \"selectedCabinet\": " << g->getSelectedCabinetIndex() << ", \"mechanics\": ";
-        if (const auto* a = dynamic_cast<const SpeakerArray*>(g))
+        if (const SpeakerArray* a = g->asSpeakerArray())
             out << "{" << riggingLoadsJson(*a) << ", \"cogPositionOk\": " << flag(a->getCOGPositionOK()) << "}";
         else
             out << "null";
-        const auto* one = dynamic_cast<const OneRackPatchConf*>(g->patchConf);
-        out << ", \"patchConfServesSecondGroup\": " << flag(one != nullptr && one->secondSpeakerGroup != nullptr) << "}";
+        const bool shared = g->patchConf != nullptr && g->patchConf->getSecondSpeakerGroup() != nullptr;
+        out << ", \"patchConfServesSecondGroup\": " << flag(shared) << "}";
     }
     out << "]";
 }

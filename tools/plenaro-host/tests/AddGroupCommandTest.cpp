@@ -8,7 +8,6 @@
 #include "../CommandLine.h"
 
 #include <modelcore/FlownSpeakerArray.h>
-#include <modelcore/MixedCabinetRuns.h>
 #include <modelcore/PatchConf.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
@@ -74,13 +73,8 @@ TEST_P(AddGroupClasses, MakesTheClassWithItsCountsAndPlace)
     EXPECT_EQ(g->getClassType(), r.className);
     ASSERT_NE(g->patchConf, nullptr);
     EXPECT_EQ(g->patchConf->getClassType(), r.patchConfClass);
-    if (const auto* runs = dynamic_cast<const MixedCabinetRuns*>(g)) {
-        EXPECT_EQ(runs->mainRunCabinets(), r.wantMain);
-        EXPECT_EQ(runs->downRunCabinets(), r.wantDown);
-    } else {
-        EXPECT_EQ(g->cabinetsSize(), r.wantMain);
-        EXPECT_EQ(r.wantDown, 0);
-    }
+    EXPECT_EQ(g->mainRunCabinets(), r.wantMain);
+    EXPECT_EQ(g->downRunCabinets(), r.wantDown);
     EXPECT_NEAR(g->getX(), -4.0, 1e-9);
     EXPECT_NEAR(g->getY(), 6.5, 1e-9);
     EXPECT_NEAR(g->getTopZ(), 9.0, 1e-9);

@@ -7,7 +7,6 @@
 #include "../AddGroupCommand.h"
 #include "../RiggingReport.h"
 
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/Q4NCSpeakerArray.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
@@ -199,11 +198,10 @@ TEST_F(RiggingReport, OnlyMixedGroupsCountTwoRuns)
         SCOPED_TRACE(c.className);
         SpeakerGroup* g = venue->speakers->add(c.className);
         ASSERT_NE(g, nullptr);
-        const MixedGroupRuns* runs = twoRuns(*g);
-        ASSERT_EQ(runs != nullptr, c.mixed);
-        EXPECT_EQ(cabinetsCount(*g), runs != nullptr ? std::to_string(runs->mainRunCabinets()) + " + " +
-                                                           std::to_string(runs->downRunCabinets())
-                                                     : std::to_string(g->cabinetsSize()));
+        ASSERT_EQ(g->hasDownRun(), c.mixed);
+        EXPECT_EQ(cabinetsCount(*g), c.mixed ? std::to_string(g->mainRunCabinets()) + " + " +
+                                                   std::to_string(g->downRunCabinets())
+                                             : std::to_string(g->cabinetsSize()));
     }
 }
 

@@ -106,8 +106,8 @@ class Q4NMDAmplifierWdg : public TwoWayAmplifierWdg {
 protected:
     Section* sectionOf(AcousticalSourceInput* output) override;
 };
-// Names the speaker group of output 1's cabinet when its configuration is a mixed array's serving
-// a second linked group.
+// Names the speaker group of output 1's cabinet when its configuration, the Q4NM/Q4NMD array's or
+// stack's, serves a second group.
 class Q4NMDMixedAmplifierWdg : public TwoWayAmplifierWdg {
 public:
     std::string groupLine() override;

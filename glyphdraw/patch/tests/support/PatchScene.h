@@ -11,7 +11,6 @@
 
 #include <modelcore/Amplifier.h>
 #include <modelcore/FlownSpeakerArray.h>
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/OneRackPatchConf.h>
 #include <modelcore/PairedFlownSpeakerArray.h>
 #include <modelcore/Q4NBCabinet.h>

@@ -7,7 +7,6 @@
 
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/GroundStack.h>
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/SpeakerArray.h>
 
 #include <gtest/gtest.h>
@@ -48,8 +47,7 @@ public:
             return nullptr;
         g->setManualDesign(true);
         g->setCabinetsNo(main);
-        if (auto* runs = dynamic_cast<MixedGroupRuns*>(static_cast<SpeakerGroup*>(g)); runs != nullptr)
-            runs->setDownCabinetsNo(down);
+        static_cast<SpeakerGroup*>(g)->setDownCabinetsNo(down);
         g->setTilt(tilt);
         return g;
     }

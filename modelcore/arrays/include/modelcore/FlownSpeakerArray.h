@@ -10,6 +10,7 @@
 #include <complex>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ArrayPatchConf;
@@ -138,7 +139,9 @@ public:
     void addCabinet();
     void removeCabinet();
     // Within the type's range; any other count, or the current one, changes and fires nothing.
-    virtual void setCabinetsNo(int n);
+    void setCabinetsNo(int n) override;
+    // The type's range; a mixed array's main run.
+    std::pair<int, int> mainRunRange() const override { return {type.minCabinetsNo, type.maxCabinetsNo}; }
     // The most cabinets, of every run, that the rigging the array hangs from is rated for (none
     // but the type's own range by default); a geometry copy from a larger master takes no more.
     virtual int riggingCabinetLimit() const { return std::numeric_limits<int>::max(); }
@@ -153,6 +156,10 @@ public:
     // configuration), links the two as asked (a patch link only with a geometry link), names it
     // "<name> copy" and moves it 2 m further in y.
     virtual void makeDuplicate(FlownSpeakerArray* copy, bool linkInputLevel, bool linkGeometry, bool linkPatchConf);
+    void duplicateInto(SpeakerGroup* copy, bool linkInputLevel, bool linkGeometry, bool linkPatchConf) override
+    {
+        makeDuplicate(sameClass(copy), linkInputLevel, linkGeometry, linkPatchConf);
+    }
 
 protected:
     explicit FlownSpeakerArray(const FlownArrayType& type);

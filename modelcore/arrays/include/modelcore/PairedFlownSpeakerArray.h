@@ -32,7 +32,7 @@ public:
     // A new array of this class sharing this one's configuration as its second group, attached
     // to the venue's speakers and initialised (in manual design). Null when this array is not
     // the first group of its configuration or already has a partner.
-    PairedFlownSpeakerArray* addPartner();
+    PairedFlownSpeakerArray* addPartner() override;
 
     // The second of a pair shares the first one's input level: nothing to copy.
     void copyInputLevelFrom(SpeakerGroup* master) override;

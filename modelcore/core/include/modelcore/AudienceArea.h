@@ -19,6 +19,10 @@ class CAAPoint;
 // with its look, its ear-height plane and the SPL results the analyses put on it.
 class AudienceArea : public Entity {
 public:
+    // The two kinds of area by the number whichType() gives, which the presenters hand to the host as
+    // it stands: a rectangle (SimpleAudArea) or a polygon (ComplexAudArea); the base is neither.
+    enum class Kind { none = -1, simple = 0, complex = 1 };
+
     // One SPL result of the area: a colour map in the scene's texture list, the texture
     // coordinates of the area's corners and the colour-scale range it was made with.
     class SPLGraphTexture {
@@ -151,6 +155,8 @@ public:
     virtual double getEarHightPlaneOffset();
     virtual bool getNoEarHightPlane();
     virtual int whichType();
+    // whichType() as its kind.
+    Kind kind() { return static_cast<Kind>(whichType()); }
     virtual poly2d* earHeigthPlane();
     virtual void getPlaneBoudaries(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
                                    double& zMax);

@@ -4,10 +4,12 @@
 
 #include <libxml/tree.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 class Controller;
+class SectionedCabinet;
 class SpeakerGroup;
 
 // Which predefined configuration is meant.
@@ -20,6 +22,20 @@ struct DefConfChoice {
     char curvature = 'C';
     // 'N' is the default type.
     char type = 'N';
+};
+
+// One amplifier rack of a configuration as the diagrams and reports show it: per slot, the
+// amplifiers of its two rows (the two channels of a unit), null where a place is empty.
+struct AmpRackView {
+    int slotCount = 0;
+    std::vector<std::array<Amplifier*, 2>> slots;
+};
+
+// One cabinet group of a configuration: its amplifiers by way (LF, MF, HF or LF, HF) and the
+// cabinets they feed, null for an empty place.
+struct AmpGroupView {
+    std::vector<Amplifier*> amps;
+    std::vector<SectionedCabinet*> cabinets;
 };
 
 // The patch configuration of one speaker group: how its cabinets are wired to amplifiers, how
@@ -94,6 +110,16 @@ public:
     // False, with nothing changed, when node has no children.
     virtual bool restoreCtrlAndConSetFromXmlNode(xmlNode* node) = 0;
     virtual void loadDefaultConfIfNecesary(bool force) = 0;
+    // What the presenters, the drawings and the host ask of any configuration, which the layouts
+    // answer: how many groups it serves, the second of two small groups sharing it (null without
+    // one), and the down run a controller of its own drives beside the main run (0 without one).
+    virtual int getSpeakerGroupsNo() const { return 0; }
+    virtual SpeakerGroup* getSecondSpeakerGroup() const { return nullptr; }
+    virtual int ownControllerDownRun() const { return 0; }
+    // The racks in order, and every cabinet group the layout has (those in use first); none for a
+    // configuration without racks.
+    virtual std::vector<AmpRackView> ampRackViews() { return {}; }
+    virtual std::vector<AmpGroupView> ampGroupViews() { return {}; }
 
     // 1 to 3 controllers; another n changes no controller. Warns when the count drops, and when the
     // selected controller goes the selection moves to the last one left.

@@ -65,6 +65,24 @@ public:
     // The lowest cabinet's bottom face against the group's frame, degrees.
     virtual double getLowerCabBottomFaceAngle();
 
+    SpeakerArray* asSpeakerArray() override { return this; }
+    const SpeakerArray* asSpeakerArray() const override { return this; }
+    // A standing group's safety, which the ground stacks answer: the newtons pushing it sideways at
+    // its top, and the region its centre of gravity must stay over as shown and as judged. A flown
+    // array has no force (its setter changes nothing) and leaves a region as it was given.
+    virtual int getHorizontalForce() const { return 0; }
+    virtual void setHorizontalForce(int newtons) { (void)newtons; }
+    virtual void getHorizontalSafetyRegion(double& front, double& rear)
+    {
+        (void)front;
+        (void)rear;
+    }
+    virtual void getJudgedSafetyRegion(double& front, double& rear)
+    {
+        (void)front;
+        (void)rear;
+    }
+
     // Not virtual: the array types declare their own over the same fields.
     void setGridType(char c);
     char getGridType() const { return gridType; }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AdvancedObject;
@@ -18,6 +19,7 @@ class PatchConf;
 class PolarPattern;
 class poly2d;
 class poly3d;
+class SpeakerArray;
 class vertex;
 
 // One flown array or ground stack of the venue: its cabinets, its place in the scene (origin at
@@ -144,6 +146,56 @@ public:
     virtual double getBottomZ() = 0;
     // Moves the group until its lowest point is at the requested bottom Z.
     virtual void resetBottomZ();
+
+    // What the presenters, the drawings and the host ask of a group whichever family it is of: each
+    // family answers for its own, the base for a group that lacks the feature, so that no caller tells
+    // the families apart by casting.
+
+    // How the group is rigged: hung from a flying grid (the flown arrays) or standing on a stack grid
+    // on the floor (the ground stacks).
+    enum class RiggingKind { flown, standing };
+    virtual RiggingKind riggingKind() const { return RiggingKind::flown; }
+    // The group as the base that keeps its rigging codes and loads, which every array and stack is;
+    // null for a group without rigging.
+    virtual SpeakerArray* asSpeakerArray() { return nullptr; }
+    virtual const SpeakerArray* asSpeakerArray() const { return nullptr; }
+
+    // The cabinet runs: the main run (every cabinet of a group of one cabinet type) and the down run
+    // of a mixed group below it, at the highest indexes. A range is the lowest and highest count the
+    // run's setter takes, the lowest above the highest for a run the group lacks, whose setter then
+    // changes nothing.
+    virtual int mainRunCabinets() const { return getCabinetsNo(); }
+    virtual int downRunCabinets() const { return 0; }
+    virtual std::pair<int, int> mainRunRange() const { return {1, 0}; }
+    virtual std::pair<int, int> downRunRange() const { return {1, 0}; }
+    virtual void setCabinetsNo(int n) { (void)n; }
+    virtual void setDownCabinetsNo(int n) { (void)n; }
+    // A mixed array or stack, whose down run is counted apart.
+    bool hasDownRun() const
+    {
+        const auto [lowest, highest] = downRunRange();
+        return lowest <= highest;
+    }
+
+    // How far a standing group stands above its base level (a sub-woofer under it); 0 for a flown
+    // one, whose setter changes nothing.
+    virtual double getSubHeight() const { return 0.0; }
+    virtual void setSubHeight(double metres) { (void)metres; }
+
+    // The families' makeDuplicate: `copy`, a new group of this class, takes this group's input
+    // level, geometry and patch configuration, is linked as asked, named "<name> copy" and moved 2 m
+    // further in y; a copy of another class is left alone.
+    virtual void duplicateInto(SpeakerGroup* copy, bool linkInputLevel, bool linkGeometry, bool linkPatchConf)
+    {
+        (void)copy;
+        (void)linkInputLevel;
+        (void)linkGeometry;
+        (void)linkPatchConf;
+    }
+    // A new group of this class sharing this one's configuration as its second group, attached to the
+    // venue's speakers and initialised; null for a type that shares none, or while this group can take
+    // no partner.
+    virtual SpeakerGroup* addPartner() { return nullptr; }
 
     // Position and orientation (world coordinates).
     double getX() const;

@@ -3,13 +3,13 @@
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/LiftingBarFlownArray.h>
 #include <modelcore/MixedArrayDesign.h>
-#include <modelcore/MixedGroupRuns.h>
 
 #include <rigstatics/MechCalc.h>
 
 #include <libxml/tree.h>
 
 #include <concepts>
+#include <utility>
 #include <vector>
 
 class ArrayPatchConf;
@@ -71,7 +71,7 @@ struct MixedArrayType {
 // Instantiated for FlownSpeakerArray, LiftingBarFlownArray and PairedFlownSpeakerArray (whose
 // configuration two arrays may share).
 template <class Base>
-class MixedFlownArray : public Base, public MixedGroupRuns {
+class MixedFlownArray : public Base {
 public:
     // The group's cabinets in the same order, main run first, as its patch configuration sees
     // them; every addition and removal is made in both lists.

@@ -10,7 +10,6 @@
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/LiftingBarFlownArray.h>
 #include <modelcore/MixedFlownArray.h>
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/PairedFlownSpeakerArray.h>
 #include <modelcore/PatchConfs.h>
 #include <modelcore/Q4NBDMixedSpeakerArray.h>
@@ -72,9 +71,9 @@ inline const std::vector<MixedRow>& mixedRows()
 
 inline std::string rowName(const ::testing::TestParamInfo<MixedRow>& info) { return info.param.className; }
 
-// The runs of any mixed array.
-inline const MixedGroupRuns& runsOf(const SpeakerGroup& g) { return dynamic_cast<const MixedGroupRuns&>(g); }
-inline MixedGroupRuns& runsOf(SpeakerGroup& g) { return dynamic_cast<MixedGroupRuns&>(g); }
+// The runs of any mixed array, as its group base answers them (the named classes hide some of its names).
+inline const SpeakerGroup& runsOf(const SpeakerGroup& g) { return g; }
+inline SpeakerGroup& runsOf(SpeakerGroup& g) { return g; }
 
 // f applied to the group as the shared mixed class it is (whichever base it hangs on).
 template <class F>
@@ -140,7 +139,7 @@ public:
         ASSERT_NE(a, nullptr) << GetParam().className;
     }
 
-    MixedGroupRuns& runs() { return runsOf(*a); }
+    SpeakerGroup& runs() { return runsOf(*a); }
 };
 
 } // namespace mixed_test

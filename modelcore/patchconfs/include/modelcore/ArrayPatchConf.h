@@ -4,7 +4,10 @@
 
 #include <libxml/tree.h>
 
+#include <cstddef>
+#include <iterator>
 #include <string>
+#include <vector>
 
 class Amplifier;
 class Channel;
@@ -68,8 +71,11 @@ struct PatchConfType {
         // The Q4NM/Q4NMD flown array: one neutral definition for every channel by the group's length.
         OneNeutral,
     };
-    // The automatic connection of the three-rack types (the mixed and one-rack layouts wire their own).
+    // The automatic connection of the three-rack types.
     enum class Wiring {
+        // The layout's own: the mixed and one-rack layouts wire their groups themselves, and their
+        // rows give no wiring.
+        ByLayout,
         // LF from channel 0, MF from 1 and 2, HF from 3, 4 and 5 by the groups' places.
         SixChannels,
         // LF from channel 0, MF from 1, HF from 2 for every group.
@@ -114,7 +120,7 @@ struct PatchConfType {
     const char* fallbackChannelDefFile = nullptr;
     // Null: no channel is told by its filters ('u').
     const SectionRows* sectionRows = nullptr;
-    Wiring wiring = Wiring::SixChannels;
+    Wiring wiring = Wiring::ByLayout;
     // The group's word in the messages: "array", or "Stack" for the stack types that say so.
     const char* groupWord = "array";
     const char* loadFailure = patchconf_texts::loadFailure;
@@ -126,6 +132,25 @@ struct PatchConfType {
     bool way2ReadsUnconnected = false;
     DownRun downRun = {};
     Alternative alternative = {};
+    // The controllers that feed amplifiers, 0 to servedControllers - 1 (a connection to any other is a
+    // disconnection), and what a restore adds to a stored "ControllerNo": 0 for the types that store
+    // controllers 0 and 1, 1 for those that store every present controller.
+    int servedControllers = 2;
+    int storedControllerOffset = 0;
+    // A channel is handed a definition the files lack, and its loader then keeps its settings
+    // (three-rack layouts).
+    bool takesMissingDefinition = true;
+
+    // The row gives a down run, an alternative configuration.
+    constexpr bool givesDownRun() const
+    {
+        return downRun.preDefFile != nullptr || downRun.channelDefFile != nullptr || downRun.mainRunDefCount;
+    }
+    constexpr bool givesAlternative() const
+    {
+        return alternative.preDefFile != nullptr || alternative.channelDefFile != nullptr ||
+               alternative.nameWord != nullptr;
+    }
 };
 
 // What every array and stack patch configuration shares, built from its type's row; the rack
@@ -170,9 +195,7 @@ public:
     virtual int findPatchConfModNo(int cabinets);
     // The curvature letter for the served group's cabinets as they stand, by the row's rule.
     virtual char findDefCurvature();
-    // The down run the connection table shows beside the main run: the cabinets a controller of
-    // their own drives; 0 for the layouts without one.
-    virtual int ownControllerDownRun() const { return 0; }
+    int getSpeakerGroupsNo() const override { return static_cast<int>(speakerGroups.size()); }
 
     // Keeps the controllers and connections in the settings store under name (replacing an entry
     // of that name) and becomes that clean user-defined configuration. Throws PatchConfigE, with
@@ -200,19 +223,37 @@ protected:
 
     const PatchConfType& type;
 
+    // The views of a layout's racks, each slot with its two rows.
+    template <class Rack, std::size_t N>
+    static std::vector<AmpRackView> rackViews(Rack (&racks)[N])
+    {
+        std::vector<AmpRackView> views;
+        for (Rack& r : racks) {
+            AmpRackView v{r.slotCount, {}};
+            for (int slot = 0; slot < r.slotCount && slot < static_cast<int>(std::size(r.cells[0])); ++slot)
+                v.slots.push_back({r.cells[0][slot], r.cells[1][slot]});
+            views.push_back(v);
+        }
+        return views;
+    }
+    // The views of a layout's cabinet groups.
+    template <class Group, std::size_t N>
+    static std::vector<AmpGroupView> groupViews(Group (&groups)[N])
+    {
+        std::vector<AmpGroupView> views;
+        for (Group& g : groups)
+            views.push_back({{std::begin(g.amps), std::end(g.amps)}, {std::begin(g.cabinets), std::end(g.cabinets)}});
+        return views;
+    }
+
     // The amplifier of that way of a cabinet group in use; null for a way the shape does not map
     // or a group that is not in use.
     virtual Amplifier* groupAmplifier(int group, int way) = 0;
-    // Controllers 0 .. n-1 feed amplifiers; a connection to any other is a disconnection.
-    virtual int servedControllers() const { return 2; }
     // Whether crateAndConnectAmps has built the amplifiers of the first group.
     virtual bool amplifiersBuilt() const = 0;
     // How many amplifier records crateAndConnectAmps makes in that patch mode for the served
     // cabinets; -1 when unknown (a saved entry's amplifier indexes are then checked as they apply).
     virtual int amplifierRecordsFor(bool singlePatch) const;
-    // Added to a stored "ControllerNo" to give the controller count a restore makes: 0 for the
-    // types that store controllers 0 and 1, 1 for those that store every present controller.
-    virtual int storedControllerOffset() const { return 0; }
     // Whether a restore keeps the controller count whatever "ControllerNo" says.
     virtual bool keepsStoredControllerCount() const { return false; }
     // The cabinets the predefined configuration is chosen for: all the served group's.

@@ -14,6 +14,12 @@
 // loads its own parts.
 class MixedThreeRackPatchConf : public ThreeRackPatchConf {
 public:
+    // A row of the layout gives its down run and the controllers the layout drives (three served,
+    // every present one stored), and no wiring, which the layout never reads as it wires its own;
+    // nor the one-rack fields, nor an alternative configuration, which only the Q4NC/Q4NCD layout
+    // reads.
+    static constexpr bool fitsLayout(const PatchConfType& row) { return fitsMixedLayout(row) && !row.givesAlternative(); }
+
     // The down run's predefined configurations, for controller 1.
     std::string ctrl1PreDefFileName;
     DefaultConfSelection ctrl1LoadedDefaultConf;
@@ -34,6 +40,12 @@ public:
 protected:
     explicit MixedThreeRackPatchConf(const PatchConfType& type);
 
+    static constexpr bool fitsMixedLayout(const PatchConfType& row)
+    {
+        return row.wiring == PatchConfType::Wiring::ByLayout && readsNoOneRackField(row) &&
+               row.downRun.preDefFile != nullptr && row.servedControllers == 3 && row.storedControllerOffset == 1;
+    }
+
     // The main run's predefined configuration, by its own cabinet count, into controller 0.
     void loadQ4NConfig(bool force);
     // The down run's, by the down cabinets, into controller 1. It asks with the type and curvature
@@ -43,8 +55,6 @@ protected:
 
     CabinetRuns runs() const { return cabinetRunsOf(speakerGroup); }
 
-    int servedControllers() const override { return 3; }
-    int storedControllerOffset() const override { return 1; }
     // The main run in pairs, then the down group: the last down cabinet first, a second one with
     // it. A group without a down run is paired whole; a third down cabinet pairs with the main run.
     std::vector<std::array<int, 2>> cabinetsByGroup(int cabinets, bool singlePatch) const override;
@@ -56,8 +66,6 @@ protected:
     // count the main run alone when the row says so.
     std::string channelDefFileFor(int controller) const override;
     int channelDefCabinetsFor(int controller) const override;
-    // A missing definition leaves the channel as it is.
-    bool takesMissingDefinition() const override { return false; }
     void writeTypeAttributes(xmlNode* node) override;
     // An element without the attribute switches tracking off.
     void readTypeAttributes(xmlNode* node) override;

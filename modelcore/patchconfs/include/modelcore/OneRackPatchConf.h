@@ -37,12 +37,28 @@ public:
         void establishConnections(bool bothSectionsOnly = false);
     };
 
+    // A row of the layout gives no wiring, which the layout never reads as it wires its own, and
+    // none of what only the three-rack layouts read: their channel rules and fallback definitions,
+    // the further HF feed, a kept channel for a missing definition, a down run, an alternative
+    // configuration. The registration refuses any other row at compile time.
+    static constexpr bool fitsLayout(const PatchConfType& row)
+    {
+        return row.wiring == PatchConfType::Wiring::ByLayout &&
+               (row.channelDefs == PatchConfType::ChannelDefs::None ||
+                row.channelDefs == PatchConfType::ChannelDefs::OneNeutral) &&
+               row.fallbackChannelDefFile == nullptr && !row.feedsFurtherHfSections && row.takesMissingDefinition &&
+               !row.givesDownRun() && !row.givesAlternative();
+    }
+
     // The second group sharing this configuration; null without one; set and cleared by the groups.
     SpeakerGroup* secondSpeakerGroup = nullptr;
     AmpRack ampRacks[1] = {AmpRack(4)};
     AmpsCabinetsGroup ampsCabinetsGroups[maxGroupCount];
 
     int getGroupSize() override { return singlePatchMode ? 1 : 4; }
+    SpeakerGroup* getSecondSpeakerGroup() const override { return secondSpeakerGroup; }
+    std::vector<AmpRackView> ampRackViews() override { return rackViews(ampRacks); }
+    std::vector<AmpGroupView> ampGroupViews() override { return groupViews(ampsCabinetsGroups); }
     int getChannelCount() override { return 2; }
     // Fours, the short group first; a group each for two groups of at most four cabinets; one
     // cabinet a group in single patch mode. Never more groups than the type has: the cabinets

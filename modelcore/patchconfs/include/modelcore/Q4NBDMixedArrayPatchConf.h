@@ -25,6 +25,7 @@ public:
         .feedsFurtherHfSections = true,
         .downRun = {.preDefFile = "Q4NDArrayPatchConfPreDefCtrl1.xml", .channelDefFile = "Q4NDPatchConfChannelDef.xml",
                     .mainRunDefCount = true},
+        .servedControllers = 3, .storedControllerOffset = 1, .takesMissingDefinition = false,
     };
 
     static std::string& getCreateType() { return classType; }

@@ -24,6 +24,7 @@ public:
         .downRun = {.preDefFile = "Q4NCDArrayPatchConfPreDefCtrl1.xml"},
         .alternative = {.preDefFile = "Q4NC_DAltArrayPatchConfPreDef.xml",
                          .channelDefFile = "Q4NCDMixedPatchConfChannelDef.xml", .nameWord = "Q4NC/Q4NC Q4NCD "},
+        .servedControllers = 3, .storedControllerOffset = 1, .takesMissingDefinition = false,
     };
 
     static std::string& getCreateType() { return classType; }

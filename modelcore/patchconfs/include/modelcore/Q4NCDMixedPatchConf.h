@@ -9,6 +9,12 @@
 // alternative configuration (the row's alternative) in which controller 0 drives all of them.
 class Q4NCDMixedPatchConf : public MixedThreeRackPatchConf {
 public:
+    // A row of the layout is a mixed three-rack row with its alternative configuration.
+    static constexpr bool fitsLayout(const PatchConfType& row)
+    {
+        return fitsMixedLayout(row) && row.alternative.preDefFile != nullptr;
+    }
+
     std::string altPreDefFileName;
     // The Q4NCD part's own request: always type 'N' and an automatic curvature.
     DefaultConfSelection ctrl1RequestedDefaultConf;

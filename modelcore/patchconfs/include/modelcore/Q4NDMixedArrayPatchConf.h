@@ -20,6 +20,7 @@ public:
         .channelDefs = PatchConfType::ChannelDefs::ByServedCabinets, .channelDefFile = "Q4NPatchConfChannelDef.xml",
         .sectionRows = &section_rows::q4n,
         .downRun = {.preDefFile = "Q4NDArrayPatchConfPreDefCtrl1.xml", .channelDefFile = "Q4NDPatchConfChannelDef.xml"},
+        .servedControllers = 3, .storedControllerOffset = 1, .takesMissingDefinition = false,
     };
 
     static std::string& getCreateType() { return classType; }

@@ -39,10 +39,21 @@ public:
         void establishConnections();
     };
 
+    // A row of the layout gives its wiring and none of what only the other layouts read: the
+    // one-rack channel rule and flags, a down run, an alternative configuration. The registration
+    // refuses any other row at compile time; the mixed layouts answer for theirs.
+    static constexpr bool fitsLayout(const PatchConfType& row)
+    {
+        return row.wiring != PatchConfType::Wiring::ByLayout && readsNoOneRackField(row) && !row.givesDownRun() &&
+               !row.givesAlternative();
+    }
+
     AmpRack ampRacks[3] = {AmpRack(5), AmpRack(4), AmpRack(3)};
     AmpsCabinetsGroup ampsCabinetsGroups[groupCount];
 
     int getGroupSize() override { return singlePatchMode ? 1 : 2; }
+    std::vector<AmpRackView> ampRackViews() override { return rackViews(ampRacks); }
+    std::vector<AmpGroupView> ampGroupViews() override { return groupViews(ampsCabinetsGroups); }
     // Pairs of cabinets, an odd count with the top cabinet alone; one cabinet a group in single
     // patch mode. More than sixteen groups are never made. A row that feeds further HF sections
     // has each group's HF amplifier feed those of its cabinets, and those of a cabinet outside
@@ -58,6 +69,12 @@ public:
 
 protected:
     explicit ThreeRackPatchConf(const PatchConfType& type) : ArrayPatchConf(type) {}
+
+    static constexpr bool readsNoOneRackField(const PatchConfType& row)
+    {
+        return row.channelDefs != PatchConfType::ChannelDefs::OneNeutral && !row.linksOnlyTwoWayCabinets &&
+               !row.way2ReadsUnconnected;
+    }
 
     Amplifier* groupAmplifier(int group, int way) override;
     bool amplifiersBuilt() const override { return ampsCabinetsGroups[0].amps[0] != nullptr; }
@@ -77,8 +94,6 @@ protected:
     // number: the row's file, and the count its rule takes.
     virtual std::string channelDefFileFor(int controller) const;
     virtual int channelDefCabinetsFor(int controller) const;
-    // Whether a channel is handed a definition the files lack (its loader then keeps its settings).
-    virtual bool takesMissingDefinition() const { return true; }
 
 private:
     void placeInRacks();

@@ -12,7 +12,6 @@
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/GroundStack.h>
 #include <modelcore/MixedCabinetRuns.h>
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/Section.h>
 #include <modelcore/SectionedCabinet.h>
 #include <modelcore/Speakers.h>
@@ -25,7 +24,7 @@
 namespace mixedconf_test {
 
 // A test array whose last `down` cabinets are its down run, as the mixed groups keep theirs.
-class TestMixedArray : public group_test::TestArray, public MixedCabinetRuns {
+class TestMixedArray : public group_test::TestArray {
 public:
     static SpeakerGroup* create() { return new TestMixedArray(); }
 
@@ -132,7 +131,7 @@ public:
         if (real != nullptr) {
             real->setManualDesign(true);
             real->setCabinetsNo(main);
-            dynamic_cast<MixedGroupRuns&>(*real).setDownCabinetsNo(down);
+            real->setDownCabinetsNo(down);
             ASSERT_EQ(real->cabinetsSize(), main + down) << "the array does not take these runs";
             std::vector<int> rows;
             for (int i = 0; i < real->cabinetsSize(); ++i) {

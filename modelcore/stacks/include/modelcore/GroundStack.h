@@ -1,6 +1,5 @@
 #pragma once
 
-#include <modelcore/MixedGroupRuns.h>
 #include <modelcore/PatchConfPair.h>
 #include <modelcore/SpeakerStack.h>
 #include <modelcore/StackRules.h>
@@ -13,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ArrayPatchConf;
@@ -165,7 +165,7 @@ inline constexpr double q4nmd[] = {19.5, 18.5, 17.5, 16.5, 15.5, 14.5, 13.5, 12.
 // up, the sub height, the bottom cabinet's aiming and the splay design above it, the safety under
 // a horizontal force, copies, boxes and its project-file element. Lengths in metres, angles in
 // degrees; a complex number is a point (x forward, z up) of the stack's tilt frame.
-class GroundStack : public SpeakerStack, public MixedGroupRuns {
+class GroundStack : public SpeakerStack {
 public:
     // The part a stack plays in a configuration two stacks may share.
     using PairRole = PatchConfPairRole;
@@ -250,7 +250,8 @@ public:
 
     // The main run (every cabinet of a stack of one type) within the type's range; the current count
     // too renumbers, rebuilds the configuration and designs.
-    void setCabinetsNo(int n);
+    void setCabinetsNo(int n) override;
+    std::pair<int, int> mainRunRange() const override { return {type.minCabinetsNo, type.maxCabinetsNo}; }
     // The down run: only its one count is taken.
     void setDownCabinetsNo(int n) override;
     // One cabinet more or less at the bottom of the main run, or of the down run.
@@ -270,22 +271,26 @@ public:
     std::complex<double> mcVect(int i);
 
     // Stores the force, recalculates the safety, refreshes the rigging views.
-    void setHorizontalForce(int newtons);
-    int getHorizontalForce() const { return horizontalForce; }
+    void setHorizontalForce(int newtons) override;
+    int getHorizontalForce() const override { return horizontalForce; }
     // The region for the stack as it stands and the mass of the last calculation.
-    void getHorizontalSafetyRegion(double& front, double& rear);
+    void getHorizontalSafetyRegion(double& front, double& rear) override;
     // The region the centre of gravity is judged against: shifted at the rear pick point.
-    void getJudgedSafetyRegion(double& front, double& rear);
+    void getJudgedSafetyRegion(double& front, double& rear) override;
     // The read-outs the rigging views show of a stack.
     float getStackMass() const { return arrayMass; }
     // Moves the stack by the change of its sub height. A sub height, or a height with it, beyond
     // 100 km is refused with UserInputE and nothing changes.
-    void setSubHeight(double metres);
-    double getSubHeight() const { return subHeight; }
+    void setSubHeight(double metres) override;
+    double getSubHeight() const override { return subHeight; }
 
     // Initialises `copy` (a stack of this class) from this one, links the two as asked (a patch
     // link only with a geometry link), names it "<name> copy" and moves it 2 m further in y.
     void makeDuplicate(GroundStack* copy, bool linkInputLevel, bool linkGeometry, bool linkPatchConf);
+    void duplicateInto(SpeakerGroup* copy, bool linkInputLevel, bool linkGeometry, bool linkPatchConf) override
+    {
+        makeDuplicate(sameClass(copy), linkInputLevel, linkGeometry, linkPatchConf);
+    }
 
     // Rigging codes: the grid and lifting bar choose only the grid's outline in the boxes. A code no
     // outline has is refused with UserInputE and the old one stays.
@@ -308,7 +313,7 @@ public:
     // A new stack of this class sharing this one's configuration as its second group, attached to
     // the venue's speakers and initialised (in manual design). Null for a type that shares none,
     // when this stack is not the first group of its configuration or already has a partner.
-    GroundStack* addPartner();
+    GroundStack* addPartner() override;
 
 protected:
     explicit GroundStack(const StackType& type);

@@ -12,6 +12,7 @@ public:
 
     // A stack never re-seats its bottom: it stands where it is put.
     void resetBottomZ() override {}
+    RiggingKind riggingKind() const override { return RiggingKind::standing; }
 
 protected:
     SpeakerStack() = default;

@@ -9,10 +9,8 @@
 class Q4NArrayEntryView : public SpeakerEntryFamilyOf<Q4NSpeakerArray>,
                           public FamilyStatics<Q4NArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NArrayEntryView", .viewTarget = "Q4NSpeakerArray",
-        .operations = &speaker_ops::q4nArray,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

@@ -9,10 +9,8 @@
 class Q4NBArrayEntryView : public SpeakerEntryFamilyOf<Q4NBSpeakerArray>,
                            public FamilyStatics<Q4NBArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NBArrayEntryView", .viewTarget = "Q4NBSpeakerArray",
-        .operations = &speaker_ops::q4nbArray,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NBArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

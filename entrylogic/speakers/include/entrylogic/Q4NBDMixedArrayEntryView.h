@@ -9,11 +9,8 @@
 class Q4NBDMixedArrayEntryView : public SpeakerEntryFamilyOf<Q4NBDMixedSpeakerArray>,
                                  public FamilyStatics<Q4NBDMixedArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NBDMixedArrayEntryView", .viewTarget = "Q4NBDMixedSpeakerArray",
-        .deletion = &entry_texts::arrayDeleteAttempting, .duplication = &entry_texts::arrayDuplicateAttempting,
-        .operations = &speaker_ops::q4nbdMixedArray,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NBDMixedArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

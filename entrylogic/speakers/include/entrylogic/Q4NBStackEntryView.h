@@ -9,12 +9,8 @@
 class Q4NBStackEntryView : public SpeakerEntryFamilyOf<Q4NBStack>,
                            public FamilyStatics<Q4NBStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NBStackEntryView", .viewTarget = "Q4NBStack",
-        .guard = &entry_texts::stackGuard,
-        .deletion = &entry_texts::stackDelete, .duplication = &entry_texts::stackDuplicate,
-        .operations = &speaker_ops::q4nbStack,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NBStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

@@ -9,10 +9,8 @@
 class Q4NCArrayEntryView : public SpeakerEntryFamilyOf<Q4NCSpeakerArray>,
                            public FamilyStatics<Q4NCArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NCArrayEntryView", .viewTarget = "Q4NCSpeakerArray",
-        .operations = &speaker_ops::q4ncArray,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NCArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

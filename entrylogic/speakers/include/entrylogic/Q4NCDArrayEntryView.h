@@ -9,10 +9,8 @@
 class Q4NCDArrayEntryView : public SpeakerEntryFamilyOf<Q4NCDSpeakerArray>,
                             public FamilyStatics<Q4NCDArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NCDArrayEntryView", .viewTarget = "Q4NCDSpeakerArray",
-        .operations = &speaker_ops::q4ncdArray,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NCDArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

@@ -9,10 +9,8 @@
 class Q4NCDMixedArrayEntryView : public SpeakerEntryFamilyOf<Q4NCDMixedSpeakerArray>,
                                  public FamilyStatics<Q4NCDMixedArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NCDMixedArrayEntryView", .viewTarget = "Q4NCDMixedSpeakerArray",
-        .operations = &speaker_ops::q4ncdMixedArray,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NCDMixedArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

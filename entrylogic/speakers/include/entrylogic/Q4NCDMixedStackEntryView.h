@@ -9,10 +9,8 @@
 class Q4NCDMixedStackEntryView : public SpeakerEntryFamilyOf<Q4NCDMixedStack>,
                                  public FamilyStatics<Q4NCDMixedStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NCDMixedStackEntryView", .viewTarget = "Q4NCDMixedStack",
-        .operations = &speaker_ops::q4ncdMixedStack,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NCDMixedStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

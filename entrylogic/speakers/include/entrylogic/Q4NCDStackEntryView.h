@@ -9,10 +9,8 @@
 class Q4NCDStackEntryView : public SpeakerEntryFamilyOf<Q4NCDStack>,
                             public FamilyStatics<Q4NCDStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NCDStackEntryView", .viewTarget = "Q4NCDStack",
-        .operations = &speaker_ops::q4ncdStack,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NCDStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

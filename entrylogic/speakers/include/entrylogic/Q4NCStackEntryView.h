@@ -9,10 +9,8 @@
 class Q4NCStackEntryView : public SpeakerEntryFamilyOf<Q4NCStack>,
                            public FamilyStatics<Q4NCStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NCStackEntryView", .viewTarget = "Q4NCStack",
-        .operations = &speaker_ops::q4ncStack,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NCStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

@@ -9,10 +9,8 @@
 class Q4NDArrayEntryView : public SpeakerEntryFamilyOf<Q4NDSpeakerArray>,
                            public FamilyStatics<Q4NDArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NDArrayEntryView", .viewTarget = "Q4NDSpeakerArray",
-        .operations = &speaker_ops::q4ndArray,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NDArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

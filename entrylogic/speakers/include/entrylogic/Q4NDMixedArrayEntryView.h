@@ -9,11 +9,8 @@
 class Q4NDMixedArrayEntryView : public SpeakerEntryFamilyOf<Q4NDMixedSpeakerArray>,
                                 public FamilyStatics<Q4NDMixedArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NDMixedArrayEntryView", .viewTarget = "Q4NDMixedSpeakerArray",
-        .deletion = &entry_texts::arrayDeleteAttempting, .duplication = &entry_texts::arrayDuplicateAttempting,
-        .operations = &speaker_ops::q4ndMixedArray,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NDMixedArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

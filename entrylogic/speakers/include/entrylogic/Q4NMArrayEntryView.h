@@ -9,10 +9,8 @@
 class Q4NMArrayEntryView : public SpeakerEntryFamilyOf<Q4NMSpeakerArray>,
                            public FamilyStatics<Q4NMArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NMArrayEntryView", .viewTarget = "Q4NMSpeakerArray",
-        .operations = &speaker_ops::q4nmArray,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NMArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

@@ -9,10 +9,8 @@
 class Q4NMDArrayEntryView : public SpeakerEntryFamilyOf<Q4NMDSpeakerArray>,
                             public FamilyStatics<Q4NMDArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NMDArrayEntryView", .viewTarget = "Q4NMDSpeakerArray",
-        .operations = &speaker_ops::q4nmdArray,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NMDArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

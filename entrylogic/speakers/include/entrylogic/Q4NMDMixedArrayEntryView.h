@@ -9,11 +9,8 @@
 class Q4NMDMixedArrayEntryView : public SpeakerEntryFamilyOf<Q4NMDMixedSpeakerArray>,
                                  public FamilyStatics<Q4NMDMixedArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NMDMixedArrayEntryView", .viewTarget = "Q4NMDMixedSpeakerArray",
-        .deletion = &entry_texts::arrayDeleteAttempting, .duplication = &entry_texts::arrayDuplicateAttempting,
-        .operations = &speaker_ops::q4nmdMixedArray,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NMDMixedArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

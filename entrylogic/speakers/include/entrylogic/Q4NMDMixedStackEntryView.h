@@ -9,11 +9,8 @@
 class Q4NMDMixedStackEntryView : public SpeakerEntryFamilyOf<Q4NMDMixedStack>,
                                  public FamilyStatics<Q4NMDMixedStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NMDMixedStackEntryView", .viewTarget = "Q4NMDMixedStack",
-        .deletion = &entry_texts::arrayDeleteAttempting, .duplication = &entry_texts::arrayDuplicateAttempting,
-        .operations = &speaker_ops::q4nmdMixedStack,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NMDMixedStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

@@ -9,11 +9,8 @@
 class Q4NMDStackEntryView : public SpeakerEntryFamilyOf<Q4NMDStack>,
                             public FamilyStatics<Q4NMDStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NMDStackEntryView", .viewTarget = "Q4NMDStack",
-        .deletion = &entry_texts::arrayDeleteAttempting, .duplication = &entry_texts::arrayDuplicateAttempting,
-        .operations = &speaker_ops::q4nmdStack,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NMDStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

@@ -9,11 +9,8 @@
 class Q4NMStackEntryView : public SpeakerEntryFamilyOf<Q4NMStack>,
                            public FamilyStatics<Q4NMStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NMStackEntryView", .viewTarget = "Q4NMStack",
-        .deletion = &entry_texts::arrayDeleteAttempting, .duplication = &entry_texts::arrayDuplicateAttempting,
-        .operations = &speaker_ops::q4nmStack,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NMStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

@@ -9,12 +9,8 @@
 class Q4NStackEntryView : public SpeakerEntryFamilyOf<Q4NStack>,
                           public FamilyStatics<Q4NStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NStackEntryView", .viewTarget = "Q4NStack",
-        .guard = &entry_texts::stackGuard,
-        .deletion = &entry_texts::stackDelete, .duplication = &entry_texts::stackDuplicate,
-        .operations = &speaker_ops::q4nStack,
-    };
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
     Q4NStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 

@@ -15,12 +15,6 @@
 class Amplifier;
 class PatchConf;
 
-// A view class's row: its own name and the configuration class it draws.
-struct PatchConnViewNames {
-    const char* className;
-    const char* viewTarget;
-};
-
 // One rack slot of a diagram as the view draws it, in element coordinates of the view.
 struct DiagramSlot {
     // Rack 0 to 2, row 0 (the left-hand column, side 0) or 1, slot from 0.
@@ -75,15 +69,15 @@ public:
     void drawDE() override { drawPatchTable(*this); }
 };
 
-// The two views of each type of the list of group types, named after its configuration class.
-#define PLENARO_GROUP_TYPE(Code, Kind, Model, Conf, SpeakersPosition, Amplifiers, ...)                             \
-    class Code##Kind##PatchConnDiaView                                                                             \
-        : public PatchConnDiaView<Code##Kind##PatchConnDiaView, Amplifiers##AmplifierWdg> {                        \
-    public:                                                                                                        \
-        static constexpr PatchConnViewNames typeValues{#Code #Kind "PatchConnDiaView", #Conf};                     \
-    };                                                                                                             \
-    class Code##Kind##PatchConnTableView : public PatchConnTableView<Code##Kind##PatchConnTableView> {             \
-    public:                                                                                                        \
-        static constexpr PatchConnViewNames typeValues{#Code #Kind "PatchConnTableView", #Conf};                   \
+// The two views of each type of the list of group types, named after its configuration class, which they draw.
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, Conf, SpeakersPosition, Amplifiers, ...)                 \
+    class Code##Kind##PatchConnDiaView                                                                 \
+        : public PatchConnDiaView<Code##Kind##PatchConnDiaView, Amplifiers##AmplifierWdg> {            \
+    public:                                                                                            \
+        static constexpr FamilyNames typeValues{#Code #Kind "PatchConnDiaView", #Conf};                \
+    };                                                                                                 \
+    class Code##Kind##PatchConnTableView : public PatchConnTableView<Code##Kind##PatchConnTableView> { \
+    public:                                                                                            \
+        static constexpr FamilyNames typeValues{#Code #Kind "PatchConnTableView", #Conf};              \
     };
 #include <modelcore/GroupTypes.def>

@@ -2,6 +2,12 @@
 
 #include <string>
 
+// The row of a class whose type differs from the others in its names alone.
+struct FamilyNames {
+    const char* className;
+    const char* viewTarget;
+};
+
 // The statics of a family's class that a class-name factory creates: its own name (`classType`) and the
 // class it serves, draws or prints (`viewTarget`, the key it is registered under), both made from the
 // class's row when the library is loaded, the creator and the getters of the two names.

@@ -92,9 +92,10 @@ plenaro_links(entrylogic FOLDER entrylogic LAYER presentation
 # with glFinish in the scene engine's printing context (OpenGL). The printing thread calls one slot of
 # hookrelay, the warning message; the printer and the relay's slot are in its public headers (the loader's
 # device context, the job's copied slot). The tests print a real venue in a GL test context and give it a
-# frequency response (chartgen, acoucalc).
-plenaro_links(hardcopy FOLDER hardcopy LAYER presentation PUBLIC canvas basetools printer hookrelay
-  PRIVATE modelcore orbscene prefstore glyphdraw OpenGL Threads
+# frequency response (chartgen, acoucalc). The block classes of its public headers are made from the
+# model's list of group types (modelcore).
+plenaro_links(hardcopy FOLDER hardcopy LAYER presentation PUBLIC canvas basetools printer hookrelay modelcore
+  PRIVATE orbscene prefstore glyphdraw OpenGL Threads
   TESTS EGL libxml2 glcontext chartgen acoucalc)
 # qbcomponents: the panel paints frames with cairo, which GTK draws with.
 plenaro_links(qbcomponents FOLDER qbcomponents LAYER platform PRIVATE GTK3 cairo)

@@ -66,26 +66,8 @@ private:
         List splayAngleList;                                                                       \
     };
 
-HARDCOPY_SPEAKER_BLOCK(Q4NCArrayPrnWdg, Q4NCArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NMArrayPrnWdg, Q4NMArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NArrayPrnWdg, Q4NArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NDArrayPrnWdg, Q4NDArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NMDArrayPrnWdg, Q4NMDArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NCDArrayPrnWdg, Q4NCDArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NBArrayPrnWdg, Q4NBArraySplayAngleListWdg)
-// Mixed flown arrays: "Cab no:" gives the main and the down run.
-HARDCOPY_SPEAKER_BLOCK(Q4NMDMixedArrayPrnWdg, Q4NMDMixedArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NDMixedArrayPrnWdg, Q4NDMixedArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NCDMixedArrayPrnWdg, Q4NCDMixedArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NBDMixedArrayPrnWdg, Q4NBDMixedArraySplayAngleListWdg)
-// Ground stacks.
-HARDCOPY_SPEAKER_BLOCK(Q4NStackPrnWdg, Q4NStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NMStackPrnWdg, Q4NMStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NCStackPrnWdg, Q4NCStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NMDStackPrnWdg, Q4NMDStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NMDMixedStackPrnWdg, Q4NMDMixedStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NCDStackPrnWdg, Q4NCDStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NCDMixedStackPrnWdg, Q4NCDMixedStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NBStackPrnWdg, Q4NBStackSplayAngleListWdg)
+// One of each type of the list of group types, with the type's splay-angle list.
+#define PLENARO_GROUP_TYPE(Code, Kind, ...) HARDCOPY_SPEAKER_BLOCK(Code##Kind##PrnWdg, Code##Kind##SplayAngleListWdg)
+#include <modelcore/GroupTypes.def>
 
 #undef HARDCOPY_SPEAKER_BLOCK

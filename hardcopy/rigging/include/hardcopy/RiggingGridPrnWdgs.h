@@ -49,5 +49,6 @@ struct RiggingGridWords {
 bool riggingGridWords(SpeakerGroup& group, RiggingGridWords& words);
 
 // One of each type of the list of group types.
-#define PLENARO_GROUP_TYPE(Code, Kind, ...) HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Code##Kind##RiggingGridPrnWdg)
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, ...)                                                             \
+    HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Code##Kind##RiggingGridPrnWdg, Model)
 #include <modelcore/GroupTypes.def>

@@ -37,5 +37,6 @@ protected:
 };
 
 // One of each type of the list of group types.
-#define PLENARO_GROUP_TYPE(Code, Kind, ...) HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Code##Kind##RiggingLoadsPrnWdg)
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, ...)                                                             \
+    HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Code##Kind##RiggingLoadsPrnWdg, Model)
 #include <modelcore/GroupTypes.def>

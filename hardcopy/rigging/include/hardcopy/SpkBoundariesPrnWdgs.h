@@ -26,5 +26,6 @@ protected:
 };
 
 // One of each type of the list of group types.
-#define PLENARO_GROUP_TYPE(Code, Kind, ...) HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Code##Kind##SpkBoundariesPrnWdg)
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, ...)                                                             \
+    HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Code##Kind##SpkBoundariesPrnWdg, Model)
 #include <modelcore/GroupTypes.def>

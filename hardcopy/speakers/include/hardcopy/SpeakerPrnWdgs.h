@@ -3,6 +3,8 @@
 #include <hardcopy/SpecPrnWdgBases.h>
 #include <hardcopy/SplayAngleListWdgs.h>
 
+#include <modelcore/FamilyStatics.h>
+
 #include <string>
 #include <vector>
 
@@ -52,22 +54,22 @@ private:
     SplayAngleListWdg& splayList;
 };
 
-#define HARDCOPY_SPEAKER_BLOCK(Name, List)                                                         \
-    class Name : public SpeakerBlockPrnWdg {                                                       \
+// The block class `Name` of the group class `Group`, with its splay-angle list `List`: its names, and its
+// row (`row`, defined in the source).
+#define HARDCOPY_SPEAKER_BLOCK(Name, Group, List)                                                  \
+    class Name : public SpeakerBlockPrnWdg, public FamilyStatics<Name, SpeakerSpecPrnWdgBase> {     \
     public:                                                                                        \
-        static const SpeakerBlockType& typeValues;                                                 \
-        static std::string viewTarget;                                                             \
-        static std::string classType;                                                              \
-        static const std::string& getViewTarget() { return viewTarget; }                           \
-        static SpeakerSpecPrnWdgBase* create() { return new Name(); }                              \
+        static constexpr FamilyNames typeValues{#Name, #Group};                                    \
+        static const SpeakerBlockType& row;                                                        \
         const std::string& getClassType() const override { return classType; }                    \
-        Name() : SpeakerBlockPrnWdg(typeValues, splayAngleList) {}                                 \
+        Name() : SpeakerBlockPrnWdg(row, splayAngleList) {}                                        \
         ~Name() override;                                                                          \
         List splayAngleList;                                                                       \
     };
 
 // One of each type of the list of group types, with the type's splay-angle list.
-#define PLENARO_GROUP_TYPE(Code, Kind, ...) HARDCOPY_SPEAKER_BLOCK(Code##Kind##PrnWdg, Code##Kind##SplayAngleListWdg)
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, ...)                                                             \
+    HARDCOPY_SPEAKER_BLOCK(Code##Kind##PrnWdg, Model, Code##Kind##SplayAngleListWdg)
 #include <modelcore/GroupTypes.def>
 
 #undef HARDCOPY_SPEAKER_BLOCK

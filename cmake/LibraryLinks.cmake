@@ -93,9 +93,10 @@ plenaro_links(entrylogic FOLDER entrylogic LAYER presentation
 # hookrelay, the warning message; the printer and the relay's slot are in its public headers (the loader's
 # device context, the job's copied slot). The response legend draws its line samples with the graph's
 # own dashes (chartgen). The tests print a real venue in a GL test context and give it a frequency
-# response (chartgen, acoucalc).
-plenaro_links(hardcopy FOLDER hardcopy LAYER presentation PUBLIC canvas basetools printer hookrelay
-  PRIVATE modelcore orbscene prefstore glyphdraw chartgen OpenGL Threads
+# response (chartgen, acoucalc). The block classes of its public headers are made from the model's list
+# of group types (modelcore).
+plenaro_links(hardcopy FOLDER hardcopy LAYER presentation PUBLIC canvas basetools printer hookrelay modelcore
+  PRIVATE orbscene prefstore glyphdraw chartgen OpenGL Threads
   TESTS EGL libxml2 glcontext chartgen acoucalc)
 # qbcomponents: the panel paints frames with cairo, which GTK draws with.
 plenaro_links(qbcomponents FOLDER qbcomponents LAYER platform PRIVATE GTK3 cairo)

@@ -103,7 +103,7 @@ void PatchConfFamilyEntryView::changing(Body&& body)
 
 std::vector<std::string> PatchConfFamilyEntryView::library() const
 {
-    std::string classType = type.servedClass;
+    std::string classType = type.viewTarget;
     if (patchConfigSettings == nullptr)
         throw PatchConfigE("The library of patch configurations is not available.");
     return patchConfigSettings->getUserDefSettingsList(classType);

@@ -26,7 +26,7 @@ TEST_F(PatchConfTest, EveryConfigurationClassHasItsPresenter)
         PatchConfFamilyEntryView* view = presenterFor(made->getClassType());
         ASSERT_NE(view, nullptr);
         EXPECT_STREQ(view->type.className, k.presenter);
-        EXPECT_EQ(view->type.servedClass, made->getClassType());
+        EXPECT_EQ(view->type.viewTarget, made->getClassType());
         EXPECT_EQ(std::string(typeid(*view).name()).find(k.presenter) != std::string::npos, true);
         EXPECT_EQ(view->selectedPatchConf, nullptr);
         EXPECT_TRUE(view->saveName.empty());

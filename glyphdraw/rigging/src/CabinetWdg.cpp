@@ -13,7 +13,9 @@
 
 // The members of the family, one row each.
 
-const CabinetWdgType Q4NCCabinetWdg::typeValues{
+namespace cabinet_rows {
+
+const CabinetWdgType Q4NC{
     .className = "Q4NCCabinetWdg",
     .cabinetClass = "Q4NCCabinet",
     .profile = {.frontHeight = 0.367, .rearHeight = 0.295, .depth = 0.55, .frontMetalWorkWidth = 0.0865,
@@ -21,7 +23,7 @@ const CabinetWdgType Q4NCCabinetWdg::typeValues{
     .palette = paletteOf<Q4NCSpeakerArrayWdg>,
 };
 
-const CabinetWdgType Q4NMCabinetWdg::typeValues{
+const CabinetWdgType Q4NM{
     .className = "Q4NMCabinetWdg",
     .cabinetClass = "Q4NMCabinet",
     .profile = {.frontHeight = 0.243, .rearHeight = 0.19567, .depth = 0.4, .frontMetalWorkWidth = 0.081,
@@ -29,7 +31,7 @@ const CabinetWdgType Q4NMCabinetWdg::typeValues{
     .palette = paletteOf<Q4NMSpeakerArrayWdg>,
 };
 
-const CabinetWdgType Q4NCabinetWdg::typeValues{
+const CabinetWdgType Q4N{
     .className = "Q4NCabinetWdg",
     .cabinetClass = "Q4NCabinet",
     .profile = {.frontHeight = 0.49, .rearHeight = 0.396, .depth = 0.755, .frontMetalWorkWidth = 0.101606,
@@ -37,7 +39,7 @@ const CabinetWdgType Q4NCabinetWdg::typeValues{
     .palette = paletteOf<Q4NSpeakerArrayWdg>,
 };
 
-const CabinetWdgType Q4NMDCabinetWdg::typeValues{
+const CabinetWdgType Q4NMD{
     .className = "Q4NMDCabinetWdg",
     .cabinetClass = "Q4NMDCabinet",
     .profile = {.frontHeight = 0.284, .rearHeight = 0.143, .depth = 0.4, .frontMetalWorkWidth = 0.081,
@@ -45,7 +47,7 @@ const CabinetWdgType Q4NMDCabinetWdg::typeValues{
     .palette = paletteOf<Q4NMDSpeakerArrayWdg>,
 };
 
-const CabinetWdgType Q4NDCabinetWdg::typeValues{
+const CabinetWdgType Q4ND{
     .className = "Q4NDCabinetWdg",
     .cabinetClass = "Q4NDCabinet",
     .profile = {.frontHeight = 0.49, .rearHeight = 0.236, .depth = 0.755, .frontMetalWorkWidth = 0.101606,
@@ -53,7 +55,7 @@ const CabinetWdgType Q4NDCabinetWdg::typeValues{
     .palette = paletteOf<Q4NDSpeakerArrayWdg>,
 };
 
-const CabinetWdgType Q4NCDCabinetWdg::typeValues{
+const CabinetWdgType Q4NCD{
     .className = "Q4NCDCabinetWdg",
     .cabinetClass = "Q4NCDCabinet",
     .profile = {.frontHeight = 0.454, .rearHeight = 0.26, .depth = 0.55, .frontMetalWorkWidth = 0.0865,
@@ -61,13 +63,15 @@ const CabinetWdgType Q4NCDCabinetWdg::typeValues{
     .palette = paletteOf<Q4NCDSpeakerArrayWdg>,
 };
 
-const CabinetWdgType Q4NBCabinetWdg::typeValues{
+const CabinetWdgType Q4NB{
     .className = "Q4NBCabinetWdg",
     .cabinetClass = "Q4NBCabinet",
     .profile = {.frontHeight = 0.49, .rearHeight = 0.396, .depth = 0.755, .frontMetalWorkWidth = 0.101606,
                 .rearMetalWorkWidth = 0.114378},
     .palette = paletteOf<Q4NBSpeakerArrayWdg>,
 };
+
+} // namespace cabinet_rows
 
 // Drawing and placing ---------------------------------------------------------------------------
 
@@ -129,117 +133,36 @@ void SectionedCabinetWdg::paint(const PaletteOf& palette)
 
 // The seven members: each binds its own model class and paints with its own row.
 
-Q4NCCabinetWdg::Q4NCCabinetWdg()
-    : SectionedCabinetWdg(typeValues.profile.frontHeight, typeValues.profile.rearHeight, typeValues.profile.depth,
-                          typeValues.profile.frontMetalWorkWidth, typeValues.profile.rearMetalWorkWidth)
+template <class Cabinet, const CabinetWdgType& row>
+CabinetWdgOf<Cabinet, row>::CabinetWdgOf()
+    : SectionedCabinetWdg(row.profile.frontHeight, row.profile.rearHeight, row.profile.depth,
+                          row.profile.frontMetalWorkWidth, row.profile.rearMetalWorkWidth)
 {
 }
 
-Q4NCCabinetWdg::~Q4NCCabinetWdg() = default;
+template <class Cabinet, const CabinetWdgType& row>
+CabinetWdgOf<Cabinet, row>::~CabinetWdgOf() = default;
 
-void Q4NCCabinetWdg::setBoCabinet(Q4NCCabinet* c)
-{
-    cabinet = c;
-    place(c);
-}
-
-void Q4NCCabinetWdg::doDraw() { paint(typeValues.palette); }
-
-Q4NMCabinetWdg::Q4NMCabinetWdg()
-    : SectionedCabinetWdg(typeValues.profile.frontHeight, typeValues.profile.rearHeight, typeValues.profile.depth,
-                          typeValues.profile.frontMetalWorkWidth, typeValues.profile.rearMetalWorkWidth)
-{
-}
-
-Q4NMCabinetWdg::~Q4NMCabinetWdg() = default;
-
-void Q4NMCabinetWdg::setBoCabinet(Q4NMCabinet* c)
+template <class Cabinet, const CabinetWdgType& row>
+void CabinetWdgOf<Cabinet, row>::setBoCabinet(Cabinet* c)
 {
     cabinet = c;
     place(c);
 }
 
-void Q4NMCabinetWdg::doDraw() { paint(typeValues.palette); }
-
-Q4NCabinetWdg::Q4NCabinetWdg()
-    : SectionedCabinetWdg(typeValues.profile.frontHeight, typeValues.profile.rearHeight, typeValues.profile.depth,
-                          typeValues.profile.frontMetalWorkWidth, typeValues.profile.rearMetalWorkWidth)
+template <class Cabinet, const CabinetWdgType& row>
+void CabinetWdgOf<Cabinet, row>::doDraw()
 {
+    paint(row.palette);
 }
 
-Q4NCabinetWdg::~Q4NCabinetWdg() = default;
-
-void Q4NCabinetWdg::setBoCabinet(Q4NCabinet* c)
-{
-    cabinet = c;
-    place(c);
-}
-
-void Q4NCabinetWdg::doDraw() { paint(typeValues.palette); }
-
-Q4NMDCabinetWdg::Q4NMDCabinetWdg()
-    : SectionedCabinetWdg(typeValues.profile.frontHeight, typeValues.profile.rearHeight, typeValues.profile.depth,
-                          typeValues.profile.frontMetalWorkWidth, typeValues.profile.rearMetalWorkWidth)
-{
-}
-
-Q4NMDCabinetWdg::~Q4NMDCabinetWdg() = default;
-
-void Q4NMDCabinetWdg::setBoCabinet(Q4NMDCabinet* c)
-{
-    cabinet = c;
-    place(c);
-}
-
-void Q4NMDCabinetWdg::doDraw() { paint(typeValues.palette); }
-
-Q4NDCabinetWdg::Q4NDCabinetWdg()
-    : SectionedCabinetWdg(typeValues.profile.frontHeight, typeValues.profile.rearHeight, typeValues.profile.depth,
-                          typeValues.profile.frontMetalWorkWidth, typeValues.profile.rearMetalWorkWidth)
-{
-}
-
-Q4NDCabinetWdg::~Q4NDCabinetWdg() = default;
-
-void Q4NDCabinetWdg::setBoCabinet(Q4NDCabinet* c)
-{
-    cabinet = c;
-    place(c);
-}
-
-void Q4NDCabinetWdg::doDraw() { paint(typeValues.palette); }
-
-Q4NCDCabinetWdg::Q4NCDCabinetWdg()
-    : SectionedCabinetWdg(typeValues.profile.frontHeight, typeValues.profile.rearHeight, typeValues.profile.depth,
-                          typeValues.profile.frontMetalWorkWidth, typeValues.profile.rearMetalWorkWidth)
-{
-}
-
-Q4NCDCabinetWdg::~Q4NCDCabinetWdg() = default;
-
-void Q4NCDCabinetWdg::setBoCabinet(Q4NCDCabinet* c)
-{
-    cabinet = c;
-    place(c);
-}
-
-void Q4NCDCabinetWdg::doDraw() { paint(typeValues.palette); }
-
-Q4NBCabinetWdg::Q4NBCabinetWdg()
-    : SectionedCabinetWdg(typeValues.profile.frontHeight, typeValues.profile.rearHeight, typeValues.profile.depth,
-                          typeValues.profile.frontMetalWorkWidth, typeValues.profile.rearMetalWorkWidth)
-{
-}
-
-Q4NBCabinetWdg::~Q4NBCabinetWdg() = default;
-
-void Q4NBCabinetWdg::setBoCabinet(Q4NBCabinet* c)
-{
-    cabinet = c;
-    place(c);
-}
-
-void Q4NBCabinetWdg::doDraw() { paint(typeValues.palette); }
+template class CabinetWdgOf<Q4NCCabinet, cabinet_rows::Q4NC>;
+template class CabinetWdgOf<Q4NMCabinet, cabinet_rows::Q4NM>;
+template class CabinetWdgOf<Q4NCabinet, cabinet_rows::Q4N>;
+template class CabinetWdgOf<Q4NMDCabinet, cabinet_rows::Q4NMD>;
+template class CabinetWdgOf<Q4NDCabinet, cabinet_rows::Q4ND>;
+template class CabinetWdgOf<Q4NCDCabinet, cabinet_rows::Q4NCD>;
+template class CabinetWdgOf<Q4NBCabinet, cabinet_rows::Q4NB>;
 
 // The mixed array's own profile ---------------------------------------------------------------
 

@@ -69,29 +69,8 @@ void ArrayRiggingGridView<View, Array, Widget, placement>::setBoSpeakerGroup(Spe
 
 } // namespace rigging_views
 
-#define GLYPHDRAW_ARRAY_GRID_VIEW_NAMES(View, Array, Widget, placement)                                  \
-    std::string View::classType = #View;                                                                \
-    std::string View::viewTarget = #Array;                                                              \
-    template class rigging_views::ArrayRiggingGridView<View, Array, Widget, placement>
-
-GLYPHDRAW_ARRAY_GRID_VIEW_NAMES(Q4NRiggingGridView, Q4NSpeakerArray, Q4NSpeakerArrayWdg,
-                                rigging_views::mountingHolesGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW_NAMES(Q4NCRiggingGridView, Q4NCSpeakerArray, Q4NCSpeakerArrayWdg,
-                                rigging_views::kovaGridGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW_NAMES(Q4NMRiggingGridView, Q4NMSpeakerArray, Q4NMSpeakerArrayWdg, rigging_views::q4nmGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW_NAMES(Q4NDRiggingGridView, Q4NDSpeakerArray, Q4NDSpeakerArrayWdg,
-                                rigging_views::mountingHolesGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW_NAMES(Q4NMDRiggingGridView, Q4NMDSpeakerArray, Q4NMDSpeakerArrayWdg,
-                                rigging_views::q4nmdGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW_NAMES(Q4NCDRiggingGridView, Q4NCDSpeakerArray, Q4NCDSpeakerArrayWdg,
-                                rigging_views::kovaGridGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW_NAMES(Q4NBRiggingGridView, Q4NBSpeakerArray, Q4NBSpeakerArrayWdg,
-                                rigging_views::mountingHolesGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW_NAMES(Q4NMDMixedRiggingGridView, Q4NMDMixedSpeakerArray, Q4NMDMixedSpeakerArrayWdg,
-                                rigging_views::q4nmdMixedGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW_NAMES(Q4NDMixedRiggingGridView, Q4NDMixedSpeakerArray, Q4NDMixedSpeakerArrayWdg,
-                                rigging_views::mountingHolesGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW_NAMES(Q4NCDMixedRiggingGridView, Q4NCDMixedSpeakerArray, Q4NCDMixedSpeakerArrayWdg,
-                                rigging_views::kovaGridGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW_NAMES(Q4NBDMixedRiggingGridView, Q4NBDMixedSpeakerArray, Q4NBDMixedSpeakerArrayWdg,
-                                rigging_views::mountingHolesGroup);
+#define PLENARO_FLOWN_ARRAY(Code, Model, ...)                                                                  \
+    template class rigging_views::ArrayRiggingGridView<Code##RiggingGridView, Model, Code##SpeakerArrayWdg,      \
+                                                       rigging_views::grid_placements::Code>;
+#define PLENARO_MIXED_ARRAY PLENARO_FLOWN_ARRAY
+#include <modelcore/GroupTypes.def>

@@ -11,27 +11,14 @@ const std::vector<RiggingViewRow>& riggingViewRows()
 {
     // Built at the first call, so that a factory made while the library loads finds it.
     static const std::vector<RiggingViewRow> rows = {
-        // The flown arrays: grid view, then side view, one row a type.
-        riggingViewRow<Q4NRiggingGridView, Q4NRiggingArrayView>(),
-        riggingViewRow<Q4NCRiggingGridView, Q4NCRiggingArrayView>(),
-        riggingViewRow<Q4NMRiggingGridView, Q4NMRiggingArrayView>(),
-        riggingViewRow<Q4NDRiggingGridView, Q4NDRiggingArrayView>(),
-        riggingViewRow<Q4NMDRiggingGridView, Q4NMDRiggingArrayView>(),
-        riggingViewRow<Q4NMDMixedRiggingGridView, Q4NMDMixedRiggingArrayView>(),
-        riggingViewRow<Q4NDMixedRiggingGridView, Q4NDMixedRiggingArrayView>(),
-        riggingViewRow<Q4NCDRiggingGridView, Q4NCDRiggingArrayView>(),
-        riggingViewRow<Q4NCDMixedRiggingGridView, Q4NCDMixedRiggingArrayView>(),
-        riggingViewRow<Q4NBRiggingGridView, Q4NBRiggingArrayView>(),
-        riggingViewRow<Q4NBDMixedRiggingGridView, Q4NBDMixedRiggingArrayView>(),
-        // The ground stacks.
-        riggingViewRow<Q4NStackRiggingGridView, Q4NRiggingStackView>(),
-        riggingViewRow<Q4NMStackRiggingGridView, Q4NMRiggingStackView>(),
-        riggingViewRow<Q4NCStackRiggingGridView, Q4NCRiggingStackView>(),
-        riggingViewRow<Q4NMDStackRiggingGridView, Q4NMDRiggingStackView>(),
-        riggingViewRow<Q4NMDMixedStackRiggingGridView, Q4NMDMixedRiggingStackView>(),
-        riggingViewRow<Q4NCDStackRiggingGridView, Q4NCDRiggingStackView>(),
-        riggingViewRow<Q4NCDMixedStackRiggingGridView, Q4NCDMixedStackRiggingArrayView>(),
-        riggingViewRow<Q4NBStackRiggingGridView, Q4NBRiggingStackView>(),
+    // The flown and mixed arrays first, then the ground stacks, each in the order of the list of group types.
+#define PLENARO_FLOWN_ARRAY(Code, Model, Conf, SpeakersPosition, Amplifiers, SideView, ...)                      \
+    riggingViewRow<Code##RiggingGridView, SideView>(),
+#define PLENARO_MIXED_ARRAY PLENARO_FLOWN_ARRAY
+#include <modelcore/GroupTypes.def>
+#define PLENARO_GROUND_STACK(Code, Model, Conf, SpeakersPosition, Amplifiers, SideView, ...)                     \
+    riggingViewRow<Code##StackRiggingGridView, SideView>(),
+#include <modelcore/GroupTypes.def>
     };
     return rows;
 }

@@ -81,8 +81,5 @@ void SideRiggingView<View, Group, Widget>::doCalculateSizes()
 
 } // namespace rigging_views
 
-// The names of one view class and the instance of the shared behaviour it is.
-#define GLYPHDRAW_SIDE_VIEW_NAMES(View, Group, Widget)                                                   \
-    std::string View::classType = #View;                                                                \
-    std::string View::viewTarget = #Group;                                                              \
-    template class rigging_views::SideRiggingView<View, Group, Widget>
+// The instance of the shared behaviour one view class is.
+#define GLYPHDRAW_SIDE_VIEW_INSTANCE(View, Group, Widget) template class rigging_views::SideRiggingView<View, Group, Widget>;

@@ -15,19 +15,19 @@
 
 namespace rigging_views {
 
-template <class View, class Stack, class Widget, const StackGridViewPlacement& place, bool ownCabinetList>
-StackGridDetailView<View, Stack, Widget, place, ownCabinetList>::StackGridDetailView()
+template <class View, class Stack, class Widget, const StackGridViewType& type>
+StackGridDetailView<View, Stack, Widget, type>::StackGridDetailView()
 {
     children.attach(&widget);
     widget.singleCabinetMode = true;
     widget.getStackGrid().detailMode = true;
 }
 
-template <class View, class Stack, class Widget, const StackGridViewPlacement& place, bool ownCabinetList>
-StackGridDetailView<View, Stack, Widget, place, ownCabinetList>::~StackGridDetailView() = default;
+template <class View, class Stack, class Widget, const StackGridViewType& type>
+StackGridDetailView<View, Stack, Widget, type>::~StackGridDetailView() = default;
 
-template <class View, class Stack, class Widget, const StackGridViewPlacement& place, bool ownCabinetList>
-void StackGridDetailView<View, Stack, Widget, place, ownCabinetList>::setBoSpeakerGroup(SpeakerGroup* group)
+template <class View, class Stack, class Widget, const StackGridViewType& type>
+void StackGridDetailView<View, Stack, Widget, type>::setBoSpeakerGroup(SpeakerGroup* group)
 {
     boGroup = dynamic_cast<Stack*>(group);
     Context* c = getContext();
@@ -35,7 +35,7 @@ void StackGridDetailView<View, Stack, Widget, place, ownCabinetList>::setBoSpeak
     const int height = c != nullptr && c->bitmap != nullptr ? c->bitmap->Height() : 0;
     Cabinet* bottom = nullptr;
     if (boGroup != nullptr) {
-        if constexpr (ownCabinetList) {
+        if constexpr (type.ownCabinetList) {
             if (!boGroup->sectionedCabinets.empty())
                 bottom = boGroup->sectionedCabinets.back();
         } else {
@@ -53,10 +53,10 @@ void StackGridDetailView<View, Stack, Widget, place, ownCabinetList>::setBoSpeak
         children.deatach(&widget);
         return;
     }
-    const double d = width / place.span;
+    const double d = width / type.place.span;
     const bool front = boGroup->getGridPosition() == 'f';
-    setX((front ? place.frontX : place.otherX) * d);
-    setY((front ? place.frontY : place.otherY) * d);
+    setX((front ? type.place.frontX : type.place.otherX) * d);
+    setY((front ? type.place.frontY : type.place.otherY) * d);
     setScaling(d, -d);
     if constexpr (requires(Widget& w, Stack* s) { w.setBoStack(s); })
         widget.setBoStack(boGroup);
@@ -69,20 +69,7 @@ void StackGridDetailView<View, Stack, Widget, place, ownCabinetList>::setBoSpeak
 
 } // namespace rigging_views
 
-#define GLYPHDRAW_STACK_GRID_VIEW_NAMES(View, Stack, Widget, rule, ownCabinetList)                       \
-    std::string View::classType = #View;                                                                \
-    std::string View::viewTarget = #Stack;                                                              \
-    template class rigging_views::StackGridDetailView<View, Stack, Widget, rule, ownCabinetList>
-
-GLYPHDRAW_STACK_GRID_VIEW_NAMES(Q4NStackRiggingGridView, Q4NStack, Q4NStackWdg, rigging_views::stackRuleS1, true);
-GLYPHDRAW_STACK_GRID_VIEW_NAMES(Q4NMStackRiggingGridView, Q4NMStack, Q4NMStackWdg, rigging_views::stackRuleS2, false);
-GLYPHDRAW_STACK_GRID_VIEW_NAMES(Q4NCStackRiggingGridView, Q4NCStack, Q4NCStackWdg, rigging_views::stackRuleS2, false);
-GLYPHDRAW_STACK_GRID_VIEW_NAMES(Q4NMDStackRiggingGridView, Q4NMDStack, Q4NMDStackWdg, rigging_views::stackRuleS2,
-                                false);
-GLYPHDRAW_STACK_GRID_VIEW_NAMES(Q4NMDMixedStackRiggingGridView, Q4NMDMixedStack, Q4NMDMixedStackWdg,
-                                rigging_views::stackRuleS2, false);
-GLYPHDRAW_STACK_GRID_VIEW_NAMES(Q4NCDStackRiggingGridView, Q4NCDStack, Q4NCDStackWdg, rigging_views::stackRuleS3,
-                                true);
-GLYPHDRAW_STACK_GRID_VIEW_NAMES(Q4NCDMixedStackRiggingGridView, Q4NCDMixedStack, Q4NCDMixedStackWdg,
-                                rigging_views::stackRuleS4, true);
-GLYPHDRAW_STACK_GRID_VIEW_NAMES(Q4NBStackRiggingGridView, Q4NBStack, Q4NBStackWdg, rigging_views::stackRuleS1, true);
+#define PLENARO_GROUND_STACK(Code, Model, ...)                                                                 \
+    template class rigging_views::StackGridDetailView<Code##StackRiggingGridView, Model, Code##StackWdg,          \
+                                                      rigging_views::stack_grid_rows::Code>;
+#include <modelcore/GroupTypes.def>

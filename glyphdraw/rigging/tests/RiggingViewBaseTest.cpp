@@ -1,7 +1,7 @@
 #include "support/RecordedScene.h"
 
 #include <glyphdraw/RiggingViewBase.h>
-#include <glyphdraw/RiggingViewStatics.h>
+#include <modelcore/FamilyStatics.h>
 
 #include <basetools/NumVal2Str.h>
 #include <basetools/SiToImperialConst.h>
@@ -353,11 +353,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A concrete side view as the family's views are written, with the statics the factory reads.
-class SampleArrayView : public RiggingArrayViewBase,
-                        public RiggingViewStatics<SampleArrayView, RiggingArrayViewBase> {
+class SampleArrayView : public RiggingArrayViewBase, public FamilyStatics<SampleArrayView, RiggingArrayViewBase> {
 public:
-    static std::string classType;
-    static std::string viewTarget;
+    static constexpr FamilyNames typeValues{"SampleRiggingArrayView", "SampleSpeakerArray"};
     Holder widget;
     SpeakerGroup* bound = nullptr;
     SampleArrayView() { children.attach(&widget); }
@@ -365,8 +363,6 @@ public:
     void setBoSpeakerGroup(SpeakerGroup* group) override { bound = group; }
     virtual const std::string& getClassType() { return classType; }
 };
-std::string SampleArrayView::classType = "SampleRiggingArrayView";
-std::string SampleArrayView::viewTarget = "SampleSpeakerArray";
 
 // The widget paints over the grid and the grid over nothing but the ruler's strip: the order of
 // the view's children is ruler, grid, widget.

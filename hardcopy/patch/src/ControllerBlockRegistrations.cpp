@@ -6,23 +6,12 @@ namespace hardcopy::detail {
 
 namespace {
 
-// The controller blocks ControllerPrnWdg::ControllerPrnWdgFactory files, in its order; a new type adds its row.
+// The controller blocks ControllerPrnWdg::ControllerPrnWdgFactory files, in its order: that of the list of
+// group types.
 constexpr BlockRegistration<ControllerSpecPrnWdgBase> controllerBlocks[] = {
-    registrationOf<Q4NArrayControllerPrnWdg>,
-    registrationOf<Q4NCArrayControllerPrnWdg>,
-    registrationOf<Q4NMArrayControllerPrnWdg>,
-    registrationOf<Q4NDArrayControllerPrnWdg>,
-    registrationOf<Q4NMDArrayControllerPrnWdg>,
-    registrationOf<Q4NMDMixedArrayControllerPrnWdg>,
-    registrationOf<Q4NDMixedArrayControllerPrnWdg>,
-    registrationOf<Q4NStackControllerPrnWdg>,
-    registrationOf<Q4NMStackControllerPrnWdg>,
-    registrationOf<Q4NCStackControllerPrnWdg>,
-    registrationOf<Q4NMDStackControllerPrnWdg>,
-    registrationOf<Q4NMDMixedStackControllerPrnWdg>,
-    registrationOf<Q4NBArrayControllerPrnWdg>,
-    registrationOf<Q4NBDMixedArrayControllerPrnWdg>,
-    registrationOf<Q4NBStackControllerPrnWdg>,
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, Conf, SpeakersPosition, Amplifiers, SideView, Controller)          \
+    HARDCOPY_IF_CONTROLLER_##Controller(registrationOf<Code##Kind##ControllerPrnWdg>, )
+#include <modelcore/GroupTypes.def>
 };
 
 } // namespace

@@ -107,109 +107,34 @@ protected:
     std::string numberText;
 };
 
-// The fifteen named controller blocks, in the order the dispatcher registers them.
-class Q4NArrayControllerPrnWdg : public FamilyControllerPrnWdg<Q4NArrayCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NArrayControllerPrnWdg", .viewTarget = "Q4NArrayPatchConf"};
-    Q4NArrayControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NArrayControllerPrnWdg; }
-};
-class Q4NCArrayControllerPrnWdg : public FamilyControllerPrnWdg<Q4NCArrayCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NCArrayControllerPrnWdg", .viewTarget = "Q4NCArrayPatchConf"};
-    Q4NCArrayControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NCArrayControllerPrnWdg; }
-};
-class Q4NMArrayControllerPrnWdg : public FamilyControllerPrnWdg<Q4NMArrayCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NMArrayControllerPrnWdg", .viewTarget = "Q4NMArrayPatchConf"};
-    Q4NMArrayControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NMArrayControllerPrnWdg; }
-};
-class Q4NDArrayControllerPrnWdg : public FamilyControllerPrnWdg<Q4NDArrayCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NDArrayControllerPrnWdg", .viewTarget = "Q4NDArrayPatchConf"};
-    Q4NDArrayControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NDArrayControllerPrnWdg; }
-};
-class Q4NMDArrayControllerPrnWdg : public FamilyControllerPrnWdg<Q4NMDArrayCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NMDArrayControllerPrnWdg", .viewTarget = "Q4NMDArrayPatchConf"};
-    Q4NMDArrayControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NMDArrayControllerPrnWdg; }
-};
-class Q4NMDMixedArrayControllerPrnWdg : public FamilyControllerPrnWdg<Q4NMDMixedArrayCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NMDMixedArrayControllerPrnWdg", .viewTarget = "Q4NMDMixedArrayPatchConf"};
-    Q4NMDMixedArrayControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NMDMixedArrayControllerPrnWdg; }
-};
-class Q4NDMixedArrayControllerPrnWdg : public FamilyControllerPrnWdg<Q4NDMixedArrayCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NDMixedArrayControllerPrnWdg", .viewTarget = "Q4NDMixedArrayPatchConf"};
-    Q4NDMixedArrayControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NDMixedArrayControllerPrnWdg; }
-};
-class Q4NStackControllerPrnWdg : public FamilyControllerPrnWdg<Q4NStackCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NStackControllerPrnWdg", .viewTarget = "Q4NStackPatchConf"};
-    Q4NStackControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NStackControllerPrnWdg; }
-};
-class Q4NMStackControllerPrnWdg : public FamilyControllerPrnWdg<Q4NMStackCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NMStackControllerPrnWdg", .viewTarget = "Q4NMStackPatchConf"};
-    Q4NMStackControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NMStackControllerPrnWdg; }
-};
-class Q4NCStackControllerPrnWdg : public FamilyControllerPrnWdg<Q4NCStackCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NCStackControllerPrnWdg", .viewTarget = "Q4NCStackPatchConf"};
-    Q4NCStackControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NCStackControllerPrnWdg; }
-};
-class Q4NMDStackControllerPrnWdg : public FamilyControllerPrnWdg<Q4NMDStackCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NMDStackControllerPrnWdg", .viewTarget = "Q4NMDStackPatchConf"};
-    Q4NMDStackControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NMDStackControllerPrnWdg; }
-};
-class Q4NMDMixedStackControllerPrnWdg : public FamilyControllerPrnWdg<Q4NMDMixedStackCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NMDMixedStackControllerPrnWdg", .viewTarget = "Q4NMDMixedStackPatchConf"};
-    Q4NMDMixedStackControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NMDMixedStackControllerPrnWdg; }
-};
-class Q4NBArrayControllerPrnWdg : public FamilyControllerPrnWdg<Q4NBArrayCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NBArrayControllerPrnWdg", .viewTarget = "Q4NBArrayPatchConf"};
-    Q4NBArrayControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NBArrayControllerPrnWdg; }
-};
-class Q4NBDMixedArrayControllerPrnWdg : public FamilyControllerPrnWdg<Q4NBDMixedArrayCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NBDMixedArrayControllerPrnWdg", .viewTarget = "Q4NBDMixedArrayPatchConf"};
-    Q4NBDMixedArrayControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NBDMixedArrayControllerPrnWdg; }
-};
-class Q4NBStackControllerPrnWdg : public FamilyControllerPrnWdg<Q4NBStackCtrlChannelPrnWdg> {
-public:
-    static constexpr ControllerWdgType typeValues{.classType = "Q4NBStackControllerPrnWdg", .viewTarget = "Q4NBStackPatchConf"};
-    Q4NBStackControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}
-    static std::string getViewTarget() { return typeValues.viewTarget; }
-    static ControllerSpecPrnWdgBase* create() { return new Q4NBStackControllerPrnWdg; }
-};
+// Its arguments where the type of the list of group types has a controller block of its own, else nothing.
+#define HARDCOPY_IF_CONTROLLER_ThreeWay(...) __VA_ARGS__
+#define HARDCOPY_IF_CONTROLLER_TwoWay(...) __VA_ARGS__
+#define HARDCOPY_IF_CONTROLLER_NoBlock(...)
+
+// The fifteen named channel and controller blocks, one of each for every type of the list with a
+// controller block, its channels' row made by the type's ctrlchannel::threeWay or twoWay.
+#define HARDCOPY_CONTROLLER_CLASSES(Code, Kind, Conf, sections)                                                  \
+    class Code##Kind##CtrlChannelPrnWdg : public CtrlChannelPrnWdg {                                             \
+    public:                                                                                                      \
+        static constexpr CtrlChannelType typeValues = ctrlchannel::sections(#Code #Kind "CtrlChannelPrnWdg");    \
+        Code##Kind##CtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}                                       \
+    };                                                                                                           \
+    class Code##Kind##ControllerPrnWdg : public FamilyControllerPrnWdg<Code##Kind##CtrlChannelPrnWdg> {          \
+    public:                                                                                                      \
+        static constexpr ControllerWdgType typeValues{.classType = #Code #Kind "ControllerPrnWdg",               \
+                                                      .viewTarget = #Conf};                                      \
+        Code##Kind##ControllerPrnWdg() : FamilyControllerPrnWdg(typeValues) {}                                   \
+        static std::string getViewTarget() { return typeValues.viewTarget; }                                     \
+        static ControllerSpecPrnWdgBase* create() { return new Code##Kind##ControllerPrnWdg; }                   \
+    };
+#define HARDCOPY_CONTROLLER_ThreeWay(Code, Kind, Conf) HARDCOPY_CONTROLLER_CLASSES(Code, Kind, Conf, threeWay)
+#define HARDCOPY_CONTROLLER_TwoWay(Code, Kind, Conf) HARDCOPY_CONTROLLER_CLASSES(Code, Kind, Conf, twoWay)
+#define HARDCOPY_CONTROLLER_NoBlock(Code, Kind, Conf)
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, Conf, SpeakersPosition, Amplifiers, SideView, Controller)          \
+    HARDCOPY_CONTROLLER_##Controller(Code, Kind, Conf)
+#include <modelcore/GroupTypes.def>
+#undef HARDCOPY_CONTROLLER_NoBlock
+#undef HARDCOPY_CONTROLLER_TwoWay
+#undef HARDCOPY_CONTROLLER_ThreeWay
+#undef HARDCOPY_CONTROLLER_CLASSES

@@ -1,5 +1,7 @@
 #include <hardcopy/CtrlChannelPrnWdg.h>
 
+#include "../src/ControllerPrnWdgs.h"
+
 #include "../../core/tests/Support.h"
 #include "../../core/tests/ControllerFixture.h"
 

@@ -59,10 +59,8 @@ void RiggingBlockPrnWdg<SpecBaseT, TypeT>::drawFramedRows(const char* titleText,
 }
 
 // Defines the thin class `Name` from its row, given as designated initialisers of the family's
-// `Type`; the row's `viewTarget` is the group class it prints.
+// `Type`.
 #define HARDCOPY_RIGGING_BLOCK_ROW(Name, ...)                                                      \
     static const Name::Type Name##Row{__VA_ARGS__};                                                \
-    const Name::Type& Name::typeValues = Name##Row;                                                \
-    std::string Name::viewTarget = Name##Row.viewTarget;                                           \
-    std::string Name::classType = #Name;                                                           \
+    const Name::Type& Name::row = Name##Row;                                                       \
     Name::~Name() = default;

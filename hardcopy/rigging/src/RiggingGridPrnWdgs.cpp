@@ -15,7 +15,6 @@ struct GridReading {
 };
 
 struct RiggingGridBlockType {
-    const char* viewTarget;
     // Reads the group through its own class's getters; false for a group of another class.
     bool (*read)(SpeakerGroup& group, GridReading& reading);
     // Six rows; else the one row of the cabinets' place.
@@ -159,51 +158,37 @@ void RiggingGridBlockPrnWdg::draw()
         drawFramedRows(titleText, {{cabinetPosLabel, gridPositionStr}});
 }
 
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NCArrayRiggingGridPrnWdg, .viewTarget = "Q4NCSpeakerArray",
-                           .read = readFullGrid<Q4NCSpeakerArray>, .ownGridText = "Q4NC grid",
-                           .liftingBarFromModel = true)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NMArrayRiggingGridPrnWdg, .viewTarget = "Q4NMSpeakerArray",
-                           .read = readFullGrid<Q4NMSpeakerArray>, .knowsLowCostGrid = true,
-                           .ownGridText = "Q4NM grid", .liftingBarFromModel = true)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDArrayRiggingGridPrnWdg, .viewTarget = "Q4NMDSpeakerArray",
-                           .read = readFullGrid<Q4NMDSpeakerArray>, .knowsLowCostGrid = true,
-                           .ownGridText = "Q4NMD grid", .liftingBarFromModel = true)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDMixedArrayRiggingGridPrnWdg, .viewTarget = "Q4NMDMixedSpeakerArray",
-                           .read = readFullGrid<Q4NMDMixedSpeakerArray>, .knowsLowCostGrid = true,
-                           .ownGridText = "Q4NMDMixed grid", .liftingBarFromModel = true)
-// The Q4NCD types hang from the Q4NC grid.
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDArrayRiggingGridPrnWdg, .viewTarget = "Q4NCDSpeakerArray",
-                           .read = readFullGrid<Q4NCDSpeakerArray>, .ownGridText = "Q4NC grid",
-                           .liftingBarFromModel = true)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDMixedArrayRiggingGridPrnWdg, .viewTarget = "Q4NCDMixedSpeakerArray",
-                           .read = readFullGrid<Q4NCDMixedSpeakerArray>, .ownGridText = "Q4NCDMixed grid",
-                           .liftingBarFromModel = true)
-// Stacks know only 'c' and 'n'.
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NMStackRiggingGridPrnWdg, .viewTarget = "Q4NMStack", .read = readFullGrid<Q4NMStack>,
-                           .ownGridText = "Q4NM grid")
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NCStackRiggingGridPrnWdg, .viewTarget = "Q4NCStack", .read = readFullGrid<Q4NCStack>,
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCArrayRiggingGridPrnWdg, .read = readFullGrid<Q4NCSpeakerArray>,
                            .ownGridText = "Q4NC grid", .liftingBarFromModel = true)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDStackRiggingGridPrnWdg, .viewTarget = "Q4NMDStack", .read = readFullGrid<Q4NMDStack>,
-                           .ownGridText = "Q4NMD grid")
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDMixedStackRiggingGridPrnWdg, .viewTarget = "Q4NMDMixedStack",
-                           .read = readFullGrid<Q4NMDMixedStack>, .ownGridText = "Q4NMDMixed grid")
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMArrayRiggingGridPrnWdg, .read = readFullGrid<Q4NMSpeakerArray>, .knowsLowCostGrid = true,
+                           .ownGridText = "Q4NM grid", .liftingBarFromModel = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDArrayRiggingGridPrnWdg, .read = readFullGrid<Q4NMDSpeakerArray>,
+                           .knowsLowCostGrid = true, .ownGridText = "Q4NMD grid", .liftingBarFromModel = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDMixedArrayRiggingGridPrnWdg, .read = readFullGrid<Q4NMDMixedSpeakerArray>,
+                           .knowsLowCostGrid = true, .ownGridText = "Q4NMDMixed grid", .liftingBarFromModel = true)
+// The Q4NCD types hang from the Q4NC grid.
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDArrayRiggingGridPrnWdg, .read = readFullGrid<Q4NCDSpeakerArray>,
+                           .ownGridText = "Q4NC grid", .liftingBarFromModel = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDMixedArrayRiggingGridPrnWdg, .read = readFullGrid<Q4NCDMixedSpeakerArray>,
+                           .ownGridText = "Q4NCDMixed grid", .liftingBarFromModel = true)
+// Stacks know only 'c' and 'n'.
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMStackRiggingGridPrnWdg, .read = readFullGrid<Q4NMStack>, .ownGridText = "Q4NM grid")
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCStackRiggingGridPrnWdg, .read = readFullGrid<Q4NCStack>, .ownGridText = "Q4NC grid",
+                           .liftingBarFromModel = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDStackRiggingGridPrnWdg, .read = readFullGrid<Q4NMDStack>, .ownGridText = "Q4NMD grid")
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDMixedStackRiggingGridPrnWdg, .read = readFullGrid<Q4NMDMixedStack>,
+                           .ownGridText = "Q4NMDMixed grid")
 // Without a bar of their own these two print "---" there, as the other stacks without one do.
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDStackRiggingGridPrnWdg, .viewTarget = "Q4NCDStack", .read = readFullGrid<Q4NCDStack>,
-                           .ownGridText = "Q4NC grid")
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDMixedStackRiggingGridPrnWdg, .viewTarget = "Q4NCDMixedStack",
-                           .read = readFullGrid<Q4NCDMixedStack>, .ownGridText = "Q4NCDMixed grid")
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDStackRiggingGridPrnWdg, .read = readFullGrid<Q4NCDStack>, .ownGridText = "Q4NC grid")
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDMixedStackRiggingGridPrnWdg, .read = readFullGrid<Q4NCDMixedStack>,
+                           .ownGridText = "Q4NCDMixed grid")
 
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NArrayRiggingGridPrnWdg, .viewTarget = "Q4NSpeakerArray",
-                           .read = readGridPosition<Q4NSpeakerArray>, .fullForm = false)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NDArrayRiggingGridPrnWdg, .viewTarget = "Q4NDSpeakerArray",
-                           .read = readGridPosition<Q4NDSpeakerArray>, .fullForm = false)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NDMixedArrayRiggingGridPrnWdg, .viewTarget = "Q4NDMixedSpeakerArray",
-                           .read = readGridPosition<Q4NDMixedSpeakerArray>, .fullForm = false)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NStackRiggingGridPrnWdg, .viewTarget = "Q4NStack", .read = readGridPosition<Q4NStack>,
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NArrayRiggingGridPrnWdg, .read = readGridPosition<Q4NSpeakerArray>, .fullForm = false)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NDArrayRiggingGridPrnWdg, .read = readGridPosition<Q4NDSpeakerArray>, .fullForm = false)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NDMixedArrayRiggingGridPrnWdg, .read = readGridPosition<Q4NDMixedSpeakerArray>,
                            .fullForm = false)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NBArrayRiggingGridPrnWdg, .viewTarget = "Q4NBSpeakerArray",
-                           .read = readGridPosition<Q4NBSpeakerArray>, .fullForm = false)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NBDMixedArrayRiggingGridPrnWdg, .viewTarget = "Q4NBDMixedSpeakerArray",
-                           .read = readGridPosition<Q4NBDMixedSpeakerArray>, .fullForm = false)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NBStackRiggingGridPrnWdg, .viewTarget = "Q4NBStack", .read = readGridPosition<Q4NBStack>,
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NStackRiggingGridPrnWdg, .read = readGridPosition<Q4NStack>, .fullForm = false)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NBArrayRiggingGridPrnWdg, .read = readGridPosition<Q4NBSpeakerArray>, .fullForm = false)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NBDMixedArrayRiggingGridPrnWdg, .read = readGridPosition<Q4NBDMixedSpeakerArray>,
                            .fullForm = false)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NBStackRiggingGridPrnWdg, .read = readGridPosition<Q4NBStack>, .fullForm = false)

@@ -13,7 +13,6 @@ struct LoadsReading {
 };
 
 struct RiggingLoadsBlockType {
-    const char* viewTarget;
     // Reads the group through its own class's getters; false for a group of another class.
     bool (*read)(SpeakerGroup& group, LoadsReading& reading);
     // A ground stack's rows (force, no pick loads); else a flown array's.
@@ -112,40 +111,22 @@ void RiggingLoadsBlockPrnWdg::draw()
                                    {totalMassLabel, totalMassStr}});
 }
 
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NSpeakerArray", .read = readArray<Q4NSpeakerArray>)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NCArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NCSpeakerArray",
-                           .read = readArray<Q4NCSpeakerArray>)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NMArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NMSpeakerArray",
-                           .read = readArray<Q4NMSpeakerArray>)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NDArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NDSpeakerArray",
-                           .read = readArray<Q4NDSpeakerArray>)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NMDSpeakerArray",
-                           .read = readArray<Q4NMDSpeakerArray>)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDMixedArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NMDMixedSpeakerArray",
-                           .read = readArray<Q4NMDMixedSpeakerArray>)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NDMixedArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NDMixedSpeakerArray",
-                           .read = readArray<Q4NDMixedSpeakerArray>)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NCDSpeakerArray",
-                           .read = readArray<Q4NCDSpeakerArray>)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDMixedArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NCDMixedSpeakerArray",
-                           .read = readArray<Q4NCDMixedSpeakerArray>)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NBArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NBSpeakerArray",
-                           .read = readArray<Q4NBSpeakerArray>)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NBDMixedArrayRiggingLoadsPrnWdg, .viewTarget = "Q4NBDMixedSpeakerArray",
-                           .read = readArray<Q4NBDMixedSpeakerArray>)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NStackRiggingLoadsPrnWdg, .viewTarget = "Q4NStack", .read = readStack<Q4NStack>,
-                           .stack = true)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NMStackRiggingLoadsPrnWdg, .viewTarget = "Q4NMStack", .read = readStack<Q4NMStack>,
-                           .stack = true)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NCStackRiggingLoadsPrnWdg, .viewTarget = "Q4NCStack", .read = readStack<Q4NCStack>,
-                           .stack = true)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDStackRiggingLoadsPrnWdg, .viewTarget = "Q4NMDStack", .read = readStack<Q4NMDStack>,
-                           .stack = true)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDMixedStackRiggingLoadsPrnWdg, .viewTarget = "Q4NMDMixedStack",
-                           .read = readStack<Q4NMDMixedStack>, .stack = true)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDStackRiggingLoadsPrnWdg, .viewTarget = "Q4NCDStack", .read = readStack<Q4NCDStack>,
-                           .stack = true)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDMixedStackRiggingLoadsPrnWdg, .viewTarget = "Q4NCDMixedStack",
-                           .read = readStack<Q4NCDMixedStack>, .stack = true)
-HARDCOPY_RIGGING_BLOCK_ROW(Q4NBStackRiggingLoadsPrnWdg, .viewTarget = "Q4NBStack", .read = readStack<Q4NBStack>,
-                           .stack = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NArrayRiggingLoadsPrnWdg, .read = readArray<Q4NSpeakerArray>)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCArrayRiggingLoadsPrnWdg, .read = readArray<Q4NCSpeakerArray>)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMArrayRiggingLoadsPrnWdg, .read = readArray<Q4NMSpeakerArray>)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NDArrayRiggingLoadsPrnWdg, .read = readArray<Q4NDSpeakerArray>)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDArrayRiggingLoadsPrnWdg, .read = readArray<Q4NMDSpeakerArray>)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDMixedArrayRiggingLoadsPrnWdg, .read = readArray<Q4NMDMixedSpeakerArray>)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NDMixedArrayRiggingLoadsPrnWdg, .read = readArray<Q4NDMixedSpeakerArray>)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDArrayRiggingLoadsPrnWdg, .read = readArray<Q4NCDSpeakerArray>)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDMixedArrayRiggingLoadsPrnWdg, .read = readArray<Q4NCDMixedSpeakerArray>)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NBArrayRiggingLoadsPrnWdg, .read = readArray<Q4NBSpeakerArray>)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NBDMixedArrayRiggingLoadsPrnWdg, .read = readArray<Q4NBDMixedSpeakerArray>)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NStackRiggingLoadsPrnWdg, .read = readStack<Q4NStack>, .stack = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMStackRiggingLoadsPrnWdg, .read = readStack<Q4NMStack>, .stack = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCStackRiggingLoadsPrnWdg, .read = readStack<Q4NCStack>, .stack = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDStackRiggingLoadsPrnWdg, .read = readStack<Q4NMDStack>, .stack = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NMDMixedStackRiggingLoadsPrnWdg, .read = readStack<Q4NMDMixedStack>, .stack = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDStackRiggingLoadsPrnWdg, .read = readStack<Q4NCDStack>, .stack = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NCDMixedStackRiggingLoadsPrnWdg, .read = readStack<Q4NCDMixedStack>, .stack = true)
+HARDCOPY_RIGGING_BLOCK_ROW(Q4NBStackRiggingLoadsPrnWdg, .read = readStack<Q4NBStack>, .stack = true)

@@ -7,27 +7,10 @@ namespace hardcopy::detail {
 
 namespace {
 
-// The speaker blocks SpeakerPrnWdg::SpeakerPrnWdgFactory files, in its order; a new type adds its row.
+// The speaker blocks SpeakerPrnWdg::SpeakerPrnWdgFactory files, in its order: that of the list of group types.
 constexpr BlockRegistration<SpeakerSpecPrnWdgBase> speakerBlocks[] = {
-    registrationOf<Q4NArrayPrnWdg>,
-    registrationOf<Q4NCArrayPrnWdg>,
-    registrationOf<Q4NMArrayPrnWdg>,
-    registrationOf<Q4NDArrayPrnWdg>,
-    registrationOf<Q4NMDArrayPrnWdg>,
-    registrationOf<Q4NMDMixedArrayPrnWdg>,
-    registrationOf<Q4NDMixedArrayPrnWdg>,
-    registrationOf<Q4NCDArrayPrnWdg>,
-    registrationOf<Q4NCDMixedArrayPrnWdg>,
-    registrationOf<Q4NStackPrnWdg>,
-    registrationOf<Q4NMStackPrnWdg>,
-    registrationOf<Q4NCStackPrnWdg>,
-    registrationOf<Q4NMDStackPrnWdg>,
-    registrationOf<Q4NMDMixedStackPrnWdg>,
-    registrationOf<Q4NBArrayPrnWdg>,
-    registrationOf<Q4NBDMixedArrayPrnWdg>,
-    registrationOf<Q4NCDStackPrnWdg>,
-    registrationOf<Q4NCDMixedStackPrnWdg>,
-    registrationOf<Q4NBStackPrnWdg>,
+#define PLENARO_GROUP_TYPE(Code, Kind, ...) registrationOf<Code##Kind##PrnWdg>,
+#include <modelcore/GroupTypes.def>
 };
 
 PrintedBlock speaker(TBitmap& page, const BlockSubject& subject)

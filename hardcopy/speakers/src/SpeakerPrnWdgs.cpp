@@ -10,7 +10,6 @@
 #include <sstream>
 
 struct SpeakerBlockType {
-    const char* viewTarget;
     const char* title = "Speaker array";
     // As wide as a long predefined configuration name, which stands in the label column.
     const char* widthString;
@@ -151,36 +150,33 @@ void SpeakerBlockPrnWdg::draw()
 
 #define HARDCOPY_SPEAKER_ROW(Name, ...)                                                            \
     static const SpeakerBlockType Name##Row{__VA_ARGS__};                                          \
-    const SpeakerBlockType& Name::typeValues = Name##Row;                                          \
-    std::string Name::viewTarget = Name##Row.viewTarget;                                           \
-    std::string Name::classType = #Name;                                                           \
+    const SpeakerBlockType& Name::row = Name##Row;                                                 \
     Name::~Name() = default;
 
-HARDCOPY_SPEAKER_ROW(Q4NCArrayPrnWdg, .viewTarget = "Q4NCSpeakerArray", .widthString = " Pl  16Q4NC HFNORMAL ")
-HARDCOPY_SPEAKER_ROW(Q4NMArrayPrnWdg, .viewTarget = "Q4NMSpeakerArray", .widthString = " Pl  16Q4NM HFNORMAL ")
-HARDCOPY_SPEAKER_ROW(Q4NArrayPrnWdg, .viewTarget = "Q4NSpeakerArray", .widthString = " Pl  16Q4N HFNORMAL ")
-HARDCOPY_SPEAKER_ROW(Q4NDArrayPrnWdg, .viewTarget = "Q4NDSpeakerArray", .widthString = " Pl  16Q4ND HFNORMAL ")
-HARDCOPY_SPEAKER_ROW(Q4NMDArrayPrnWdg, .viewTarget = "Q4NMDSpeakerArray", .widthString = " Pl  16Q4NMD HFNORMAL ")
-HARDCOPY_SPEAKER_ROW(Q4NCDArrayPrnWdg, .viewTarget = "Q4NCDSpeakerArray", .widthString = " Pl  16Q4NCD HFNORMAL ")
-HARDCOPY_SPEAKER_ROW(Q4NBArrayPrnWdg, .viewTarget = "Q4NBSpeakerArray", .widthString = " Pl  16Q4NB HFNORMAL ")
-HARDCOPY_SPEAKER_ROW(Q4NMDMixedArrayPrnWdg, .viewTarget = "Q4NMDMixedSpeakerArray",
-                     .widthString = " Pl  16Q4NMDMixed HFNORMAL ", .cabinetCount = runsOf)
-HARDCOPY_SPEAKER_ROW(Q4NDMixedArrayPrnWdg, .viewTarget = "Q4NDMixedSpeakerArray",
-                     .widthString = " Pl  16Q4NDMixed HFNORMAL ", .cabinetCount = runsOf)
-HARDCOPY_SPEAKER_ROW(Q4NCDMixedArrayPrnWdg, .viewTarget = "Q4NCDMixedSpeakerArray",
-                     .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ", .cabinetCount = runsOf)
-HARDCOPY_SPEAKER_ROW(Q4NBDMixedArrayPrnWdg, .viewTarget = "Q4NBDMixedSpeakerArray",
-                     .widthString = " Pl  16Q4NBDMixed HFNORMAL ", .cabinetCount = runsOf)
-HARDCOPY_SPEAKER_ROW(Q4NStackPrnWdg, .viewTarget = "Q4NStack", .title = "Speaker Stack",
-                     .widthString = " Pl  16Q4N HFNORMAL ", .noTiltIn3D = true)
-HARDCOPY_SPEAKER_ROW(Q4NMStackPrnWdg, .viewTarget = "Q4NMStack", .widthString = " Pl  16Q4NM HFNORMAL ")
-HARDCOPY_SPEAKER_ROW(Q4NCStackPrnWdg, .viewTarget = "Q4NCStack", .widthString = " Pl  16Q4NC HFNORMAL ")
-HARDCOPY_SPEAKER_ROW(Q4NMDStackPrnWdg, .viewTarget = "Q4NMDStack", .widthString = " Pl  16Q4NMD HFNORMAL ")
-HARDCOPY_SPEAKER_ROW(Q4NMDMixedStackPrnWdg, .viewTarget = "Q4NMDMixedStack",
-                     .widthString = " Pl  16Q4NMDMixed HFNORMAL ", .cabinetCount = runsOf)
-HARDCOPY_SPEAKER_ROW(Q4NCDStackPrnWdg, .viewTarget = "Q4NCDStack", .widthString = " Pl  16Q4NCD HFNORMAL ")
-HARDCOPY_SPEAKER_ROW(Q4NCDMixedStackPrnWdg, .viewTarget = "Q4NCDMixedStack",
-                     .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ", .cabinetCount = runsOf)
+HARDCOPY_SPEAKER_ROW(Q4NCArrayPrnWdg, .widthString = " Pl  16Q4NC HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMArrayPrnWdg, .widthString = " Pl  16Q4NM HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NArrayPrnWdg, .widthString = " Pl  16Q4N HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NDArrayPrnWdg, .widthString = " Pl  16Q4ND HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMDArrayPrnWdg, .widthString = " Pl  16Q4NMD HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NCDArrayPrnWdg, .widthString = " Pl  16Q4NCD HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NBArrayPrnWdg, .widthString = " Pl  16Q4NB HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMDMixedArrayPrnWdg, .widthString = " Pl  16Q4NMDMixed HFNORMAL ",
+                     .cabinetCount = runsOf)
+HARDCOPY_SPEAKER_ROW(Q4NDMixedArrayPrnWdg, .widthString = " Pl  16Q4NDMixed HFNORMAL ",
+                     .cabinetCount = runsOf)
+HARDCOPY_SPEAKER_ROW(Q4NCDMixedArrayPrnWdg, .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ",
+                     .cabinetCount = runsOf)
+HARDCOPY_SPEAKER_ROW(Q4NBDMixedArrayPrnWdg, .widthString = " Pl  16Q4NBDMixed HFNORMAL ",
+                     .cabinetCount = runsOf)
+HARDCOPY_SPEAKER_ROW(Q4NStackPrnWdg, .title = "Speaker Stack", .widthString = " Pl  16Q4N HFNORMAL ",
+                     .noTiltIn3D = true)
+HARDCOPY_SPEAKER_ROW(Q4NMStackPrnWdg, .widthString = " Pl  16Q4NM HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NCStackPrnWdg, .widthString = " Pl  16Q4NC HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMDStackPrnWdg, .widthString = " Pl  16Q4NMD HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NMDMixedStackPrnWdg, .widthString = " Pl  16Q4NMDMixed HFNORMAL ",
+                     .cabinetCount = runsOf)
+HARDCOPY_SPEAKER_ROW(Q4NCDStackPrnWdg, .widthString = " Pl  16Q4NCD HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NCDMixedStackPrnWdg, .widthString = " Pl  16Q4NC/4Q4NCD HFNORMAL ",
+                     .cabinetCount = runsOf)
 // The Q4NB stack keeps its tilt row.
-HARDCOPY_SPEAKER_ROW(Q4NBStackPrnWdg, .viewTarget = "Q4NBStack", .title = "Speaker Stack",
-                     .widthString = " Pl  16Q4NB HFNORMAL ")
+HARDCOPY_SPEAKER_ROW(Q4NBStackPrnWdg, .title = "Speaker Stack", .widthString = " Pl  16Q4NB HFNORMAL ")

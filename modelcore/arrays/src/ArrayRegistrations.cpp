@@ -8,16 +8,12 @@
 #include <modelcore/Q4NMSpeakerArray.h>
 #include <modelcore/Q4NSpeakerArray.h>
 
-// The flown-array classes of Speakers::SpeakersFactory, in registration order; a new type adds its row.
+// The flown-array classes of Speakers::SpeakersFactory, one for each flown-array row of the list of group types.
 std::vector<FamilyRegistration<SpeakerGroup*>> flownArrayRegistrations()
 {
+#define PLENARO_FLOWN_ARRAY(Code, Model, Conf, SpeakersPosition, ...)                                              \
+    {Model::getCreateType(), &Model::create, SpeakersPosition},
     return {
-        {Q4NSpeakerArray::getCreateType(), &Q4NSpeakerArray::create},
-        {Q4NCSpeakerArray::getCreateType(), &Q4NCSpeakerArray::create},
-        {Q4NCDSpeakerArray::getCreateType(), &Q4NCDSpeakerArray::create},
-        {Q4NBSpeakerArray::getCreateType(), &Q4NBSpeakerArray::create},
-        {Q4NMSpeakerArray::getCreateType(), &Q4NMSpeakerArray::create},
-        {Q4NDSpeakerArray::getCreateType(), &Q4NDSpeakerArray::create},
-        {Q4NMDSpeakerArray::getCreateType(), &Q4NMDSpeakerArray::create},
+#include <modelcore/GroupTypes.def>
     };
 }

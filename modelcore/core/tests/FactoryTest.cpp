@@ -1,5 +1,7 @@
 #include <modelcore/ObjFactoryTemplate.h>
+#include <modelcore/PatchConf.h>
 #include <modelcore/PatchConfs.h>
+#include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 
 #include <gtest/gtest.h>
@@ -147,6 +149,32 @@ TEST(FactoryTest, ModelFactoriesHoldEveryFamilyClass)
     };
     EXPECT_EQ(namesOf(Speakers::SpeakersFactory()), groups);
     EXPECT_EQ(namesOf(PatchConfs::PatchConfFactory()), confs);
+}
+
+// Each row of the list of group types names classes of both factories: its group class makes a group, its
+// configuration class a configuration, each reporting the row's name. A row the factories do not make would
+// be a type that the presenters, views and print-outs list but no project can hold.
+TEST(FactoryTest, EveryRowOfTheListOfGroupTypesIsMadeByTheFactories)
+{
+    struct Row {
+        const char* model;
+        const char* conf;
+    };
+    const Row rows[] = {
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, Conf, ...) {#Model, #Conf},
+#include <modelcore/GroupTypes.def>
+    };
+    ASSERT_EQ(std::size(rows), 19u);
+    Speakers::SpeakersFactory groups;
+    PatchConfs::PatchConfFactory confs;
+    for (const Row& row : rows) {
+        std::unique_ptr<SpeakerGroup> group(groups.create(row.model));
+        ASSERT_NE(group, nullptr) << row.model;
+        EXPECT_EQ(group->getClassType(), row.model);
+        std::unique_ptr<PatchConf> conf(confs.create(row.conf));
+        ASSERT_NE(conf, nullptr) << row.conf;
+        EXPECT_EQ(conf->getClassType(), row.conf);
+    }
 }
 
 // A creator's failure reaches the caller unchanged and leaves the factory usable.

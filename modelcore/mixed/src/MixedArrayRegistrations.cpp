@@ -5,14 +5,13 @@
 #include <modelcore/Q4NDMixedSpeakerArray.h>
 #include <modelcore/Q4NMDMixedSpeakerArray.h>
 
-// The mixed flown-array classes of Speakers::SpeakersFactory, in registration order; a new type adds its
-// row.
+// The mixed flown-array classes of Speakers::SpeakersFactory, one for each mixed-array row of the list of
+// group types.
 std::vector<FamilyRegistration<SpeakerGroup*>> mixedArrayRegistrations()
 {
+#define PLENARO_MIXED_ARRAY(Code, Model, Conf, SpeakersPosition, ...)                                              \
+    {Model::getCreateType(), &Model::create, SpeakersPosition},
     return {
-        {Q4NMDMixedSpeakerArray::getCreateType(), &Q4NMDMixedSpeakerArray::create},
-        {Q4NDMixedSpeakerArray::getCreateType(), &Q4NDMixedSpeakerArray::create},
-        {Q4NCDMixedSpeakerArray::getCreateType(), &Q4NCDMixedSpeakerArray::create},
-        {Q4NBDMixedSpeakerArray::getCreateType(), &Q4NBDMixedSpeakerArray::create},
+#include <modelcore/GroupTypes.def>
     };
 }

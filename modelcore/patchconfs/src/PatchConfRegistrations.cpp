@@ -37,29 +37,11 @@ FamilyRegistration<PatchConf*> registration()
 
 } // namespace
 
-// The patch-configuration classes of PatchConfs::PatchConfFactory, in registration order; a new type adds
-// its row.
+// The patch-configuration classes of PatchConfs::PatchConfFactory, in the order of the list of group types.
 std::vector<FamilyRegistration<PatchConf*>> patchConfRegistrations()
 {
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, Conf, ...) registration<Conf>(),
     return {
-        registration<Q4NArrayPatchConf>(),
-        registration<Q4NCArrayPatchConf>(),
-        registration<Q4NMArrayPatchConf>(),
-        registration<Q4NDArrayPatchConf>(),
-        registration<Q4NMDArrayPatchConf>(),
-        registration<Q4NMDMixedArrayPatchConf>(),
-        registration<Q4NDMixedArrayPatchConf>(),
-        registration<Q4NCDArrayPatchConf>(),
-        registration<Q4NCDMixedArrayPatchConf>(),
-        registration<Q4NStackPatchConf>(),
-        registration<Q4NMStackPatchConf>(),
-        registration<Q4NCStackPatchConf>(),
-        registration<Q4NMDStackPatchConf>(),
-        registration<Q4NMDMixedStackPatchConf>(),
-        registration<Q4NBArrayPatchConf>(),
-        registration<Q4NBDMixedArrayPatchConf>(),
-        registration<Q4NCDStackPatchConf>(),
-        registration<Q4NCDMixedStackPatchConf>(),
-        registration<Q4NBStackPatchConf>(),
+#include <modelcore/GroupTypes.def>
     };
 }

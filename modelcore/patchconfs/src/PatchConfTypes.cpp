@@ -22,25 +22,8 @@
 #include <string>
 
 // The class names, made from the rows when the library is loaded.
-std::string Q4NArrayPatchConf::classType = typeValues.className;
-std::string Q4NCArrayPatchConf::classType = typeValues.className;
-std::string Q4NMArrayPatchConf::classType = typeValues.className;
-std::string Q4NDArrayPatchConf::classType = typeValues.className;
-std::string Q4NMDArrayPatchConf::classType = typeValues.className;
-std::string Q4NMDMixedArrayPatchConf::classType = typeValues.className;
-std::string Q4NDMixedArrayPatchConf::classType = typeValues.className;
-std::string Q4NCDArrayPatchConf::classType = typeValues.className;
-std::string Q4NCDMixedArrayPatchConf::classType = typeValues.className;
-std::string Q4NStackPatchConf::classType = typeValues.className;
-std::string Q4NMStackPatchConf::classType = typeValues.className;
-std::string Q4NCStackPatchConf::classType = typeValues.className;
-std::string Q4NMDStackPatchConf::classType = typeValues.className;
-std::string Q4NMDMixedStackPatchConf::classType = typeValues.className;
-std::string Q4NBArrayPatchConf::classType = typeValues.className;
-std::string Q4NBDMixedArrayPatchConf::classType = typeValues.className;
-std::string Q4NCDStackPatchConf::classType = typeValues.className;
-std::string Q4NCDMixedStackPatchConf::classType = typeValues.className;
-std::string Q4NBStackPatchConf::classType = typeValues.className;
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, Conf, ...) std::string Conf::classType = Conf::typeValues.className;
+#include <modelcore/GroupTypes.def>
 
 void Q4NMDArrayPatchConf::makeDefaultCtrlConnection()
 {

@@ -9,17 +9,12 @@
 #include <modelcore/Q4NMStack.h>
 #include <modelcore/Q4NStack.h>
 
-// The ground-stack classes of Speakers::SpeakersFactory, in registration order; a new type adds its row.
+// The ground-stack classes of Speakers::SpeakersFactory, one for each stack row of the list of group types.
 std::vector<FamilyRegistration<SpeakerGroup*>> stackRegistrations()
 {
+#define PLENARO_GROUND_STACK(Code, Model, Conf, SpeakersPosition, ...)                                             \
+    {Model::getCreateType(), &Model::create, SpeakersPosition},
     return {
-        {Q4NStack::getCreateType(), &Q4NStack::create},
-        {Q4NMStack::getCreateType(), &Q4NMStack::create},
-        {Q4NCStack::getCreateType(), &Q4NCStack::create},
-        {Q4NMDStack::getCreateType(), &Q4NMDStack::create},
-        {Q4NMDMixedStack::getCreateType(), &Q4NMDMixedStack::create},
-        {Q4NCDStack::getCreateType(), &Q4NCDStack::create},
-        {Q4NCDMixedStack::getCreateType(), &Q4NCDMixedStack::create},
-        {Q4NBStack::getCreateType(), &Q4NBStack::create},
+#include <modelcore/GroupTypes.def>
     };
 }

@@ -5,25 +5,7 @@
 #include "../SessionParts.h"
 
 #include <entrylogic/MainScreenView.h>
-#include <entrylogic/Q4NArrayPatchConfEntryView.h>
-#include <entrylogic/Q4NBArrayPatchConfEntryView.h>
-#include <entrylogic/Q4NBDMixedArrayPatchConfEntryView.h>
-#include <entrylogic/Q4NBStackPatchConfEntryView.h>
-#include <entrylogic/Q4NCArrayPatchConfEntryView.h>
-#include <entrylogic/Q4NCDArrayPatchConfEntryView.h>
-#include <entrylogic/Q4NCDMixedArrayPatchConfEntryView.h>
-#include <entrylogic/Q4NCDMixedStackPatchConfEntryView.h>
-#include <entrylogic/Q4NCDStackPatchConfEntryView.h>
-#include <entrylogic/Q4NCStackPatchConfEntryView.h>
-#include <entrylogic/Q4NDArrayPatchConfEntryView.h>
-#include <entrylogic/Q4NDMixedArrayPatchConfEntryView.h>
-#include <entrylogic/Q4NMArrayPatchConfEntryView.h>
-#include <entrylogic/Q4NMDArrayPatchConfEntryView.h>
-#include <entrylogic/Q4NMDMixedArrayPatchConfEntryView.h>
-#include <entrylogic/Q4NMDMixedStackPatchConfEntryView.h>
-#include <entrylogic/Q4NMDStackPatchConfEntryView.h>
-#include <entrylogic/Q4NMStackPatchConfEntryView.h>
-#include <entrylogic/Q4NStackPatchConfEntryView.h>
+#include <entrylogic/PatchConfPresenters.h>
 
 #include <modelcore/PatchConf.h>
 #include <modelcore/PatchConfs.h>
@@ -225,27 +207,11 @@ void define(OperationTable& ops, SessionContext&)
             auto* family = dynamic_cast<PatchConfFamilyEntryView*>(view);
             r.outputs.emplace_back("view", family != nullptr ? jsonText(family->type.className) : "null");
         }};
-    // clang-format off
-    definePresenter<Q4NArrayPatchConfEntryView>(ops, "checkFindSelectedQ4N", [](auto& v) { v.checkFindSelectedQ4N(); });
-    definePresenter<Q4NCArrayPatchConfEntryView>(ops, "checkFindSelectedQ4NC", [](auto& v) { v.checkFindSelectedQ4NC(); });
-    definePresenter<Q4NMArrayPatchConfEntryView>(ops, "checkFindSelectedQ4NM", [](auto& v) { v.checkFindSelectedQ4NM(); });
-    definePresenter<Q4NDArrayPatchConfEntryView>(ops, "checkFindSelectedQ4ND", [](auto& v) { v.checkFindSelectedQ4ND(); });
-    definePresenter<Q4NMDArrayPatchConfEntryView>(ops, "checkFindSelectedQ4NMD", [](auto& v) { v.checkFindSelectedQ4NMD(); });
-    definePresenter<Q4NMDMixedArrayPatchConfEntryView>(ops, "checkFindSelectedQ4NMDMixed", [](auto& v) { v.checkFindSelectedQ4NMDMixed(); });
-    definePresenter<Q4NDMixedArrayPatchConfEntryView>(ops, "checkFindSelectedQ4NDMixed", [](auto& v) { v.checkFindSelectedQ4NDMixed(); });
-    definePresenter<Q4NCDArrayPatchConfEntryView>(ops, "checkFindSelectedQ4NCD", [](auto& v) { v.checkFindSelectedQ4NCD(); });
-    definePresenter<Q4NCDMixedArrayPatchConfEntryView>(ops, "checkFindSelectedQ4NCDMixed", [](auto& v) { v.checkFindSelectedQ4NCDMixed(); });
-    definePresenter<Q4NStackPatchConfEntryView>(ops, "checkFindSelectedQ4N", [](auto& v) { v.checkFindSelectedQ4N(); });
-    definePresenter<Q4NMStackPatchConfEntryView>(ops, "checkFindSelectedQ4NM", [](auto& v) { v.checkFindSelectedQ4NM(); });
-    definePresenter<Q4NCStackPatchConfEntryView>(ops, "checkFindSelectedQ4NC", [](auto& v) { v.checkFindSelectedQ4NC(); });
-    definePresenter<Q4NMDStackPatchConfEntryView>(ops, "checkFindSelectedQ4NMD", [](auto& v) { v.checkFindSelectedQ4NMD(); });
-    definePresenter<Q4NMDMixedStackPatchConfEntryView>(ops, "checkFindSelectedQ4NMDMixed", [](auto& v) { v.checkFindSelectedQ4NMDMixed(); });
-    definePresenter<Q4NBArrayPatchConfEntryView>(ops, "checkFindSelectedQ4NB", [](auto& v) { v.checkFindSelectedQ4NB(); });
-    definePresenter<Q4NBDMixedArrayPatchConfEntryView>(ops, "checkFindSelectedQ4NBDMixed", [](auto& v) { v.checkFindSelectedQ4NBDMixed(); });
-    definePresenter<Q4NCDStackPatchConfEntryView>(ops, "checkFindSelectedQ4NCD", [](auto& v) { v.checkFindSelectedQ4NCD(); });
-    definePresenter<Q4NCDMixedStackPatchConfEntryView>(ops, "checkFindSelectedQ4NCDMixed", [](auto& v) { v.checkFindSelectedQ4NCDMixed(); });
-    definePresenter<Q4NBStackPatchConfEntryView>(ops, "checkFindSelectedQ4NB", [](auto& v) { v.checkFindSelectedQ4NB(); });
-    // clang-format on
+    // Every presenter, in the order of the list of group types, with its guard under its own name.
+#define PLENARO_GROUP_TYPE(Code, Kind, ...)                                                                      \
+    definePresenter<Code##Kind##PatchConfEntryView>(ops, "checkFindSelected" #Code,                              \
+                                                    [](auto& v) { v.checkFindSelected##Code(); });
+#include <modelcore/GroupTypes.def>
 }
 
 // The current configuration as getConfiguration reports it, its options and the library of its class.

@@ -25,7 +25,7 @@ using namespace session;
 
 struct EntryClass {
     const char* name;
-    std::string (*viewTarget)();
+    const std::string& (*viewTarget)();
 };
 
 const std::vector<EntryClass>& entryClasses()

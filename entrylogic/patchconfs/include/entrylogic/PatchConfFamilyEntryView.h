@@ -4,8 +4,10 @@
 
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/Controller.h>
+#include <modelcore/FamilyStatics.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class SpeakerGroup;
@@ -33,8 +35,8 @@ struct PatchConfOption {
 // and the options it has.
 struct PatchConfViewType {
     const char* className = "";
-    // The patch-configuration class served; also the user library's key for it.
-    const char* servedClass = "";
+    // The patch-configuration class served, the dispatcher's key; also the user library's key for it.
+    const char* viewTarget = "";
     // The configuration as the class served, or null.
     ArrayPatchConf* (*served)(PatchConf*) = nullptr;
     PatchConfRefusal noSelection = {
@@ -73,6 +75,8 @@ struct PatchConfViewType {
     PatchConfOption delayTracking = {};
     PatchConfOption nmdDelay = {};
     PatchConfOption altControllerConfig = {};
+    // The guard gives the configuration it found (the stacks' and the Q4NB arrays' guards); else nothing.
+    bool guardGivesConf = false;
 
     bool acceptsModules(int modules) const
     {
@@ -248,4 +252,51 @@ private:
     void readOut(bool threeD, int& kind, int& curvature, std::vector<std::string>& userConfNames, int& userConfIndex,
                  int& moduleCount, int& controllerCount, int& inputLevelChoice, std::string& inputLevel);
     std::vector<std::string> library() const;
+};
+
+// A type's row with the names and the served class the list of group types gives it.
+template <class Conf>
+constexpr PatchConfViewType namedPatchConfViewType(PatchConfViewType row, const char* className,
+                                                   const char* viewTarget)
+{
+    row.className = className;
+    row.viewTarget = viewTarget;
+    row.served = &servedAs<Conf>;
+    return row;
+}
+
+// A named presenter (PatchConfPresenters.h): the family with its statics, its guard's result and the
+// options its row `Row` has, on the group class (auto attenuation) or the configuration class served.
+template <class Presenter, class Group, class Conf, const PatchConfViewType& Row>
+class PatchConfPresenterOf : public PatchConfFamilyEntryView,
+                             public FamilyStatics<Presenter, PatchConfEntryViewBase> {
+public:
+    // What the guard gives: the configuration of the class served where the row says so, else nothing.
+    using Guarded = std::conditional_t<Row.guardGivesConf, Conf*, void>;
+
+    void setAutoAttenuation(bool on) requires(Row.autoAttenuation.present) { setAutoAttenuationOf<Group>(on); }
+    void getAutoAttenuation(bool& on) requires(Row.autoAttenuation.present) { getAutoAttenuationOf<Group>(on); }
+    void setDelayTracking(bool on) requires(Row.delayTracking.present) { setDelayTrackingOf<Conf>(on); }
+    void getDelayTracking(bool& on) requires(Row.delayTracking.present) { getDelayTrackingOf<Conf>(on); }
+    void setNMDDelay(double delay) requires(Row.nmdDelay.present) { setNMDDelayOf<Conf>(delay); }
+    void getNMDDelay(double& delay) requires(Row.nmdDelay.present) { getNMDDelayOf<Conf>(delay); }
+    void useAltControllerConfig(bool use) requires(Row.altControllerConfig.present)
+    {
+        useAltControllerConfigOf<Conf>(use);
+    }
+    void usingAltControllerConfig(bool& used) requires(Row.altControllerConfig.present)
+    {
+        usingAltControllerConfigOf<Conf>(used);
+    }
+
+protected:
+    PatchConfPresenterOf() : PatchConfFamilyEntryView(Presenter::typeValues) {}
+
+    Guarded guard()
+    {
+        if constexpr (Row.guardGivesConf)
+            return static_cast<Conf*>(checkFindSelected());
+        else
+            checkFindSelected();
+    }
 };

@@ -6,6 +6,7 @@
 #include <entrylogic/Handled.h>
 #include <entrylogic/RiggingInfoEntryViewBase.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/SpeakerArray.h>
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/SplayTables.h>
@@ -40,7 +41,7 @@ enum class SplayLabels {
 };
 
 struct RiggingPresenterType {
-    const char* classType = "";
+    const char* className = "";
     // The model class served, character for character its class name.
     const char* viewTarget = "";
     // Line 3 of the rigging description file.
@@ -116,7 +117,7 @@ std::string descriptionText(const RiggingPresenterType& row, SpeakerGroup& group
 // The presenter of one type: Presenter is the thin class (its row is Presenter::typeValues), Model
 // the model class it serves. Operations a type does not have are left out by their constraints.
 template <class Presenter, class Model>
-class RiggingInfoEntryView : public RiggingInfoEntryViewBase {
+class RiggingInfoEntryView : public RiggingInfoEntryViewBase, public FamilyStatics<Presenter, RiggingInfoEntryViewBase> {
 public:
     using AdvString = RiggingAdvString;
 
@@ -126,10 +127,6 @@ public:
 
     RiggingInfoEntryView() = default;
     ~RiggingInfoEntryView() override = default;
-
-    static RiggingInfoEntryViewBase* create() { return new Presenter(); }
-    static std::string getCreateType() { return Presenter::classType; }
-    static std::string getViewTarget() { return Presenter::viewTarget; }
 
     // The selection guard: the selected group as the model class, kept in selectedArray.
     // UserInputE without a selected group or with one of another class.

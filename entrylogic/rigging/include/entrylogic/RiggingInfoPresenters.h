@@ -1,6 +1,7 @@
 #pragma once
 // The nineteen rigging-information presenters, one per array and stack type: each is its row of
-// RiggingInfoFamily.h, its two statics and its guard. The dispatcher files each under its viewTarget.
+// RiggingInfoFamily.h and its guard; its statics come from FamilyStatics. The dispatcher files each under its
+// viewTarget, in the order of the list of group types.
 
 #include <entrylogic/RiggingInfoFamily.h>
 
@@ -29,12 +30,10 @@
 class Q4NCArrayRiggingInfoEntryView : public RiggingInfoEntryView<Q4NCArrayRiggingInfoEntryView, Q4NCSpeakerArray> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NCArrayRiggingInfoEntryView", .viewTarget = "Q4NCSpeakerArray", .modelCode = "Q4NC",
+        .className = "Q4NCArrayRiggingInfoEntryView", .viewTarget = "Q4NCSpeakerArray", .modelCode = "Q4NC",
         .gridTypes = "nc", .liftingBar = true, .layout = RiggingLayout::liftingBar,
         .splayLabels = SplayLabels::tableLabel,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NCSpeakerArray* checkFindSelectedQ4NC() { return checkFindSelected(); }
 };
@@ -42,12 +41,10 @@ public:
 class Q4NMArrayRiggingInfoEntryView : public RiggingInfoEntryView<Q4NMArrayRiggingInfoEntryView, Q4NMSpeakerArray> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NMArrayRiggingInfoEntryView", .viewTarget = "Q4NMSpeakerArray", .modelCode = "Q4NM",
+        .className = "Q4NMArrayRiggingInfoEntryView", .viewTarget = "Q4NMSpeakerArray", .modelCode = "Q4NM",
         .gridTypes = "ncl", .liftingBar = true, .lowCostFrame = LowCostFrameTest::afterUnchangedTest,
         .layout = RiggingLayout::liftingBar, .splayLabels = SplayLabels::tableLabel,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NMSpeakerArray* checkFindSelectedQ4NM() { return checkFindSelected(); }
 };
@@ -55,11 +52,9 @@ public:
 class Q4NArrayRiggingInfoEntryView : public RiggingInfoEntryView<Q4NArrayRiggingInfoEntryView, Q4NSpeakerArray> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NArrayRiggingInfoEntryView", .viewTarget = "Q4NSpeakerArray", .modelCode = "Q4N",
+        .className = "Q4NArrayRiggingInfoEntryView", .viewTarget = "Q4NSpeakerArray", .modelCode = "Q4N",
         .splayLabels = SplayLabels::tableLabel,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NSpeakerArray* checkFindSelectedQ4N() { return checkFindSelected(); }
 };
@@ -67,12 +62,10 @@ public:
 class Q4NMDArrayRiggingInfoEntryView : public RiggingInfoEntryView<Q4NMDArrayRiggingInfoEntryView, Q4NMDSpeakerArray> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NMDArrayRiggingInfoEntryView", .viewTarget = "Q4NMDSpeakerArray", .modelCode = "Q4NMD",
+        .className = "Q4NMDArrayRiggingInfoEntryView", .viewTarget = "Q4NMDSpeakerArray", .modelCode = "Q4NMD",
         .gridTypes = "ncl", .liftingBar = true, .layout = RiggingLayout::liftingBar,
         .splayLabels = SplayLabels::firstAsAngle,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NMDSpeakerArray* checkFindSelectedQ4NMD() { return checkFindSelected(); }
 };
@@ -80,11 +73,9 @@ public:
 class Q4NDArrayRiggingInfoEntryView : public RiggingInfoEntryView<Q4NDArrayRiggingInfoEntryView, Q4NDSpeakerArray> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NDArrayRiggingInfoEntryView", .viewTarget = "Q4NDSpeakerArray", .modelCode = "Q4ND",
+        .className = "Q4NDArrayRiggingInfoEntryView", .viewTarget = "Q4NDSpeakerArray", .modelCode = "Q4ND",
         .splayLabels = SplayLabels::firstAsAngle,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NDSpeakerArray* checkFindSelectedQ4ND() { return checkFindSelected(); }
 };
@@ -92,12 +83,10 @@ public:
 class Q4NMDMixedArrayRiggingInfoEntryView : public RiggingInfoEntryView<Q4NMDMixedArrayRiggingInfoEntryView, Q4NMDMixedSpeakerArray> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NMDMixedArrayRiggingInfoEntryView", .viewTarget = "Q4NMDMixedSpeakerArray",
+        .className = "Q4NMDMixedArrayRiggingInfoEntryView", .viewTarget = "Q4NMDMixedSpeakerArray",
         .modelCode = "Q4NMDMixed", .gridTypes = "ncl", .liftingBar = true,
         .lowCostFrame = LowCostFrameTest::beforeUnchangedTest, .layout = RiggingLayout::liftingBar,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NMDMixedSpeakerArray* checkFindSelectedQ4NMDMixed() { return checkFindSelected(); }
 };
@@ -105,11 +94,9 @@ public:
 class Q4NDMixedArrayRiggingInfoEntryView : public RiggingInfoEntryView<Q4NDMixedArrayRiggingInfoEntryView, Q4NDMixedSpeakerArray> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NDMixedArrayRiggingInfoEntryView", .viewTarget = "Q4NDMixedSpeakerArray",
+        .className = "Q4NDMixedArrayRiggingInfoEntryView", .viewTarget = "Q4NDMixedSpeakerArray",
         .modelCode = "Q4NDMixed",
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NDMixedSpeakerArray* checkFindSelectedQ4NDMixed() { return checkFindSelected(); }
 };
@@ -117,12 +104,10 @@ public:
 class Q4NCDArrayRiggingInfoEntryView : public RiggingInfoEntryView<Q4NCDArrayRiggingInfoEntryView, Q4NCDSpeakerArray> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NCDArrayRiggingInfoEntryView", .viewTarget = "Q4NCDSpeakerArray", .modelCode = "Q4NC",
+        .className = "Q4NCDArrayRiggingInfoEntryView", .viewTarget = "Q4NCDSpeakerArray", .modelCode = "Q4NC",
         .gridTypes = "nc", .liftingBar = true, .layout = RiggingLayout::liftingBar,
         .splayLabels = SplayLabels::tableLabel,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NCDSpeakerArray* checkFindSelectedQ4NCD() { return checkFindSelected(); }
 };
@@ -130,11 +115,9 @@ public:
 class Q4NCDMixedArrayRiggingInfoEntryView : public RiggingInfoEntryView<Q4NCDMixedArrayRiggingInfoEntryView, Q4NCDMixedSpeakerArray> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NCDMixedArrayRiggingInfoEntryView", .viewTarget = "Q4NCDMixedSpeakerArray",
+        .className = "Q4NCDMixedArrayRiggingInfoEntryView", .viewTarget = "Q4NCDMixedSpeakerArray",
         .modelCode = "Q4NCDMixed", .gridTypes = "nc", .liftingBar = true, .layout = RiggingLayout::liftingBar,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NCDMixedSpeakerArray* checkFindSelectedQ4NCDMixed() { return checkFindSelected(); }
 };
@@ -142,11 +125,9 @@ public:
 class Q4NBArrayRiggingInfoEntryView : public RiggingInfoEntryView<Q4NBArrayRiggingInfoEntryView, Q4NBSpeakerArray> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NBArrayRiggingInfoEntryView", .viewTarget = "Q4NBSpeakerArray", .modelCode = "Q4NB",
+        .className = "Q4NBArrayRiggingInfoEntryView", .viewTarget = "Q4NBSpeakerArray", .modelCode = "Q4NB",
         .splayLabels = SplayLabels::tableLabel,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NBSpeakerArray* checkFindSelectedQ4NB() { return checkFindSelected(); }
 };
@@ -154,11 +135,9 @@ public:
 class Q4NBDMixedArrayRiggingInfoEntryView : public RiggingInfoEntryView<Q4NBDMixedArrayRiggingInfoEntryView, Q4NBDMixedSpeakerArray> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NBDMixedArrayRiggingInfoEntryView", .viewTarget = "Q4NBDMixedSpeakerArray",
+        .className = "Q4NBDMixedArrayRiggingInfoEntryView", .viewTarget = "Q4NBDMixedSpeakerArray",
         .modelCode = "Q4NBDMixed",
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NBDMixedSpeakerArray* checkFindSelectedQ4NBDMixed() { return checkFindSelected(); }
 };
@@ -166,11 +145,9 @@ public:
 class Q4NStackRiggingInfoEntryView : public RiggingInfoEntryView<Q4NStackRiggingInfoEntryView, Q4NStack> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NStackRiggingInfoEntryView", .viewTarget = "Q4NStack", .modelCode = "Q4N",
+        .className = "Q4NStackRiggingInfoEntryView", .viewTarget = "Q4NStack", .modelCode = "Q4N",
         .wording = GuardWording::stack, .horizontalForce = true,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NStack* checkFindSelectedQ4N() { return checkFindSelected(); }
 };
@@ -178,11 +155,9 @@ public:
 class Q4NMStackRiggingInfoEntryView : public RiggingInfoEntryView<Q4NMStackRiggingInfoEntryView, Q4NMStack> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NMStackRiggingInfoEntryView", .viewTarget = "Q4NMStack", .modelCode = "Q4NM",
+        .className = "Q4NMStackRiggingInfoEntryView", .viewTarget = "Q4NMStack", .modelCode = "Q4NM",
         .gridTypes = "nc", .horizontalForce = true, .layout = RiggingLayout::grid,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NMStack* checkFindSelectedQ4NM() { return checkFindSelected(); }
 };
@@ -190,11 +165,9 @@ public:
 class Q4NCStackRiggingInfoEntryView : public RiggingInfoEntryView<Q4NCStackRiggingInfoEntryView, Q4NCStack> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NCStackRiggingInfoEntryView", .viewTarget = "Q4NCStack", .modelCode = "Q4NC",
+        .className = "Q4NCStackRiggingInfoEntryView", .viewTarget = "Q4NCStack", .modelCode = "Q4NC",
         .gridTypes = "nc", .liftingBar = true, .horizontalForce = true, .layout = RiggingLayout::grid,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NCStack* checkFindSelectedQ4NC() { return checkFindSelected(); }
 };
@@ -202,11 +175,9 @@ public:
 class Q4NMDStackRiggingInfoEntryView : public RiggingInfoEntryView<Q4NMDStackRiggingInfoEntryView, Q4NMDStack> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NMDStackRiggingInfoEntryView", .viewTarget = "Q4NMDStack", .modelCode = "Q4NMD",
+        .className = "Q4NMDStackRiggingInfoEntryView", .viewTarget = "Q4NMDStack", .modelCode = "Q4NMD",
         .gridTypes = "nc", .horizontalForce = true, .layout = RiggingLayout::grid,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NMDStack* checkFindSelectedQ4NMD() { return checkFindSelected(); }
 };
@@ -214,12 +185,10 @@ public:
 class Q4NMDMixedStackRiggingInfoEntryView : public RiggingInfoEntryView<Q4NMDMixedStackRiggingInfoEntryView, Q4NMDMixedStack> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NMDMixedStackRiggingInfoEntryView", .viewTarget = "Q4NMDMixedStack",
+        .className = "Q4NMDMixedStackRiggingInfoEntryView", .viewTarget = "Q4NMDMixedStack",
         .modelCode = "Q4NMDMixed", .gridTypes = "nc", .horizontalForce = true,
         .layout = RiggingLayout::liftingBar,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NMDMixedStack* checkFindSelectedQ4NMDMixed() { return checkFindSelected(); }
 };
@@ -227,11 +196,9 @@ public:
 class Q4NCDStackRiggingInfoEntryView : public RiggingInfoEntryView<Q4NCDStackRiggingInfoEntryView, Q4NCDStack> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NCDStackRiggingInfoEntryView", .viewTarget = "Q4NCDStack", .modelCode = "Q4NC",
+        .className = "Q4NCDStackRiggingInfoEntryView", .viewTarget = "Q4NCDStack", .modelCode = "Q4NC",
         .gridTypes = "nc", .horizontalForce = true, .layout = RiggingLayout::liftingBar,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NCDStack* checkFindSelectedQ4NCD() { return checkFindSelected(); }
 };
@@ -239,12 +206,10 @@ public:
 class Q4NCDMixedStackRiggingInfoEntryView : public RiggingInfoEntryView<Q4NCDMixedStackRiggingInfoEntryView, Q4NCDMixedStack> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NCDMixedStackRiggingInfoEntryView", .viewTarget = "Q4NCDMixedStack",
+        .className = "Q4NCDMixedStackRiggingInfoEntryView", .viewTarget = "Q4NCDMixedStack",
         .modelCode = "Q4NCDMixed", .gridTypes = "nc", .horizontalForce = true,
         .layout = RiggingLayout::liftingBar,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NCDMixedStack* checkFindSelectedQ4NCDMixed() { return checkFindSelected(); }
 };
@@ -252,57 +217,22 @@ public:
 class Q4NBStackRiggingInfoEntryView : public RiggingInfoEntryView<Q4NBStackRiggingInfoEntryView, Q4NBStack> {
 public:
     static constexpr RiggingPresenterType typeValues{
-        .classType = "Q4NBStackRiggingInfoEntryView", .viewTarget = "Q4NBStack", .modelCode = "Q4NB",
+        .className = "Q4NBStackRiggingInfoEntryView", .viewTarget = "Q4NBStack", .modelCode = "Q4NB",
         .wording = GuardWording::stack, .horizontalForce = true,
     };
-    static std::string classType;
-    static std::string viewTarget;
 
     Q4NBStack* checkFindSelectedQ4NB() { return checkFindSelected(); }
 };
 
-// Calls f.template operator()<P>() for each of the nineteen classes, for what runs over every type.
+// Calls f.template operator()<P>() for each of the nineteen classes, in the order of the list of group types.
 template <class F>
 void forEachRiggingPresenter(F&& f)
 {
-    f.template operator()<Q4NCArrayRiggingInfoEntryView>();
-    f.template operator()<Q4NMArrayRiggingInfoEntryView>();
-    f.template operator()<Q4NArrayRiggingInfoEntryView>();
-    f.template operator()<Q4NMDArrayRiggingInfoEntryView>();
-    f.template operator()<Q4NDArrayRiggingInfoEntryView>();
-    f.template operator()<Q4NMDMixedArrayRiggingInfoEntryView>();
-    f.template operator()<Q4NDMixedArrayRiggingInfoEntryView>();
-    f.template operator()<Q4NCDArrayRiggingInfoEntryView>();
-    f.template operator()<Q4NCDMixedArrayRiggingInfoEntryView>();
-    f.template operator()<Q4NBArrayRiggingInfoEntryView>();
-    f.template operator()<Q4NBDMixedArrayRiggingInfoEntryView>();
-    f.template operator()<Q4NStackRiggingInfoEntryView>();
-    f.template operator()<Q4NMStackRiggingInfoEntryView>();
-    f.template operator()<Q4NCStackRiggingInfoEntryView>();
-    f.template operator()<Q4NMDStackRiggingInfoEntryView>();
-    f.template operator()<Q4NMDMixedStackRiggingInfoEntryView>();
-    f.template operator()<Q4NCDStackRiggingInfoEntryView>();
-    f.template operator()<Q4NCDMixedStackRiggingInfoEntryView>();
-    f.template operator()<Q4NBStackRiggingInfoEntryView>();
+#define PLENARO_GROUP_TYPE(Code, Kind, ...) f.template operator()<Code##Kind##RiggingInfoEntryView>();
+#include <modelcore/GroupTypes.def>
 }
 
 // Every operation of every class is made once, in the library.
-extern template class RiggingInfoEntryView<Q4NCArrayRiggingInfoEntryView, Q4NCSpeakerArray>;
-extern template class RiggingInfoEntryView<Q4NMArrayRiggingInfoEntryView, Q4NMSpeakerArray>;
-extern template class RiggingInfoEntryView<Q4NArrayRiggingInfoEntryView, Q4NSpeakerArray>;
-extern template class RiggingInfoEntryView<Q4NMDArrayRiggingInfoEntryView, Q4NMDSpeakerArray>;
-extern template class RiggingInfoEntryView<Q4NDArrayRiggingInfoEntryView, Q4NDSpeakerArray>;
-extern template class RiggingInfoEntryView<Q4NMDMixedArrayRiggingInfoEntryView, Q4NMDMixedSpeakerArray>;
-extern template class RiggingInfoEntryView<Q4NDMixedArrayRiggingInfoEntryView, Q4NDMixedSpeakerArray>;
-extern template class RiggingInfoEntryView<Q4NCDArrayRiggingInfoEntryView, Q4NCDSpeakerArray>;
-extern template class RiggingInfoEntryView<Q4NCDMixedArrayRiggingInfoEntryView, Q4NCDMixedSpeakerArray>;
-extern template class RiggingInfoEntryView<Q4NBArrayRiggingInfoEntryView, Q4NBSpeakerArray>;
-extern template class RiggingInfoEntryView<Q4NBDMixedArrayRiggingInfoEntryView, Q4NBDMixedSpeakerArray>;
-extern template class RiggingInfoEntryView<Q4NStackRiggingInfoEntryView, Q4NStack>;
-extern template class RiggingInfoEntryView<Q4NMStackRiggingInfoEntryView, Q4NMStack>;
-extern template class RiggingInfoEntryView<Q4NCStackRiggingInfoEntryView, Q4NCStack>;
-extern template class RiggingInfoEntryView<Q4NMDStackRiggingInfoEntryView, Q4NMDStack>;
-extern template class RiggingInfoEntryView<Q4NMDMixedStackRiggingInfoEntryView, Q4NMDMixedStack>;
-extern template class RiggingInfoEntryView<Q4NCDStackRiggingInfoEntryView, Q4NCDStack>;
-extern template class RiggingInfoEntryView<Q4NCDMixedStackRiggingInfoEntryView, Q4NCDMixedStack>;
-extern template class RiggingInfoEntryView<Q4NBStackRiggingInfoEntryView, Q4NBStack>;
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, ...)                                                              \
+    extern template class RiggingInfoEntryView<Code##Kind##RiggingInfoEntryView, Model>;
+#include <modelcore/GroupTypes.def>

@@ -2,27 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NBDMixedSpeakerArray.h>
 
-#include <string>
-
 // The speaker panel's presenter of flown arrays of Q4NB cabinets over down-fill cabinets.
-class Q4NBDMixedArrayEntryView : public SpeakerEntryFamilyOf<Q4NBDMixedSpeakerArray> {
+class Q4NBDMixedArrayEntryView : public SpeakerEntryFamilyOf<Q4NBDMixedSpeakerArray>,
+                                 public FamilyStatics<Q4NBDMixedArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NBDMixedArrayEntryView", .viewTarget = "Q4NBDMixedSpeakerArray",
-        .deletion = &entry_texts::arrayDeleteAttempting, .duplication = &entry_texts::arrayDuplicateAttempting,
-        .operations = &speaker_ops::q4nbdMixedArray,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NBDMixedArrayEntryView();
+    Q4NBDMixedArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     using SpeakerEntryFamilyOf<Q4NBDMixedSpeakerArray>::setNoDownCab;
     using SpeakerEntryFamilyOf<Q4NBDMixedSpeakerArray>::getCabinetsNo;

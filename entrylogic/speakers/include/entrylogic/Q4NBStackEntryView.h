@@ -2,28 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NBStack.h>
 
-#include <string>
-
 // The speaker panel's presenter of ground stacks of Q4NB cabinets.
-class Q4NBStackEntryView : public SpeakerEntryFamilyOf<Q4NBStack> {
+class Q4NBStackEntryView : public SpeakerEntryFamilyOf<Q4NBStack>,
+                           public FamilyStatics<Q4NBStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NBStackEntryView", .viewTarget = "Q4NBStack",
-        .guard = &entry_texts::stackGuard,
-        .deletion = &entry_texts::stackDelete, .duplication = &entry_texts::stackDuplicate,
-        .operations = &speaker_ops::q4nbStack,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NBStackEntryView();
+    Q4NBStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     using SpeakerEntryFamilyOf<Q4NBStack>::setSubHeight;
     using SpeakerEntryFamilyOf<Q4NBStack>::incSubHeight;

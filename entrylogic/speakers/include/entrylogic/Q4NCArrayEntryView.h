@@ -2,26 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NCSpeakerArray.h>
 
-#include <string>
-
 // The speaker panel's presenter of flown Q4NC arrays.
-class Q4NCArrayEntryView : public SpeakerEntryFamilyOf<Q4NCSpeakerArray> {
+class Q4NCArrayEntryView : public SpeakerEntryFamilyOf<Q4NCSpeakerArray>,
+                           public FamilyStatics<Q4NCArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NCArrayEntryView", .viewTarget = "Q4NCSpeakerArray",
-        .operations = &speaker_ops::q4ncArray,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NCArrayEntryView();
+    Q4NCArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     Q4NCSpeakerArray* checkFindSelectedQ4NC() { return checkFindSelected(); }
 };

@@ -2,26 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NCDSpeakerArray.h>
 
-#include <string>
-
 // The speaker panel's presenter of flown Q4NCD arrays.
-class Q4NCDArrayEntryView : public SpeakerEntryFamilyOf<Q4NCDSpeakerArray> {
+class Q4NCDArrayEntryView : public SpeakerEntryFamilyOf<Q4NCDSpeakerArray>,
+                            public FamilyStatics<Q4NCDArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NCDArrayEntryView", .viewTarget = "Q4NCDSpeakerArray",
-        .operations = &speaker_ops::q4ncdArray,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NCDArrayEntryView();
+    Q4NCDArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     Q4NCDSpeakerArray* checkFindSelectedQ4NCD() { return checkFindSelected(); }
 };

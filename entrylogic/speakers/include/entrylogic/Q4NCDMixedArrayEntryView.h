@@ -2,26 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NCDMixedSpeakerArray.h>
 
-#include <string>
-
 // The speaker panel's presenter of flown arrays of Q4NC cabinets over Q4NCD cabinets.
-class Q4NCDMixedArrayEntryView : public SpeakerEntryFamilyOf<Q4NCDMixedSpeakerArray> {
+class Q4NCDMixedArrayEntryView : public SpeakerEntryFamilyOf<Q4NCDMixedSpeakerArray>,
+                                 public FamilyStatics<Q4NCDMixedArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NCDMixedArrayEntryView", .viewTarget = "Q4NCDMixedSpeakerArray",
-        .operations = &speaker_ops::q4ncdMixedArray,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NCDMixedArrayEntryView();
+    Q4NCDMixedArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     using SpeakerEntryFamilyOf<Q4NCDMixedSpeakerArray>::setNoNCD;
     using SpeakerEntryFamilyOf<Q4NCDMixedSpeakerArray>::getQ4NCNo;

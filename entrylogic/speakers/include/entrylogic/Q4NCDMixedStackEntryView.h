@@ -2,26 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NCDMixedStack.h>
 
-#include <string>
-
 // The speaker panel's presenter of ground stacks of Q4NC and Q4NCD cabinets.
-class Q4NCDMixedStackEntryView : public SpeakerEntryFamilyOf<Q4NCDMixedStack> {
+class Q4NCDMixedStackEntryView : public SpeakerEntryFamilyOf<Q4NCDMixedStack>,
+                                 public FamilyStatics<Q4NCDMixedStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NCDMixedStackEntryView", .viewTarget = "Q4NCDMixedStack",
-        .operations = &speaker_ops::q4ncdMixedStack,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NCDMixedStackEntryView();
+    Q4NCDMixedStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     using SpeakerEntryFamilyOf<Q4NCDMixedStack>::setNoNCD;
     using SpeakerEntryFamilyOf<Q4NCDMixedStack>::getQ4NCNo;

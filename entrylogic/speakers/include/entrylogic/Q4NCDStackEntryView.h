@@ -2,26 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NCDStack.h>
 
-#include <string>
-
 // The speaker panel's presenter of ground stacks of Q4NCD cabinets.
-class Q4NCDStackEntryView : public SpeakerEntryFamilyOf<Q4NCDStack> {
+class Q4NCDStackEntryView : public SpeakerEntryFamilyOf<Q4NCDStack>,
+                            public FamilyStatics<Q4NCDStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NCDStackEntryView", .viewTarget = "Q4NCDStack",
-        .operations = &speaker_ops::q4ncdStack,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NCDStackEntryView();
+    Q4NCDStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     using SpeakerEntryFamilyOf<Q4NCDStack>::setSubHeight;
     using SpeakerEntryFamilyOf<Q4NCDStack>::incSubHeight;

@@ -2,26 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NCStack.h>
 
-#include <string>
-
 // The speaker panel's presenter of ground stacks of Q4NC cabinets.
-class Q4NCStackEntryView : public SpeakerEntryFamilyOf<Q4NCStack> {
+class Q4NCStackEntryView : public SpeakerEntryFamilyOf<Q4NCStack>,
+                           public FamilyStatics<Q4NCStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NCStackEntryView", .viewTarget = "Q4NCStack",
-        .operations = &speaker_ops::q4ncStack,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NCStackEntryView();
+    Q4NCStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     using SpeakerEntryFamilyOf<Q4NCStack>::setSubHeight;
     using SpeakerEntryFamilyOf<Q4NCStack>::incSubHeight;

@@ -2,27 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NDMixedSpeakerArray.h>
 
-#include <string>
-
 // The speaker panel's presenter of flown arrays of Q4N cabinets over Q4ND down-fill cabinets.
-class Q4NDMixedArrayEntryView : public SpeakerEntryFamilyOf<Q4NDMixedSpeakerArray> {
+class Q4NDMixedArrayEntryView : public SpeakerEntryFamilyOf<Q4NDMixedSpeakerArray>,
+                                public FamilyStatics<Q4NDMixedArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NDMixedArrayEntryView", .viewTarget = "Q4NDMixedSpeakerArray",
-        .deletion = &entry_texts::arrayDeleteAttempting, .duplication = &entry_texts::arrayDuplicateAttempting,
-        .operations = &speaker_ops::q4ndMixedArray,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NDMixedArrayEntryView();
+    Q4NDMixedArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     using SpeakerEntryFamilyOf<Q4NDMixedSpeakerArray>::setNoDownCab;
     using SpeakerEntryFamilyOf<Q4NDMixedSpeakerArray>::getCabinetsNo;

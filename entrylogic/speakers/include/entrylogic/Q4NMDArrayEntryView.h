@@ -2,26 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NMDSpeakerArray.h>
 
-#include <string>
-
 // The speaker panel's presenter of flown Q4NMD arrays.
-class Q4NMDArrayEntryView : public SpeakerEntryFamilyOf<Q4NMDSpeakerArray> {
+class Q4NMDArrayEntryView : public SpeakerEntryFamilyOf<Q4NMDSpeakerArray>,
+                            public FamilyStatics<Q4NMDArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NMDArrayEntryView", .viewTarget = "Q4NMDSpeakerArray",
-        .operations = &speaker_ops::q4nmdArray,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NMDArrayEntryView();
+    Q4NMDArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     Q4NMDSpeakerArray* checkFindSelectedQ4NMD() { return checkFindSelected(); }
 };

@@ -2,27 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NMDMixedSpeakerArray.h>
 
-#include <string>
-
 // The speaker panel's presenter of flown arrays of Q4NM cabinets over Q4NMD down-fill cabinets.
-class Q4NMDMixedArrayEntryView : public SpeakerEntryFamilyOf<Q4NMDMixedSpeakerArray> {
+class Q4NMDMixedArrayEntryView : public SpeakerEntryFamilyOf<Q4NMDMixedSpeakerArray>,
+                                 public FamilyStatics<Q4NMDMixedArrayEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NMDMixedArrayEntryView", .viewTarget = "Q4NMDMixedSpeakerArray",
-        .deletion = &entry_texts::arrayDeleteAttempting, .duplication = &entry_texts::arrayDuplicateAttempting,
-        .operations = &speaker_ops::q4nmdMixedArray,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NMDMixedArrayEntryView();
+    Q4NMDMixedArrayEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     using SpeakerEntryFamilyOf<Q4NMDMixedSpeakerArray>::setNoDownCab;
     using SpeakerEntryFamilyOf<Q4NMDMixedSpeakerArray>::getCabinetsNo;

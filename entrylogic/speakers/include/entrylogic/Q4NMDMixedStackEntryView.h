@@ -2,27 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NMDMixedStack.h>
 
-#include <string>
-
 // The speaker panel's presenter of ground stacks of Q4NM and Q4NMD cabinets.
-class Q4NMDMixedStackEntryView : public SpeakerEntryFamilyOf<Q4NMDMixedStack> {
+class Q4NMDMixedStackEntryView : public SpeakerEntryFamilyOf<Q4NMDMixedStack>,
+                                 public FamilyStatics<Q4NMDMixedStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NMDMixedStackEntryView", .viewTarget = "Q4NMDMixedStack",
-        .deletion = &entry_texts::arrayDeleteAttempting, .duplication = &entry_texts::arrayDuplicateAttempting,
-        .operations = &speaker_ops::q4nmdMixedStack,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NMDMixedStackEntryView();
+    Q4NMDMixedStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     using SpeakerEntryFamilyOf<Q4NMDMixedStack>::setNoDownCab;
     using SpeakerEntryFamilyOf<Q4NMDMixedStack>::getCabinetsNo;

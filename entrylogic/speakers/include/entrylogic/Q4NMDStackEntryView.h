@@ -2,27 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NMDStack.h>
 
-#include <string>
-
 // The speaker panel's presenter of ground stacks of Q4NMD cabinets.
-class Q4NMDStackEntryView : public SpeakerEntryFamilyOf<Q4NMDStack> {
+class Q4NMDStackEntryView : public SpeakerEntryFamilyOf<Q4NMDStack>,
+                            public FamilyStatics<Q4NMDStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NMDStackEntryView", .viewTarget = "Q4NMDStack",
-        .deletion = &entry_texts::arrayDeleteAttempting, .duplication = &entry_texts::arrayDuplicateAttempting,
-        .operations = &speaker_ops::q4nmdStack,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NMDStackEntryView();
+    Q4NMDStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     using SpeakerEntryFamilyOf<Q4NMDStack>::setSubHeight;
     using SpeakerEntryFamilyOf<Q4NMDStack>::incSubHeight;

@@ -2,27 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NMStack.h>
 
-#include <string>
-
 // The speaker panel's presenter of ground stacks of Q4NM cabinets.
-class Q4NMStackEntryView : public SpeakerEntryFamilyOf<Q4NMStack> {
+class Q4NMStackEntryView : public SpeakerEntryFamilyOf<Q4NMStack>,
+                           public FamilyStatics<Q4NMStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NMStackEntryView", .viewTarget = "Q4NMStack",
-        .deletion = &entry_texts::arrayDeleteAttempting, .duplication = &entry_texts::arrayDuplicateAttempting,
-        .operations = &speaker_ops::q4nmStack,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NMStackEntryView();
+    Q4NMStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     using SpeakerEntryFamilyOf<Q4NMStack>::setSubHeight;
     using SpeakerEntryFamilyOf<Q4NMStack>::incSubHeight;

@@ -2,28 +2,17 @@
 
 #include <entrylogic/SpeakerEntryFamily.h>
 
+#include <modelcore/FamilyStatics.h>
 #include <modelcore/Q4NStack.h>
 
-#include <string>
-
 // The speaker panel's presenter of ground stacks of Q4N cabinets.
-class Q4NStackEntryView : public SpeakerEntryFamilyOf<Q4NStack> {
+class Q4NStackEntryView : public SpeakerEntryFamilyOf<Q4NStack>,
+                          public FamilyStatics<Q4NStackEntryView, SpeakerEntryViewBase> {
 public:
-    static constexpr SpeakerEntryType typeValues{
-        .className = "Q4NStackEntryView", .viewTarget = "Q4NStack",
-        .guard = &entry_texts::stackGuard,
-        .deletion = &entry_texts::stackDelete, .duplication = &entry_texts::stackDuplicate,
-        .operations = &speaker_ops::q4nStack,
-    };
-    static std::string classType;
-    static std::string viewTarget;
+    // Its row, in SpeakerOpsRows.cpp.
+    static const SpeakerEntryType typeValues;
 
-    static std::string getViewTarget() { return viewTarget; }
-    static std::string getCreateType() { return classType; }
-    // A new presenter, owned by the caller.
-    static SpeakerEntryViewBase* create();
-
-    Q4NStackEntryView();
+    Q4NStackEntryView() : SpeakerEntryFamilyOf(typeValues) {}
 
     using SpeakerEntryFamilyOf<Q4NStack>::setSubHeight;
     using SpeakerEntryFamilyOf<Q4NStack>::incSubHeight;

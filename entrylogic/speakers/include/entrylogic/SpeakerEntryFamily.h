@@ -3,7 +3,6 @@
 #include <entrylogic/SpeakerEntryType.h>
 #include <entrylogic/SpeakerEntryViewBase.h>
 #include <entrylogic/SpeakerModelKinds.h>
-#include <entrylogic/SpeakerOpsRows.h>
 
 #include <string>
 #include <vector>
@@ -144,7 +143,7 @@ protected:
     void incSubHeight(double step) { speaker_ops::incSubHeight(guard(), step); }
 
 private:
-    const speaker_ops::SpeakerOpsRow& ops() const { return *row.operations; }
+    const speaker_ops::SpeakerOpsRow& ops() const { return row.operations; }
     speaker_ops::Guard guard()
     {
         return [this]() -> SpeakerGroup* { return checkFindSelected(); };

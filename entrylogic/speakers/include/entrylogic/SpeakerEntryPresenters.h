@@ -22,27 +22,10 @@
 #include <entrylogic/Q4NMStackEntryView.h>
 #include <entrylogic/Q4NStackEntryView.h>
 
-// Calls f.template operator()<P>() for each of the nineteen classes.
+// Calls f.template operator()<P>() for each of the nineteen classes, in the order of the list of group types.
 template <class F>
 void forEachSpeakerEntryPresenter(F&& f)
 {
-    f.template operator()<Q4NArrayEntryView>();
-    f.template operator()<Q4NCArrayEntryView>();
-    f.template operator()<Q4NMArrayEntryView>();
-    f.template operator()<Q4NDArrayEntryView>();
-    f.template operator()<Q4NMDArrayEntryView>();
-    f.template operator()<Q4NMDMixedArrayEntryView>();
-    f.template operator()<Q4NDMixedArrayEntryView>();
-    f.template operator()<Q4NCDArrayEntryView>();
-    f.template operator()<Q4NCDMixedArrayEntryView>();
-    f.template operator()<Q4NStackEntryView>();
-    f.template operator()<Q4NMStackEntryView>();
-    f.template operator()<Q4NCStackEntryView>();
-    f.template operator()<Q4NMDStackEntryView>();
-    f.template operator()<Q4NMDMixedStackEntryView>();
-    f.template operator()<Q4NBArrayEntryView>();
-    f.template operator()<Q4NBDMixedArrayEntryView>();
-    f.template operator()<Q4NCDStackEntryView>();
-    f.template operator()<Q4NCDMixedStackEntryView>();
-    f.template operator()<Q4NBStackEntryView>();
+#define PLENARO_GROUP_TYPE(Code, Kind, ...) f.template operator()<Code##Kind##EntryView>();
+#include <modelcore/GroupTypes.def>
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-// The values that make one array or stack presenter of its type: the names and the texts by which
-// the nineteen presenters differ. Each presenter class holds its row as `typeValues`.
+// The values that make one array or stack presenter of its type: the names, the texts and the speaker
+// panel's operations by which the nineteen presenters differ. Each presenter class holds its row as
+// `typeValues`; the rows stand side by side in SpeakerOpsRows.cpp.
 
-namespace speaker_ops {
-struct SpeakerOpsRow;
-}
+#include <entrylogic/SpeakerOperations.h>
 
 // A refusal as UserInputE takes it: the technical description, then the user's message.
 struct RefusalTexts {
@@ -90,12 +89,12 @@ inline constexpr DuplicateTexts stackDuplicate{
 
 struct SpeakerEntryType {
     // The presenter's own class name, then the model class it serves (its dispatch key).
-    const char* className;
-    const char* viewTarget;
+    const char* className = "";
+    const char* viewTarget = "";
     const GuardTexts* guard = &entry_texts::arrayGuard;
     const DeleteTexts* deletion = &entry_texts::arrayDelete;
     const DuplicateTexts* duplication = &entry_texts::arrayDuplicate;
 
-    // The speaker panel's operations: counts, heights, splay steps and read-outs (SpeakerOpsRows.h).
-    const speaker_ops::SpeakerOpsRow* operations = nullptr;
+    // The speaker panel's operations: counts, heights, splay steps and read-outs (SpeakerOperations.h).
+    speaker_ops::SpeakerOpsRow operations = {};
 };

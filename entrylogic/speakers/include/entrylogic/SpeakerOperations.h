@@ -70,7 +70,7 @@ enum class SplayListRule {
 // One array or stack type as the shared operations see it.
 struct SpeakerOpsRow {
     // The model class served (SpeakerGroup::getClassType()).
-    const char* modelClass;
+    const char* modelClass = nullptr;
     // A ground stack: a sub height, splay steps on every cabinet, the panels' extra output.
     bool stack = false;
 

@@ -38,8 +38,8 @@ public:
 struct EntryClass {
     std::string className;
     std::string viewTarget;
-    std::string (*getViewTarget)();
-    std::string (*getCreateType)();
+    const std::string& (*getViewTarget)();
+    const std::string& (*getCreateType)();
     // Runs the class's own guard on the dispatcher's presenter and returns what it cached.
     std::function<SpeakerGroup*(SpeakerEntryViewBase*)> guard;
     std::function<SpeakerGroup*(SpeakerEntryViewBase*)> cached;

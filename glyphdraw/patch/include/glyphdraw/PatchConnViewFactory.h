@@ -4,13 +4,12 @@
 
 #include <modelcore/ObjFactoryTemplate.h>
 
-// The patch-configuration classes the views draw, in the order both registries register them.
-inline constexpr const char* patchConnViewTargets[19] = {
-    "Q4NArrayPatchConf",        "Q4NCArrayPatchConf",       "Q4NMArrayPatchConf",       "Q4NDArrayPatchConf",
-    "Q4NMDArrayPatchConf",      "Q4NMDMixedArrayPatchConf", "Q4NDMixedArrayPatchConf",  "Q4NCDArrayPatchConf",
-    "Q4NCDMixedArrayPatchConf", "Q4NStackPatchConf",        "Q4NMStackPatchConf",       "Q4NCStackPatchConf",
-    "Q4NMDStackPatchConf",      "Q4NMDMixedStackPatchConf", "Q4NBArrayPatchConf",       "Q4NBDMixedArrayPatchConf",
-    "Q4NCDStackPatchConf",      "Q4NCDMixedStackPatchConf", "Q4NBStackPatchConf"};
+// The patch-configuration classes the views draw, in the order both registries register them: that of the
+// list of group types.
+inline constexpr const char* patchConnViewTargets[] = {
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, Conf, ...) #Conf,
+#include <modelcore/GroupTypes.def>
+};
 
 // From a patch configuration's class name to a new view of each kind, owned by the caller (deleted
 // through the view's virtual destructor). An unknown name gives no view. The owners embed one.

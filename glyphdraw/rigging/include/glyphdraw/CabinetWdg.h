@@ -72,110 +72,36 @@ private:
     bool showsNoCabinet = false;
 };
 
-// A Q4NC cabinet's profile.
-class Q4NCCabinetWdg : public SectionedCabinetWdg {
+// The cabinet widget of the model cabinet class `Cabinet` by its row: it binds a cabinet of its own
+// class and paints the row's profile in the row's palette. The one implementation of the seven.
+template <class Cabinet, const CabinetWdgType& row>
+class CabinetWdgOf : public SectionedCabinetWdg {
 public:
-    static const CabinetWdgType typeValues;
-    Q4NCCabinetWdg();
-    ~Q4NCCabinetWdg() override;
-    void setBoCabinet(Q4NCCabinet* cabinet);
+    static constexpr const CabinetWdgType& typeValues = row;
+    CabinetWdgOf();
+    ~CabinetWdgOf() override;
+    void setBoCabinet(Cabinet* cabinet);
 
 protected:
     void doDraw() override;
 
 private:
-    Q4NCCabinet* cabinet = nullptr;
+    Cabinet* cabinet = nullptr;
 };
 
-// A Q4NM cabinet's profile.
-class Q4NMCabinetWdg : public SectionedCabinetWdg {
-public:
-    static const CabinetWdgType typeValues;
-    Q4NMCabinetWdg();
-    ~Q4NMCabinetWdg() override;
-    void setBoCabinet(Q4NMCabinet* cabinet);
+// The members of the family, one row each (CabinetWdg.cpp).
+namespace cabinet_rows {
+extern const CabinetWdgType Q4NC, Q4NM, Q4N, Q4NMD, Q4ND, Q4NCD, Q4NB;
+} // namespace cabinet_rows
 
-protected:
-    void doDraw() override;
-
-private:
-    Q4NMCabinet* cabinet = nullptr;
-};
-
-// A Q4N cabinet's profile.
-class Q4NCabinetWdg : public SectionedCabinetWdg {
-public:
-    static const CabinetWdgType typeValues;
-    Q4NCabinetWdg();
-    ~Q4NCabinetWdg() override;
-    void setBoCabinet(Q4NCabinet* cabinet);
-
-protected:
-    void doDraw() override;
-
-private:
-    Q4NCabinet* cabinet = nullptr;
-};
-
-// A Q4NMD (down-fill) cabinet's profile.
-class Q4NMDCabinetWdg : public SectionedCabinetWdg {
-public:
-    static const CabinetWdgType typeValues;
-    Q4NMDCabinetWdg();
-    ~Q4NMDCabinetWdg() override;
-    void setBoCabinet(Q4NMDCabinet* cabinet);
-
-protected:
-    void doDraw() override;
-
-private:
-    Q4NMDCabinet* cabinet = nullptr;
-};
-
-// A Q4ND (down-fill) cabinet's profile.
-class Q4NDCabinetWdg : public SectionedCabinetWdg {
-public:
-    static const CabinetWdgType typeValues;
-    Q4NDCabinetWdg();
-    ~Q4NDCabinetWdg() override;
-    void setBoCabinet(Q4NDCabinet* cabinet);
-
-protected:
-    void doDraw() override;
-
-private:
-    Q4NDCabinet* cabinet = nullptr;
-};
-
-// A Q4NCD (down-fill) cabinet's profile.
-class Q4NCDCabinetWdg : public SectionedCabinetWdg {
-public:
-    static const CabinetWdgType typeValues;
-    Q4NCDCabinetWdg();
-    ~Q4NCDCabinetWdg() override;
-    void setBoCabinet(Q4NCDCabinet* cabinet);
-
-protected:
-    void doDraw() override;
-
-private:
-    Q4NCDCabinet* cabinet = nullptr;
-};
-
-// A Q4NB cabinet's profile.
-class Q4NBCabinetWdg : public SectionedCabinetWdg {
-public:
-    static const CabinetWdgType typeValues;
-    Q4NBCabinetWdg();
-    ~Q4NBCabinetWdg() override;
-    void setBoCabinet(Q4NBCabinet* cabinet);
-
-protected:
-    void doDraw() override;
-
-private:
-    Q4NBCabinet* cabinet = nullptr;
-};
+class Q4NCCabinetWdg : public CabinetWdgOf<Q4NCCabinet, cabinet_rows::Q4NC> {};
+class Q4NMCabinetWdg : public CabinetWdgOf<Q4NMCabinet, cabinet_rows::Q4NM> {};
+class Q4NCabinetWdg : public CabinetWdgOf<Q4NCabinet, cabinet_rows::Q4N> {};
+// The three down-fill cabinets.
+class Q4NMDCabinetWdg : public CabinetWdgOf<Q4NMDCabinet, cabinet_rows::Q4NMD> {};
+class Q4NDCabinetWdg : public CabinetWdgOf<Q4NDCabinet, cabinet_rows::Q4ND> {};
+class Q4NCDCabinetWdg : public CabinetWdgOf<Q4NCDCabinet, cabinet_rows::Q4NCD> {};
+class Q4NBCabinetWdg : public CabinetWdgOf<Q4NBCabinet, cabinet_rows::Q4NB> {};
 
 // The profile of the Q4NB cabinets of a Q4NBDMixed array, with its lengths as class constants.
 // The library's own drawings use Q4NBCabinetWdg and Q4NDCabinetWdg there; this one is for callers

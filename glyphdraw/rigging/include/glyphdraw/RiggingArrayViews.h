@@ -3,8 +3,9 @@
 // the array's widget fitted to the bitmap below the ruler band, one view class per array type.
 
 #include <glyphdraw/RiggingViewBase.h>
-#include <glyphdraw/RiggingViewStatics.h>
 #include <glyphdraw/SpeakerArrayWdg.h>
+
+#include <modelcore/FamilyStatics.h>
 
 #include <string>
 
@@ -15,7 +16,7 @@ namespace rigging_views {
 // A side view of groups of class Group drawn by a Widget: the one behaviour of every array and
 // stack side view, each with its own names.
 template <class View, class Group, class Widget>
-class SideRiggingView : public RiggingArrayViewBase, public RiggingViewStatics<View, RiggingArrayViewBase> {
+class SideRiggingView : public RiggingArrayViewBase, public FamilyStatics<View, RiggingArrayViewBase> {
 public:
     SideRiggingView();
     ~SideRiggingView() override;
@@ -39,23 +40,17 @@ private:
 
 } // namespace rigging_views
 
+// The side view class `View` of the groups of class `Group`, drawn by a `Widget`: its row is its names.
 #define GLYPHDRAW_SIDE_VIEW(View, Group, Widget)                                                         \
     class Group;                                                                                        \
     class View : public rigging_views::SideRiggingView<View, Group, Widget> {                            \
     public:                                                                                             \
-        static std::string classType;                                                                   \
-        static std::string viewTarget;                                                                  \
+        static constexpr FamilyNames typeValues{#View, #Group};                                         \
     };                                                                                                  \
-    extern template class rigging_views::SideRiggingView<View, Group, Widget>
+    extern template class rigging_views::SideRiggingView<View, Group, Widget>;
 
-GLYPHDRAW_SIDE_VIEW(Q4NRiggingArrayView, Q4NSpeakerArray, Q4NSpeakerArrayWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NCRiggingArrayView, Q4NCSpeakerArray, Q4NCSpeakerArrayWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NMRiggingArrayView, Q4NMSpeakerArray, Q4NMSpeakerArrayWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NDRiggingArrayView, Q4NDSpeakerArray, Q4NDSpeakerArrayWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NMDRiggingArrayView, Q4NMDSpeakerArray, Q4NMDSpeakerArrayWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NCDRiggingArrayView, Q4NCDSpeakerArray, Q4NCDSpeakerArrayWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NBRiggingArrayView, Q4NBSpeakerArray, Q4NBSpeakerArrayWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NMDMixedRiggingArrayView, Q4NMDMixedSpeakerArray, Q4NMDMixedSpeakerArrayWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NDMixedRiggingArrayView, Q4NDMixedSpeakerArray, Q4NDMixedSpeakerArrayWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NCDMixedRiggingArrayView, Q4NCDMixedSpeakerArray, Q4NCDMixedSpeakerArrayWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NBDMixedRiggingArrayView, Q4NBDMixedSpeakerArray, Q4NBDMixedSpeakerArrayWdg);
+// The side views of the flown and mixed arrays of the list of group types, drawn by their arrays' widgets.
+#define PLENARO_FLOWN_ARRAY(Code, Model, Conf, SpeakersPosition, Amplifiers, SideView, ...)                      \
+    GLYPHDRAW_SIDE_VIEW(SideView, Model, Code##SpeakerArrayWdg)
+#define PLENARO_MIXED_ARRAY PLENARO_FLOWN_ARRAY
+#include <modelcore/GroupTypes.def>

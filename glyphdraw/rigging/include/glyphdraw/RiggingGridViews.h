@@ -4,8 +4,9 @@
 // per array type; each places its origin by the grid type and position its table row gives.
 
 #include <glyphdraw/RiggingViewBase.h>
-#include <glyphdraw/RiggingViewStatics.h>
 #include <glyphdraw/SpeakerArrayWdg.h>
+
+#include <modelcore/FamilyStatics.h>
 
 #include <string>
 
@@ -36,7 +37,7 @@ struct GridViewPlacement {
 // A grid view of arrays of class Array drawn by a Widget in single-cabinet mode: the view itself
 // carries the placement (origin in pixels, scaling d and -d), the widget draws in metres from it.
 template <class View, class Array, class Widget, const GridViewPlacement& placement>
-class ArrayRiggingGridView : public RiggingGridViewBase, public RiggingViewStatics<View, RiggingGridViewBase> {
+class ArrayRiggingGridView : public RiggingGridViewBase, public FamilyStatics<View, RiggingGridViewBase> {
 public:
     ArrayRiggingGridView();
     ~ArrayRiggingGridView() override;
@@ -57,14 +58,14 @@ private:
 
 } // namespace rigging_views
 
+// The grid view class `View` of the arrays of class `Array`, drawn by a `Widget` and placed by `placement`.
 #define GLYPHDRAW_ARRAY_GRID_VIEW(View, Array, Widget, placement)                                        \
     class Array;                                                                                        \
     class View : public rigging_views::ArrayRiggingGridView<View, Array, Widget, placement> {            \
     public:                                                                                             \
-        static std::string classType;                                                                   \
-        static std::string viewTarget;                                                                  \
+        static constexpr FamilyNames typeValues{#View, #Array};                                         \
     };                                                                                                  \
-    extern template class rigging_views::ArrayRiggingGridView<View, Array, Widget, placement>
+    extern template class rigging_views::ArrayRiggingGridView<View, Array, Widget, placement>;
 
 namespace rigging_views {
 
@@ -96,23 +97,26 @@ inline constexpr GridViewPlacement q4nmdMixedGroup{
     .kova = {.frontX = 1.045, .otherX = 0.86, .y = 0.294},
     .lowCost = {.frontX = 1.045, .otherX = 1.045, .y = 0.294}};
 
+// Each array type's placement, by its type code.
+namespace grid_placements {
+inline constexpr const GridViewPlacement& Q4N = mountingHolesGroup;
+inline constexpr const GridViewPlacement& Q4NC = kovaGridGroup;
+inline constexpr const GridViewPlacement& Q4NM = q4nmGroup;
+inline constexpr const GridViewPlacement& Q4ND = mountingHolesGroup;
+inline constexpr const GridViewPlacement& Q4NMD = q4nmdGroup;
+inline constexpr const GridViewPlacement& Q4NMDMixed = q4nmdMixedGroup;
+inline constexpr const GridViewPlacement& Q4NDMixed = mountingHolesGroup;
+inline constexpr const GridViewPlacement& Q4NCD = kovaGridGroup;
+inline constexpr const GridViewPlacement& Q4NCDMixed = kovaGridGroup;
+inline constexpr const GridViewPlacement& Q4NB = mountingHolesGroup;
+inline constexpr const GridViewPlacement& Q4NBDMixed = mountingHolesGroup;
+} // namespace grid_placements
+
 } // namespace rigging_views
 
-GLYPHDRAW_ARRAY_GRID_VIEW(Q4NRiggingGridView, Q4NSpeakerArray, Q4NSpeakerArrayWdg, rigging_views::mountingHolesGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW(Q4NCRiggingGridView, Q4NCSpeakerArray, Q4NCSpeakerArrayWdg, rigging_views::kovaGridGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW(Q4NMRiggingGridView, Q4NMSpeakerArray, Q4NMSpeakerArrayWdg, rigging_views::q4nmGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW(Q4NDRiggingGridView, Q4NDSpeakerArray, Q4NDSpeakerArrayWdg,
-                          rigging_views::mountingHolesGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW(Q4NMDRiggingGridView, Q4NMDSpeakerArray, Q4NMDSpeakerArrayWdg, rigging_views::q4nmdGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW(Q4NCDRiggingGridView, Q4NCDSpeakerArray, Q4NCDSpeakerArrayWdg,
-                          rigging_views::kovaGridGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW(Q4NBRiggingGridView, Q4NBSpeakerArray, Q4NBSpeakerArrayWdg,
-                          rigging_views::mountingHolesGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW(Q4NMDMixedRiggingGridView, Q4NMDMixedSpeakerArray, Q4NMDMixedSpeakerArrayWdg,
-                          rigging_views::q4nmdMixedGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW(Q4NDMixedRiggingGridView, Q4NDMixedSpeakerArray, Q4NDMixedSpeakerArrayWdg,
-                          rigging_views::mountingHolesGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW(Q4NCDMixedRiggingGridView, Q4NCDMixedSpeakerArray, Q4NCDMixedSpeakerArrayWdg,
-                          rigging_views::kovaGridGroup);
-GLYPHDRAW_ARRAY_GRID_VIEW(Q4NBDMixedRiggingGridView, Q4NBDMixedSpeakerArray, Q4NBDMixedSpeakerArrayWdg,
-                          rigging_views::mountingHolesGroup);
+// The grid views of the flown and mixed arrays of the list of group types, placed by their type's row.
+#define PLENARO_FLOWN_ARRAY(Code, Model, ...)                                                                  \
+    GLYPHDRAW_ARRAY_GRID_VIEW(Code##RiggingGridView, Model, Code##SpeakerArrayWdg,                             \
+                              rigging_views::grid_placements::Code)
+#define PLENARO_MIXED_ARRAY PLENARO_FLOWN_ARRAY
+#include <modelcore/GroupTypes.def>

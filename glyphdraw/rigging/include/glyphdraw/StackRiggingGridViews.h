@@ -4,8 +4,9 @@
 // fills the bitmap's width; one view class per stack type.
 
 #include <glyphdraw/RiggingViewBase.h>
-#include <glyphdraw/RiggingViewStatics.h>
 #include <glyphdraw/StackWdg.h>
+
+#include <modelcore/FamilyStatics.h>
 
 #include <string>
 
@@ -32,12 +33,29 @@ inline constexpr StackGridViewPlacement stackRuleS3{.span = 1.2305, .frontX = 1.
 inline constexpr StackGridViewPlacement stackRuleS4{.span = 1.2305, .frontX = 1.0, .otherX = 0.8139, .frontY = 0.8,
                                                     .otherY = 0.215};
 
+// What a stack type's grid view differs in: its placement, and whether the bottom cabinet's splay index
+// is read from the stack's own list of its cabinets rather than through the group.
+struct StackGridViewType {
+    const StackGridViewPlacement& place;
+    bool ownCabinetList = false;
+};
+
+// Each stack type's row, by its type code.
+namespace stack_grid_rows {
+inline constexpr StackGridViewType Q4N{.place = stackRuleS1, .ownCabinetList = true};
+inline constexpr StackGridViewType Q4NM{.place = stackRuleS2};
+inline constexpr StackGridViewType Q4NC{.place = stackRuleS2};
+inline constexpr StackGridViewType Q4NMD{.place = stackRuleS2};
+inline constexpr StackGridViewType Q4NMDMixed{.place = stackRuleS2};
+inline constexpr StackGridViewType Q4NCD{.place = stackRuleS3, .ownCabinetList = true};
+inline constexpr StackGridViewType Q4NCDMixed{.place = stackRuleS4, .ownCabinetList = true};
+inline constexpr StackGridViewType Q4NB{.place = stackRuleS1, .ownCabinetList = true};
+} // namespace stack_grid_rows
+
 // The grid detail view of stacks of class Stack drawn by a Widget in single-cabinet mode with its
-// stack grid in detail mode: the one behaviour of every stack grid view, each with its own names.
-// `ownCabinetList`: the bottom cabinet's splay index is read from the stack's own list of its
-// cabinets rather than through the group.
-template <class View, class Stack, class Widget, const StackGridViewPlacement& place, bool ownCabinetList>
-class StackGridDetailView : public RiggingGridViewBase, public RiggingViewStatics<View, RiggingGridViewBase> {
+// stack grid in detail mode: the one behaviour of every stack grid view, each with its names and its row.
+template <class View, class Stack, class Widget, const StackGridViewType& type>
+class StackGridDetailView : public RiggingGridViewBase, public FamilyStatics<View, RiggingGridViewBase> {
 public:
     StackGridDetailView();
     ~StackGridDetailView() override;
@@ -59,22 +77,16 @@ private:
 
 } // namespace rigging_views
 
-#define GLYPHDRAW_STACK_GRID_VIEW(View, Stack, Widget, rule, ownCabinetList)                            \
+// The grid view class `View` of the stacks of class `Stack`, drawn by a `Widget`, with its type's row.
+#define GLYPHDRAW_STACK_GRID_VIEW(View, Stack, Widget, type)                                             \
     class Stack;                                                                                        \
-    class View : public rigging_views::StackGridDetailView<View, Stack, Widget, rule, ownCabinetList> { \
+    class View : public rigging_views::StackGridDetailView<View, Stack, Widget, type> {                 \
     public:                                                                                             \
-        static std::string classType;                                                                   \
-        static std::string viewTarget;                                                                  \
+        static constexpr FamilyNames typeValues{#View, #Stack};                                         \
     };                                                                                                  \
-    extern template class rigging_views::StackGridDetailView<View, Stack, Widget, rule, ownCabinetList>
+    extern template class rigging_views::StackGridDetailView<View, Stack, Widget, type>;
 
-GLYPHDRAW_STACK_GRID_VIEW(Q4NStackRiggingGridView, Q4NStack, Q4NStackWdg, rigging_views::stackRuleS1, true);
-GLYPHDRAW_STACK_GRID_VIEW(Q4NMStackRiggingGridView, Q4NMStack, Q4NMStackWdg, rigging_views::stackRuleS2, false);
-GLYPHDRAW_STACK_GRID_VIEW(Q4NCStackRiggingGridView, Q4NCStack, Q4NCStackWdg, rigging_views::stackRuleS2, false);
-GLYPHDRAW_STACK_GRID_VIEW(Q4NMDStackRiggingGridView, Q4NMDStack, Q4NMDStackWdg, rigging_views::stackRuleS2, false);
-GLYPHDRAW_STACK_GRID_VIEW(Q4NMDMixedStackRiggingGridView, Q4NMDMixedStack, Q4NMDMixedStackWdg,
-                          rigging_views::stackRuleS2, false);
-GLYPHDRAW_STACK_GRID_VIEW(Q4NCDStackRiggingGridView, Q4NCDStack, Q4NCDStackWdg, rigging_views::stackRuleS3, true);
-GLYPHDRAW_STACK_GRID_VIEW(Q4NCDMixedStackRiggingGridView, Q4NCDMixedStack, Q4NCDMixedStackWdg,
-                          rigging_views::stackRuleS4, true);
-GLYPHDRAW_STACK_GRID_VIEW(Q4NBStackRiggingGridView, Q4NBStack, Q4NBStackWdg, rigging_views::stackRuleS1, true);
+// The grid views of the stacks of the list of group types.
+#define PLENARO_GROUND_STACK(Code, Model, ...)                                                                 \
+    GLYPHDRAW_STACK_GRID_VIEW(Code##StackRiggingGridView, Model, Code##StackWdg, rigging_views::stack_grid_rows::Code)
+#include <modelcore/GroupTypes.def>

@@ -6,12 +6,8 @@
 #include <glyphdraw/RiggingArrayViews.h>
 #include <glyphdraw/StackWdg.h>
 
-GLYPHDRAW_SIDE_VIEW(Q4NRiggingStackView, Q4NStack, Q4NStackWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NMRiggingStackView, Q4NMStack, Q4NMStackWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NCRiggingStackView, Q4NCStack, Q4NCStackWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NMDRiggingStackView, Q4NMDStack, Q4NMDStackWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NMDMixedRiggingStackView, Q4NMDMixedStack, Q4NMDMixedStackWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NCDRiggingStackView, Q4NCDStack, Q4NCDStackWdg);
-// Named after the arrays' views, unlike the other seven; it behaves as they do.
-GLYPHDRAW_SIDE_VIEW(Q4NCDMixedStackRiggingArrayView, Q4NCDMixedStack, Q4NCDMixedStackWdg);
-GLYPHDRAW_SIDE_VIEW(Q4NBRiggingStackView, Q4NBStack, Q4NBStackWdg);
+// One of each stack of the list of group types; that of the Q4NCDMixed stack is named after the arrays'
+// views, unlike the other seven, and behaves as they do.
+#define PLENARO_GROUND_STACK(Code, Model, Conf, SpeakersPosition, Amplifiers, SideView, ...)                     \
+    GLYPHDRAW_SIDE_VIEW(SideView, Model, Code##StackWdg)
+#include <modelcore/GroupTypes.def>

@@ -24,11 +24,22 @@ namespace ctrlchannel {
 inline constexpr TColor discBlue = 0xFF0000;  // (0, 0, 255)
 inline constexpr TColor discGreen = 0x008000; // (0, 128, 0)
 inline constexpr TColor discRed = 0x0000FF;   // (255, 0, 0)
+
+// The row of the channel class `className` of a three-way type (LF, MF and HF: blue, green, red) and of
+// a two-way type (LF and HF: blue, red).
+constexpr CtrlChannelType threeWay(const char* className)
+{
+    return {.className = className, .sectionTypes = 3, .discColours = {discBlue, discGreen, discRed}};
+}
+constexpr CtrlChannelType twoWay(const char* className)
+{
+    return {.className = className, .sectionTypes = 2, .discColours = {discBlue, discRed, clWhite}};
+}
 } // namespace ctrlchannel
 
 // One output channel of a controller on the controller page: its title and number, its state,
 // gain and gain trim, a disc telling the cabinet section it feeds, and its five filter blocks one
-// under the other. The shared class of the fifteen channel widgets; each holds its row.
+// under the other. The shared class of the fifteen channel widgets (ControllerPrnWdgs.h); each holds its row.
 class CtrlChannelPrnWdg : public PrintingWdgBase {
 public:
     explicit CtrlChannelPrnWdg(const CtrlChannelType& type);
@@ -65,97 +76,4 @@ protected:
     std::string gainText;
     std::string gainTrimText;
     int sectionType = -1;
-};
-
-// The fifteen named channel widgets, a row each: LF, MF and HF (blue, green, red) or LF and HF
-// (blue, red).
-class Q4NArrayCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NArrayCtrlChannelPrnWdg", .sectionTypes = 3, .discColours = {ctrlchannel::discBlue, ctrlchannel::discGreen, ctrlchannel::discRed}};
-    Q4NArrayCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NCArrayCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NCArrayCtrlChannelPrnWdg", .sectionTypes = 3, .discColours = {ctrlchannel::discBlue, ctrlchannel::discGreen, ctrlchannel::discRed}};
-    Q4NCArrayCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NMArrayCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NMArrayCtrlChannelPrnWdg", .sectionTypes = 2, .discColours = {ctrlchannel::discBlue, ctrlchannel::discRed, clWhite}};
-    Q4NMArrayCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NDArrayCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NDArrayCtrlChannelPrnWdg", .sectionTypes = 3, .discColours = {ctrlchannel::discBlue, ctrlchannel::discGreen, ctrlchannel::discRed}};
-    Q4NDArrayCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NMDArrayCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NMDArrayCtrlChannelPrnWdg", .sectionTypes = 2, .discColours = {ctrlchannel::discBlue, ctrlchannel::discRed, clWhite}};
-    Q4NMDArrayCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NMDMixedArrayCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NMDMixedArrayCtrlChannelPrnWdg", .sectionTypes = 2, .discColours = {ctrlchannel::discBlue, ctrlchannel::discRed, clWhite}};
-    Q4NMDMixedArrayCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NDMixedArrayCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NDMixedArrayCtrlChannelPrnWdg", .sectionTypes = 3, .discColours = {ctrlchannel::discBlue, ctrlchannel::discGreen, ctrlchannel::discRed}};
-    Q4NDMixedArrayCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NStackCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NStackCtrlChannelPrnWdg", .sectionTypes = 3, .discColours = {ctrlchannel::discBlue, ctrlchannel::discGreen, ctrlchannel::discRed}};
-    Q4NStackCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NMStackCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NMStackCtrlChannelPrnWdg", .sectionTypes = 2, .discColours = {ctrlchannel::discBlue, ctrlchannel::discRed, clWhite}};
-    Q4NMStackCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NCStackCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NCStackCtrlChannelPrnWdg", .sectionTypes = 3, .discColours = {ctrlchannel::discBlue, ctrlchannel::discGreen, ctrlchannel::discRed}};
-    Q4NCStackCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NMDStackCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NMDStackCtrlChannelPrnWdg", .sectionTypes = 2, .discColours = {ctrlchannel::discBlue, ctrlchannel::discRed, clWhite}};
-    Q4NMDStackCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NMDMixedStackCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NMDMixedStackCtrlChannelPrnWdg", .sectionTypes = 2, .discColours = {ctrlchannel::discBlue, ctrlchannel::discRed, clWhite}};
-    Q4NMDMixedStackCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NBArrayCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NBArrayCtrlChannelPrnWdg", .sectionTypes = 3, .discColours = {ctrlchannel::discBlue, ctrlchannel::discGreen, ctrlchannel::discRed}};
-    Q4NBArrayCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NBDMixedArrayCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NBDMixedArrayCtrlChannelPrnWdg", .sectionTypes = 3, .discColours = {ctrlchannel::discBlue, ctrlchannel::discGreen, ctrlchannel::discRed}};
-    Q4NBDMixedArrayCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
-};
-class Q4NBStackCtrlChannelPrnWdg : public CtrlChannelPrnWdg {
-public:
-    static constexpr CtrlChannelType typeValues{
-        .className = "Q4NBStackCtrlChannelPrnWdg", .sectionTypes = 3, .discColours = {ctrlchannel::discBlue, ctrlchannel::discGreen, ctrlchannel::discRed}};
-    Q4NBStackCtrlChannelPrnWdg() : CtrlChannelPrnWdg(typeValues) {}
 };

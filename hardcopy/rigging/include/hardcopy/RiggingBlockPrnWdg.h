@@ -2,6 +2,8 @@
 
 #include <hardcopy/SpecPrnWdgBases.h>
 
+#include <modelcore/FamilyStatics.h>
+
 #include <string>
 #include <vector>
 
@@ -35,17 +37,14 @@ protected:
     const Type& type;
 };
 
-// The thin class of one group class in the family `Family`: its row, the group class it prints
-// (`viewTarget`, the registry key) and its own name.
-#define HARDCOPY_RIGGING_BLOCK(Family, Name)                                                       \
-    class Name : public Family {                                                                   \
+// The thin class `Name` of the group class `Group` in the family `Family`: its own name and the group class
+// it prints (`viewTarget`, the registry key), and its row (`row`, defined in the family's source).
+#define HARDCOPY_RIGGING_BLOCK(Family, Name, Group)                                                \
+    class Name : public Family, public FamilyStatics<Name, Family::SpecBase> {                     \
     public:                                                                                        \
-        static const Family::Type& typeValues;                                                     \
-        static std::string viewTarget;                                                             \
-        static std::string classType;                                                              \
-        static const std::string& getViewTarget() { return viewTarget; }                           \
-        static Family::SpecBase* create() { return new Name(); }                                   \
+        static constexpr FamilyNames typeValues{#Name, #Group};                                    \
+        static const Family::Type& row;                                                            \
         const std::string& getClassType() const override { return classType; }                    \
-        Name() : Family(typeValues) {}                                                             \
+        Name() : Family(row) {}                                                                    \
         ~Name() override;                                                                          \
     };

@@ -48,24 +48,7 @@ struct RiggingGridWords {
 };
 bool riggingGridWords(SpeakerGroup& group, RiggingGridWords& words);
 
-// Full form.
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NCArrayRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NMArrayRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NMDArrayRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NMDMixedArrayRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NCDArrayRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NCDMixedArrayRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NMStackRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NCStackRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NMDStackRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NMDMixedStackRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NCDStackRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NCDMixedStackRiggingGridPrnWdg)
-// Short form: the grids without a choice of type or a lifting bar.
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NArrayRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NDArrayRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NDMixedArrayRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NStackRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NBArrayRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NBDMixedArrayRiggingGridPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Q4NBStackRiggingGridPrnWdg)
+// One of each type of the list of group types.
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, ...)                                                             \
+    HARDCOPY_RIGGING_BLOCK(RiggingGridBlockPrnWdg, Code##Kind##RiggingGridPrnWdg, Model)
+#include <modelcore/GroupTypes.def>

@@ -36,24 +36,7 @@ protected:
     using RiggingBlockPrnWdg::RiggingBlockPrnWdg;
 };
 
-// Flown arrays.
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NArrayRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NCArrayRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NMArrayRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NDArrayRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NMDArrayRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NMDMixedArrayRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NDMixedArrayRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NCDArrayRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NCDMixedArrayRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NBArrayRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NBDMixedArrayRiggingLoadsPrnWdg)
-// Ground stacks.
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NStackRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NMStackRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NCStackRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NMDStackRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NMDMixedStackRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NCDStackRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NCDMixedStackRiggingLoadsPrnWdg)
-HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Q4NBStackRiggingLoadsPrnWdg)
+// One of each type of the list of group types.
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, ...)                                                             \
+    HARDCOPY_RIGGING_BLOCK(RiggingLoadsBlockPrnWdg, Code##Kind##RiggingLoadsPrnWdg, Model)
+#include <modelcore/GroupTypes.def>

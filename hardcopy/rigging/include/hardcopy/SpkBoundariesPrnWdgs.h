@@ -25,22 +25,7 @@ protected:
     using RiggingBlockPrnWdg::RiggingBlockPrnWdg;
 };
 
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NArraySpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NCArraySpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NMArraySpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NDArraySpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NMDArraySpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NMDMixedArraySpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NDMixedArraySpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NCDArraySpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NCDMixedArraySpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NStackSpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NMStackSpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NCStackSpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NMDStackSpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NMDMixedStackSpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NBArraySpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NBDMixedArraySpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NCDStackSpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NCDMixedStackSpkBoundariesPrnWdg)
-HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Q4NBStackSpkBoundariesPrnWdg)
+// One of each type of the list of group types.
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, ...)                                                             \
+    HARDCOPY_RIGGING_BLOCK(SpkBoundariesBlockPrnWdg, Code##Kind##SpkBoundariesPrnWdg, Model)
+#include <modelcore/GroupTypes.def>

@@ -3,6 +3,8 @@
 #include <hardcopy/SpecPrnWdgBases.h>
 #include <hardcopy/SplayAngleListWdgs.h>
 
+#include <modelcore/FamilyStatics.h>
+
 #include <string>
 #include <vector>
 
@@ -52,40 +54,22 @@ private:
     SplayAngleListWdg& splayList;
 };
 
-#define HARDCOPY_SPEAKER_BLOCK(Name, List)                                                         \
-    class Name : public SpeakerBlockPrnWdg {                                                       \
+// The block class `Name` of the group class `Group`, with its splay-angle list `List`: its names, and its
+// row (`row`, defined in the source).
+#define HARDCOPY_SPEAKER_BLOCK(Name, Group, List)                                                  \
+    class Name : public SpeakerBlockPrnWdg, public FamilyStatics<Name, SpeakerSpecPrnWdgBase> {     \
     public:                                                                                        \
-        static const SpeakerBlockType& typeValues;                                                 \
-        static std::string viewTarget;                                                             \
-        static std::string classType;                                                              \
-        static const std::string& getViewTarget() { return viewTarget; }                           \
-        static SpeakerSpecPrnWdgBase* create() { return new Name(); }                              \
+        static constexpr FamilyNames typeValues{#Name, #Group};                                    \
+        static const SpeakerBlockType& row;                                                        \
         const std::string& getClassType() const override { return classType; }                    \
-        Name() : SpeakerBlockPrnWdg(typeValues, splayAngleList) {}                                 \
+        Name() : SpeakerBlockPrnWdg(row, splayAngleList) {}                                        \
         ~Name() override;                                                                          \
         List splayAngleList;                                                                       \
     };
 
-HARDCOPY_SPEAKER_BLOCK(Q4NCArrayPrnWdg, Q4NCArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NMArrayPrnWdg, Q4NMArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NArrayPrnWdg, Q4NArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NDArrayPrnWdg, Q4NDArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NMDArrayPrnWdg, Q4NMDArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NCDArrayPrnWdg, Q4NCDArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NBArrayPrnWdg, Q4NBArraySplayAngleListWdg)
-// Mixed flown arrays: "Cab no:" gives the main and the down run.
-HARDCOPY_SPEAKER_BLOCK(Q4NMDMixedArrayPrnWdg, Q4NMDMixedArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NDMixedArrayPrnWdg, Q4NDMixedArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NCDMixedArrayPrnWdg, Q4NCDMixedArraySplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NBDMixedArrayPrnWdg, Q4NBDMixedArraySplayAngleListWdg)
-// Ground stacks.
-HARDCOPY_SPEAKER_BLOCK(Q4NStackPrnWdg, Q4NStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NMStackPrnWdg, Q4NMStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NCStackPrnWdg, Q4NCStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NMDStackPrnWdg, Q4NMDStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NMDMixedStackPrnWdg, Q4NMDMixedStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NCDStackPrnWdg, Q4NCDStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NCDMixedStackPrnWdg, Q4NCDMixedStackSplayAngleListWdg)
-HARDCOPY_SPEAKER_BLOCK(Q4NBStackPrnWdg, Q4NBStackSplayAngleListWdg)
+// One of each type of the list of group types, with the type's splay-angle list.
+#define PLENARO_GROUP_TYPE(Code, Kind, Model, ...)                                                             \
+    HARDCOPY_SPEAKER_BLOCK(Code##Kind##PrnWdg, Model, Code##Kind##SplayAngleListWdg)
+#include <modelcore/GroupTypes.def>
 
 #undef HARDCOPY_SPEAKER_BLOCK

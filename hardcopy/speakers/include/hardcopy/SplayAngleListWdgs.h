@@ -46,26 +46,8 @@ private:
         ~Name() override;                                                                          \
     };
 
-// Flown arrays.
-HARDCOPY_SPLAY_LIST(Q4NCArraySplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NMArraySplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NArraySplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NDArraySplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NMDArraySplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NCDArraySplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NBArraySplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NMDMixedArraySplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NDMixedArraySplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NCDMixedArraySplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NBDMixedArraySplayAngleListWdg)
-// Ground stacks.
-HARDCOPY_SPLAY_LIST(Q4NStackSplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NMStackSplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NCStackSplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NMDStackSplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NMDMixedStackSplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NCDMixedStackSplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NCDStackSplayAngleListWdg)
-HARDCOPY_SPLAY_LIST(Q4NBStackSplayAngleListWdg)
+// One of each type of the list of group types.
+#define PLENARO_GROUP_TYPE(Code, Kind, ...) HARDCOPY_SPLAY_LIST(Code##Kind##SplayAngleListWdg)
+#include <modelcore/GroupTypes.def>
 
 #undef HARDCOPY_SPLAY_LIST

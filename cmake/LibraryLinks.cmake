@@ -97,7 +97,7 @@ plenaro_links(hardcopy FOLDER hardcopy LAYER presentation PUBLIC canvas basetool
   PRIVATE modelcore orbscene prefstore glyphdraw OpenGL Threads
   TESTS EGL libxml2 glcontext chartgen acoucalc)
 # qbcomponents: the panel paints frames with cairo, which GTK draws with.
-plenaro_links(qbcomponents FOLDER qbcomponents LAYER platform PRIVATE GTK3 cairo)
+plenaro_links(qbcomponents FOLDER platform/qbcomponents LAYER platform PRIVATE GTK3 cairo)
 
 # modelcore's folders. The venue owns the SPL distributions, and the memories and speaker groups drive them,
 # while the distributions work on the venue's areas and groups: core and analyses use each other. A flown

@@ -63,6 +63,9 @@ plenaro_links(acoucalc FOLDER platform/acoucalc LAYER platform PRIVATE basetools
 plenaro_links(desktop FOLDER platform/desktop LAYER platform)
 plenaro_links(printer FOLDER platform/printer LAYER platform PUBLIC prefstore PRIVATE basetools cairo libcups canvas
   TESTS basetools)
+# qbcomponents: the custom controls of the host's forms; the panel paints frames with cairo, which GTK draws
+# with.
+plenaro_links(qbcomponents FOLDER platform/qbcomponents LAYER platform PRIVATE GTK3 cairo)
 
 # The system's libraries. On this platform orbscene draws through glcontext's contexts, and the model's
 # text helpers draw with canvas straight into the OpenGL frame.
@@ -96,8 +99,6 @@ plenaro_links(entrylogic FOLDER entrylogic LAYER presentation
 plenaro_links(hardcopy FOLDER hardcopy LAYER presentation PUBLIC canvas basetools printer hookrelay
   PRIVATE modelcore orbscene prefstore glyphdraw OpenGL Threads
   TESTS EGL libxml2 glcontext chartgen acoucalc)
-# qbcomponents: the panel paints frames with cairo, which GTK draws with.
-plenaro_links(qbcomponents FOLDER platform/qbcomponents LAYER platform PRIVATE GTK3 cairo)
 
 # modelcore's folders. The venue owns the SPL distributions, and the memories and speaker groups drive them,
 # while the distributions work on the venue's areas and groups: core and analyses use each other. A flown

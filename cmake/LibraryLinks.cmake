@@ -63,9 +63,9 @@ plenaro_links(acoucalc FOLDER platform/acoucalc LAYER platform PRIVATE basetools
 plenaro_links(desktop FOLDER platform/desktop LAYER platform)
 plenaro_links(printer FOLDER platform/printer LAYER platform PUBLIC prefstore PRIVATE basetools cairo libcups canvas
   TESTS basetools)
-# qbcomponents: the custom controls of the host's forms; the panel paints frames with cairo, which GTK draws
-# with.
-plenaro_links(qbcomponents FOLDER platform/qbcomponents LAYER platform PRIVATE GTK3 cairo)
+# qbcomponents: the custom controls of the host's forms; their colours are the canvas's (public: the controls'
+# colour properties), and the panel paints frames with cairo, which GTK draws with.
+plenaro_links(qbcomponents FOLDER platform/qbcomponents LAYER platform PUBLIC canvas PRIVATE GTK3 cairo)
 
 # The system's libraries. On this platform orbscene draws through glcontext's contexts, and the model's
 # text helpers draw with canvas straight into the OpenGL frame.

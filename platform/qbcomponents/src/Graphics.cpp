@@ -11,22 +11,6 @@
 
 namespace qbc {
 
-TColor ColorToRGB(TColor Color)
-{
-    if ((Color & 0xFF000000u) != 0x80000000u)
-        return Color & 0x00FFFFFFu;
-    switch (Color & 0xFFu) {
-    case 0x02: return 0x6A240A; // active caption: 10, 36, 106
-    case 0x05: return clWhite;  // window
-    case 0x08: return clBlack;  // window text
-    case 0x09: return clWhite;  // caption text
-    case 0x0F: return 0xC8D0D4; // button face: 212, 208, 200
-    case 0x10: return 0x808080; // button shadow
-    case 0x14: return clWhite;  // button highlight
-    default: return clBlack;
-    }
-}
-
 void TFont::SetColor(TColor Value)
 {
     if (Value == FColor)

@@ -15,7 +15,7 @@ int heightOf(const qbc::TPanel* panel)
 TToolBoxPanel::TToolBoxPanel(qbc::TComponent* AOwner) : qbc::TPanel(AOwner)
 {
     SetCaption(" ");
-    SetColor(qbc::clActiveCaption);
+    SetColor(clActiveCaption);
     FStateImage = new qbc::TImage(this);
     FStateImage->SetParent(this);
     FTitleLabel = new qbc::TLabel(this);
@@ -33,7 +33,7 @@ TToolBoxPanel::TToolBoxPanel(qbc::TComponent* AOwner) : qbc::TPanel(AOwner)
     FStateImage->SetName("");
     InsertControl(FStateImage);
 
-    FTitleLabel->Font()->SetColor(qbc::clCaptionText);
+    FTitleLabel->Font()->SetColor(clCaptionText);
     CentreTitle();
     FTitleLabel->SetName("");
     InsertControl(FTitleLabel);

@@ -59,7 +59,7 @@ TEST_F(GtkTest, ChildrenArePlacedInTheirParentsCoordinates)
     auto* outer = new qbc::TPanel(form);
     outer->SetParent(form);
     outer->SetBounds(30, 20, 200, 100);
-    outer->SetColor(qbc::clBlue);
+    outer->SetColor(clBlue);
     outer->SetBevelOuter(qbc::bvNone);
     auto* inner = new qbc::TPanel(form);
     inner->SetParent(outer);
@@ -67,9 +67,9 @@ TEST_F(GtkTest, ChildrenArePlacedInTheirParentsCoordinates)
     auto* wide = new qbc::TPanel(form);
     wide->SetParent(outer);
     wide->SetBounds(150, 60, 300, 300);
-    wide->SetColor(qbc::clRed);
+    wide->SetColor(clRed);
     wide->SetBevelOuter(qbc::bvNone);
-    form->SetColor(qbc::clLime);
+    form->SetColor(clLime);
     showForm();
 
     const GdkRectangle o = placeInWindow(outer->Widget());
@@ -202,9 +202,9 @@ TEST_F(GtkTest, PanelPaintsItsFace)
     auto* p = new ProbePanel(form);
     p->SetParent(form);
     p->SetBounds(10, 10, 120, 60);
-    p->SetColor(qbc::clNavy);
+    p->SetColor(clNavy);
     p->SetCaption("Hi");
-    p->Font()->SetColor(qbc::clYellow);
+    p->Font()->SetColor(clYellow);
     showForm();
     qbctest::Pixels px(p->Widget());
     EXPECT_EQ(px.at(0, 0), 0xFFFFFFu) << "highlight";

@@ -133,14 +133,17 @@ TEST(Headless, RegisterPutsTheThreeClassesOnTheirPage)
     EXPECT_EQ(qbc::CreateComponent("TNoSuchControl", nullptr), nullptr);
 }
 
-// The system colours the header uses, in the classic scheme the canvas layer resolves too.
+// The system colours the header and the panels' bevels use, in the classic scheme of the canvas layer's table:
+// a colour it left out would resolve to black and draw the bevels as black lines.
 TEST(Headless, SystemColoursTakeTheClassicScheme)
 {
-    EXPECT_EQ(qbc::ColorToRGB(qbc::clActiveCaption), 0x6A240Au);
-    EXPECT_EQ(qbc::ColorToRGB(qbc::clCaptionText), 0xFFFFFFu);
-    EXPECT_EQ(qbc::ColorToRGB(qbc::clBtnFace), 0xC8D0D4u);
-    EXPECT_EQ(qbc::ColorToRGB(qbc::clOlive), 0x008080u);
-    EXPECT_EQ(qbc::ColorToRGB(0x12345678), 0x345678u);
+    EXPECT_EQ(ColorToRGB(clActiveCaption), 0x6A240Au);
+    EXPECT_EQ(ColorToRGB(clCaptionText), 0xFFFFFFu);
+    EXPECT_EQ(ColorToRGB(clBtnFace), 0xC8D0D4u);
+    EXPECT_EQ(ColorToRGB(clBtnShadow), 0x808080u);
+    EXPECT_EQ(ColorToRGB(clBtnHighlight), 0xFFFFFFu);
+    EXPECT_EQ(ColorToRGB(clOlive), 0x008080u);
+    EXPECT_EQ(ColorToRGB(0x12345678), 0x345678u);
 }
 
 std::vector<unsigned char> readFile(const std::string& path)
@@ -267,7 +270,7 @@ TEST(Headless, TransparentBitmapLeavesOutTheBottomLeftColour)
     qbc::TBitmap bitmap;
     EXPECT_EQ(bitmap.RenderedPixbuf(), nullptr);
     bitmap.SetHandle(qbc::LoadBitmap(Qbcomponents::HInstance(), "Retracted"));
-    EXPECT_EQ(bitmap.TransparentColor(), qbc::clOlive);
+    EXPECT_EQ(bitmap.TransparentColor(), clOlive);
     Picture opaque(bitmap.RenderedPixbuf());
     EXPECT_FALSE(gdk_pixbuf_get_has_alpha(opaque.pixbuf));
     bitmap.SetTransparent(true);
@@ -280,9 +283,9 @@ TEST(Headless, TransparentBitmapLeavesOutTheBottomLeftColour)
     EXPECT_EQ(alpha(5, 5), 0);
     EXPECT_EQ(alpha(10, 10), 255) << "outline";
     EXPECT_EQ(alpha(30, 50), 255) << "inside";
-    bitmap.SetTransparentColor(qbc::clBlack);
+    bitmap.SetTransparentColor(clBlack);
     EXPECT_EQ(bitmap.TransparentMode(), qbc::tmFixed);
-    EXPECT_EQ(bitmap.TransparentColor(), qbc::clBlack);
+    EXPECT_EQ(bitmap.TransparentColor(), clBlack);
 }
 
 } // namespace

@@ -18,12 +18,12 @@ protected:
     void SetUp() override
     {
         GtkTest::SetUp();
-        form->SetColor(qbc::clLime);
+        form->SetColor(clLime);
         panel = new TOglPanel(form);
         panel->SetParent(form);
         panel->SetBounds(20, 30, 80, 60);
         // The inherited face would show this colour and caption; neither may appear.
-        panel->SetColor(qbc::clRed);
+        panel->SetColor(clRed);
         panel->SetCaption("caption");
     }
     // A frame of w x h whose every pixel differs from its neighbours, alpha left at 0 (a window
@@ -87,7 +87,7 @@ TEST_F(OglPanelTest, OnlyTheWindowSystemRunsOnPaint)
     panel->Invalidate();
     panel->Repaint();
     panel->Update();
-    panel->SetColor(qbc::clBlue);
+    panel->SetColor(clBlue);
     panel->SetCaption("other");
     for (int i = 0; i < 3; ++i)
         waitForFrame(window());

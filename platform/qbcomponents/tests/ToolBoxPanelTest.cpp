@@ -64,8 +64,8 @@ TEST_F(ToolBoxPanelTest, ConstructionLaysOutTheHeader)
     qbc::TImage* image = box->StateImage();
     qbc::TLabel* label = box->TitleLabel();
     EXPECT_EQ(box->Caption(), " ");
-    EXPECT_EQ(box->Color(), qbc::clActiveCaption);
-    EXPECT_EQ(qbc::ColorToRGB(box->Color()), 0x6A240Au);
+    EXPECT_EQ(box->Color(), clActiveCaption);
+    EXPECT_EQ(ColorToRGB(box->Color()), 0x6A240Au);
     ASSERT_GT(label->Height(), 0);
     const int h = label->Height() + 4;
     EXPECT_EQ(box->Height(), h);
@@ -77,7 +77,7 @@ TEST_F(ToolBoxPanelTest, ConstructionLaysOutTheHeader)
     EXPECT_TRUE(image->Stretch());
     EXPECT_TRUE(image->OnClick());
     EXPECT_EQ(image->Name(), "");
-    EXPECT_EQ(label->Font()->Color(), qbc::clCaptionText);
+    EXPECT_EQ(label->Font()->Color(), clCaptionText);
     EXPECT_EQ(label->Left(), h);
     EXPECT_EQ(label->Top(), h / 2 - label->Height() / 2);
     EXPECT_EQ(label->Name(), "");

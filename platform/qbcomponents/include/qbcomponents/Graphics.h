@@ -1,45 +1,14 @@
 #pragma once
-// Colours, bitmaps and pictures of the controls.
+// Colours (the canvas's TColor words and their system colours), bitmaps and pictures of the controls.
 
-#include <cstdint>
+#include <canvas/TColor.h>
+
 #include <functional>
 
 typedef struct _GdkPixbuf GdkPixbuf;
 typedef struct _cairo cairo_t;
 
 namespace qbc {
-
-// 0x00BBGGRR, red in the low byte; a word whose top byte is 0x80 names a system colour.
-using TColor = std::uint32_t;
-
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clMaroon = 0x000080;
-constexpr TColor clGreen = 0x008000;
-constexpr TColor clOlive = 0x008080;
-constexpr TColor clNavy = 0x800000;
-constexpr TColor clPurple = 0x800080;
-constexpr TColor clTeal = 0x808000;
-constexpr TColor clGray = 0x808080;
-constexpr TColor clSilver = 0xC0C0C0;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clLime = 0x00FF00;
-constexpr TColor clYellow = 0x00FFFF;
-constexpr TColor clBlue = 0xFF0000;
-constexpr TColor clFuchsia = 0xFF00FF;
-constexpr TColor clAqua = 0xFFFF00;
-constexpr TColor clWhite = 0xFFFFFF;
-
-constexpr TColor clActiveCaption = 0x80000002;
-constexpr TColor clWindow = 0x80000005;
-constexpr TColor clWindowText = 0x80000008;
-constexpr TColor clCaptionText = 0x80000009;
-constexpr TColor clBtnFace = 0x8000000F;
-constexpr TColor clBtnShadow = 0x80000010;
-constexpr TColor clBtnHighlight = 0x80000014;
-
-// The 0x00BBGGRR value a colour is drawn with: system colours take the classic desktop scheme
-// (the one the canvas layer uses), other words keep their low three bytes.
-TColor ColorToRGB(TColor Color);
 
 // A drawing surface handed to painting code.
 using HDC = cairo_t*;

@@ -17,7 +17,8 @@
 #   folder's USES (or TESTS) that no file (no test) of the folder includes;
 # - a header that belongs to nothing: not found in the tree, not an outside library's, not a C++ standard
 #   header (no dot, no slash) nor one of the table's free C and POSIX headers;
-# - a README whose "Links:" line (or a library folder's "Uses:" line) differs from the table.
+# - a folder of the table (a row's, or a library's folder) without a README, and a README whose "Links:" line
+#   (or a library folder's "Uses:" line) differs from the table.
 # "file" is resolved next to the including file first, then in the row's include/ and src/ folders; <file> in
 # every row's include/ and, for tests, in every row's tests/support/ and <part>/tests/support/ (the test aids a
 # library shares with the tests of the libraries that link it).
@@ -339,9 +340,22 @@ function(readme_agrees problems_var folder label wanted)
   endif()
 endfunction()
 
+# Every folder of the table has its README: a folder without one would tell the next engineer nothing and
+# escape the check of its line.
+function(readme_present var folder label)
+  set(${var} TRUE PARENT_SCOPE)
+  if(NOT EXISTS "${ROOT}/${folder}/README.md")
+    set(${var} FALSE PARENT_SCOPE)
+    set(all ${problems})
+    list(APPEND all "${folder} has no README.md: every folder of the table has one, saying what it holds and, on a line \"${label}: ...\", what the table says")
+    set(problems "${all}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 foreach(row IN LISTS present_rows)
   plenaro_row_get(folder ${row} FOLDER)
-  if(NOT EXISTS "${ROOT}/${folder}/README.md")
+  readme_present(present "${folder}" "Links")
+  if(NOT present)
     continue()
   endif()
   plenaro_row_get(public ${row} PUBLIC)
@@ -351,7 +365,13 @@ foreach(row IN LISTS present_rows)
   readme_agrees(problems "${folder}" "Links" "${wanted}")
 endforeach()
 foreach(folder IN LISTS folders)
-  if(NOT EXISTS "${ROOT}/${folder}/README.md")
+  plenaro_row_of_path(folder_row "${folder}")
+  plenaro_row_get(row_folder ${folder_row} FOLDER)
+  if(NOT IS_DIRECTORY "${ROOT}/${row_folder}")
+    continue() # a folder of a library not written yet
+  endif()
+  readme_present(present "${folder}" "Uses")
+  if(NOT present)
     continue()
   endif()
   get_property(uses GLOBAL PROPERTY PLENARO_FOLDER_${folder}_USES)

@@ -10,7 +10,8 @@
 # - a quoted include that reaches into another row's folder ("../../other/src/X.h"), unless the row names that
 #   row among its INTERNALS, and an <include> that climbs with "..": another library is reached through its
 #   include/ folder, its test aids through its tests/support/ folders;
-# - an <include> of a test that two folders of test aids or public headers both hold;
+# - an <include> of a test that two folders of test aids or public headers both hold, and a "include" that two
+#   of the folders it is resolved in both hold;
 # - a public header (in include/) that includes a library the row links PRIVATE, and a PUBLIC link that no
 #   public header includes;
 # - an include between folders of one library (plenaro_folder) that the folder's USES do not allow, and a
@@ -19,9 +20,10 @@
 #   header (no dot, no slash) nor one of the table's free C and POSIX headers;
 # - a folder of the table (a row's, or a library's folder) without a README, and a README whose "Links:" line
 #   (or a library folder's "Uses:" line) differs from the table.
-# "file" is resolved next to the including file first, then in the row's include/ and src/ folders; <file> in
-# every row's include/ and, for tests, in every row's tests/support/ and <part>/tests/support/ (the test aids a
-# library shares with the tests of the libraries that link it).
+# "file" is resolved next to the including file, in the row's include/ and src/ folders, and in the INTERNAL
+# folders of the row and of the rows it names among its INTERNALS; a name found in two of them is refused.
+# <file> in every row's include/ and, for tests, in every row's tests/support/ and <part>/tests/support/ (the
+# test aids a library shares with the tests of the libraries that link it).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
@@ -106,6 +108,7 @@ foreach(row IN LISTS present_rows)
   plenaro_row_get(private ${row} PRIVATE)
   plenaro_row_get(tests ${row} TESTS)
   plenaro_row_get(internals ${row} INTERNALS)
+  plenaro_internal_dirs(internal_dirs "${ROOT}" ${row})
   plenaro_row_get(layer_name ${row} LAYER)
   plenaro_layer_of(row_layer ${row})
   set(public_seen)
@@ -157,15 +160,23 @@ foreach(row IN LISTS present_rows)
       # Where the header is: a file of the tree, an outside library's, or a free one.
       set(found "")
       if(quote STREQUAL "\"")
-        if(EXISTS "${file_dir}/${header}")
-          set(found "${file_dir}/${header}")
-        else()
-          foreach(dir IN ITEMS "${ROOT}/${folder}/include" "${ROOT}/${folder}/src")
-            if(EXISTS "${dir}/${header}")
+        set(holders)
+        foreach(dir IN ITEMS "${file_dir}" "${ROOT}/${folder}/include" "${ROOT}/${folder}/src" ${internal_dirs})
+          if(EXISTS "${dir}/${header}")
+            get_filename_component(holder "${dir}/${header}" ABSOLUTE)
+            file(RELATIVE_PATH holder "${ROOT}" "${holder}")
+            list(APPEND holders "${holder}")
+            if(NOT found)
               set(found "${dir}/${header}")
-              break()
             endif()
-          endforeach()
+          endif()
+        endforeach()
+        list(REMOVE_DUPLICATES holders)
+        list(LENGTH holders holder_count)
+        if(holder_count GREATER 1)
+          list(JOIN holders " and " holders_text)
+          list(APPEND problems "${file}: ${shown} is both ${holders_text}: give one of them another name")
+          continue()
         endif()
       else()
         if(header MATCHES "(^|/)\\.\\.(/|$)")
@@ -207,7 +218,7 @@ foreach(row IN LISTS present_rows)
         endif()
       else()
         if(quote STREQUAL "\"")
-          list(APPEND problems "${file}: ${shown} is neither next to the file nor in ${row}'s include/ or src/")
+          list(APPEND problems "${file}: ${shown} is neither next to the file nor in ${row}'s include/, src/ or internal folders")
           continue()
         endif()
         if(NOT header MATCHES "[./]")

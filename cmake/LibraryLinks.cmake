@@ -6,12 +6,15 @@
 # plenaro_layers(<lowest> ... <highest>): the layers, from the floor up. A row links only rows of its own layer
 #   or a lower one, whatever its row says (the include check refuses the rest); outside libraries lie below all.
 # plenaro_links(NAME FOLDER <folder> LAYER <layer> [PLANNED] [PUBLIC <names>] [PRIVATE <names>] [TESTS <names>]
-#               [INTERNALS <rows>])
+#               [INTERNAL <folders>] [INTERNALS <rows>])
 #   PUBLIC: a public header (include/) includes it, so whoever links NAME gets it too; PRIVATE: only the
 #   sources use it. TESTS: what the tests may link beyond the row, NAME itself and GoogleTest; the tests find
 #   the test aids (tests/support/, <part>/tests/support/) of every row they may link as <Aid.h>.
-#   INTERNALS: rows of its PRIVATE whose own sources it may include by their path: a benchmark timing what
-#   happens inside them, never a library.
+#   INTERNAL: the folders of the headers a library's folders share with each other and its tests (a part's
+#   internal/), never installed nor seen by the rows that link it; its sources and tests include them as
+#   "X.h" (a program's sources are its INTERNAL folder).
+#   INTERNALS: rows of its PRIVATE whose INTERNAL folders it may include: a benchmark timing what happens
+#   inside them, never a library.
 #   PLANNED: not written yet; its links are the ones it will have, split into PUBLIC and PRIVATE when its
 #   headers exist.
 # plenaro_folder(<folder> [USES <folders>] [TESTS <folders>]): a folder of a library that may include only its
@@ -75,7 +78,7 @@ plenaro_links(rigstatics FOLDER rigstatics LAYER engines)
 # chartgen makes textures of the scene engine's: it stands above orbscene, outside platform/.
 plenaro_links(chartgen FOLDER chartgen LAYER charts PUBLIC canvas libxml2 PRIVATE orbscene acoucalc basetools
   TESTS EGL OpenGL)
-plenaro_links(modelcore FOLDER modelcore LAYER model
+plenaro_links(modelcore FOLDER modelcore LAYER model INTERNAL modelcore/core/internal
   PUBLIC orbscene rigstatics libxml2 basetools acoucalc chartgen
   PRIVATE hookrelay prefstore canvas OpenGL
   TESTS EGL GLU)
@@ -86,7 +89,7 @@ plenaro_links(glyphdraw FOLDER glyphdraw LAYER views PUBLIC basetools orbscene m
 # entrylogic: besides the rows the presenters call, the canvas and the OpenGL context stand in for the
 # class library's bitmaps and the window context it draws with on this platform. Its public headers show
 # the venue views (glyphdraw), the conversions (basetools) and the exceptions it throws (modelcore).
-plenaro_links(entrylogic FOLDER entrylogic LAYER presentation
+plenaro_links(entrylogic FOLDER entrylogic LAYER presentation INTERNAL entrylogic/core/internal
   PUBLIC modelcore glyphdraw basetools
   PRIVATE orbscene hookrelay libxml2 prefstore acoucalc chartgen canvas glcontext desktop
   TESTS OpenGL EGL)
@@ -96,7 +99,8 @@ plenaro_links(entrylogic FOLDER entrylogic LAYER presentation
 # hookrelay, the warning message; the printer and the relay's slot are in its public headers (the loader's
 # device context, the job's copied slot). The tests print a real venue in a GL test context and give it a
 # frequency response (chartgen, acoucalc).
-plenaro_links(hardcopy FOLDER hardcopy LAYER presentation PUBLIC canvas basetools printer hookrelay
+plenaro_links(hardcopy FOLDER hardcopy LAYER presentation INTERNAL hardcopy/core/internal hardcopy/blocks/internal
+  PUBLIC canvas basetools printer hookrelay
   PRIVATE modelcore orbscene prefstore glyphdraw OpenGL Threads
   TESTS EGL libxml2 glcontext chartgen acoucalc)
 
@@ -139,7 +143,7 @@ plenaro_folder(hardcopy/speakers USES hardcopy/core)
 # print-outs' own headers to time one page (INTERNALS).
 plenaro_links(icongen FOLDER tools/icongen LAYER programs PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
 # The host's session module links the presenter library, which the program itself never links.
-plenaro_links(plenaro-host FOLDER tools/plenaro-host LAYER programs
+plenaro_links(plenaro-host FOLDER tools/plenaro-host LAYER programs INTERNAL tools/plenaro-host
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext printer hardcopy
     qbcomponents glyphdraw entrylogic desktop GTK3 libxml2
   TESTS cairo)

@@ -1,4 +1,4 @@
-#include "../../core/src/PatchConfViewRegistrations.h"
+#include "PatchConfViewRegistrations.h"
 
 #include <entrylogic/Q4NArrayPatchConfEntryView.h>
 #include <entrylogic/Q4NBArrayPatchConfEntryView.h>

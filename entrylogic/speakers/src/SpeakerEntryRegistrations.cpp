@@ -1,4 +1,4 @@
-#include "../../core/src/EntryRegistrations.h"
+#include "EntryRegistrations.h"
 
 #include <entrylogic/Q4NArrayEntryView.h>
 #include <entrylogic/Q4NBArrayEntryView.h>

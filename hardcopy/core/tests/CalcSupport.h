@@ -4,7 +4,7 @@
 // call by call.
 
 #include <VenueFixture.h>
-#include "Support.h"
+#include "PrintSupport.h"
 
 #include <hardcopy/PrintingWdgBase.h>
 

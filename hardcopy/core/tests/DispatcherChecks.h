@@ -3,7 +3,7 @@
 // way for each: a counting stand-in for the blocks, forwarding to the bound block, and the empty
 // dispatcher.
 
-#include "Support.h"
+#include "PrintSupport.h"
 
 #include <hardcopy/PrintingWdgBase.h>
 

@@ -37,7 +37,7 @@ TEST(PatchDiaTablePrnWdg, PlacesBothViewsScaledAndCentred)
 
 #include <hardcopy/PageGeometry.h>
 
-#include "Support.h"
+#include "PrintSupport.h"
 #include "ControllerFixture.h"
 
 namespace {

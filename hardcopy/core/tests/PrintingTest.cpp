@@ -5,7 +5,7 @@
 #include <hardcopy/Printing.h>
 #include "../src/VenueRiggingPrnOut.h"
 
-#include "Support.h"
+#include "PrintSupport.h"
 
 #include <printer/PrintJobs.h>
 

@@ -1,7 +1,7 @@
 #include "../../core/src/ControllerPrnWdg.h"
 #include "../src/ControllerPrnWdgs.h"
 
-#include "../../core/tests/Support.h"
+#include "../../core/tests/PrintSupport.h"
 #include "../../core/tests/ControllerFixture.h"
 
 #include <canvas/CanvasLog.h>

@@ -1,6 +1,6 @@
 #include <hardcopy/CtrlChannelPrnWdg.h>
 
-#include "../../core/tests/Support.h"
+#include "../../core/tests/PrintSupport.h"
 #include "../../core/tests/ControllerFixture.h"
 
 #include <gtest/gtest.h>

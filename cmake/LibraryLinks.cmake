@@ -99,7 +99,7 @@ plenaro_links(entrylogic FOLDER entrylogic LAYER presentation INTERNAL entrylogi
 # hookrelay, the warning message; the printer and the relay's slot are in its public headers (the loader's
 # device context, the job's copied slot). The tests print a real venue in a GL test context and give it a
 # frequency response (chartgen, acoucalc).
-plenaro_links(hardcopy FOLDER hardcopy LAYER presentation INTERNAL hardcopy/core/internal hardcopy/blocks/internal
+plenaro_links(hardcopy FOLDER hardcopy LAYER presentation INTERNAL hardcopy/core/internal hardcopy/blocks/internal hardcopy/patch/internal
   PUBLIC canvas basetools printer hookrelay
   PRIVATE modelcore orbscene prefstore glyphdraw OpenGL Threads
   TESTS EGL libxml2 glcontext chartgen acoucalc)
@@ -131,13 +131,17 @@ plenaro_folder(entrylogic/speakers USES entrylogic/core)
 plenaro_folder(entrylogic/patchconfs USES entrylogic/core)
 plenaro_folder(entrylogic/rigging USES entrylogic/core)
 
-# hardcopy's folders. core holds the print framework, the pages and the dispatchers, which build the blocks
-# the family folders list for them, so core names the blocks' bases only; the blocks derive from those bases.
-# The tests of core's pages check the blocks they bound; the rigging tests print the speaker tests' venue.
-plenaro_folder(hardcopy/core TESTS hardcopy/rigging hardcopy/speakers)
-plenaro_folder(hardcopy/patch USES hardcopy/core)
-plenaro_folder(hardcopy/rigging USES hardcopy/core TESTS hardcopy/speakers)
-plenaro_folder(hardcopy/speakers USES hardcopy/core)
+# hardcopy's folders. core holds the print framework: the printing interface, the print-outs and their pages,
+# the page geometry and border, the widget base and the bases of the type-specific blocks, and the lists the
+# family folders give; its pages place the blocks of blocks/, which stand on that base and geometry, so core
+# and blocks use each other. The dispatchers of blocks/ build the type-specific blocks the family folders list
+# for them; the family blocks derive from core's bases. The tests of core's pages check the blocks they bound;
+# the rigging tests print the speaker tests' venue.
+plenaro_folder(hardcopy/core USES hardcopy/blocks TESTS hardcopy/rigging hardcopy/speakers)
+plenaro_folder(hardcopy/blocks USES hardcopy/core)
+plenaro_folder(hardcopy/patch USES hardcopy/core hardcopy/blocks)
+plenaro_folder(hardcopy/rigging USES hardcopy/core hardcopy/blocks TESTS hardcopy/speakers)
+plenaro_folder(hardcopy/speakers USES hardcopy/core hardcopy/blocks)
 
 # Tools and benchmarks. A benchmark may build a host's source to time what the host draws, and include the
 # print-outs' own headers to time one page (INTERNALS).

@@ -1,7 +1,7 @@
 #include <hardcopy/CtrlChannelPrnWdg.h>
 
-#include "../../core/tests/PrintSupport.h"
-#include "../../core/tests/ControllerFixture.h"
+#include <PrintSupport.h>
+#include <ControllerFixture.h>
 
 #include <gtest/gtest.h>
 

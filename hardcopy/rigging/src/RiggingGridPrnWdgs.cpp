@@ -1,6 +1,6 @@
 #include <hardcopy/RiggingGridPrnWdgs.h>
 
-#include "../../core/src/BlockRegistrations.h"
+#include "BlockRegistrations.h"
 #include "RiggingBlockRows.h"
 
 #include <memory>

@@ -68,7 +68,7 @@ plenaro_links(printer FOLDER platform/printer LAYER platform PUBLIC prefstore PR
   TESTS basetools)
 # qbcomponents: the custom controls of the host's forms; their colours are the canvas's (public: the controls'
 # colour properties), and the panel paints frames with cairo, which GTK draws with.
-plenaro_links(qbcomponents FOLDER platform/qbcomponents LAYER platform PUBLIC canvas PRIVATE GTK3 cairo)
+plenaro_links(qbcomponents FOLDER platform/qbcomponents LAYER platform INTERNAL platform/qbcomponents/stategen PUBLIC canvas PRIVATE GTK3 cairo)
 
 # The system's libraries. On this platform orbscene draws through glcontext's contexts, and the model's
 # text helpers draw with canvas straight into the OpenGL frame.
@@ -78,7 +78,7 @@ plenaro_links(rigstatics FOLDER rigstatics LAYER engines)
 # chartgen makes textures of the scene engine's: it stands above orbscene, outside platform/.
 plenaro_links(chartgen FOLDER chartgen LAYER charts PUBLIC canvas libxml2 PRIVATE orbscene acoucalc basetools
   TESTS EGL OpenGL)
-plenaro_links(modelcore FOLDER modelcore LAYER model INTERNAL modelcore/core/internal
+plenaro_links(modelcore FOLDER modelcore LAYER model INTERNAL modelcore/core/internal modelcore/analyses/internal
   PUBLIC orbscene rigstatics libxml2 basetools acoucalc chartgen
   PRIVATE hookrelay prefstore canvas OpenGL
   TESTS EGL GLU)

@@ -8,7 +8,7 @@
 #include <qbcomponents/Qbcomponents.h>
 #include <qbcomponents/ToolBoxPanel.h>
 
-#include "../stategen/StateBitmaps.h"
+#include "StateBitmaps.h"
 
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>

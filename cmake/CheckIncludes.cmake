@@ -10,6 +10,9 @@
 # - a quoted include that reaches into another row's folder ("../../other/src/X.h"), unless the row names that
 #   row among its INTERNALS, and an <include> that climbs with "..": another library is reached through its
 #   include/ folder, its test aids through its tests/support/ folders;
+# - a quoted include that climbs folders with ".." ("../src/X.h", "../../core/tests/support/Aid.h"), but in the
+#   folders plenaro_climbing_folders names: the headers a library's folders share are in its INTERNAL folders,
+#   its test aids in tests/support/ folders, both found without a path;
 # - an <include> of a test that two folders of test aids or public headers both hold, and a "include" that two
 #   of the folders it is resolved in both hold;
 # - a public header (in include/) that includes a library the row links PRIVATE, and a PUBLIC link that no
@@ -41,6 +44,7 @@ get_property(rows GLOBAL PROPERTY PLENARO_ROWS)
 get_property(externals GLOBAL PROPERTY PLENARO_EXTERNALS)
 get_property(free_headers GLOBAL PROPERTY PLENARO_FREE_HEADERS)
 get_property(layers GLOBAL PROPERTY PLENARO_LAYERS)
+get_property(climbing_folders GLOBAL PROPERTY PLENARO_CLIMBING_FOLDERS)
 
 # Outside headers as (regex, library) pairs, the free ones with an empty library.
 set(header_regexes)
@@ -143,6 +147,12 @@ foreach(row IN LISTS present_rows)
       endif()
     endif()
     get_filename_component(file_dir "${ROOT}/${file}" DIRECTORY)
+    set(climbing_allowed FALSE)
+    foreach(climbing IN LISTS climbing_folders)
+      if(file MATCHES "^${climbing}/")
+        set(climbing_allowed TRUE)
+      endif()
+    endforeach()
 
     file(STRINGS "${ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line IN LISTS lines)
@@ -160,6 +170,9 @@ foreach(row IN LISTS present_rows)
       # Where the header is: a file of the tree, an outside library's, or a free one.
       set(found "")
       if(quote STREQUAL "\"")
+        if(header MATCHES "(^|/)\\.\\.(/|$)" AND NOT climbing_allowed)
+          list(APPEND problems "${file}: ${shown} climbs folders with \"..\": include a shared header of the library's INTERNAL folders or a test aid of tests/support/ by its name")
+        endif()
         set(holders)
         foreach(dir IN ITEMS "${file_dir}" "${ROOT}/${folder}/include" "${ROOT}/${folder}/src" ${internal_dirs})
           if(EXISTS "${dir}/${header}")

@@ -21,6 +21,8 @@
 #   own headers and those of the folders it uses (its tests also those of TESTS); each of them some include
 #   of the folder needs.
 # plenaro_external(NAME TARGETS <imported targets> HEADERS <headers, * for any text>)
+# plenaro_climbing_folders(<folders>): folders whose quoted includes may climb with ".."; nowhere else may one:
+#   a library's folders share headers through its INTERNAL folders, tests their aids through tests/support/.
 #
 # A new library drops PLANNED from its row, is made with plenaro_library(NAME SOURCES ...), and names the row
 # once in its README: "Links: a, b (why), c." The names are rows or outside libraries, never CMake targets.
@@ -151,6 +153,9 @@ plenaro_links(plenaro-host FOLDER tools/plenaro-host LAYER programs INTERNAL too
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext printer hardcopy
     qbcomponents glyphdraw entrylogic desktop GTK3 libxml2
   TESTS cairo)
+# The host's session parts and tests still include the host's sources as "../X.h": they climb until the host's
+# files stand in folders of their own.
+plenaro_climbing_folders(tools/plenaro-host)
 plenaro_links(bench FOLDER bench LAYER programs
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw entrylogic canvas libxml2
     OpenGL GLU hardcopy printer cairo benchmark plenaro-host

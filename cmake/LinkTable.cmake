@@ -44,6 +44,12 @@ function(plenaro_folder folder)
   set_property(GLOBAL PROPERTY PLENARO_FOLDER_${folder}_TESTS ${ARG_TESTS})
 endfunction()
 
+# plenaro_climbing_folders(<folders>): folders whose quoted includes may still climb with "..", until their
+# files stand in folders that find each other by name.
+function(plenaro_climbing_folders)
+  set_property(GLOBAL APPEND PROPERTY PLENARO_CLIMBING_FOLDERS ${ARGN})
+endfunction()
+
 # plenaro_row_get(<var> <row> FOLDER|LAYER|PLANNED|PUBLIC|PRIVATE|TESTS|INTERNAL|INTERNALS)
 function(plenaro_row_get var row field)
   get_property(value GLOBAL PROPERTY PLENARO_ROW_${row}_${field})

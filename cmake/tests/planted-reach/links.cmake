@@ -1,6 +1,6 @@
 # The link table of the planted tree of reaching includes: view links model, yet may reach model only through
 # model's include/ and tests/support/ folders; timer names model among its INTERNALS, and so finds model's
-# internal folder too.
+# internal folder too, but not by climbing into its sources.
 plenaro_external(GoogleTest TARGETS GTest::gtest HEADERS "gtest/*")
 plenaro_layers(one)
 

@@ -8,8 +8,8 @@
 #include "BenchVenue.h"
 #include "RatioReporter.h"
 
-#include "../hardcopy/core/src/AudienceAreaPrnWdg.h"
-#include "../hardcopy/core/src/CalculationsPrnOut.h"
+#include "AudienceAreaPrnWdg.h"
+#include "CalculationsPrnOut.h"
 
 #include <glyphdraw/VenueMainView.h>
 #include <glyphdraw/VenueSubView.h>

@@ -17,8 +17,8 @@
 #include "BenchVenue.h"
 #include "RatioReporter.h"
 
-#include "../tools/plenaro-host/RiggingPartsSheet.h"
-#include "../tools/plenaro-host/RiggingViewSet.h"
+#include "RiggingPartsSheet.h"
+#include "RiggingViewSet.h"
 
 #include <glyphdraw/AmplifierGlyphs.h>
 #include <glyphdraw/PatchConnViewFactory.h>

@@ -8,11 +8,11 @@
 #include "RatioReporter.h"
 #include "StraightPdf.h"
 
-#include "../tools/plenaro-host/ConsoleCallBacks.h"
-#include "../tools/plenaro-host/HostSettings.h"
-#include "../tools/plenaro-host/HostSystem.h"
-#include "../tools/plenaro-host/PrintDocuments.h"
-#include "../tools/plenaro-host/ScreenVenueView.h"
+#include "ConsoleCallBacks.h"
+#include "HostSettings.h"
+#include "HostSystem.h"
+#include "PrintDocuments.h"
+#include "ScreenVenueView.h"
 
 #include <hardcopy/Prnutils.h>
 #include <modelcore/Venue.h>

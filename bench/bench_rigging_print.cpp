@@ -7,7 +7,7 @@
 #include "BenchVenue.h"
 #include "RatioReporter.h"
 
-#include "../hardcopy/core/src/VenueRiggingPrnOut.h"
+#include "VenueRiggingPrnOut.h"
 
 #include <canvas/TBitmap.h>
 #include <glyphdraw/RiggingViewFactory.h>

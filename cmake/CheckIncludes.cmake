@@ -10,17 +10,23 @@
 # - a quoted include that reaches into another row's folder ("../../other/src/X.h"), unless the row names that
 #   row among its INTERNALS, and an <include> that climbs with "..": another library is reached through its
 #   include/ folder, its test aids through its tests/support/ folders;
-# - an <include> of a test that two folders of test aids or public headers both hold;
+# - a quoted include that climbs folders with ".." ("../src/X.h", "../../core/tests/support/Aid.h"), but in the
+#   folders plenaro_climbing_folders names: the headers a library's folders share are in its INTERNAL folders,
+#   its test aids in tests/support/ folders, both found without a path;
+# - an <include> of a test that two folders of test aids or public headers both hold, and a "include" that two
+#   of the folders it is resolved in both hold;
 # - a public header (in include/) that includes a library the row links PRIVATE, and a PUBLIC link that no
 #   public header includes;
 # - an include between folders of one library (plenaro_folder) that the folder's USES do not allow, and a
 #   folder's USES (or TESTS) that no file (no test) of the folder includes;
 # - a header that belongs to nothing: not found in the tree, not an outside library's, not a C++ standard
 #   header (no dot, no slash) nor one of the table's free C and POSIX headers;
-# - a README whose "Links:" line (or a library folder's "Uses:" line) differs from the table.
-# "file" is resolved next to the including file first, then in the row's include/ and src/ folders; <file> in
-# every row's include/ and, for tests, in every row's tests/support/ and <part>/tests/support/ (the test aids a
-# library shares with the tests of the libraries that link it).
+# - a folder of the table (a row's, or a library's folder) without a README, and a README whose "Links:" line
+#   (or a library folder's "Uses:" line) differs from the table.
+# "file" is resolved next to the including file, in the row's include/ and src/ folders, and in the INTERNAL
+# folders of the row and of the rows it names among its INTERNALS; a name found in two of them is refused.
+# <file> in every row's include/ and, for tests, in every row's tests/support/ and <part>/tests/support/ (the
+# test aids a library shares with the tests of the libraries that link it).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
@@ -38,6 +44,7 @@ get_property(rows GLOBAL PROPERTY PLENARO_ROWS)
 get_property(externals GLOBAL PROPERTY PLENARO_EXTERNALS)
 get_property(free_headers GLOBAL PROPERTY PLENARO_FREE_HEADERS)
 get_property(layers GLOBAL PROPERTY PLENARO_LAYERS)
+get_property(climbing_folders GLOBAL PROPERTY PLENARO_CLIMBING_FOLDERS)
 
 # Outside headers as (regex, library) pairs, the free ones with an empty library.
 set(header_regexes)
@@ -105,6 +112,7 @@ foreach(row IN LISTS present_rows)
   plenaro_row_get(private ${row} PRIVATE)
   plenaro_row_get(tests ${row} TESTS)
   plenaro_row_get(internals ${row} INTERNALS)
+  plenaro_internal_dirs(internal_dirs "${ROOT}" ${row})
   plenaro_row_get(layer_name ${row} LAYER)
   plenaro_layer_of(row_layer ${row})
   set(public_seen)
@@ -139,6 +147,12 @@ foreach(row IN LISTS present_rows)
       endif()
     endif()
     get_filename_component(file_dir "${ROOT}/${file}" DIRECTORY)
+    set(climbing_allowed FALSE)
+    foreach(climbing IN LISTS climbing_folders)
+      if(file MATCHES "^${climbing}/")
+        set(climbing_allowed TRUE)
+      endif()
+    endforeach()
 
     file(STRINGS "${ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line IN LISTS lines)
@@ -156,15 +170,26 @@ foreach(row IN LISTS present_rows)
       # Where the header is: a file of the tree, an outside library's, or a free one.
       set(found "")
       if(quote STREQUAL "\"")
-        if(EXISTS "${file_dir}/${header}")
-          set(found "${file_dir}/${header}")
-        else()
-          foreach(dir IN ITEMS "${ROOT}/${folder}/include" "${ROOT}/${folder}/src")
-            if(EXISTS "${dir}/${header}")
+        if(header MATCHES "(^|/)\\.\\.(/|$)" AND NOT climbing_allowed)
+          list(APPEND problems "${file}: ${shown} climbs folders with \"..\": include a shared header of the library's INTERNAL folders or a test aid of tests/support/ by its name")
+        endif()
+        set(holders)
+        foreach(dir IN ITEMS "${file_dir}" "${ROOT}/${folder}/include" "${ROOT}/${folder}/src" ${internal_dirs})
+          if(EXISTS "${dir}/${header}")
+            get_filename_component(holder "${dir}/${header}" ABSOLUTE)
+            file(RELATIVE_PATH holder "${ROOT}" "${holder}")
+            list(APPEND holders "${holder}")
+            if(NOT found)
               set(found "${dir}/${header}")
-              break()
             endif()
-          endforeach()
+          endif()
+        endforeach()
+        list(REMOVE_DUPLICATES holders)
+        list(LENGTH holders holder_count)
+        if(holder_count GREATER 1)
+          list(JOIN holders " and " holders_text)
+          list(APPEND problems "${file}: ${shown} is both ${holders_text}: give one of them another name")
+          continue()
         endif()
       else()
         if(header MATCHES "(^|/)\\.\\.(/|$)")
@@ -206,7 +231,7 @@ foreach(row IN LISTS present_rows)
         endif()
       else()
         if(quote STREQUAL "\"")
-          list(APPEND problems "${file}: ${shown} is neither next to the file nor in ${row}'s include/ or src/")
+          list(APPEND problems "${file}: ${shown} is neither next to the file nor in ${row}'s include/, src/ or internal folders")
           continue()
         endif()
         if(NOT header MATCHES "[./]")
@@ -339,9 +364,22 @@ function(readme_agrees problems_var folder label wanted)
   endif()
 endfunction()
 
+# Every folder of the table has its README: a folder without one would tell the next engineer nothing and
+# escape the check of its line.
+function(readme_present var folder label)
+  set(${var} TRUE PARENT_SCOPE)
+  if(NOT EXISTS "${ROOT}/${folder}/README.md")
+    set(${var} FALSE PARENT_SCOPE)
+    set(all ${problems})
+    list(APPEND all "${folder} has no README.md: every folder of the table has one, saying what it holds and, on a line \"${label}: ...\", what the table says")
+    set(problems "${all}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 foreach(row IN LISTS present_rows)
   plenaro_row_get(folder ${row} FOLDER)
-  if(NOT EXISTS "${ROOT}/${folder}/README.md")
+  readme_present(present "${folder}" "Links")
+  if(NOT present)
     continue()
   endif()
   plenaro_row_get(public ${row} PUBLIC)
@@ -351,7 +389,13 @@ foreach(row IN LISTS present_rows)
   readme_agrees(problems "${folder}" "Links" "${wanted}")
 endforeach()
 foreach(folder IN LISTS folders)
-  if(NOT EXISTS "${ROOT}/${folder}/README.md")
+  plenaro_row_of_path(folder_row "${folder}")
+  plenaro_row_get(row_folder ${folder_row} FOLDER)
+  if(NOT IS_DIRECTORY "${ROOT}/${row_folder}")
+    continue() # a folder of a library not written yet
+  endif()
+  readme_present(present "${folder}" "Uses")
+  if(NOT present)
     continue()
   endif()
   get_property(uses GLOBAL PROPERTY PLENARO_FOLDER_${folder}_USES)

@@ -6,18 +6,23 @@
 # plenaro_layers(<lowest> ... <highest>): the layers, from the floor up. A row links only rows of its own layer
 #   or a lower one, whatever its row says (the include check refuses the rest); outside libraries lie below all.
 # plenaro_links(NAME FOLDER <folder> LAYER <layer> [PLANNED] [PUBLIC <names>] [PRIVATE <names>] [TESTS <names>]
-#               [INTERNALS <rows>])
+#               [INTERNAL <folders>] [INTERNALS <rows>])
 #   PUBLIC: a public header (include/) includes it, so whoever links NAME gets it too; PRIVATE: only the
 #   sources use it. TESTS: what the tests may link beyond the row, NAME itself and GoogleTest; the tests find
 #   the test aids (tests/support/, <part>/tests/support/) of every row they may link as <Aid.h>.
-#   INTERNALS: rows of its PRIVATE whose own sources it may include by their path: a benchmark timing what
-#   happens inside them, never a library.
+#   INTERNAL: the folders of the headers a library's folders share with each other and its tests (a part's
+#   internal/), never installed nor seen by the rows that link it; its sources and tests include them as
+#   "X.h" (a program's sources are its INTERNAL folder).
+#   INTERNALS: rows of its PRIVATE whose INTERNAL folders it may include: a benchmark timing what happens
+#   inside them, never a library.
 #   PLANNED: not written yet; its links are the ones it will have, split into PUBLIC and PRIVATE when its
 #   headers exist.
 # plenaro_folder(<folder> [USES <folders>] [TESTS <folders>]): a folder of a library that may include only its
 #   own headers and those of the folders it uses (its tests also those of TESTS); each of them some include
 #   of the folder needs.
 # plenaro_external(NAME TARGETS <imported targets> HEADERS <headers, * for any text>)
+# plenaro_climbing_folders(<folders>): folders whose quoted includes may climb with ".."; nowhere else may one:
+#   a library's folders share headers through its INTERNAL folders, tests their aids through tests/support/.
 #
 # A new library drops PLANNED from its row, is made with plenaro_library(NAME SOURCES ...), and names the row
 # once in its README: "Links: a, b (why), c." The names are rows or outside libraries, never CMake targets.
@@ -63,6 +68,9 @@ plenaro_links(acoucalc FOLDER platform/acoucalc LAYER platform PRIVATE basetools
 plenaro_links(desktop FOLDER platform/desktop LAYER platform)
 plenaro_links(printer FOLDER platform/printer LAYER platform PUBLIC prefstore PRIVATE basetools cairo libcups canvas
   TESTS basetools)
+# qbcomponents: the custom controls of the host's forms; their colours are the canvas's (public: the controls'
+# colour properties), and the panel paints frames with cairo, which GTK draws with.
+plenaro_links(qbcomponents FOLDER platform/qbcomponents LAYER platform INTERNAL platform/qbcomponents/stategen PUBLIC canvas PRIVATE GTK3 cairo)
 
 # The system's libraries. On this platform orbscene draws through glcontext's contexts, and the model's
 # text helpers draw with canvas straight into the OpenGL frame.
@@ -72,7 +80,7 @@ plenaro_links(rigstatics FOLDER rigstatics LAYER engines)
 # chartgen makes textures of the scene engine's: it stands above orbscene, outside platform/.
 plenaro_links(chartgen FOLDER chartgen LAYER charts PUBLIC canvas libxml2 PRIVATE orbscene acoucalc basetools
   TESTS EGL OpenGL)
-plenaro_links(modelcore FOLDER modelcore LAYER model
+plenaro_links(modelcore FOLDER modelcore LAYER model INTERNAL modelcore/core/internal modelcore/analyses/internal
   PUBLIC orbscene rigstatics libxml2 basetools acoucalc chartgen
   PRIVATE hookrelay prefstore canvas OpenGL
   TESTS EGL GLU)
@@ -83,7 +91,7 @@ plenaro_links(glyphdraw FOLDER glyphdraw LAYER views PUBLIC basetools orbscene m
 # entrylogic: besides the rows the presenters call, the canvas and the OpenGL context stand in for the
 # class library's bitmaps and the window context it draws with on this platform. Its public headers show
 # the venue views (glyphdraw), the conversions (basetools) and the exceptions it throws (modelcore).
-plenaro_links(entrylogic FOLDER entrylogic LAYER presentation
+plenaro_links(entrylogic FOLDER entrylogic LAYER presentation INTERNAL entrylogic/core/internal
   PUBLIC modelcore glyphdraw basetools
   PRIVATE orbscene hookrelay libxml2 prefstore acoucalc chartgen canvas glcontext desktop
   TESTS OpenGL EGL)
@@ -95,11 +103,10 @@ plenaro_links(entrylogic FOLDER entrylogic LAYER presentation
 # own dashes (chartgen). The tests print a real venue in a GL test context and give it a frequency
 # response (chartgen, acoucalc). The block classes of its public headers are made from the model's list
 # of group types (modelcore).
-plenaro_links(hardcopy FOLDER hardcopy LAYER presentation PUBLIC canvas basetools printer hookrelay modelcore
+plenaro_links(hardcopy FOLDER hardcopy LAYER presentation INTERNAL hardcopy/core/internal hardcopy/blocks/internal hardcopy/patch/internal
+  PUBLIC canvas basetools printer hookrelay modelcore
   PRIVATE orbscene prefstore glyphdraw chartgen OpenGL Threads
   TESTS EGL libxml2 glcontext chartgen acoucalc)
-# qbcomponents: the panel paints frames with cairo, which GTK draws with.
-plenaro_links(qbcomponents FOLDER qbcomponents LAYER platform PRIVATE GTK3 cairo)
 
 # modelcore's folders. The venue owns the SPL distributions, and the memories and speaker groups drive them,
 # while the distributions work on the venue's areas and groups: core and analyses use each other. A flown
@@ -128,22 +135,29 @@ plenaro_folder(entrylogic/speakers USES entrylogic/core)
 plenaro_folder(entrylogic/patchconfs USES entrylogic/core)
 plenaro_folder(entrylogic/rigging USES entrylogic/core)
 
-# hardcopy's folders. core holds the print framework, the pages and the dispatchers, which build the blocks
-# the family folders list for them, so core names the blocks' bases only; the blocks derive from those bases.
-# The tests of core's pages check the blocks they bound; the rigging tests print the speaker tests' venue.
-plenaro_folder(hardcopy/core TESTS hardcopy/rigging hardcopy/speakers)
-plenaro_folder(hardcopy/patch USES hardcopy/core)
-plenaro_folder(hardcopy/rigging USES hardcopy/core TESTS hardcopy/speakers)
-plenaro_folder(hardcopy/speakers USES hardcopy/core)
+# hardcopy's folders. core holds the print framework: the printing interface, the print-outs and their pages,
+# the page geometry and border, the widget base and the bases of the type-specific blocks, and the lists the
+# family folders give; its pages place the blocks of blocks/, which stand on that base and geometry, so core
+# and blocks use each other. The dispatchers of blocks/ build the type-specific blocks the family folders list
+# for them; the family blocks derive from core's bases. The tests of core's pages check the blocks they bound;
+# the rigging tests print the speaker tests' venue.
+plenaro_folder(hardcopy/core USES hardcopy/blocks TESTS hardcopy/rigging hardcopy/speakers)
+plenaro_folder(hardcopy/blocks USES hardcopy/core)
+plenaro_folder(hardcopy/patch USES hardcopy/core hardcopy/blocks)
+plenaro_folder(hardcopy/rigging USES hardcopy/core hardcopy/blocks TESTS hardcopy/speakers)
+plenaro_folder(hardcopy/speakers USES hardcopy/core hardcopy/blocks)
 
 # Tools and benchmarks. A benchmark may build a host's source to time what the host draws, and include the
 # print-outs' own headers to time one page (INTERNALS).
 plenaro_links(icongen FOLDER tools/icongen LAYER programs PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
 # The host's session module links the presenter library, which the program itself never links.
-plenaro_links(plenaro-host FOLDER tools/plenaro-host LAYER programs
+plenaro_links(plenaro-host FOLDER tools/plenaro-host LAYER programs INTERNAL tools/plenaro-host
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext printer hardcopy
     qbcomponents glyphdraw entrylogic desktop GTK3 libxml2
   TESTS cairo)
+# The host's session parts and tests still include the host's sources as "../X.h": they climb until the host's
+# files stand in folders of their own.
+plenaro_climbing_folders(tools/plenaro-host)
 plenaro_links(bench FOLDER bench LAYER programs
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw entrylogic canvas libxml2
     OpenGL GLU hardcopy printer cairo benchmark plenaro-host

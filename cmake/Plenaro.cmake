@@ -14,9 +14,26 @@ function(plenaro_link_items var)
   set(${var} ${items} PARENT_SCOPE)
 endfunction()
 
+# plenaro_internal_includes(TARGET)
+# The target (of a row's folder) finds the headers its row shares inside the library, and those of the rows
+# it names among its INTERNALS, as "X.h": the row's INTERNAL folders, never another library's public path.
+function(plenaro_internal_includes target)
+  get_target_property(dir ${target} SOURCE_DIR)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${dir})
+  plenaro_row_of_path(row "${folder}")
+  if(NOT row)
+    message(FATAL_ERROR "${target} (${folder}) lies in no row's folder")
+  endif()
+  plenaro_internal_dirs(dirs ${CMAKE_SOURCE_DIR} ${row})
+  if(dirs)
+    target_include_directories(${target} PRIVATE ${dirs})
+  endif()
+endfunction()
+
 # plenaro_library(NAME SOURCES ... [INCLUDE_DIRS ...])
-# A shared library whose public headers live in <folder>/include (or INCLUDE_DIRS). It links exactly its row
-# of cmake/LibraryLinks.cmake: PUBLIC what its public headers include, PRIVATE the rest.
+# A shared library whose public headers live in <folder>/include (or INCLUDE_DIRS) and the headers its folders
+# share in its INTERNAL folders. It links exactly its row of cmake/LibraryLinks.cmake: PUBLIC what its public
+# headers include, PRIVATE the rest.
 function(plenaro_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;INCLUDE_DIRS" ${ARGN})
   get_property(rows GLOBAL PROPERTY PLENARO_ROWS)
@@ -32,6 +49,7 @@ function(plenaro_library name)
   endif()
   add_library(${name} SHARED ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${ARG_INCLUDE_DIRS})
+  plenaro_internal_includes(${name})
   plenaro_row_get(public ${name} PUBLIC)
   plenaro_row_get(private ${name} PRIVATE)
   plenaro_link_items(public_items ${public})
@@ -44,7 +62,7 @@ endfunction()
 # plenaro_tests(NAME SOURCES ... LINKS ... [RUNNER COMMAND ...])
 # One GoogleTest program per library, registered test by test in CTest. It links what it includes itself:
 # its library, what the library's row allows and the row's TESTS, and it finds the test aids of all those
-# rows (their tests/support/ folders) as <Aid.h>. RUNNER runs the program (listing and every test) under
+# rows (their tests/support/ folders) as <Aid.h> and its library's internal headers as "X.h". RUNNER runs the program (listing and every test) under
 # another command, such as a virtual X server.
 function(plenaro_tests name)
   if(NOT PLENARO_TESTS)
@@ -74,6 +92,7 @@ function(plenaro_tests name)
       endif()
     endif()
   endforeach()
+  plenaro_internal_includes(${name})
   set_property(TARGET ${name} PROPERTY PLENARO_TEST_PROGRAM TRUE)
   target_compile_definitions(${name} PRIVATE PLENARO_TEST_DATA_DIR="${PLENARO_DATA_DIR}")
   # The data folder defaults to this tree's; the configuration folder must never be the user's own.

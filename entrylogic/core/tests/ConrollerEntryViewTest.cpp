@@ -1,6 +1,6 @@
 #include "support/PatchWindowFixture.h"
 
-#include "../src/ControllerGuards.h"
+#include "ControllerGuards.h"
 
 #include <entrylogic/ConrollerEntryView.h>
 

@@ -1,4 +1,4 @@
-#include "../../core/src/PatchConfViewRegistrations.h"
+#include "PatchConfViewRegistrations.h"
 
 #include <entrylogic/PatchConfPresenters.h>
 

@@ -2,7 +2,7 @@
 // The system in a configuration folder of the test's own (so that user libraries never meet), with
 // the patch-configuration presenters and the groups whose configurations they serve.
 
-#include "../../core/tests/support/SystemFixture.h"
+#include <SystemFixture.h>
 
 #include <entrylogic/PatchConfFamilyEntryView.h>
 

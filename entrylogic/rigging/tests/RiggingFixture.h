@@ -2,7 +2,7 @@
 // The whole system with an empty project, the rigging presenters as the dispatcher keeps them, a
 // private temporary folder and the fake detail program in the settings, and the message boxes shown.
 
-#include "../../core/tests/support/SystemFixture.h"
+#include <SystemFixture.h>
 
 #include <entrylogic/RiggingInfoPresenters.h>
 

@@ -1,4 +1,4 @@
-#include "../../core/src/EntryRegistrations.h"
+#include "EntryRegistrations.h"
 
 #include <entrylogic/SpeakerEntryPresenters.h>
 

@@ -1,6 +1,6 @@
 #include "support/SpeakerEntryFixture.h"
 
-#include "../../core/src/EntryRegistrations.h"
+#include "EntryRegistrations.h"
 
 #include <entrylogic/Q4NCArrayEntryView.h>
 #include <entrylogic/Q4NStackEntryView.h>

@@ -1,6 +1,6 @@
-#include "../src/AudienceAreaPrnWdg.h"
+#include "AudienceAreaPrnWdg.h"
 
-#include "CalcSupport.h"
+#include <CalcSupport.h>
 
 #include <modelcore/CAAPoint.h>
 #include <modelcore/ComplexAudArea.h>

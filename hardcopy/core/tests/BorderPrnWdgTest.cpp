@@ -1,7 +1,7 @@
 #include <hardcopy/BorderPrnWdg.h>
 #include <hardcopy/Module.h>
 
-#include "Support.h"
+#include <PrintSupport.h>
 
 #include <canvas/CanvasLog.h>
 

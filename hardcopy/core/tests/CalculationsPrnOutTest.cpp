@@ -1,7 +1,7 @@
-#include "../src/CalculationsPrnOut.h"
+#include "CalculationsPrnOut.h"
 
 #include <VenueViews.h>
-#include "CalcSupport.h"
+#include <CalcSupport.h>
 
 #include <hardcopy/PageGeometry.h>
 #include <hardcopy/Printing.h>

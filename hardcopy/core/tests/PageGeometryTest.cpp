@@ -1,6 +1,6 @@
 #include <hardcopy/PageGeometry.h>
 
-#include "Support.h"
+#include <PrintSupport.h>
 
 #include <prefstore/Settings.h>
 

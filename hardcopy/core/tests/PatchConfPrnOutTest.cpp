@@ -1,6 +1,6 @@
-#include "../src/PatchConfPrnOut.h"
+#include "PatchConfPrnOut.h"
 
-#include "ControllerFixture.h"
+#include <ControllerFixture.h>
 
 #include <hardcopy/PageGeometry.h>
 

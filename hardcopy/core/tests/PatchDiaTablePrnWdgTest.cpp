@@ -1,4 +1,4 @@
-#include "../src/PatchDiaTablePrnWdg.h"
+#include "PatchDiaTablePrnWdg.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,8 @@ TEST(PatchDiaTablePrnWdg, PlacesBothViewsScaledAndCentred)
 
 #include <hardcopy/PageGeometry.h>
 
-#include "Support.h"
-#include "ControllerFixture.h"
+#include <PrintSupport.h>
+#include <ControllerFixture.h>
 
 namespace {
 

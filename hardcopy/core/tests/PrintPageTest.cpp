@@ -1,7 +1,7 @@
 #include <hardcopy/PageGeometry.h>
 #include <hardcopy/PrintPage.h>
 
-#include "Support.h"
+#include <PrintSupport.h>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "../src/PatchConfPrnOut.h"
+#include "PatchConfPrnOut.h"
 
-#include "../src/CalculationsPrnOut.h"
+#include "CalculationsPrnOut.h"
 #include <hardcopy/PrintPage.h>
 #include <hardcopy/Printing.h>
-#include "../src/VenueRiggingPrnOut.h"
+#include "VenueRiggingPrnOut.h"
 
-#include "Support.h"
+#include <PrintSupport.h>
 
 #include <printer/PrintJobs.h>
 

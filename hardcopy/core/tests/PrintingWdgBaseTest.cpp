@@ -1,6 +1,6 @@
 #include <hardcopy/PrintingWdgBase.h>
 
-#include "Support.h"
+#include <PrintSupport.h>
 
 #include <gtest/gtest.h>
 

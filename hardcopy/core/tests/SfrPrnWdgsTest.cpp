@@ -1,6 +1,6 @@
-#include "../src/SfrPrnWdgs.h"
+#include "SfrPrnWdgs.h"
 
-#include "CalcSupport.h"
+#include <CalcSupport.h>
 
 #include <hardcopy/PageGeometry.h>
 

@@ -2,7 +2,7 @@
 #include <hardcopy/PrintPage.h>
 #include <hardcopy/PrintingThread.h>
 
-#include "Support.h"
+#include <PrintSupport.h>
 
 #include <PdfTools.h>
 

@@ -1,7 +1,7 @@
-#include "../src/VenuePrnWdg.h"
+#include "VenuePrnWdg.h"
 
 #include <VenueScene.h>
-#include "Support.h"
+#include <PrintSupport.h>
 
 #include <hardcopy/PageGeometry.h>
 

@@ -1,7 +1,7 @@
-#include "../src/RiggingInfoPrnWdg.h"
-#include "../src/VenueRiggingPrnOut.h"
+#include "RiggingInfoPrnWdg.h"
+#include "VenueRiggingPrnOut.h"
 
-#include "../../speakers/tests/support/GroupPrintVenue.h"
+#include <GroupPrintVenue.h>
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/PageGeometry.h>

@@ -3,7 +3,7 @@
 #include <hardcopy/SplDistPrnWdg.h>
 
 #include <VenueFixture.h>
-#include "Support.h"
+#include <PrintSupport.h>
 
 #include <basetools/FrequencyTables.h>
 #include <basetools/SiToImperialConst.h>

@@ -1,6 +1,6 @@
 #include <hardcopy/ControllerBlock.h>
 
-#include "../../core/src/ControllerPrnWdg.h"
+#include "ControllerPrnWdg.h"
 #include "ControllerPrnWdgs.h"
 
 namespace hardcopy {

@@ -1,4 +1,4 @@
-#include "../../core/src/BlockRegistrations.h"
+#include "BlockRegistrations.h"
 
 #include "ControllerPrnWdgs.h"
 

@@ -1,8 +1,8 @@
-#include "../../core/src/ControllerPrnWdg.h"
-#include "../src/ControllerPrnWdgs.h"
+#include "ControllerPrnWdg.h"
+#include "ControllerPrnWdgs.h"
 
-#include "../../core/tests/Support.h"
-#include "../../core/tests/ControllerFixture.h"
+#include <PrintSupport.h>
+#include <ControllerFixture.h>
 
 #include <canvas/CanvasLog.h>
 

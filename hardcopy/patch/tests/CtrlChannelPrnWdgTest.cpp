@@ -1,9 +1,9 @@
 #include <hardcopy/CtrlChannelPrnWdg.h>
 
-#include "../src/ControllerPrnWdgs.h"
+#include "ControllerPrnWdgs.h"
 
-#include "../../core/tests/Support.h"
-#include "../../core/tests/ControllerFixture.h"
+#include <PrintSupport.h>
+#include <ControllerFixture.h>
 
 #include <gtest/gtest.h>
 

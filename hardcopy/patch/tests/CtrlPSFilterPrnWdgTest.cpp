@@ -4,7 +4,7 @@
 
 #include <basetools/FrequencyTables.h>
 
-#include "../../core/tests/Support.h"
+#include <PrintSupport.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "../../core/src/BlockRegistrations.h"
-#include "../../core/src/RiggingPrnWdgs.h"
+#include "BlockRegistrations.h"
+#include "RiggingPrnWdgs.h"
 
 #include <hardcopy/RiggingGridPrnWdgs.h>
 #include <hardcopy/RiggingLoadsPrnWdgs.h>

@@ -1,6 +1,6 @@
 #include <hardcopy/RiggingGridPrnWdgs.h>
 
-#include "../../core/src/RiggingPrnWdgs.h"
+#include "RiggingPrnWdgs.h"
 #include "RiggingBlockRows.h"
 
 // What a grid block reads of its group; the codes of a field the class does not read stay 0.

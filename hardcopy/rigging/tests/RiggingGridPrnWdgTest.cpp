@@ -1,6 +1,6 @@
 #include <hardcopy/RiggingGridPrnWdgs.h>
 
-#include "../../speakers/tests/support/GroupPrintVenue.h"
+#include <GroupPrintVenue.h>
 
 #include <canvas/TBitmap.h>
 #include <modelcore/SpeakerArray.h>

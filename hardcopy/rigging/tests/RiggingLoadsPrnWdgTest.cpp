@@ -1,6 +1,6 @@
 #include <hardcopy/RiggingLoadsPrnWdgs.h>
 
-#include "../../speakers/tests/support/GroupPrintVenue.h"
+#include <GroupPrintVenue.h>
 
 #include <canvas/TBitmap.h>
 #include <modelcore/FlownSpeakerArray.h>

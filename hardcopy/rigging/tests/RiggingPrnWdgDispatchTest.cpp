@@ -1,7 +1,7 @@
-#include "../../core/src/RiggingPrnWdgs.h"
+#include "RiggingPrnWdgs.h"
 
-#include "../../speakers/tests/support/GroupPrintVenue.h"
-#include "../../core/tests/DispatcherChecks.h"
+#include <GroupPrintVenue.h>
+#include <DispatcherChecks.h>
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/RiggingGridPrnWdgs.h>

@@ -1,6 +1,6 @@
 #include <hardcopy/SpkBoundariesPrnWdgs.h>
 
-#include "../../speakers/tests/support/GroupPrintVenue.h"
+#include <GroupPrintVenue.h>
 
 #include <canvas/TBitmap.h>
 #include <modelcore/Cabinet.h>

@@ -1,5 +1,5 @@
-#include "../../core/src/BlockRegistrations.h"
-#include "../../core/src/SpeakerPrnWdg.h"
+#include "BlockRegistrations.h"
+#include "SpeakerPrnWdg.h"
 
 #include <hardcopy/SpeakerPrnWdgs.h>
 

@@ -1,7 +1,7 @@
-#include "../../core/src/SpeakerPrnWdg.h"
+#include "SpeakerPrnWdg.h"
 
 #include "support/GroupPrintVenue.h"
-#include "../../core/tests/DispatcherChecks.h"
+#include <DispatcherChecks.h>
 
 #include <canvas/TBitmap.h>
 #include <hardcopy/SpeakerPrnWdgs.h>

@@ -1,4 +1,4 @@
-#include "../../core/src/AudAreaSupport.h"
+#include "AudAreaSupport.h"
 #include "AnalysisProgress.h"
 #include "AnimationFrames.h"
 

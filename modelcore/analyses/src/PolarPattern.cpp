@@ -1,4 +1,4 @@
-#include "../../core/src/SceneStore.h"
+#include "SceneStore.h"
 #include "AnalysisProgress.h"
 #include "AnimationFrames.h"
 #include "SectionFeeds.h"

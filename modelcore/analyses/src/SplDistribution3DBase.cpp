@@ -1,4 +1,4 @@
-#include "../../core/src/AudAreaSupport.h"
+#include "AudAreaSupport.h"
 
 #include <modelcore/AudienceArea.h>
 #include <modelcore/SplDistribution3DBase.h>

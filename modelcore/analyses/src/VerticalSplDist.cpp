@@ -1,5 +1,5 @@
-#include "../../core/src/AudAreaSupport.h"
-#include "../../core/src/SceneStore.h"
+#include "AudAreaSupport.h"
+#include "SceneStore.h"
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/GridAndStage.h>

@@ -4,7 +4,7 @@
 
 #include "support/FlatSourceScene.h"
 
-#include "../../core/tests/support/VenueFixture.h"
+#include <VenueFixture.h>
 
 #include <modelcore/PolarPattern.h>
 #include <modelcore/RethrowableE.h>

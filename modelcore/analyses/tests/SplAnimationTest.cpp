@@ -4,7 +4,7 @@
 
 #include "support/FlatSourceScene.h"
 
-#include "../src/AnimationFrames.h"
+#include "AnimationFrames.h"
 
 #include <modelcore/AnimatedVerticalSplDist.h>
 #include <modelcore/AnimationSplDist.h>

@@ -3,7 +3,7 @@
 
 #include "support/SplFixture.h"
 
-#include "../../core/tests/support/PatchConfTestSupport.h"
+#include <PatchConfTestSupport.h>
 
 #include <modelcore/AcousticalSourceReference.h>
 #include <modelcore/Amplifier.h>

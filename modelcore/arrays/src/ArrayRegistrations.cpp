@@ -1,4 +1,4 @@
-#include "../../core/src/FamilyRegistrations.h"
+#include "FamilyRegistrations.h"
 
 #include <modelcore/Q4NBSpeakerArray.h>
 #include <modelcore/Q4NCDSpeakerArray.h>

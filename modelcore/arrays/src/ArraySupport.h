@@ -2,7 +2,7 @@
 // What the cabinet and flown-array classes share inside the library: the scene's entity-tree store
 // (skipped while there is no scene) and the speaker relay.
 
-#include "../../core/src/SceneStore.h"
+#include "SceneStore.h"
 
 #include <hookrelay/CallBacks.h>
 

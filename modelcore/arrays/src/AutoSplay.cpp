@@ -1,6 +1,6 @@
 #include <modelcore/AutoSplay.h>
 
-#include "../../core/src/SceneProbe.h"
+#include "SceneProbe.h"
 
 #include <modelcore/Cabinet.h>
 #include <modelcore/SpeakerGroup.h>

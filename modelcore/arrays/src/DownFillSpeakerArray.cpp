@@ -1,4 +1,4 @@
-#include "../../core/src/SceneStore.h"
+#include "SceneStore.h"
 
 #include <modelcore/DownFillSpeakerArray.h>
 

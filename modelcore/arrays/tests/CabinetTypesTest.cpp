@@ -1,7 +1,7 @@
 // The five cabinet types of the family: their construction, splay-angle tables by placement,
 // stepping rules, initialisation, project-file element and down-fill sections.
 
-#include "../../core/tests/support/SpeakerGroupFixture.h"
+#include <SpeakerGroupFixture.h>
 
 #include <modelcore/Amplifier.h>
 #include <modelcore/Channel.h>

@@ -4,7 +4,7 @@
 // design runs, in order. The record was taken before the splay search and the rigging were made
 // faster; setting PLENARO_RECORD_DESIGNS to a file writes the record there instead of comparing.
 
-#include "../../core/tests/support/VenueFixture.h"
+#include <VenueFixture.h>
 
 #include <modelcore/Cabinet.h>
 #include <modelcore/FlownSpeakerArray.h>

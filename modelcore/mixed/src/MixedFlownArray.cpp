@@ -1,6 +1,6 @@
 #include <modelcore/MixedFlownArray.h>
 
-#include "../../core/src/SceneStore.h"
+#include "SceneStore.h"
 
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/Cabinet.h>

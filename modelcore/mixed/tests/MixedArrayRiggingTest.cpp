@@ -5,7 +5,7 @@
 
 #include "support/MixedArrayVenue.h"
 
-#include "../../arrays/tests/support/RecordingRigdll5.h"
+#include <RecordingRigdll5.h>
 
 #include <modelcore/FlownArraySafety.h>
 #include <modelcore/Rigdll5.h>

@@ -4,8 +4,8 @@
 
 #include "support/MixedArrayVenue.h"
 
-#include "../../arrays/tests/support/ArrayXmlSupport.h"
-#include "../../arrays/tests/support/ProjectRoundTrip.h"
+#include <ArrayXmlSupport.h>
+#include <ProjectRoundTrip.h>
 
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/AudAreas.h>

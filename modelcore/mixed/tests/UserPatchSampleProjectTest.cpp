@@ -6,7 +6,7 @@
 
 #include "support/MixedArrayVenue.h"
 
-#include "../../arrays/tests/support/ProjectRoundTrip.h"
+#include <ProjectRoundTrip.h>
 
 #include <modelcore/Amplifier.h>
 #include <modelcore/Channel.h>

@@ -1,4 +1,4 @@
-#include "../../core/src/FamilyRegistrations.h"
+#include "FamilyRegistrations.h"
 
 #include <modelcore/Q4NArrayPatchConf.h>
 #include <modelcore/Q4NBArrayPatchConf.h>

@@ -1,6 +1,6 @@
 #include "support/Q4NCPatchConfFixture.h"
 
-#include "../../arrays/tests/support/Q4NCArrayScene.h"
+#include <Q4NCArrayScene.h>
 
 #include <modelcore/Amplifier.h>
 #include <modelcore/Channel.h>

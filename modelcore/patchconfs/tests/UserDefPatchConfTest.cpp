@@ -1,6 +1,6 @@
 #include "support/Q4NCPatchConfFixture.h"
 
-#include "../../core/tests/support/VenueFixture.h"
+#include <VenueFixture.h>
 
 #include <modelcore/Amplifier.h>
 #include <modelcore/Channel.h>

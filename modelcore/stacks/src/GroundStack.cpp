@@ -1,7 +1,7 @@
 #include <modelcore/GroundStack.h>
 
-#include "../../core/src/SceneProbe.h"
-#include "../../core/src/SceneStore.h"
+#include "SceneProbe.h"
+#include "SceneStore.h"
 
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/Cabinet.h>

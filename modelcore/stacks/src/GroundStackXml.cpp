@@ -1,6 +1,6 @@
 #include <modelcore/GroundStack.h>
 
-#include "../../core/src/GroupElement.h"
+#include "GroupElement.h"
 
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/OneRackPatchConf.h>

@@ -5,7 +5,7 @@
 
 #include "support/StackVenue.h"
 
-#include "../../arrays/tests/support/ProjectRoundTrip.h"
+#include <ProjectRoundTrip.h>
 
 #include <modelcore/SpeakerArray.h>
 

@@ -4,7 +4,7 @@
 
 #include "support/StackVenue.h"
 
-#include "../../arrays/tests/support/ProjectRoundTrip.h"
+#include <ProjectRoundTrip.h>
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/RethrowableE.h>

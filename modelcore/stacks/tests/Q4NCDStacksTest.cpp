@@ -5,7 +5,7 @@
 
 #include "support/StackVenue.h"
 
-#include "../../arrays/tests/support/RecordingRigdll5.h"
+#include <RecordingRigdll5.h>
 
 #include <modelcore/Q4NCDMixedStackPatchConf.h>
 #include <modelcore/StackDesign.h>

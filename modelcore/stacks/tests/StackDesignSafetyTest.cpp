@@ -4,7 +4,7 @@
 
 #include "support/StackVenue.h"
 
-#include "../../arrays/tests/support/RecordingRigdll5.h"
+#include <RecordingRigdll5.h>
 
 #include <modelcore/Rigdll5.h>
 #include <modelcore/StackDesign.h>

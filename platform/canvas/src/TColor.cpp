@@ -61,6 +61,8 @@ TColor ColorToRGB(TColor color)
     case 0x08: return clBlack;   // window text
     case 0x09: return clWhite;   // caption text
     case 0x0F: return 0xC8D0D4;  // button face: 212, 208, 200
+    case 0x10: return 0x808080;  // button shadow
+    case 0x14: return clWhite;   // button highlight
     default: return clBlack;
     }
 }

@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChannelCase{"Red32", pf32bit, clRed, 0, 0, 255}, ChannelCase{"Green32", pf32bit, clGreen, 0, 128, 0},
                       ChannelCase{"Mixed32", pf32bit, 0x00123456, 0x12, 0x34, 0x56},
                       ChannelCase{"SystemButtonFace", pf24bit, clBtnFace, 200, 208, 212},
+                      ChannelCase{"SystemButtonShadow", pf24bit, clBtnShadow, 128, 128, 128},
+                      ChannelCase{"SystemActiveCaption", pf32bit, clActiveCaption, 106, 36, 10},
                       ChannelCase{"SystemCaptionText", pf32bit, clCaptionText, 255, 255, 255}),
     [](const auto& info) { return std::string(info.param.name); });
 

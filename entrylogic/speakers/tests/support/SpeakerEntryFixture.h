@@ -3,7 +3,7 @@
 // recorded (the venue view's own ones too) and the host's questions kept; the nineteen presenter
 // classes as a table.
 
-#include "../../../core/tests/support/SystemFixture.h"
+#include <SystemFixture.h>
 
 #include <entrylogic/SpeakerEntryViews.h>
 #include <entrylogic/SpeakerEntryFamily.h>

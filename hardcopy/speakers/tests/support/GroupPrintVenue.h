@@ -4,7 +4,7 @@
 // bitmaps to print them on.
 
 #include <GroupVenue.h>
-#include "../../../core/tests/Support.h"
+#include <PrintSupport.h>
 
 #include <canvas/TBitmap.h>
 #include <modelcore/SpeakerGroup.h>

@@ -6,7 +6,7 @@
 
 #include "SplFixture.h"
 
-#include "../../../core/tests/support/PatchConfTestSupport.h"
+#include <PatchConfTestSupport.h>
 
 #include <modelcore/Amplifier.h>
 #include <modelcore/Channel.h>

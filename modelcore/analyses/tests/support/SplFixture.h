@@ -5,7 +5,7 @@
 
 #include "SplProgress.h"
 
-#include "../../../core/tests/support/SpeakerGroupFixture.h"
+#include <SpeakerGroupFixture.h>
 
 #include <modelcore/AcousticalSourceReference.h>
 #include <modelcore/SplDistributions.h>

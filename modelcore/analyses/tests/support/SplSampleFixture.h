@@ -3,7 +3,7 @@
 // store pointing at the shipped data (acoustic data files, factory patch configurations) and the
 // acoustic engine created after the venue.
 
-#include "../../../core/tests/support/VenueFixture.h"
+#include <VenueFixture.h>
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/SpeakerGroup.h>

@@ -2,7 +2,7 @@
 // The shared venue (VenueFixture.h) with the shipped data, emptied to one flat audience area, and
 // one flown array of a class named by the test, added through the speaker-group collection.
 
-#include "../../../core/tests/support/VenueFixture.h"
+#include <VenueFixture.h>
 #include "ArrayIndexes.h"
 
 #include <modelcore/AudAreas.h>

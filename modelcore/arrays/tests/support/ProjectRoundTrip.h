@@ -3,7 +3,7 @@
 // against the schema, reopened, saved again byte for byte; for the sample projects the automatic
 // design frozen first and the file copied out when an environment variable asks for it.
 
-#include "../../../core/tests/support/VenueFixture.h"
+#include <VenueFixture.h>
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/AudienceArea.h>

@@ -3,7 +3,7 @@
 // (icons, acoustic files), emptied of groups and areas, and a flown array (Q4NC unless a test names
 // another class) added through the speaker-group collection.
 
-#include "../../../core/tests/support/VenueFixture.h"
+#include <VenueFixture.h>
 #include "ArrayIndexes.h"
 
 #include <modelcore/AudAreas.h>

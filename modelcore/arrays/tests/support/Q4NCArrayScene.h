@@ -3,7 +3,7 @@
 // added through the speaker-group collection and initialised (no icons: the settings store is not
 // the shipped data's).
 
-#include "../../../core/tests/support/VenueFixture.h"
+#include <VenueFixture.h>
 #include "ArrayIndexes.h"
 
 #include <modelcore/AudAreas.h>

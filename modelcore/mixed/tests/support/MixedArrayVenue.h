@@ -3,7 +3,7 @@
 // class added through the speaker-group collection, their runs and rows read and set as the users of
 // the classes do.
 
-#include "../../../core/tests/support/GroupVenue.h"
+#include <GroupVenue.h>
 
 #include <modelcore/Cabinet.h>
 #include <modelcore/FamilyCabinet.h>

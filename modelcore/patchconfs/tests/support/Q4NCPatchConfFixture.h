@@ -3,7 +3,7 @@
 // types bind theirs, and the settings store reading the shipped factory data, watched by a store
 // that records every predefined configuration asked for and can be told to lack some.
 
-#include "../../../core/tests/support/SpeakerGroupFixture.h"
+#include <SpeakerGroupFixture.h>
 
 #include <modelcore/ArrayPatchConf.h>
 #include <modelcore/PatchConfs.h>

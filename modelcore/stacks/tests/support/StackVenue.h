@@ -2,7 +2,7 @@
 // The group venue (GroupVenue.h) for the ground stacks: one row per stack type, stacks of any class
 // added through the speaker-group collection as a user adds them.
 
-#include "../../../core/tests/support/GroupVenue.h"
+#include <GroupVenue.h>
 
 #include <modelcore/Cabinet.h>
 #include <modelcore/GroundStack.h>

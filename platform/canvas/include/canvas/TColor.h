@@ -29,6 +29,8 @@ constexpr TColor clWindow = 0x80000005;
 constexpr TColor clWindowText = 0x80000008;
 constexpr TColor clCaptionText = 0x80000009;
 constexpr TColor clBtnFace = 0x8000000F;
+constexpr TColor clBtnShadow = 0x80000010;
+constexpr TColor clBtnHighlight = 0x80000014;
 
 // The 0x00BBGGRR value a colour is drawn with: system colours get the fixed values of the
 // classic desktop scheme (there is no desktop to ask); other words keep their low three bytes.

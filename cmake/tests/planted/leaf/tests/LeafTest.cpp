@@ -2,4 +2,4 @@
 #include <gtest/gtest.h>
 #include <leaf/Leaf.h>
 #include <model/Model.h>
-#include "../src/LeafSupport.h"
+#include "LeafSupport.h"

@@ -1,1 +1,2 @@
 #include "AreaSupport.h"
+#include "Shared.h"

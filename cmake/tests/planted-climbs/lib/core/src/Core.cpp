@@ -1,0 +1,3 @@
+#include <lib/Core.h>
+#include "CoreShared.h"
+#include "CoreSupport.h"

@@ -1,0 +1,2 @@
+// The tool's folder may still climb.
+#include "../ToolSupport.h"

@@ -1,0 +1,2 @@
+#pragma once
+inline int core() { return 0; }

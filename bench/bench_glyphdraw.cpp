@@ -17,8 +17,8 @@
 #include "BenchVenue.h"
 #include "RatioReporter.h"
 
-#include "../tools/plenaro-host/RiggingPartsSheet.h"
-#include "../tools/plenaro-host/RiggingViewSet.h"
+#include "../tools/plenaro-host/src/commands/RiggingPartsSheet.h"
+#include "../tools/plenaro-host/src/commands/RiggingViewSet.h"
 
 #include <glyphdraw/AmplifierGlyphs.h>
 #include <glyphdraw/PatchConnViewFactory.h>

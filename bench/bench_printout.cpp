@@ -8,11 +8,11 @@
 #include "RatioReporter.h"
 #include "StraightPdf.h"
 
-#include "../tools/plenaro-host/ConsoleCallBacks.h"
-#include "../tools/plenaro-host/HostSettings.h"
-#include "../tools/plenaro-host/HostSystem.h"
-#include "../tools/plenaro-host/PrintDocuments.h"
-#include "../tools/plenaro-host/ScreenVenueView.h"
+#include "../tools/plenaro-host/src/shared/ConsoleCallBacks.h"
+#include "../tools/plenaro-host/src/shared/HostSettings.h"
+#include "../tools/plenaro-host/src/shared/HostSystem.h"
+#include "../tools/plenaro-host/src/shared/PrintDocuments.h"
+#include "../tools/plenaro-host/src/shared/ScreenVenueView.h"
 
 #include <hardcopy/Prnutils.h>
 #include <modelcore/Venue.h>

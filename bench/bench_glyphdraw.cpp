@@ -17,8 +17,8 @@
 #include "BenchVenue.h"
 #include "RatioReporter.h"
 
-#include "RiggingPartsSheet.h"
-#include "RiggingViewSet.h"
+#include "commands/RiggingPartsSheet.h"
+#include "commands/RiggingViewSet.h"
 
 #include <glyphdraw/AmplifierGlyphs.h>
 #include <glyphdraw/PatchConnViewFactory.h>

@@ -8,11 +8,11 @@
 #include "RatioReporter.h"
 #include "StraightPdf.h"
 
-#include "ConsoleCallBacks.h"
-#include "HostSettings.h"
-#include "HostSystem.h"
-#include "PrintDocuments.h"
-#include "ScreenVenueView.h"
+#include "shared/ConsoleCallBacks.h"
+#include "shared/HostSettings.h"
+#include "shared/HostSystem.h"
+#include "shared/PrintDocuments.h"
+#include "shared/ScreenVenueView.h"
 
 #include <hardcopy/Prnutils.h>
 #include <modelcore/Venue.h>

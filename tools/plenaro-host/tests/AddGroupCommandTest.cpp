@@ -4,8 +4,8 @@
 
 #include "support/HostScene.h"
 
-#include "../AddGroupCommand.h"
-#include "../CommandLine.h"
+#include "commands/AddGroupCommand.h"
+#include "shared/CommandLine.h"
 
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/PatchConf.h>

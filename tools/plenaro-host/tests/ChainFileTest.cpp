@@ -1,4 +1,4 @@
-#include "../ChainFile.h"
+#include "commands/ChainFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/HostScene.h"
 
-#include "../ControllerBlock.h"
+#include "commands/ControllerBlock.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

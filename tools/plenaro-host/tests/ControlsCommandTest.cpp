@@ -1,5 +1,5 @@
-#include "../ControlsCommand.h"
-#include "../TreeFrame.h"
+#include "commands/ControlsCommand.h"
+#include "shared/TreeFrame.h"
 
 #include <qbcomponents/Controls.h>
 

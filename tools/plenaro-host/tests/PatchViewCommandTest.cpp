@@ -7,10 +7,10 @@
 
 #include <DiagramLayout.h>
 
-#include "../AddGroupCommand.h"
-#include "../CommandLine.h"
-#include "../PatchGlyphsCommand.h"
-#include "../PatchViewCommand.h"
+#include "commands/AddGroupCommand.h"
+#include "shared/CommandLine.h"
+#include "commands/PatchGlyphsCommand.h"
+#include "commands/PatchViewCommand.h"
 
 #include <glyphdraw/AmplifierGlyphs.h>
 #include <glyphdraw/PatchConnViews.h>

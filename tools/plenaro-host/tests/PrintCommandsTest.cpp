@@ -1,11 +1,11 @@
 #include "support/HostScene.h"
 
-#include "../HostSystem.h"
-#include "../PrintCommand.h"
-#include "../PrintTestCommand.h"
-#include "../PrinterCommand.h"
-#include "../ReportText.h"
-#include "../SplPictures.h"
+#include "shared/HostSystem.h"
+#include "commands/PrintCommand.h"
+#include "commands/PrintTestCommand.h"
+#include "commands/PrinterCommand.h"
+#include "reports/ReportText.h"
+#include "shared/SplPictures.h"
 
 #include <PdfTools.h>
 

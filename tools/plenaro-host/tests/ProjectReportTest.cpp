@@ -1,6 +1,6 @@
 #include "support/HostScene.h"
 
-#include "../ProjectReport.h"
+#include "reports/ProjectReport.h"
 
 #include <PatchConfTestSupport.h>
 

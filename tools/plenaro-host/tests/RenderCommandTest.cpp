@@ -1,5 +1,5 @@
-#include "../CommandArgs.h"
-#include "../RenderCommand.h"
+#include "shared/CommandArgs.h"
+#include "commands/RenderCommand.h"
 #include "support/PngFile.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "../RiggingPartsCommand.h"
-#include "../RiggingPartsSheet.h"
-#include "../CommandArgs.h"
+#include "commands/RiggingPartsCommand.h"
+#include "commands/RiggingPartsSheet.h"
+#include "shared/CommandArgs.h"
 
 #include <glyphdraw/ShapeBaseContext.h>
 

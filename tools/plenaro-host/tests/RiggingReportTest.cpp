@@ -4,8 +4,8 @@
 
 #include "support/HostScene.h"
 
-#include "../AddGroupCommand.h"
-#include "../RiggingReport.h"
+#include "commands/AddGroupCommand.h"
+#include "reports/RiggingReport.h"
 
 #include <modelcore/Q4NCSpeakerArray.h>
 #include <modelcore/Speakers.h>

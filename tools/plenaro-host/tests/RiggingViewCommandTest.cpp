@@ -4,9 +4,9 @@
 #include "support/HostScene.h"
 #include "support/PngFile.h"
 
-#include "../CommandLine.h"
-#include "../RiggingViewCommand.h"
-#include "../RiggingViewSet.h"
+#include "shared/CommandLine.h"
+#include "commands/RiggingViewCommand.h"
+#include "commands/RiggingViewSet.h"
 
 #include <basetools/SiToImperialConst.h>
 #include <glyphdraw/RiggingViewBase.h>

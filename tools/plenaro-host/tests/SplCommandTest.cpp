@@ -1,8 +1,8 @@
 #include "support/HostScene.h"
 #include "support/PngFile.h"
 
-#include "../CommandLine.h"
-#include "../SplCommand.h"
+#include "shared/CommandLine.h"
+#include "commands/SplCommand.h"
 
 #include <hookrelay/CallBacks.h>
 

@@ -6,12 +6,12 @@
 #include "support/HostScene.h"
 #include "support/PngFile.h"
 
-#include "../CommandLine.h"
-#include "../PolarCommand.h"
-#include "../SfrCommand.h"
-#include "../SplAnimationCommand.h"
-#include "../SplCommand.h"
-#include "../VerticalSplCommand.h"
+#include "shared/CommandLine.h"
+#include "commands/PolarCommand.h"
+#include "commands/SfrCommand.h"
+#include "commands/SplAnimationCommand.h"
+#include "commands/SplCommand.h"
+#include "commands/VerticalSplCommand.h"
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/Speakers.h>

@@ -1,9 +1,9 @@
 #include "support/HostScene.h"
 
-#include "../PatchViewCommand.h"
-#include "../PrintCommand.h"
-#include "../RiggingViewCommand.h"
-#include "../VenueViewCommand.h"
+#include "commands/PatchViewCommand.h"
+#include "commands/PrintCommand.h"
+#include "commands/RiggingViewCommand.h"
+#include "commands/VenueViewCommand.h"
 
 #include "support/PngFile.h"
 

@@ -1,10 +1,10 @@
 #include "support/HostScene.h"
 #include "support/PngFile.h"
 
-#include "../CommandArgs.h"
-#include "../PrintCommand.h"
-#include "../ScreenVenueView.h"
-#include "../VenueViewCommand.h"
+#include "shared/CommandArgs.h"
+#include "commands/PrintCommand.h"
+#include "shared/ScreenVenueView.h"
+#include "commands/VenueViewCommand.h"
 
 #include <glyphdraw/VenueSubView.h>
 #include <hardcopy/PageGeometry.h>

@@ -3,8 +3,8 @@
 // A test of the host's commands in a folder of its own: the relay and the settings store on the
 // shipped data, and the host's system for the tests that start one, all gone before the folder.
 
-#include "../../HostSettings.h"
-#include "../../HostSystem.h"
+#include "shared/HostSettings.h"
+#include "shared/HostSystem.h"
 
 #include <hookrelay/CallBacks.h>
 

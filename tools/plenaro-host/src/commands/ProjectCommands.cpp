@@ -1,0 +1,98 @@
+#include "ProjectCommands.h"
+
+#include "shared/CommandArgs.h"
+#include "shared/HostSettings.h"
+#include "shared/HostSystem.h"
+#include "reports/ProjectReport.h"
+#include "reports/ReportText.h"
+
+#include <modelcore/Venue.h>
+
+namespace {
+
+// What a project command wrote: the project saved, and the file it was opened from (null for a new one).
+void printWrittenJson(std::ostream& out, const std::string& written, const std::string* source)
+{
+    out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"is2D\": " << (venue->is2D ? "true" : "false");
+    if (source != nullptr)
+        out << ",\n  \"sourceFile\": " << report::jsonString(*source);
+    out << ",\n  \"projectFile\": " << report::jsonString(written) << "\n}\n";
+}
+
+} // namespace
+
+InfoRequest parseInfoArgs(const std::vector<std::string>& words)
+{
+    const std::string usage = "info takes a project file and optionally --json";
+    InfoRequest request;
+    std::vector<std::string> files;
+    args::read(words, args::withUsage(usage, {args::flag("--json", request.json)}, files));
+    if (files.size() > 1 || (files.empty() && request.json))
+        throw CommandLineError(usage);
+    if (!files.empty())
+        request.projectFile = files[0];
+    return request;
+}
+
+int runInfo(const InfoRequest& request, const HostSettings& settings, std::ostream& out)
+{
+    if (request.projectFile.empty()) {
+        settings.print(out);
+        return 0;
+    }
+    HostSystem system;
+    system.openProject(request.projectFile);
+    if (request.json)
+        printProjectJson(*venue, out);
+    else
+        printProject(*venue, out);
+    return 0;
+}
+
+NewRequest parseNewArgs(const std::vector<std::string>& words)
+{
+    const std::string usage = "new takes [--3d] and the file to write, and optionally --json";
+    NewRequest request;
+    std::vector<std::string> files;
+    args::read(words, args::withUsage(usage, {args::flag("--3d", request.threeD), args::flag("--json", request.json)},
+                                      files));
+    if (files.size() != 1)
+        throw CommandLineError(usage);
+    request.out = files[0];
+    return request;
+}
+
+int runNew(const NewRequest& request, std::ostream& out)
+{
+    HostSystem system;
+    system.newProject(request.threeD);
+    system.saveProject(request.out);
+    if (request.json)
+        printWrittenJson(out, request.out, nullptr);
+    else
+        out << "wrote " << request.out << '\n';
+    return 0;
+}
+
+ResaveRequest parseResaveArgs(const std::vector<std::string>& words)
+{
+    const std::string usage = "resave takes the file to open and the file to write, and optionally --json";
+    std::vector<std::string> files;
+    bool json = false;
+    args::read(words, args::withUsage(usage, {args::flag("--json", json)}, files));
+    if (files.size() != 2)
+        throw CommandLineError(usage);
+    return {.in = files[0], .out = files[1], .json = json};
+}
+
+int runResave(const ResaveRequest& request, std::ostream& out)
+{
+    HostSystem system;
+    system.openProject(request.in);
+    system.saveProject(request.out);
+    if (request.json)
+        printWrittenJson(out, request.out, &request.in);
+    else
+        out << "wrote " << request.out << '\n';
+    return 0;
+}

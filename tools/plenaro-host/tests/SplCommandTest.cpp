@@ -3,6 +3,7 @@
 
 #include "shared/CommandLine.h"
 #include "commands/SplCommand.h"
+#include "support/WritingTo.h"
 
 #include <hookrelay/CallBacks.h>
 
@@ -27,7 +28,7 @@ protected:
     std::string run(const std::vector<std::string>& args)
     {
         std::ostringstream out;
-        EXPECT_EQ(runSpl(parseSplArgs(args), out), 0);
+        EXPECT_EQ(runSpl(parseSplArgs(args), writingTo(out)), 0);
         return out.str();
     }
 };

@@ -5,6 +5,7 @@
 #include "commands/PrintCommand.h"
 #include "shared/ScreenVenueView.h"
 #include "commands/VenueViewCommand.h"
+#include "support/WritingTo.h"
 
 #include <glyphdraw/VenueSubView.h>
 #include <hardcopy/PageGeometry.h>
@@ -48,7 +49,7 @@ protected:
     std::string run(const std::vector<std::string>& args)
     {
         std::ostringstream out;
-        EXPECT_EQ(runVenueView(parseVenueViewArgs(args), out), 0);
+        EXPECT_EQ(runVenueView(parseVenueViewArgs(args), writingTo(out)), 0);
         return out.str();
     }
 };
@@ -321,8 +322,7 @@ TEST_P(SampleIsometricView, StandsInsideItsFrameOnScreenAndOnThePage)
     ScreenVenueView::setViewsArrangement(ScreenVenueView::arrangementOnOpening(*venue));
     screen.resizeViews(screenWindowWidth, screenWindowHeight, 0, 0);
     const std::filesystem::path pages = dir / "pages";
-    PrintRequest request = parsePrintArgs({"print", project, "--document", "calculations", "--preview", pages.string()},
-                                          Printer()->CurrentSettings());
+    PrintRequest request = parsePrintArgs({"print", project, "--document", "calculations", "--preview", pages.string()});
     std::ostringstream out, err;
     ASSERT_EQ(printOpenProject(request, out, err), 0) << err.str();
     const Png page((pages / "page-1.png").string());
@@ -485,7 +485,7 @@ TEST_P(SampleOrthographicViews, HoldTheVenueOnScreenAndOnEveryPage)
         const std::filesystem::path pages = dir / "pages";
         std::vector<std::string> args{"print", project, "--document", "calculations", "--preview", pages.string()};
         args.insert(args.end(), format.begin(), format.end());
-        PrintRequest request = parsePrintArgs(args, Printer()->CurrentSettings());
+        PrintRequest request = parsePrintArgs(args);
         std::ostringstream out, err;
         ASSERT_EQ(printOpenProject(request, out, err), 0) << err.str();
         const Png page((pages / "page-1.png").string());

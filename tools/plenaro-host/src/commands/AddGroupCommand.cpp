@@ -179,8 +179,9 @@ std::pair<int, int> cabinetRange(SpeakerGroup& g)
 
 } // namespace
 
-void addGroup(const AddGroupRequest& request, std::ostream& report)
+int runAddGroup(const AddGroupRequest& request, const HostRun& host)
 {
+    std::ostream& report = host.out;
     HostSystem system;
     system.openProject(request.file);
     SpeakerGroup* g = venue->speakers->add(request.className);
@@ -236,7 +237,7 @@ void addGroup(const AddGroupRequest& request, std::ostream& report)
     system.saveProject(request.out);
     if (request.json) {
         printAddedJson(*g, request.out, report);
-        return;
+        return 0;
     }
     report << "added group " << venue->speakers->getIndexOf(g) + 1 << ": " << cls << " \"" << g->getName() << "\", "
            << cabinetsText(*g) << " cabinets at (" << report::number(g->getX()) << ", " << report::number(g->getY())
@@ -247,4 +248,5 @@ void addGroup(const AddGroupRequest& request, std::ostream& report)
         report << ", sub height " << report::number(stack->getSubHeight()) << " m";
     report << '\n';
     report << "wrote " << request.out << '\n';
+    return 0;
 }

@@ -106,7 +106,7 @@ MechRequest parseMechArgs(const std::vector<std::string>& words)
     return request;
 }
 
-int runMech(const MechRequest& request, std::ostream& out)
+int runMech(const MechRequest& request, const HostRun& host)
 {
     const std::string& path = request.chainFile;
     // Through the shared safe reader: a pipe named as the chain file is refused unread.
@@ -134,7 +134,7 @@ int runMech(const MechRequest& request, std::ostream& out)
     mechSetArrayElems(&chain.spec, chain.count, chain.arrayAngle, chain.support);
     mechCalculate();
     if (request.json) {
-        printMechJson(chain, out);
+        printMechJson(chain, host.out);
         return 0;
     }
 

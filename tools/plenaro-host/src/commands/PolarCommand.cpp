@@ -114,7 +114,7 @@ PolarRequest parsePolarArgs(const std::vector<std::string>& words)
     return r;
 }
 
-int runPolar(const PolarRequest& request, std::ostream& out)
+int runPolar(const PolarRequest& request, const HostRun& host)
 {
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
@@ -231,6 +231,6 @@ int runPolar(const PolarRequest& request, std::ostream& out)
         json += "]}";
     }
     json += "\n]}\n";
-    out << (request.json ? json : text.str());
+    host.out << (request.json ? json : text.str());
     return 0;
 }

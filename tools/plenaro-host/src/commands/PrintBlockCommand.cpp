@@ -16,6 +16,7 @@
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
+#include <printer/TPrinter.h>
 
 #include <algorithm>
 #include <climits>
@@ -134,10 +135,10 @@ void textRows(std::ostream& out, const std::vector<PrintingWdgBase::WdgVar>& row
 
 } // namespace
 
-PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words, const PrinterSettings& stored)
+PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words)
 {
     PrintBlockRequest r;
-    r.setUp = stored;
+    r.setUp = Printer()->CurrentSettings();
     std::vector<std::string> positional;
     auto number = [](const char* option, int& into) {
         return args::value(option, [option, &into](const std::string& v) { into = args::integer(option, v, 1, INT_MAX); });
@@ -169,8 +170,9 @@ PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words, con
     return r;
 }
 
-int runPrintBlock(const PrintBlockRequest& request, std::ostream& out)
+int runPrintBlock(const PrintBlockRequest& request, const HostRun& host)
 {
+    std::ostream& out = host.out;
     if (request.kind == controllerKind) {
         HostSystem system;
         system.openProject(request.projectFile);

@@ -34,10 +34,11 @@ InfoRequest parseInfoArgs(const std::vector<std::string>& words)
     return request;
 }
 
-int runInfo(const InfoRequest& request, const HostSettings& settings, std::ostream& out)
+int runInfo(const InfoRequest& request, const HostRun& host)
 {
+    std::ostream& out = host.out;
     if (request.projectFile.empty()) {
-        settings.print(out);
+        host.settings->print(out);
         return 0;
     }
     HostSystem system;
@@ -62,15 +63,15 @@ NewRequest parseNewArgs(const std::vector<std::string>& words)
     return request;
 }
 
-int runNew(const NewRequest& request, std::ostream& out)
+int runNew(const NewRequest& request, const HostRun& host)
 {
     HostSystem system;
     system.newProject(request.threeD);
     system.saveProject(request.out);
     if (request.json)
-        printWrittenJson(out, request.out, nullptr);
+        printWrittenJson(host.out, request.out, nullptr);
     else
-        out << "wrote " << request.out << '\n';
+        host.out << "wrote " << request.out << '\n';
     return 0;
 }
 
@@ -85,14 +86,14 @@ ResaveRequest parseResaveArgs(const std::vector<std::string>& words)
     return {.in = files[0], .out = files[1], .json = json};
 }
 
-int runResave(const ResaveRequest& request, std::ostream& out)
+int runResave(const ResaveRequest& request, const HostRun& host)
 {
     HostSystem system;
     system.openProject(request.in);
     system.saveProject(request.out);
     if (request.json)
-        printWrittenJson(out, request.out, &request.in);
+        printWrittenJson(host.out, request.out, &request.in);
     else
-        out << "wrote " << request.out << '\n';
+        host.out << "wrote " << request.out << '\n';
     return 0;
 }

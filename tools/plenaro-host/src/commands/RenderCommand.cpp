@@ -4,7 +4,7 @@
 #include "shared/ShownFrame.h"
 #include "shared/TreeFrame.h"
 
-#include <cstdio>
+#include <ostream>
 
 RenderRequest parseRenderArgs(const std::vector<std::string>& words)
 {
@@ -27,12 +27,12 @@ RenderRequest parseRenderArgs(const std::vector<std::string>& words)
     return request;
 }
 
-int runRender(const std::string& in, const std::string& out, int width, int height)
+int runRender(const RenderRequest& request, const HostRun& host)
 {
-    TreeFrame tree(in, width, height);
+    TreeFrame tree(request.in, request.width, request.height);
     tree.draw();
-    writeShownFrame(tree.window(), out);
-    std::printf("problems: %d\nwrote %s (%dx%d)\n", tree.problems(), out.c_str(), tree.window().shownWidth(),
-                tree.window().shownHeight());
+    writeShownFrame(tree.window(), request.out);
+    host.out << "problems: " << tree.problems() << "\nwrote " << request.out << " (" << tree.window().shownWidth() << "x"
+             << tree.window().shownHeight() << ")\n";
     return 0;
 }

@@ -24,14 +24,14 @@ RiggingRequest parseRiggingArgs(const std::vector<std::string>& words)
     return request;
 }
 
-int runRigging(const RiggingRequest& request, std::ostream& out)
+int runRigging(const RiggingRequest& request, const HostRun& host)
 {
     HostSystem system;
     system.openProject(request.projectFile);
     const MechVerdicts verdicts = recalculateRigging(*venue, request.force);
     if (request.json)
-        printRiggingJson(*venue, verdicts, out);
+        printRiggingJson(*venue, verdicts, host.out);
     else
-        printRigging(*venue, verdicts, out);
+        printRigging(*venue, verdicts, host.out);
     return 0;
 }

@@ -70,8 +70,9 @@ SessionArgs parseSessionArgs(const std::vector<std::string>& words)
     return request;
 }
 
-int runSession(const SessionArgs& args, const HostPaths& paths, bool yes)
+int runSession(const SessionArgs& args, const HostRun& host)
 {
+    const HostPaths& paths = host.options.paths;
     const std::string& script = args.script;
     // A script that cannot be read is refused before the system is built.
     if (script != "-" && script != "?") {
@@ -105,7 +106,7 @@ int runSession(const SessionArgs& args, const HostPaths& paths, bool yes)
                                      .slots = args.slots,
                                      .width = args.width,
                                      .height = args.height,
-                                     .yes = yes,
+                                     .yes = host.options.answer == Answer::ok,
                                      .strict = args.strict};
         status = run(&request);
     }

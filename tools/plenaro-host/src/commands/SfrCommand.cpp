@@ -70,7 +70,7 @@ SfrRequest parseSfrArgs(const std::vector<std::string>& words)
     return r;
 }
 
-int runSfr(const SfrRequest& request, std::ostream& out)
+int runSfr(const SfrRequest& request, const HostRun& host)
 {
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
@@ -147,6 +147,6 @@ int runSfr(const SfrRequest& request, std::ostream& out)
          << (png.empty() ? std::string("null") : report::jsonString(png)) << "}\n";
     if (!png.empty())
         text << "graph: " << png << "\n";
-    out << (request.json ? json.str() : text.str());
+    host.out << (request.json ? json.str() : text.str());
     return 0;
 }

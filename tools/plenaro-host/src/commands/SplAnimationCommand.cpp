@@ -95,8 +95,9 @@ AnimationRequest parseAnimationArgs(const std::vector<std::string>& words)
     return r;
 }
 
-int runAnimation(const AnimationRequest& request, std::ostream& out)
+int runAnimation(const AnimationRequest& request, const HostRun& host)
 {
+    std::ostream& out = host.out;
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
     if (!request.outDir.empty())

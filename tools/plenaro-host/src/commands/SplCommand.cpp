@@ -68,8 +68,9 @@ SplRequest parseSplArgs(const std::vector<std::string>& words)
     return r;
 }
 
-int runSpl(const SplRequest& request, std::ostream& out)
+int runSpl(const SplRequest& request, const HostRun& host)
 {
+    std::ostream& out = host.out;
     if (request.bandLowRow > 0)
         return runSplBand(request, out);
     const int row = args::thirdOctaveRow(request.frequency);

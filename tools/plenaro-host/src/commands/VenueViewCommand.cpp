@@ -58,8 +58,9 @@ struct Pick {
 
 } // namespace
 
-int runVenueView(const VenueViewRequest& request, std::ostream& out)
+int runVenueView(const VenueViewRequest& request, const HostRun& host)
 {
+    std::ostream& out = host.out;
     HostSystem system(request.width, request.height);
     ScreenVenueView main(request.width, request.height);
     system.openProject(request.projectFile);

@@ -66,8 +66,9 @@ PlanePoint pointOf(NormalVerticalSplDist& vertical, const PlaneData& plane, int 
 
 } // namespace
 
-int runVspl(const VsplRequest& request, std::ostream& out)
+int runVspl(const VsplRequest& request, const HostRun& host)
 {
+    std::ostream& out = host.out;
     // The side view of the scene is drawn through OpenGL: the context is made when it is written.
     HostSystem system(HostSystem::Options{.engine = true, .draws = !request.outDir.empty(), .observer = {}});
     system.openProject(request.projectFile);

@@ -27,7 +27,6 @@
 #include <hookrelay/CallBacks.h>
 #include <hookrelay/SlotTable.h>
 #include <orbscene/DisplayIO.h>
-#include <printer/TPrinter.h>
 
 #include <algorithm>
 #include <charconv>
@@ -349,7 +348,7 @@ private:
                 words.insert(words.end(), a.begin(), a.end());
                 PrintRequest print;
                 try {
-                    print = parsePrintArgs(words, Printer()->CurrentSettings(), PrintedProject::open);
+                    print = parseOpenProjectPrintArgs(words);
                 } catch (const CommandLineError& e) {
                     throw LineError(e.what());
                 }

@@ -70,6 +70,46 @@ SfrRequest parseSfrArgs(const std::vector<std::string>& words)
     return r;
 }
 
+namespace {
+
+// The points asked for, a point without Z locked to the ear planes; the project's default points when none
+// is given.
+void placePoints(SpotFreqResponse& sfr, const std::vector<SfrRequest::Point>& points)
+{
+    if (points.empty()) {
+        sfr.setDefaultAnalysisPoints();
+        return;
+    }
+    for (int i = 0; i < SpotFreqResponse::pointsNo; ++i) {
+        if (i >= static_cast<int>(points.size())) {
+            sfr.unsetAnalysePoint(i);
+            continue;
+        }
+        const SfrRequest::Point& p = points[static_cast<std::size_t>(i)];
+        sfr.setAnalysePointEnabled(i, true);
+        sfr.setAnalysePointLocked(i, !p.hasZ);
+        sfr.setAnalysePointX(i, p.x);
+        sfr.setAnalysePointY(i, p.y);
+        if (p.hasZ)
+            sfr.setAnalysePointZ(i, p.z);
+    }
+}
+
+// The graph as the print-out copies it, as DIR/sfr.png; the file's name.
+std::string writeGraph(SpotFreqResponse& sfr, const std::string& outDir)
+{
+    makePictureFolder(outDir);
+    const std::string png = joinPath(outDir, "sfr.png");
+    TBitmap bitmap;
+    bitmap.SetPixelFormat(pf32bit);
+    bitmap.SetSize(1200, 600);
+    sfr.copyGraphToPrnBmp(&bitmap);
+    bitmap.SaveToPngFile(png);
+    return png;
+}
+
+} // namespace
+
 int runSfr(const SfrRequest& request, const HostRun& host)
 {
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
@@ -82,35 +122,9 @@ int runSfr(const SfrRequest& request, const HostRun& host)
         throw std::runtime_error("no speaker group of the project is chosen for the spot response");
     if (request.smoothingRow >= 0)
         sfr.setSmoothing(request.smoothingRow);
-    if (request.points.empty()) {
-        sfr.setDefaultAnalysisPoints();
-    } else {
-        for (int i = 0; i < SpotFreqResponse::pointsNo; ++i) {
-            if (i >= static_cast<int>(request.points.size())) {
-                sfr.unsetAnalysePoint(i);
-                continue;
-            }
-            const SfrRequest::Point& p = request.points[static_cast<std::size_t>(i)];
-            sfr.setAnalysePointEnabled(i, true);
-            sfr.setAnalysePointLocked(i, !p.hasZ);
-            sfr.setAnalysePointX(i, p.x);
-            sfr.setAnalysePointY(i, p.y);
-            if (p.hasZ)
-                sfr.setAnalysePointZ(i, p.z);
-        }
-    }
+    placePoints(sfr, request.points);
     sfr.drawGraph();
-
-    std::string png;
-    if (!request.outDir.empty()) {
-        makePictureFolder(request.outDir);
-        png = joinPath(request.outDir, "sfr.png");
-        TBitmap bitmap;
-        bitmap.SetPixelFormat(pf32bit);
-        bitmap.SetSize(1200, 600);
-        sfr.copyGraphToPrnBmp(&bitmap);
-        bitmap.SaveToPngFile(png);
-    }
+    const std::string png = request.outDir.empty() ? std::string() : writeGraph(sfr, request.outDir);
     const AverageSplDist* average = venue->splDistributions != nullptr ? venue->splDistributions->average : nullptr;
     const int minRow = average != nullptr ? average->getMinFreq() : sfr.getMinAvrFreq();
     const int maxRow = average != nullptr ? average->getMaxFreq() : sfr.getMaxAvrFreq();

@@ -315,11 +315,9 @@ std::string areaOf(const SplLevels& l)
            ", \"name\": " + (area ? jsonText(area->getName()) : "null");
 }
 
-void state(std::ostream& out)
+// The SPL distributions' settings: resolution, colour scale, slots, animation and band.
+void splSettingsState(SplDistributions& spl, std::ostream& out)
 {
-    if (venue == nullptr || venue->splDistributions == nullptr || mainScreenView == nullptr)
-        return;
-    SplDistributions& spl = *venue->splDistributions;
     std::vector<std::string> slotHz;
     for (const int row : spl.normal->centreFreqIndexes)
         slotHz.push_back(row > 0 ? frequencyOf(ISO3CenterFreqTable, ISO3FreqsTableLength, row) : "null");
@@ -340,8 +338,12 @@ void state(std::ostream& out)
         << labelOf(ISO3CenterFreqTable, ISO3FreqsTableLength, spl.average->getMinFreq()) << ", \"maxLabel\": "
         << labelOf(ISO3CenterFreqTable, ISO3FreqsTableLength, spl.average->getMaxFreq()) << ", \"weightingCurve\": "
         << spl.average->getWeightingCurve() << "}}";
-    // What each calculation left, as `spl` reports an area: per plane and slot, per plane and frame of
-    // the animation, per plane of the band average.
+}
+
+// What each calculation left, as `spl` reports an area: per plane and slot, per plane and frame of the
+// animation, per plane of the band average; and whether each kind is stale.
+void resultsState(SplDistributions& spl, std::ostream& out)
+{
     out << ", \"results\": {\"normal\": [";
     for (std::size_t i = 0; i < spl.normal->lastLevels.size(); ++i) {
         const SplLevels& l = spl.normal->lastLevels[i];
@@ -370,6 +372,11 @@ void state(std::ostream& out)
     for (std::size_t k = 0; k < kindsCount; ++k)
         out << (k ? ", " : "") << jsonText(levelsKinds[k].name) << ": " << flag(watches[k].stale);
     out << "}}";
+}
+
+// Each area's slots with a result, the air data and the memories.
+void areasState(std::ostream& out)
+{
     out << ", \"areas\": [";
     for (int i = 0; venue->audAreas != nullptr && i < venue->audAreas->size(); ++i) {
         const AudienceArea* area = venue->audAreas->at(i);
@@ -391,6 +398,11 @@ void state(std::ostream& out)
             << ", \"shown\": " << flag(venue->memories.isShown(i)) << ", \"note\": "
             << jsonText(venue->memories.getNote(i)) << "}";
     out << "]";
+}
+
+// The spot response's points, the graph view's zoom and the selected group's polar pattern.
+void responsesState(std::ostream& out)
+{
     if (const SpotFreqResponse* sfr = venue->spotFreqResponse) {
         out << ", \"spotResponse\": {\"points\": [";
         for (int i = 0; i < SpotFreqResponse::pointsNo; ++i)
@@ -417,6 +429,18 @@ void state(std::ostream& out)
             << ", \"frameCount\": " << p.getAnimationSize() << ", \"currentFrame\": " << p.getCurrentFrame()
             << ", \"hasData\": " << flag(p.hasData()) << "}";
     }
+}
+
+// The state's "analyses" object, its members written a group at a time.
+void state(std::ostream& out)
+{
+    if (venue == nullptr || venue->splDistributions == nullptr || mainScreenView == nullptr)
+        return;
+    SplDistributions& spl = *venue->splDistributions;
+    splSettingsState(spl, out);
+    resultsState(spl, out);
+    areasState(out);
+    responsesState(out);
     out << ", \"cancelAt\": " << cancelPercent << ", \"cancelsPressed\": " << cancelsPressed << "}";
 }
 

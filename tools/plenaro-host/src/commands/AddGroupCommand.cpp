@@ -112,9 +112,6 @@ std::array<double, 3> pointOption(const std::string& option, const std::string& 
 
 AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "add-group takes a project file, a speaker-group class and the file to write, and "
-                              "optionally --cabinets N, --down N, --at X,Y,Z, --rotation DEG, --tilt DEG, --manual, "
-                              "--sub-height H, --json";
     std::vector<std::string> files;
     // The values as given, read once the files are there.
     std::map<std::string, std::string> given;
@@ -125,9 +122,8 @@ AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words)
     options.push_back(args::flag("--manual", manual));
     bool json = false;
     options.push_back(args::flag("--json", json));
-    args::read(words, args::withUsage(usage, std::move(options), files));
-    if (files.size() != 3)
-        throw CommandLineError(usage);
+    args::read(words, args::withWords(std::move(options), files));
+    args::files("add-group", files, 3, "a project file, a speaker-group class and the file to write");
     AddGroupRequest request{files[0], files[1], files[2]};
     auto has = [&given](const char* name) { return given.count(name) != 0; };
     if (has("--cabinets"))

@@ -59,10 +59,8 @@ int runEntityTree(const EntityTreeRequest& request, const HostRun& host)
 
 EntityTreeRequest parseEntityTreeArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "entity-tree takes an input and an output file";
     std::vector<std::string> files;
-    args::read(words, args::withUsage(usage, {}, files));
-    if (files.size() != 2)
-        throw CommandLineError(usage);
+    args::read(words, args::withWords({}, files));
+    args::files("entity-tree", files, 2, "an input and an output file");
     return {.in = files[0], .out = files[1]};
 }

@@ -96,12 +96,10 @@ void printMechJson(const ChainDescription& chain, std::ostream& out)
 
 MechRequest parseMechArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "mech takes one chain file and optionally --json";
     MechRequest request;
     std::vector<std::string> files;
-    args::read(words, args::withUsage(usage, {args::flag("--json", request.json)}, files));
-    if (files.size() != 1)
-        throw CommandLineError(usage);
+    args::read(words, args::withWords({args::flag("--json", request.json)}, files));
+    args::files("mech", files, 1, "a chain file");
     request.chainFile = files[0];
     return request;
 }

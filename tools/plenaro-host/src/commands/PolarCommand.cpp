@@ -217,8 +217,6 @@ void reportGroup(SpeakerGroup& group, int g, const PolarRequest& request, PolarR
 
 PolarRequest parsePolarArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "polar takes a project file, optionally --group N, --plane h|v|both, --freq HZ[,HZ...], "
-                              "--distance M, --normalize, --anim FROM TO [--per-octave V], --out DIR and --json";
     PolarRequest r;
     bool perOctave = false;
     args::read(
@@ -254,9 +252,9 @@ PolarRequest parsePolarArgs(const std::vector<std::string>& words)
                      args::value("--out", [&r](const std::string& v) { r.outDir = v; })},
          .word = args::oneFile(r.projectFile),
          .unknownOption = args::naming("unknown option \"", "\""),
-         .extraWord = args::always(usage)});
+         .extraWord = args::extraFile("polar", "a project file")});
     if (r.projectFile.empty())
-        throw CommandLineError(usage);
+        throw CommandLineError("polar needs a project file");
     if (perOctave && !r.anim)
         throw CommandLineError("--per-octave goes with --anim");
     return r;

@@ -73,13 +73,6 @@ constexpr NumberOption numberOptions[] = {
     {.name = "--controller", .number = &PrintBlockRequest::controller, .readBy = &isController},
 };
 
-std::string usage()
-{
-    return "print-block takes a project file, a block (" + kindNames()
-        + ") and the PNG file to write, optionally --group N, --area N, --splay, --patch-conf N --controller K, --json and "
-          "printer options";
-}
-
 // Group `number` (from 1; 0 the selected, else the first), selected as a user selects it; null for
 // a project without groups when the block does not print one.
 SpeakerGroup* chooseGroup(int number, bool needed)
@@ -153,9 +146,8 @@ PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words)
     args::read(words, {.options = std::move(options),
                        .unknown = args::Unknown::doubleDashed,
                        .word = args::into(positional),
-                       .unknownOption = args::naming("print-block does not take \"", "\"; " + usage())});
-    if (positional.size() != 3)
-        throw CommandLineError(usage());
+                       .unknownOption = args::naming("print-block does not take \"", "\"")});
+    args::files("print-block", positional, 3, "a project file, a block and the PNG file to write");
     r.projectFile = positional[0];
     r.kind = positional[1];
     r.outFile = positional[2];

@@ -23,12 +23,13 @@ void printWrittenJson(std::ostream& out, const std::string& written, const std::
 
 InfoRequest parseInfoArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "info takes a project file and optionally --json";
     InfoRequest request;
     std::vector<std::string> files;
-    args::read(words, args::withUsage(usage, {args::flag("--json", request.json)}, files));
-    if (files.size() > 1 || (files.empty() && request.json))
-        throw CommandLineError(usage);
+    args::read(words, args::withWords({args::flag("--json", request.json)}, files));
+    if (files.empty() && request.json)
+        throw CommandLineError("info --json needs a project file");
+    if (files.size() > 1)
+        args::files("info", files, 1, "a project file");
     if (!files.empty())
         request.projectFile = files[0];
     return request;
@@ -52,13 +53,10 @@ int runInfo(const InfoRequest& request, const HostRun& host)
 
 NewRequest parseNewArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "new takes [--3d] and the file to write, and optionally --json";
     NewRequest request;
     std::vector<std::string> files;
-    args::read(words, args::withUsage(usage, {args::flag("--3d", request.threeD), args::flag("--json", request.json)},
-                                      files));
-    if (files.size() != 1)
-        throw CommandLineError(usage);
+    args::read(words, args::withWords({args::flag("--3d", request.threeD), args::flag("--json", request.json)}, files));
+    args::files("new", files, 1, "the file to write");
     request.out = files[0];
     return request;
 }
@@ -77,12 +75,10 @@ int runNew(const NewRequest& request, const HostRun& host)
 
 ResaveRequest parseResaveArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "resave takes the file to open and the file to write, and optionally --json";
     std::vector<std::string> files;
     bool json = false;
-    args::read(words, args::withUsage(usage, {args::flag("--json", json)}, files));
-    if (files.size() != 2)
-        throw CommandLineError(usage);
+    args::read(words, args::withWords({args::flag("--json", json)}, files));
+    args::files("resave", files, 2, "the file to open and the file to write");
     return {.in = files[0], .out = files[1], .json = json};
 }
 

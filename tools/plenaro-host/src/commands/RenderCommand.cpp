@@ -8,19 +8,16 @@
 
 RenderRequest parseRenderArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "render takes an input file, an output file and optionally --size WxH";
     std::vector<std::string> files;
     std::string size;
     bool sized = false;
-    args::read(words, args::withUsage(usage,
-                                      {args::value("--size",
+    args::read(words, args::withWords({args::value("--size",
                                                    [&](const std::string& v) {
                                                        size = v;
                                                        sized = true;
                                                    })},
                                       files));
-    if (files.size() != 2)
-        throw CommandLineError(usage);
+    args::files("render", files, 2, "an input file and an output file");
     RenderRequest request{.in = files[0], .out = files[1]};
     if (sized)
         args::size(size, request.width, request.height);

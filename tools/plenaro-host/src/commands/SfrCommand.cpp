@@ -23,8 +23,6 @@ using splhost::joinPath;
 
 SfrRequest parseSfrArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "sfr takes a project file, optionally --point X,Y[,Z] (up to six), --smoothing N, --out DIR "
-                              "and --json";
     SfrRequest r;
     auto point = [&r](const std::string& text) {
         std::vector<std::string> parts;
@@ -64,9 +62,9 @@ SfrRequest parseSfrArgs(const std::vector<std::string>& words)
                                    args::value("--out", [&r](const std::string& v) { r.outDir = v; })},
                        .word = args::oneFile(r.projectFile),
                        .unknownOption = args::naming("unknown option \"", "\""),
-                       .extraWord = args::always(usage)});
+                       .extraWord = args::extraFile("sfr", "a project file")});
     if (r.projectFile.empty())
-        throw CommandLineError(usage);
+        throw CommandLineError("sfr needs a project file");
     return r;
 }
 

@@ -72,10 +72,7 @@ AnimationRequest parseAnimationArgs(const std::vector<std::string>& words)
 {
     AnimationRequest r;
     r.vertical = !words.empty() && words[0] == "vspl-anim";
-    const std::string usage = r.vertical ? "vspl-anim takes a project file, --from HZ and --to HZ, optionally --group N, "
-                                           "--per-octave V, --out DIR and --json"
-                                         : "spl-anim takes a project file, --from HZ and --to HZ, optionally "
-                                           "--per-octave V, --out DIR and --json";
+    const std::string command = r.vertical ? "vspl-anim" : "spl-anim";
     std::vector<args::Option> options = {
         args::flag("--json", r.json),
         args::value("--from", [&r](const std::string& v) { r.fromRow = args::thirdOctaveRow("--from", v); }),
@@ -89,9 +86,11 @@ AnimationRequest parseAnimationArgs(const std::vector<std::string>& words)
     args::read(words, {.options = std::move(options),
                        .word = args::oneFile(r.projectFile),
                        .unknownOption = args::naming("unknown option \"", "\""),
-                       .extraWord = args::always(usage)});
-    if (r.projectFile.empty() || r.fromRow == 0 || r.toRow == 0)
-        throw CommandLineError(usage);
+                       .extraWord = args::extraFile(command, "a project file")});
+    if (r.projectFile.empty())
+        throw CommandLineError(command + " needs a project file");
+    if (r.fromRow == 0 || r.toRow == 0)
+        throw CommandLineError(command + " needs --from HZ and --to HZ");
     return r;
 }
 

@@ -29,8 +29,6 @@ using splhost::saveTexturePng;
 
 VsplRequest parseVsplArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "vspl takes a project file, optionally --group N, --freq HZ[,HZ...] (up to four), --out DIR "
-                              "and --json";
     VsplRequest r;
     args::read(words, {.options = {args::flag("--json", r.json),
                                    args::value("--group",
@@ -40,9 +38,9 @@ VsplRequest parseVsplArgs(const std::vector<std::string>& words)
                                                [&r](const std::string& v) { r.rows = args::thirdOctaveRows("--freq", v); })},
                        .word = args::oneFile(r.projectFile),
                        .unknownOption = args::naming("unknown option \"", "\""),
-                       .extraWord = args::always(usage)});
+                       .extraWord = args::extraFile("vspl", "a project file")});
     if (r.projectFile.empty())
-        throw CommandLineError(usage);
+        throw CommandLineError("vspl needs a project file");
     return r;
 }
 

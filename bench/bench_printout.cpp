@@ -16,7 +16,6 @@
 
 #include <hardcopy/Prnutils.h>
 #include <modelcore/Venue.h>
-#include <prefstore/Settings.h>
 #include <printer/PrintJobs.h>
 #include <printer/TPrinter.h>
 
@@ -66,10 +65,9 @@ struct Scene {
         system->openProject(kProject);
         ScreenVenueView::setViewsArrangement(ScreenVenueView::arrangementOnOpening(*venue));
 
-        const PrinterSettings stored = settings->printer();
-        toPdf = parsePrintArgs(printWords("--out", (folder / "printout.pdf").string()), stored);
+        toPdf = parsePrintArgs(printWords("--out", (folder / "printout.pdf").string()));
         straightPdf = (folder / "straight.pdf").string();
-        const PrintRequest preview = parsePrintArgs(printWords("--preview", (folder / "preview").string()), stored);
+        const PrintRequest preview = parsePrintArgs(printWords("--preview", (folder / "preview").string()));
         std::ostringstream out, err;
         if (printOpenProject(preview, out, err) != 0)
             throw std::runtime_error("the preview failed: " + err.str());

@@ -151,13 +151,10 @@ plenaro_folder(hardcopy/speakers USES hardcopy/core hardcopy/blocks)
 # print-outs' own headers to time one page (INTERNALS).
 plenaro_links(icongen FOLDER tools/icongen LAYER programs PRIVATE orbscene basetools libxml2 TESTS glcontext OpenGL)
 # The host's session module links the presenter library, which the program itself never links.
-plenaro_links(plenaro-host FOLDER tools/plenaro-host LAYER programs INTERNAL tools/plenaro-host
+plenaro_links(plenaro-host FOLDER tools/plenaro-host LAYER programs INTERNAL tools/plenaro-host/src
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc chartgen canvas glcontext printer hardcopy
     qbcomponents glyphdraw entrylogic desktop GTK3 libxml2
   TESTS cairo)
-# The host's session parts and tests still include the host's sources as "../X.h": they climb until the host's
-# files stand in folders of their own.
-plenaro_climbing_folders(tools/plenaro-host)
 plenaro_links(bench FOLDER bench LAYER programs
   PRIVATE modelcore orbscene hookrelay rigstatics prefstore basetools acoucalc glcontext glyphdraw entrylogic canvas libxml2
     OpenGL GLU hardcopy printer cairo benchmark plenaro-host

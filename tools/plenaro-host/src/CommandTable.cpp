@@ -28,7 +28,6 @@
 
 #include <basetools/RecoverableException.h>
 #include <basetools/UnrecoverableException.h>
-#include <printer/TPrinter.h>
 
 #include <algorithm>
 #include <any>
@@ -42,15 +41,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-// What a command runs with.
-struct HostRun {
-    std::ostream& out;
-    std::ostream& err;
-    const HostOptions& options;
-    // The settings the host made for the command; null for a command that makes none.
-    const HostSettings* settings;
-};
-
 // One command of the host.
 struct Command {
     const char* name;
@@ -60,7 +50,7 @@ struct Command {
     // Reads the words (its name first) into what `run` takes; CommandLineError for a wrong command line.
     std::any (*read)(const Words& words);
     // Runs what `read` gave; the exit status.
-    int (*run)(const std::any& request, HostRun& host);
+    int (*run)(const std::any& request, const HostRun& host);
     // Whether the host makes the settings store's objects and the relay before its words are read (the
     // printing commands read the stored printer set-up); the session's presenter library makes its own.
     bool hostSettings = true;
@@ -68,71 +58,29 @@ struct Command {
     help::Placeholder where = {};
 };
 
-// A row's reader from a command's own.
+// A row's reader and runner from a command's own two functions (HostRun.h): the request passes between
+// them as it is.
 template <auto parse>
 std::any reads(const Words& words)
 {
     return parse(words);
 }
 
-// A row's runner from a command's own, whichever streams it writes to.
-template <class F>
-struct Runner;
-template <class R>
-struct Runner<int (*)(const R&)> {
-    template <auto run>
-    static int call(const std::any& r, HostRun&) { return run(std::any_cast<const R&>(r)); }
-};
-template <class R>
-struct Runner<int (*)(const R&, std::ostream&)> {
-    template <auto run>
-    static int call(const std::any& r, HostRun& host) { return run(std::any_cast<const R&>(r), host.out); }
-};
-template <class R>
-struct Runner<int (*)(const R&, std::ostream&, std::ostream&)> {
-    template <auto run>
-    static int call(const std::any& r, HostRun& host) { return run(std::any_cast<const R&>(r), host.out, host.err); }
-};
-template <class R>
-struct Runner<int (*)(const R&, HostRun&)> {
-    template <auto run>
-    static int call(const std::any& r, HostRun& host) { return run(std::any_cast<const R&>(r), host); }
-};
+template <class Request>
+Request requestOf(int (*)(const Request&, const HostRun&));
 
 template <auto run>
-int runs(const std::any& request, HostRun& host)
+int runs(const std::any& request, const HostRun& host)
 {
-    return Runner<decltype(run)>::template call<run>(request, host);
+    return run(std::any_cast<const decltype(requestOf(run))&>(request), host);
 }
 
-// The commands whose readers or runners take more than their words and streams.
-PrinterRequest readPrinter(const Words& words) { return parsePrinterArgs(words, Printer()->CurrentSettings()); }
-PrintTestRequest readPrintTest(const Words& words) { return parsePrintTestArgs(words, Printer()->CurrentSettings()); }
-PrintRequest readPrint(const Words& words) { return parsePrintArgs(words, Printer()->CurrentSettings()); }
-PrintBlockRequest readPrintBlock(const Words& words) { return parsePrintBlockArgs(words, Printer()->CurrentSettings()); }
-ControlsOptions readControls(const Words& words)
-{
-    return parseControlsArgs(Words(words.begin() + 1, words.end()), std::string(PLENARO_EXAMPLES_DIR) + "/box.xml");
-}
-
-int info(const InfoRequest& request, HostRun& host) { return runInfo(request, *host.settings, host.out); }
-int addGroupRun(const AddGroupRequest& request, std::ostream& out)
-{
-    addGroup(request, out);
-    return 0;
-}
-int entityTree(const EntityTreeRequest& request) { return runEntityTree(request.in, request.out); }
-int render(const RenderRequest& request) { return runRender(request.in, request.out, request.width, request.height); }
-int session(const SessionArgs& request, HostRun& host)
-{
-    return runSession(request, host.options.paths, host.options.answer == Answer::ok);
-}
 // What `help` was asked for: the whole list, or one command's part of it.
 struct HelpRequest {
     const Command* command = nullptr;
 };
 HelpRequest readHelp(const Words& words);
-int printHelp(const HelpRequest& request, std::ostream& out);
+int printHelp(const HelpRequest& request, const HostRun& host);
 
 constexpr const char* usageHead =
     "usage: plenaro-host [--yes|--no] [--config-dir DIR] [--data-dir DIR] [--threads N] [COMMAND [ARGS]]\n";
@@ -152,7 +100,7 @@ const std::vector<Command>& commandTable()
          .forms = {{"", "print the settings and data the system finds (the default)"},
                    {"FILE [--json]", "open a project and print its content (as one JSON object with --json)"}},
          .read = reads<parseInfoArgs>,
-         .run = runs<info>},
+         .run = runs<runInfo>},
         {.name = "new",
          .forms = {{"[--3d] OUT [--json]", "make a new project (2D, or turned into 3D) and save it to OUT"}},
          .read = reads<parseNewArgs>,
@@ -169,7 +117,7 @@ const std::vector<Command>& commandTable()
                     "design; --sub-height raises a ground stack H metres above its base) and save the project\n"
                     "to OUT"}},
          .read = reads<parseAddGroupArgs>,
-         .run = runs<addGroupRun>},
+         .run = runs<runAddGroup>},
         {.name = "mech",
          .forms = {{"CHAINFILE [--json]", "compute the rigging mechanics of a chain described in a text file"}},
          .read = reads<parseMechArgs>,
@@ -229,23 +177,23 @@ const std::vector<Command>& commandTable()
         {.name = "entity-tree",
          .forms = {{"IN.xml OUT.xml", "load an entity-tree file, print the problems met, write it again"}},
          .read = reads<parseEntityTreeArgs>,
-         .run = runs<entityTree>},
+         .run = runs<runEntityTree>},
         {.name = "render",
          .forms = {{"IN.xml OUT.png [--size WxH]",
                     "draw an entity-tree file as the venue window would and write the frame (default 640x480)"}},
          .read = reads<parseRenderArgs>,
-         .run = runs<render>},
+         .run = runs<runRender>},
         {.name = "printer",
          .forms = {{printerOptionsUsage() + " [--json]",
                     "print the printer's device capabilities, device mode and page geometry; the options\n"
                     "override the stored printer set-up for this command"}},
-         .read = reads<readPrinter>,
+         .read = reads<parsePrinterArgs>,
          .run = runs<runPrinter>},
         {.name = "print-test",
          .forms = {{"[FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options] [--json]",
                     "draw a printer test print-out of N pages (1 to 20); print it through a print job\n"
                     "into OUT.pdf and wait for it, and/or write DIR/page-<i>.png"}},
-         .read = reads<readPrintTest>,
+         .read = reads<parsePrintTestArgs>,
          .run = runs<runPrintTest>,
          .where = printerOptions},
         {.name = "print",
@@ -260,7 +208,7 @@ const std::vector<Command>& commandTable()
                     "response page when the file holds one, the object lists in 3D, nothing calculated;\n"
                     "numbered from 1 as info numbers them; default the selected one);\n"
                     "print it into OUT.pdf and wait for the job, and/or write DIR/page-<i>.png"}},
-         .read = reads<readPrint>,
+         .read = reads<parsePrintArgs>,
          .run = runs<runPrint>,
          .where = printerOptions},
         {.name = "print-block",
@@ -270,7 +218,7 @@ const std::vector<Command>& commandTable()
                     "splay-angle list with --splay; its rigging grid, loads or boundaries block, the\n"
                     "rigging recalculated; the block of area N; the frequency response's legend;\n"
                     "controller K of patch configuration N), write its rectangle and print its rows"}},
-         .read = reads<readPrintBlock>,
+         .read = reads<parsePrintBlockArgs>,
          .run = runs<runPrintBlock>,
          .where = printerOptions},
         {.name = "controls",
@@ -278,7 +226,7 @@ const std::vector<Command>& commandTable()
                     "show the custom controls in a window: a tool box \"View\" over the frame size in a\n"
                     "submit edit box, the file, and an OpenGL panel with IN.xml's frame (examples/box.xml);\n"
                     "--type types TEXT and Enter, --screenshot writes the screen and ends (needs a display)"}},
-         .read = reads<readControls>,
+         .read = reads<parseControlsArgs>,
          .run = runs<runControls>},
         {.name = "rigging-parts",
          .forms = {{"OUT.png [--dpi DPI] [--imperial]",
@@ -305,7 +253,7 @@ const std::vector<Command>& commandTable()
                     "\"session ?\" lists the lines it takes; their syntax is in the Session section of\n"
                     "tools/plenaro-host/README.md"}},
          .read = reads<parseSessionArgs>,
-         .run = runs<session>,
+         .run = runs<runSession>,
          .hostSettings = false},
         {.name = "patch-view",
          .forms = {{"FILE OUTDIR [--size WxH] [--table | --diagram] [--json]",
@@ -376,9 +324,9 @@ HelpRequest readHelp(const Words& words)
     return request;
 }
 
-int printHelp(const HelpRequest& request, std::ostream& out)
+int printHelp(const HelpRequest& request, const HostRun& host)
 {
-    out << (request.command != nullptr ? commandHelp(*request.command) : helpText());
+    host.out << (request.command != nullptr ? commandHelp(*request.command) : helpText());
     return 0;
 }
 

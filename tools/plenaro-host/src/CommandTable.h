@@ -3,21 +3,10 @@
 // that reads its words and the function that runs what they asked for. The help, the usage a wrong
 // command line shows and the dispatch all come from the rows.
 
-#include "shared/ConsoleCallBacks.h"
-#include "shared/HostSettings.h"
+#include "commands/HostRun.h"
 
 #include <string>
 #include <vector>
-
-// The program's own options, read before the command's: --yes/--no, --config-dir, --data-dir, --threads.
-struct HostOptions {
-    Answer answer = Answer::cancel;
-    HostPaths paths;
-    // 0: every CPU the process may use.
-    unsigned threads = 0;
-    // --version: the program prints its version and runs no command.
-    bool version = false;
-};
 
 // Takes the program's own options out of the command line and gives the command's words: "help" for -h
 // and --help, "help COMMAND" for -h and --help after a command's name. A CommandLineError for a missing or

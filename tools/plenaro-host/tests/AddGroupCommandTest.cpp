@@ -6,6 +6,7 @@
 
 #include "commands/AddGroupCommand.h"
 #include "shared/CommandLine.h"
+#include "support/WritingTo.h"
 
 #include <modelcore/FlownSpeakerArray.h>
 #include <modelcore/PatchConf.h>
@@ -64,7 +65,7 @@ TEST_P(AddGroupClasses, MakesTheClassWithItsCountsAndPlace)
     request.tilt = -3.5;
     request.manual = true;
     std::ostringstream report;
-    addGroup(request, report);
+    runAddGroup(request, writingTo(report));
     EXPECT_NE(report.str().find("added group 2: " + std::string(r.className)), std::string::npos) << report.str();
 
     SpeakerGroup* g = reopened();
@@ -135,7 +136,7 @@ TEST_F(AddGroupCommand, RefusalsNameWhatWouldBeTakenAndWriteNothing)
         request.down = r.down;
         std::ostringstream report;
         try {
-            addGroup(request, report);
+            runAddGroup(request, writingTo(report));
             ADD_FAILURE() << "taken";
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(e.what(), r.message);

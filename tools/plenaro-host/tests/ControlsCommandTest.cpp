@@ -1,5 +1,6 @@
 #include "commands/ControlsCommand.h"
 #include "shared/TreeFrame.h"
+#include "support/WritingTo.h"
 
 #include <qbcomponents/Controls.h>
 
@@ -62,7 +63,7 @@ struct Outcome {
 Outcome run(ControlsOptions options)
 {
     std::ostringstream out, err;
-    const int status = runControls(options, out, err);
+    const int status = runControls(options, writingTo(out, err));
     EXPECT_EQ(qbc::TControl::LiveCount(), 0) << "every control goes with the window";
     return {status, out.str(), err.str()};
 }
@@ -177,15 +178,15 @@ struct ArgsCase {
 // command line.
 TEST(ControlsCommand, ReadsItsCommandLine)
 {
-    const ControlsOptions plain = parseControlsArgs({}, "default.xml");
-    EXPECT_EQ(plain.in, "default.xml");
+    const ControlsOptions plain = parseControlsArgs({"controls"});
+    EXPECT_EQ(plain.in, std::string(PLENARO_EXAMPLES_DIR) + "/box.xml");
     EXPECT_EQ(plain.width, 640);
     EXPECT_EQ(plain.height, 480);
     EXPECT_FALSE(plain.extended);
     EXPECT_FALSE(plain.type);
     EXPECT_TRUE(plain.screenshot.empty());
     const ControlsOptions full =
-        parseControlsArgs({"--type", "", "t.xml", "--size", "20x30", "--extended", "--screenshot", "s.png"}, "d.xml");
+        parseControlsArgs({"controls", "--type", "", "t.xml", "--size", "20x30", "--extended", "--screenshot", "s.png"});
     EXPECT_EQ(full.in, "t.xml");
     EXPECT_EQ(full.width, 20);
     EXPECT_EQ(full.height, 30);
@@ -202,8 +203,11 @@ TEST(ControlsCommand, ReadsItsCommandLine)
         {"unknown option", {"--colour"}},
         {"two trees", {"a.xml", "b.xml"}},
     };
-    for (const ArgsCase& c : bad)
-        EXPECT_THROW(parseControlsArgs(c.args, "d.xml"), CommandLineError) << c.name;
+    for (const ArgsCase& c : bad) {
+        std::vector<std::string> words{"controls"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        EXPECT_THROW(parseControlsArgs(words), CommandLineError) << c.name;
+    }
 }
 
 } // namespace

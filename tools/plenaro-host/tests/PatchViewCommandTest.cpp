@@ -11,6 +11,7 @@
 #include "shared/CommandLine.h"
 #include "commands/PatchGlyphsCommand.h"
 #include "commands/PatchViewCommand.h"
+#include "support/WritingTo.h"
 
 #include <glyphdraw/AmplifierGlyphs.h>
 #include <glyphdraw/PatchConnViews.h>
@@ -54,7 +55,7 @@ protected:
     {
         args.insert(args.begin(), "patch-view");
         std::ostringstream text;
-        EXPECT_EQ(runPatchView(parsePatchViewArgs(args), text), 0);
+        EXPECT_EQ(runPatchView(parsePatchViewArgs(args), writingTo(text)), 0);
         return text.str();
     }
 
@@ -212,7 +213,7 @@ TEST_F(PatchViewCommand, NumbersEveryConfigurationFromOneInJson)
     const std::string two = (dir / "two.prj").string();
     {
         std::ostringstream ignored;
-        addGroup(AddGroupRequest{sample("q4nc-array.prj"), "Q4NMSpeakerArray", two}, ignored);
+        runAddGroup(AddGroupRequest{sample("q4nc-array.prj"), "Q4NMSpeakerArray", two}, writingTo(ignored));
     }
     const std::string json = run({two, out(), "--diagram", "--json"});
     EXPECT_NE(json.find("{\"index\": 1, \"classType\": \"Q4NCArrayPatchConf\", \"speakerGroups\": [1], "
@@ -258,9 +259,9 @@ TEST_F(PatchViewCommand, OutputFolderThatIsAFileIsRefused)
     const std::string taken = (dir / "taken").string();
     std::ofstream(taken) << "x";
     std::ostringstream text;
-    EXPECT_THROW(runPatchView(parsePatchViewArgs({"patch-view", sample("q4nc-array.prj"), taken}), text),
+    EXPECT_THROW(runPatchView(parsePatchViewArgs({"patch-view", sample("q4nc-array.prj"), taken}), writingTo(text)),
                  std::runtime_error);
-    EXPECT_THROW(runPatchGlyphs(taken, text), std::runtime_error);
+    EXPECT_THROW(runPatchGlyphs(taken, writingTo(text)), std::runtime_error);
     EXPECT_EQ(text.str(), "");
 }
 
@@ -326,7 +327,7 @@ protected:
 TEST_F(PatchGlyphsCommand, WritesTheTenGlyphsNamedAfterTheirMembers)
 {
     std::ostringstream text;
-    EXPECT_EQ(runPatchGlyphs((dir / "glyphs").string(), text), 0);
+    EXPECT_EQ(runPatchGlyphs((dir / "glyphs").string(), writingTo(text)), 0);
     const std::uint32_t grounds[6] = {red, red, skyBlue, skyBlue, white, white};
     for (int i = 0; i < AmplifierGlyphs::count; ++i) {
         const std::string name = AmplifierGlyphs::memberNames[i];

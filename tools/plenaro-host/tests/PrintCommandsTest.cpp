@@ -6,6 +6,7 @@
 #include "commands/PrinterCommand.h"
 #include "reports/ReportText.h"
 #include "shared/SplPictures.h"
+#include "support/WritingTo.h"
 
 #include <PdfTools.h>
 
@@ -79,8 +80,8 @@ protected:
         args.insert(args.end(), options.begin(), options.end());
         std::ostringstream out, err;
         try {
-            const auto request = parse(args, Printer()->CurrentSettings());
-            const int status = run(request, out, err);
+            const auto request = parse(args);
+            const int status = run(request, writingTo(out, err));
             return {status, out.str(), err.str()};
         } catch (const CommandLineError& e) {
             return {2, out.str(), e.what()};
@@ -367,9 +368,8 @@ TEST_F(PrintCommands, CalculationsReportPrintsTheSavedResponseSecond)
         }
         const std::filesystem::path preview = dir / (std::string("preview-") + row.sample);
         std::ostringstream out, err;
-        ASSERT_EQ(runPrint(parsePrintArgs({"print", saved, "--document", "calculations", "--preview", preview.string(), "--json"},
-                                         Printer()->CurrentSettings()),
-                          out, err),
+        ASSERT_EQ(runPrint(parsePrintArgs({"print", saved, "--document", "calculations", "--preview", preview.string(), "--json"}),
+                          writingTo(out, err)),
                   0)
             << err.str();
         expectContains(out.str(), {"\"frequencyResponse\": true", "\"pages\": " + std::to_string(row.pages) + ","});
@@ -427,9 +427,8 @@ TEST_F(PrintCommands, CalculationsVenuePageShowsTheSavedResult)
         ASSERT_EQ(textureColours.empty(), !row.threeD);
         const std::filesystem::path preview = dir / (std::string("venue-") + row.sample);
         std::ostringstream out, err;
-        ASSERT_EQ(runPrint(parsePrintArgs({"print", saved, "--document", "calculations", "--preview", preview.string()},
-                                         Printer()->CurrentSettings()),
-                          out, err),
+        ASSERT_EQ(runPrint(parsePrintArgs({"print", saved, "--document", "calculations", "--preview", preview.string()}),
+                          writingTo(out, err)),
                   0)
             << err.str();
         const Png page = readPng((preview / "page-1.png").string());
@@ -469,11 +468,10 @@ TEST_F(PrintCommands, RiggingPageKeepsEveryDrawingInsideItsPane)
             CanvasLogging logging;
             // printed through the printing interface as print does, without writing the pages
             PrintRequest request = parsePrintArgs({"print", project, "--document", "rigging", "--group",
-                                                   std::to_string(group), "--preview", "unused"},
-                                                  Printer()->CurrentSettings());
+                                                   std::to_string(group), "--preview", "unused"});
             request.options.previewDir.clear();
             std::ostringstream out, err;
-            ASSERT_EQ(runPrint(request, out, err), 0) << err.str();
+            ASSERT_EQ(runPrint(request, writingTo(out, err)), 0) << err.str();
             logs = logging.logs();
         }
         int panes = 0;
@@ -526,11 +524,10 @@ TEST_F(PrintCommands, LongNamesCostWhatTheirLengthCosts)
             const std::filesystem::path file = dir / "long.prj";
             std::ofstream(file, std::ios::binary) << project;
             CanvasLogging logging;
-            PrintRequest request = parsePrintArgs({"print", file.string(), "--document", c.document, "--preview", "unused"},
-                                                  Printer()->CurrentSettings());
+            PrintRequest request = parsePrintArgs({"print", file.string(), "--document", c.document, "--preview", "unused"});
             request.options.previewDir.clear();
             std::ostringstream out, err;
-            EXPECT_EQ(runPrint(request, out, err), 0) << err.str();
+            EXPECT_EQ(runPrint(request, writingTo(out, err)), 0) << err.str();
             return logging.textBytesMeasured();
         };
         const std::size_t shortName = measured(4000);

@@ -1,6 +1,7 @@
 #include "shared/CommandArgs.h"
 #include "commands/RenderCommand.h"
 #include "support/PngFile.h"
+#include "support/WritingTo.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using Png = PngFile;
 TEST(RenderCommand, FramesTheWholeTreeInTheShownPicture)
 {
     const std::string out = std::filesystem::temp_directory_path() / ("render-" + std::to_string(::getpid()) + ".png");
-    ASSERT_EQ(runRender(std::string(PLENARO_EXAMPLES_DIR) + "/box.xml", out, 160, 120), 0);
+    ASSERT_EQ(runRender({.in = std::string(PLENARO_EXAMPLES_DIR) + "/box.xml", .out = out, .width = 160, .height = 120}, writingTo(std::cout)), 0);
     Png png(out);
     ASSERT_TRUE(png.ok());
     EXPECT_EQ(png.width(), 160);
@@ -47,7 +48,7 @@ TEST(RenderCommand, RefusesBadSizes)
 // A file with nothing to draw is an error for the user, not an empty picture.
 TEST(RenderCommand, NothingToDrawIsAnError)
 {
-    EXPECT_THROW(runRender("/nonexistent/tree.xml", "/tmp/never.png", 10, 10), std::runtime_error);
+    EXPECT_THROW(runRender({.in = "/nonexistent/tree.xml", .out = "/tmp/never.png", .width = 10, .height = 10}, writingTo(std::cout)), std::runtime_error);
 }
 
 } // namespace

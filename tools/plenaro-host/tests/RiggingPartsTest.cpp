@@ -1,6 +1,7 @@
 #include "commands/RiggingPartsCommand.h"
 #include "commands/RiggingPartsSheet.h"
 #include "shared/CommandArgs.h"
+#include "support/WritingTo.h"
 
 #include <glyphdraw/ShapeBaseContext.h>
 
@@ -109,7 +110,7 @@ TEST(RiggingPartsCommand, ImperialRulerCountsFeetAndTheSettingComesBack)
     const bool kept = SiToImperialConst::siUnits;
     SiToImperialConst::siUnits = true;
     std::ostringstream text;
-    EXPECT_EQ(runRiggingParts(parseRiggingPartsArgs({"rigging-parts", out, "--imperial", "--dpi", "48"}), text), 0);
+    EXPECT_EQ(runRiggingParts(parseRiggingPartsArgs({"rigging-parts", out, "--imperial", "--dpi", "48"}), writingTo(text)), 0);
     EXPECT_TRUE(SiToImperialConst::siUnits);
     EXPECT_NE(text.str().find("units: feet\n"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("(960x400, 48 dpi)"), std::string::npos) << text.str();

@@ -6,6 +6,7 @@
 
 #include "commands/AddGroupCommand.h"
 #include "reports/RiggingReport.h"
+#include "support/WritingTo.h"
 
 #include <modelcore/Q4NCSpeakerArray.h>
 #include <modelcore/Speakers.h>
@@ -89,7 +90,7 @@ TEST_P(RiggingJudgement, SaysWhichCheckFailedAgainstWhichLimit)
     // add-group starts the system of its own.
     system.reset();
     std::ostringstream made;
-    addGroup(request, made);
+    runAddGroup(request, writingTo(made));
     system = std::make_unique<HostSystem>();
     system->openProject(file);
     if (g.barPosition != 0) {

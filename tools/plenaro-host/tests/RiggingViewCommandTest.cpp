@@ -7,6 +7,7 @@
 #include "shared/CommandLine.h"
 #include "commands/RiggingViewCommand.h"
 #include "commands/RiggingViewSet.h"
+#include "support/WritingTo.h"
 
 #include <basetools/SiToImperialConst.h>
 #include <glyphdraw/RiggingViewBase.h>
@@ -44,7 +45,7 @@ protected:
     {
         args.insert(args.begin(), "rigging-view");
         std::ostringstream text;
-        EXPECT_EQ(runRiggingView(parseRiggingViewArgs(args), text), 0);
+        EXPECT_EQ(runRiggingView(parseRiggingViewArgs(args), writingTo(text)), 0);
         return text.str();
     }
 };

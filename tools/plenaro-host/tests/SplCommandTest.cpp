@@ -3,6 +3,7 @@
 
 #include "shared/CommandLine.h"
 #include "commands/SplCommand.h"
+#include "support/WritingTo.h"
 
 #include <hookrelay/CallBacks.h>
 
@@ -27,7 +28,7 @@ protected:
     std::string run(const std::vector<std::string>& args)
     {
         std::ostringstream out;
-        EXPECT_EQ(runSpl(parseSplArgs(args), out), 0);
+        EXPECT_EQ(runSpl(parseSplArgs(args), writingTo(out)), 0);
         return out.str();
     }
 };
@@ -142,7 +143,7 @@ TEST_P(SplCommandArgs, BadCommandLineIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplCommandArgs,
-                         ::testing::Values(BadArgs{"NoFile", {"spl"}, "spl takes a project file"},
+                         ::testing::Values(BadArgs{"NoFile", {"spl"}, "spl needs a project file"},
                                            BadArgs{"BadScale", {"spl", "a.prj", "--scale", "auto"},
                                                    "--scale takes fit or project, not \"auto\""},
                                            BadArgs{"ScaleWithoutValue", {"spl", "a.prj", "--scale"},
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplCommandArgs,
                                                    "no third-octave centre frequency near 5 Hz"},
                                            BadArgs{"UnknownOption", {"spl", "a.prj", "--area", "1"},
                                                    "unknown option \"--area\""},
-                                           BadArgs{"SecondFile", {"spl", "a.prj", "b.prj"}, "spl takes a project file"},
+                                           BadArgs{"SecondFile", {"spl", "a.prj", "b.prj"}, "spl takes only a project file, not also \"b.prj\""},
                                            BadArgs{"FlagWithValue", {"spl", "a.prj", "--json=yes"},
                                                    "--json takes no value, not \"--json=yes\""},
                                            BadArgs{"BandEdgesInOneWord", {"spl", "a.prj", "--band=125", "500"},

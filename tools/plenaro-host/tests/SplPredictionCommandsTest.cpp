@@ -12,6 +12,7 @@
 #include "commands/SplAnimationCommand.h"
 #include "commands/SplCommand.h"
 #include "commands/VerticalSplCommand.h"
+#include "support/WritingTo.h"
 
 #include <modelcore/AudAreas.h>
 #include <modelcore/Speakers.h>
@@ -54,19 +55,19 @@ protected:
     std::string spl(const std::vector<std::string>& args)
     {
         std::ostringstream text;
-        EXPECT_EQ(runSpl(parseSplArgs(args), text), 0);
+        EXPECT_EQ(runSpl(parseSplArgs(args), writingTo(text)), 0);
         return text.str();
     }
     std::string vspl(const std::vector<std::string>& args)
     {
         std::ostringstream text;
-        EXPECT_EQ(runVspl(parseVsplArgs(args), text), 0);
+        EXPECT_EQ(runVspl(parseVsplArgs(args), writingTo(text)), 0);
         return text.str();
     }
     std::string anim(const std::vector<std::string>& args)
     {
         std::ostringstream text;
-        EXPECT_EQ(runAnimation(parseAnimationArgs(args), text), 0);
+        EXPECT_EQ(runAnimation(parseAnimationArgs(args), writingTo(text)), 0);
         return text.str();
     }
 };
@@ -173,13 +174,13 @@ TEST_P(PredictionFailure, SaysWhatIsMissing)
     std::ostringstream text;
     try {
         if (args[0] == "vspl")
-            runVspl(parseVsplArgs(args), text);
+            runVspl(parseVsplArgs(args), writingTo(text));
         else if (args[0] == "polar")
-            runPolar(parsePolarArgs(args), text);
+            runPolar(parsePolarArgs(args), writingTo(text));
         else if (args[0] == "sfr")
-            runSfr(parseSfrArgs(args), text);
+            runSfr(parseSfrArgs(args), writingTo(text));
         else
-            runAnimation(parseAnimationArgs(args), text);
+            runAnimation(parseAnimationArgs(args), writingTo(text));
         FAIL() << "accepted";
     } catch (const CommandLineError& e) {
         FAIL() << "a wrong command line: " << e.what();
@@ -240,8 +241,8 @@ const BadArgs badArgs[] = {
     {"FiveFrequencies", {"vspl", "a.prj", "--freq", "500,1000,2000,4000,8000"}, "--freq takes up to four frequencies"},
     {"FrequencyInTheList", {"vspl", "a.prj", "--freq", "500,x"}, "--freq takes a frequency in Hz, not \"x\""},
     {"GroupZero", {"vspl", "a.prj", "--group", "0"}, "--group takes a whole number from 1"},
-    {"VsplWithoutFile", {"vspl", "--json"}, "vspl takes a project file"},
-    {"AnimationWithoutTo", {"spl-anim", "a.prj", "--from", "500"}, "spl-anim takes a project file, --from HZ and --to HZ"},
+    {"VsplWithoutFile", {"vspl", "--json"}, "vspl needs a project file"},
+    {"AnimationWithoutTo", {"spl-anim", "a.prj", "--from", "500"}, "spl-anim needs --from HZ and --to HZ"},
     {"StepNotInTheTable", {"spl-anim", "a.prj", "--from", "500", "--to", "1000", "--per-octave", "6"},
      "--per-octave takes 12, 3 or 1 frames an octave, not \"6\""},
     {"AnimationOfAreasHasNoGroup", {"spl-anim", "a.prj", "--from", "500", "--to", "1000", "--group", "1"},

@@ -6,6 +6,7 @@
 #include "commands/VenueViewCommand.h"
 
 #include "support/PngFile.h"
+#include "support/WritingTo.h"
 
 #include <basetools/GraphTables.h>
 #include <basetools/SiToImperialConst.h>
@@ -124,11 +125,11 @@ void printEvery(const std::filesystem::path& project, const std::string& documen
             args.push_back(option);
             args.push_back(std::to_string(n));
         }
-        PrintRequest request = parsePrintArgs(args, Printer()->CurrentSettings());
+        PrintRequest request = parsePrintArgs(args);
         if (previews.empty())
             request.options.previewDir.clear();
         std::ostringstream out, err;
-        ASSERT_EQ(runPrint(request, out, err), 0) << err.str();
+        ASSERT_EQ(runPrint(request, writingTo(out, err)), 0) << err.str();
     }
 }
 
@@ -252,7 +253,7 @@ std::vector<LayoutCase> cases()
                                if (scale)
                                    args.push_back("--colour-scale");
                                std::ostringstream out;
-                               ASSERT_EQ(runVenueView(parseVenueViewArgs(args), out), 0);
+                               ASSERT_EQ(runVenueView(parseVenueViewArgs(args), writingTo(out)), 0);
                            }});
     for (bool imperial : {false, true})
         all.push_back({std::string("rigging_view") + (imperial ? "_imperial" : ""),
@@ -261,11 +262,11 @@ std::vector<LayoutCase> cases()
                            if (imperial)
                                args.push_back("--imperial");
                            std::ostringstream out;
-                           ASSERT_EQ(runRiggingView(parseRiggingViewArgs(args), out), 0);
+                           ASSERT_EQ(runRiggingView(parseRiggingViewArgs(args), writingTo(out)), 0);
                        }});
     all.push_back({"patch_view", [=](const std::filesystem::path& dir, const std::filesystem::path&) {
                        std::ostringstream out;
-                       ASSERT_EQ(runPatchView(parsePatchViewArgs({"patch-view", allGroups, (dir / "p").string()}), out),
+                       ASSERT_EQ(runPatchView(parsePatchViewArgs({"patch-view", allGroups, (dir / "p").string()}), writingTo(out)),
                                  0);
                    }});
     return all;

@@ -5,6 +5,7 @@
 #include "commands/PrintCommand.h"
 #include "shared/ScreenVenueView.h"
 #include "commands/VenueViewCommand.h"
+#include "support/WritingTo.h"
 
 #include <glyphdraw/VenueSubView.h>
 #include <hardcopy/PageGeometry.h>
@@ -48,7 +49,7 @@ protected:
     std::string run(const std::vector<std::string>& args)
     {
         std::ostringstream out;
-        EXPECT_EQ(runVenueView(parseVenueViewArgs(args), out), 0);
+        EXPECT_EQ(runVenueView(parseVenueViewArgs(args), writingTo(out)), 0);
         return out.str();
     }
 };
@@ -321,8 +322,7 @@ TEST_P(SampleIsometricView, StandsInsideItsFrameOnScreenAndOnThePage)
     ScreenVenueView::setViewsArrangement(ScreenVenueView::arrangementOnOpening(*venue));
     screen.resizeViews(screenWindowWidth, screenWindowHeight, 0, 0);
     const std::filesystem::path pages = dir / "pages";
-    PrintRequest request = parsePrintArgs({"print", project, "--document", "calculations", "--preview", pages.string()},
-                                          Printer()->CurrentSettings());
+    PrintRequest request = parsePrintArgs({"print", project, "--document", "calculations", "--preview", pages.string()});
     std::ostringstream out, err;
     ASSERT_EQ(printOpenProject(request, out, err), 0) << err.str();
     const Png page((pages / "page-1.png").string());
@@ -437,47 +437,10 @@ protected:
                 shown.push_back(v);
         return shown;
     }
-};
 
-// The reset sized the three orthographic views by the largest of the width, the depth and the
-// height as the side view's shape shows it, which fits the side views but not the plan view of a
-// venue deeper than it is wide for its shape ("all-groups": y -40 to 40 m shown as -35 to 35, the
-// first and the last group off the view), and a page drew the screen's views in quadrants of
-// another shape. For every sample, the venue's box lies inside every orthographic view the window
-// shows in each arrangement (by the camera's projection, and no venue pixel just inside a frame),
-// and inside every one of the venue page's on A4, Letter and landscape.
-TEST_P(SampleOrthographicViews, HoldTheVenueOnScreenAndOnEveryPage)
-{
-    const std::string project = std::string(PLENARO_EXAMPLES_DIR) + "/" + GetParam();
-    system = std::make_unique<HostSystem>(screenWindowWidth, screenWindowHeight);
-    ScreenVenueView screen(screenWindowWidth, screenWindowHeight);
-    system->openProject(project);
-    // Rays and the grid's Z arrow (25 m high) are no part of the box the views are fitted to: the
-    // rays are hidden, the arrow shortened. The grid's lines and labels stay.
-    hideEndlessRays(true);
-    venue->gridAndStage->zArrowLength = 0.0;
-    venue->gridAndStage->zArrowHeadLength = 0.0;
-    venue->gridAndStage->drawLineGrid();
-    const int rows = system->window().height();
-    for (const auto arrangement : {VenueMainView::fourViews, VenueMainView::sideViewOnly, VenueMainView::stageViewOnly,
-                                   VenueMainView::topViewOnly})
-        for (bool strip : {false, true}) {
-            const std::string where = "window, arrangement " + std::to_string(arrangement) + (strip ? ", strip" : "");
-            VenueMainView::colorScaleShowing = strip;
-            ScreenVenueView::setViewsArrangement(arrangement);
-            drawShownViews(screen, 96);
-            for (VenueSubView* v : shownOrthographicViews()) {
-                EXPECT_LT(reachOfVenue(*v), 1.0) << where << ", view " << v->getType();
-                expectClearFrame(*v->display, rows - v->display->y - v->display->height,
-                                 [&](int x, int y) { return windowWhite(x, y); }, {},
-                                 where + ", view " + std::to_string(v->getType()));
-            }
-        }
-
-    VenueMainView::colorScaleShowing = false;
-    const std::vector<std::vector<std::string>> formats = {
-        {"--paper", "A4"}, {"--paper", "Letter", "--dpi", "150"}, {"--paper", "A4", "--landscape", "--dpi", "300"}};
-    for (const std::vector<std::string>& format : formats) {
+    // The venue page of the project printed in the format: every orthographic view it shows holds the venue.
+    void expectVenueInsideThePage(const std::string& project, const std::vector<std::string>& format)
+    {
         std::string where = "page";
         for (const std::string& word : format)
             where += " " + word;
@@ -485,7 +448,7 @@ TEST_P(SampleOrthographicViews, HoldTheVenueOnScreenAndOnEveryPage)
         const std::filesystem::path pages = dir / "pages";
         std::vector<std::string> args{"print", project, "--document", "calculations", "--preview", pages.string()};
         args.insert(args.end(), format.begin(), format.end());
-        PrintRequest request = parsePrintArgs(args, Printer()->CurrentSettings());
+        PrintRequest request = parsePrintArgs(args);
         std::ostringstream out, err;
         ASSERT_EQ(printOpenProject(request, out, err), 0) << err.str();
         const Png page((pages / "page-1.png").string());
@@ -530,6 +493,51 @@ TEST_P(SampleOrthographicViews, HoldTheVenueOnScreenAndOnEveryPage)
             expectClearFrame(*v->display, top, [&](int x, int y) { return page.at(x, y) == 0xFFFFFFu; }, pageLines,
                              where + ", view " + std::to_string(v->getType()));
         }
+    }
+};
+
+// The reset sized the three orthographic views by the largest of the width, the depth and the
+// height as the side view's shape shows it, which fits the side views but not the plan view of a
+// venue deeper than it is wide for its shape ("all-groups": y -40 to 40 m shown as -35 to 35, the
+// first and the last group off the view), and a page drew the screen's views in quadrants of
+// another shape. For every sample, the venue's box lies inside every orthographic view the window
+// shows in each arrangement (by the camera's projection, and no venue pixel just inside a frame),
+// and inside every one of the venue page's on A4, Letter and landscape.
+TEST_P(SampleOrthographicViews, HoldTheVenueOnScreenAndOnEveryPage)
+{
+    const std::string project = std::string(PLENARO_EXAMPLES_DIR) + "/" + GetParam();
+    system = std::make_unique<HostSystem>(screenWindowWidth, screenWindowHeight);
+    ScreenVenueView screen(screenWindowWidth, screenWindowHeight);
+    system->openProject(project);
+    // Rays and the grid's Z arrow (25 m high) are no part of the box the views are fitted to: the
+    // rays are hidden, the arrow shortened. The grid's lines and labels stay.
+    hideEndlessRays(true);
+    venue->gridAndStage->zArrowLength = 0.0;
+    venue->gridAndStage->zArrowHeadLength = 0.0;
+    venue->gridAndStage->drawLineGrid();
+    const int rows = system->window().height();
+    for (const auto arrangement : {VenueMainView::fourViews, VenueMainView::sideViewOnly, VenueMainView::stageViewOnly,
+                                   VenueMainView::topViewOnly})
+        for (bool strip : {false, true}) {
+            const std::string where = "window, arrangement " + std::to_string(arrangement) + (strip ? ", strip" : "");
+            VenueMainView::colorScaleShowing = strip;
+            ScreenVenueView::setViewsArrangement(arrangement);
+            drawShownViews(screen, 96);
+            for (VenueSubView* v : shownOrthographicViews()) {
+                EXPECT_LT(reachOfVenue(*v), 1.0) << where << ", view " << v->getType();
+                expectClearFrame(*v->display, rows - v->display->y - v->display->height,
+                                 [&](int x, int y) { return windowWhite(x, y); }, {},
+                                 where + ", view " + std::to_string(v->getType()));
+            }
+        }
+
+    VenueMainView::colorScaleShowing = false;
+    const std::vector<std::vector<std::string>> formats = {
+        {"--paper", "A4"}, {"--paper", "Letter", "--dpi", "150"}, {"--paper", "A4", "--landscape", "--dpi", "300"}};
+    for (const std::vector<std::string>& format : formats) {
+        expectVenueInsideThePage(project, format);
+        if (HasFatalFailure())
+            return;
     }
 }
 

@@ -97,9 +97,6 @@ std::array<double, 3> pointOption(const std::string& option, const std::string& 
 
 AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "add-group takes a project file, a speaker-group class and the file to write, and "
-                              "optionally --cabinets N, --down N, --at X,Y,Z, --rotation DEG, --tilt DEG, --manual, "
-                              "--sub-height H, --json";
     std::vector<std::string> files;
     // The values as given, read once the files are there.
     std::map<std::string, std::string> given;
@@ -110,9 +107,8 @@ AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words)
     options.push_back(args::flag("--manual", manual));
     bool json = false;
     options.push_back(args::flag("--json", json));
-    args::read(words, args::withUsage(usage, std::move(options), files));
-    if (files.size() != 3)
-        throw CommandLineError(usage);
+    args::read(words, args::withWords(std::move(options), files));
+    args::files("add-group", files, 3, "a project file, a speaker-group class and the file to write");
     AddGroupRequest request{files[0], files[1], files[2]};
     auto has = [&given](const char* name) { return given.count(name) != 0; };
     if (has("--cabinets"))
@@ -155,8 +151,9 @@ std::string rangeRule(const char* what, std::pair<int, int> range)
 
 } // namespace
 
-void addGroup(const AddGroupRequest& request, std::ostream& report)
+int runAddGroup(const AddGroupRequest& request, const HostRun& host)
 {
+    std::ostream& report = host.out;
     HostSystem system;
     system.openProject(request.file);
     SpeakerGroup* g = venue->speakers->add(request.className);
@@ -205,7 +202,7 @@ void addGroup(const AddGroupRequest& request, std::ostream& report)
     system.saveProject(request.out);
     if (request.json) {
         printAddedJson(*g, request.out, report);
-        return;
+        return 0;
     }
     report << "added group " << venue->speakers->getIndexOf(g) + 1 << ": " << cls << " \"" << g->getName() << "\", "
            << cabinetsCount(*g) << " cabinets at (" << report::number(g->getX()) << ", " << report::number(g->getY())
@@ -216,4 +213,5 @@ void addGroup(const AddGroupRequest& request, std::ostream& report)
         report << ", sub height " << report::number(g->getSubHeight()) << " m";
     report << '\n';
     report << "wrote " << request.out << '\n';
+    return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <array>
 #include <optional>
 #include <ostream>
@@ -49,5 +51,5 @@ AddGroupRequest parseAddGroupArgs(const std::vector<std::string>& words);
 // collection (its init and its own patch configuration), applies the counts, place and angles
 // through the class's setters and saves the project to `out`. A class the system does not make, or
 // a count the class does not take (read back after its setter), fails with std::runtime_error naming
-// it, and nothing is written. Tells what it made on `report` (as one JSON object with `json`).
-void addGroup(const AddGroupRequest& request, std::ostream& report);
+// it, and nothing is written. Tells what it made (as one JSON object with `json`).
+int runAddGroup(const AddGroupRequest& request, const HostRun& host);

@@ -291,7 +291,7 @@ struct ObserverGuard {
 
 } // namespace
 
-ControlsOptions parseControlsArgs(const std::vector<std::string>& words, const std::string& defaultTree)
+ControlsOptions parseControlsArgs(const std::vector<std::string>& words)
 {
     ControlsOptions options;
     bool haveTree = false;
@@ -317,21 +317,21 @@ ControlsOptions parseControlsArgs(const std::vector<std::string>& words, const s
                     return true;
                 },
                 .unknownOption = args::naming("controls has no option \"", "\""),
-                .extraWord = args::naming("controls takes one entity-tree file, not also \"", "\"")},
-               0);
+                .extraWord = args::naming("controls takes one entity-tree file, not also \"", "\"")});
     if (!haveTree)
-        options.in = defaultTree;
+        options.in = std::string(PLENARO_EXAMPLES_DIR) + "/box.xml";
     return options;
 }
 
-int runControls(const ControlsOptions& options, std::ostream& out, std::ostream& err)
+int runControls(const ControlsOptions& options, const HostRun& host)
 {
+    std::ostream& out = host.out;
     // The host's OpenGL is its off-screen EGL context; GDK's own (GLX, probed when the display
     // opens) is never used and would load a second driver into the process (one the leak
     // checker's tracer has crashed on at exit).
     g_setenv("GDK_GL", "disable", FALSE);
     if (!gtk_init_check(nullptr, nullptr)) {
-        err << "plenaro-host: controls needs a display, and none could be opened (is DISPLAY set?)\n";
+        host.err << "plenaro-host: controls needs a display, and none could be opened (is DISPLAY set?)\n";
         return 1;
     }
     TreeFrame tree(options.in, options.width, options.height);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostRun.h"
 #include "shared/CommandLine.h"
 
 #include <iosfwd>
@@ -19,11 +20,12 @@ struct ControlsOptions {
 };
 
 
-// Reads the words after the command's name; IN.xml defaults to defaultTree. CommandLineError otherwise.
-ControlsOptions parseControlsArgs(const std::vector<std::string>& words, const std::string& defaultTree);
+// Reads `controls [IN.xml] [--size WxH] [--extended] [--type TEXT] [--screenshot OUT.png]` (words[0] is the
+// command); IN.xml defaults to the samples' box.xml. CommandLineError otherwise.
+ControlsOptions parseControlsArgs(const std::vector<std::string>& words);
 
 // Shows the window of the controls: a tool box titled "View" over its four panels, the bottom one
 // an OpenGL panel showing the tree's frame. Prints each submitted text and each error box's
 // message to out. Returns 0 when done, 1 (with a message on err) when there is no display; throws
 // std::runtime_error when the tree cannot be drawn or the screenshot cannot be written.
-int runControls(const ControlsOptions& options, std::ostream& out, std::ostream& err);
+int runControls(const ControlsOptions& options, const HostRun& host);

@@ -10,7 +10,7 @@
 
 #include <libxml/parser.h>
 
-#include <cstdio>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -40,16 +40,17 @@ void requireEntityTreeDocument(const std::string& path)
 
 } // namespace
 
-int runEntityTree(const std::string& in, const std::string& out)
+int runEntityTree(const EntityTreeRequest& request, const HostRun& host)
 {
+    const std::string& in = request.in;
+    const std::string& out = request.out;
     requireEntityTreeDocument(in);
     world scene;
     Entity root;
     scene.setRootEntity(&root);
     const int problems = scene.readXmlFile(in.c_str());
-    std::printf("problems: %d\n", problems);
-    std::printf("objects: %d, entities: %d, drawn objects: %d\n", scene.objectList.count, root.subEntities.count,
-                scene.flatObjects().count);
+    host.out << "problems: " << problems << "\nobjects: " << scene.objectList.count << ", entities: " << root.subEntities.count
+             << ", drawn objects: " << scene.flatObjects().count << '\n';
     const int written = scene.writeXmlFile(out.c_str());
     if (written != 0)
         throw std::runtime_error("cannot write \"" + out + "\"");
@@ -58,10 +59,8 @@ int runEntityTree(const std::string& in, const std::string& out)
 
 EntityTreeRequest parseEntityTreeArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "entity-tree takes an input and an output file";
     std::vector<std::string> files;
-    args::read(words, args::withUsage(usage, {}, files));
-    if (files.size() != 2)
-        throw CommandLineError(usage);
+    args::read(words, args::withWords({}, files));
+    args::files("entity-tree", files, 2, "an input and an output file");
     return {.in = files[0], .out = files[1]};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <string>
 #include <vector>
 
@@ -14,4 +16,4 @@ EntityTreeRequest parseEntityTreeArgs(const std::vector<std::string>& words);
 
 // Loads an entity-tree file into a scene root, reports the problems met and writes the tree again.
 // Throws std::runtime_error when the input can't be read at all or the output can't be written.
-int runEntityTree(const std::string& in, const std::string& out);
+int runEntityTree(const EntityTreeRequest& request, const HostRun& host);

@@ -96,17 +96,15 @@ void printMechJson(const ChainDescription& chain, std::ostream& out)
 
 MechRequest parseMechArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "mech takes one chain file and optionally --json";
     MechRequest request;
     std::vector<std::string> files;
-    args::read(words, args::withUsage(usage, {args::flag("--json", request.json)}, files));
-    if (files.size() != 1)
-        throw CommandLineError(usage);
+    args::read(words, args::withWords({args::flag("--json", request.json)}, files));
+    args::files("mech", files, 1, "a chain file");
     request.chainFile = files[0];
     return request;
 }
 
-int runMech(const MechRequest& request, std::ostream& out)
+int runMech(const MechRequest& request, const HostRun& host)
 {
     const std::string& path = request.chainFile;
     // Through the shared safe reader: a pipe named as the chain file is refused unread.
@@ -134,7 +132,7 @@ int runMech(const MechRequest& request, std::ostream& out)
     mechSetArrayElems(&chain.spec, chain.count, chain.arrayAngle, chain.support);
     mechCalculate();
     if (request.json) {
-        printMechJson(chain, out);
+        printMechJson(chain, host.out);
         return 0;
     }
 

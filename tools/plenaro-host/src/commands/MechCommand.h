@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,4 +18,4 @@ MechRequest parseMechArgs(const std::vector<std::string>& words);
 // Computes the rigging mechanics of the chain the file describes and prints forces and safety factors
 // per joint, mass, centre of gravity, pick loads, the weakest joints and the safety level. A file that
 // cannot be read or is no chain throws ChainFileError.
-int runMech(const MechRequest& request, std::ostream& out);
+int runMech(const MechRequest& request, const HostRun& host);

@@ -20,7 +20,7 @@ std::string parsePatchGlyphsArgs(const std::vector<std::string>& words)
     return folders[0];
 }
 
-int runPatchGlyphs(const std::string& outDir, std::ostream& out)
+int runPatchGlyphs(const std::string& outDir, const HostRun& host)
 {
     makePictureFolder(outDir);
     std::string missing;
@@ -33,7 +33,7 @@ int runPatchGlyphs(const std::string& outDir, std::ostream& out)
         }
         const std::string path = (std::filesystem::path(outDir) / (std::string(name) + ".png")).string();
         glyph->SaveToPngFile(path);
-        out << "wrote " << path << " (" << glyph->Width() << "x" << glyph->Height() << ")\n";
+        host.out << "wrote " << path << " (" << glyph->Width() << "x" << glyph->Height() << ")\n";
     }
     if (!missing.empty())
         throw std::runtime_error("the library has no picture of " + missing);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,4 +12,4 @@ std::string parsePatchGlyphsArgs(const std::vector<std::string>& words);
 // Writes the library's ten amplifier and arrow glyphs as OUTDIR/<member>.png (the folder made when
 // missing) and prints each with its size. A glyph the library could not load is named and the
 // command fails once the others are written.
-int runPatchGlyphs(const std::string& outDir, std::ostream& out);
+int runPatchGlyphs(const std::string& outDir, const HostRun& host);

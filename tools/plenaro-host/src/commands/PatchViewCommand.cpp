@@ -228,7 +228,7 @@ void printText(const std::vector<ConfPictures>& all, std::ostream& out)
 
 } // namespace
 
-int runPatchView(const PatchViewRequest& request, std::ostream& out)
+int runPatchView(const PatchViewRequest& request, const HostRun& host)
 {
     HostSystem system;
     system.openProject(request.projectFile);
@@ -258,8 +258,8 @@ int runPatchView(const PatchViewRequest& request, std::ostream& out)
         all.push_back(std::move(p));
     }
     if (request.json)
-        printJson(all, out);
+        printJson(all, host.out);
     else
-        printText(all, out);
+        printText(all, host.out);
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -33,4 +35,4 @@ PatchViewRequest parsePatchViewArgs(const std::vector<std::string>& words);
 // configuration and drawn. Writes OUTDIR/N-diagram.png and OUTDIR/N-table.png (N from 1; the
 // folder made when missing) and prints per configuration its class, the groups it serves, its
 // amplifier-cabinet groups, the glyphs the diagram drew and the slots that got an arrow.
-int runPatchView(const PatchViewRequest& request, std::ostream& out);
+int runPatchView(const PatchViewRequest& request, const HostRun& host);

@@ -65,12 +65,158 @@ struct FrameLine {
     std::string png;
 };
 
+// What polar prints, as text and as JSON side by side.
+struct PolarReport {
+    std::ostringstream text;
+    std::string json;
+};
+
+// The pattern's settings the command line gives: the slots' frequencies, the circle, the normalisation.
+void setUpPattern(PolarPattern& p, const PolarRequest& request)
+{
+    if (!request.rows.empty()) {
+        for (int s = 0; s < 4; ++s)
+            p.centreFreqIndexes[s] = s < static_cast<int>(request.rows.size()) ? request.rows[static_cast<std::size_t>(s)] : 0;
+    }
+    if (request.distance > 0.0)
+        p.setCalcDistance(request.distance);
+    p.setNormalize(request.normalize);
+}
+
+// The animation of one plane: each frame's row and label, its picture written as base-frame-NNN.png when
+// asked for.
+std::vector<FrameLine> animatePlane(PolarPattern& p, bool horizontal, const PolarRequest& request,
+                                    const std::string& base)
+{
+    p.setMinFreq(request.animFrom);
+    p.setMaxFreq(request.animTo);
+    p.setFreqDist(request.perOctaveRow);
+    p.showAnimationGraph();
+    if (horizontal)
+        p.clacualteHorizontalAnim();
+    else
+        p.calculateVeritcalAnim();
+    const std::vector<PolarPatternGraph::PPTextures*>& made = horizontal ? p.horizontalFrames : p.verticalFrames;
+    std::vector<FrameLine> frames;
+    for (std::size_t f = 0; f < made.size(); ++f) {
+        p.goToFrame(static_cast<int>(f));
+        FrameLine line{made[f]->frameFreqIndex, Plenaro36CenterFreqTable[made[f]->frameFreqIndex].label, {}};
+        if (!request.outDir.empty()) {
+            char name[32];
+            std::snprintf(name, sizeof name, "-frame-%03zu.png", f + 1);
+            line.png = joinPath(request.outDir, base + name);
+            writeFront(made[f], line.png);
+        }
+        frames.push_back(line);
+    }
+    return frames;
+}
+
+// The pattern of one plane at the slots' frequencies, drawn again; the file its picture was written to,
+// empty when none was.
+std::string drawPlane(SpeakerGroup& group, PolarPattern& p, bool horizontal, const PolarRequest& request,
+                      const std::string& base)
+{
+    p.showNormalGraph();
+    if (horizontal)
+        p.clearCurrentHorizontalGraph();
+    else
+        p.clearCurrentVerticalGraph();
+    group.geometryChanged();
+    if (horizontal)
+        p.drawHorizontal();
+    else
+        p.drawVertical();
+    PolarPatternGraph::PPTextures* t = horizontal ? p.horizontalTextures : p.verticalTextures;
+    if (request.outDir.empty() || t == nullptr)
+        return {};
+    const std::string png = joinPath(request.outDir, base + ".png");
+    writeFront(t, png);
+    return png;
+}
+
+// Each slot's curve of the plane: its reference level and -6 dB beam width, and in the JSON the curve.
+void reportSlots(PolarPatternGraph& graph, const std::string& plane, PolarReport& said)
+{
+    bool firstSlot = true;
+    for (int s = 0; s < 4; ++s) {
+        const PolarPatternGraph::Curve& c = graph.currentCurve(s);
+        if (!c.set)
+            continue;
+        const double width = beamWidth(c.relative);
+        said.text << "  " << plane << " slot " << s + 1 << ", " << c.label << ": reference "
+                  << report::number(c.referenceLevel) << " dB, -6 dB beam width " << report::number(width) << " deg\n";
+        said.json += std::string(firstSlot ? "" : ", ") + "{\"slot\": " + std::to_string(s + 1) + ", \"frequency\": " +
+                     report::jsonNumber(c.frequency) + ", \"label\": " + report::jsonString(c.label) +
+                     ", \"referenceLevel\": " + report::jsonNumber(c.referenceLevel) + ", \"pattern\": [";
+        firstSlot = false;
+        for (std::size_t k = 0; k < c.relative.size(); ++k)
+            said.json += std::string(k > 0 ? ", " : "") + "[" + std::to_string(static_cast<int>(k) - 90) + ", " +
+                         report::jsonNumber(c.relative[k]) + "]";
+        said.json += "], \"beamWidth6dB\": " + report::jsonNumber(width) + "}";
+    }
+}
+
+// The frames of an animation as the JSON lists them.
+std::string framesJson(const std::vector<FrameLine>& frames)
+{
+    std::string json;
+    for (std::size_t f = 0; f < frames.size(); ++f)
+        json += std::string(f > 0 ? ", " : "") + "{\"gridRow\": " + std::to_string(frames[f].gridRow) +
+                ", \"label\": " + report::jsonString(frames[f].label) + ", \"png\": " +
+                (frames[f].png.empty() ? std::string("null") : report::jsonString(frames[f].png)) + "}";
+    return json;
+}
+
+// One plane of a group (g from 0): animated or drawn at the slots' frequencies, and reported.
+void reportPlane(SpeakerGroup& group, int g, bool horizontal, const PolarRequest& request, PolarReport& said)
+{
+    PolarPattern& p = *group.polarPattern;
+    const std::string plane = horizontal ? "h" : "v";
+    const std::string base = "polar-" + std::to_string(g + 1) + "-" + plane;
+    std::vector<FrameLine> frames;
+    std::string png;
+    if (request.anim) {
+        frames = animatePlane(p, horizontal, request, base);
+        said.text << "  " << plane << ": " << frames.size() << " frames\n";
+    } else {
+        png = drawPlane(group, p, horizontal, request, base);
+    }
+    said.json += "{\"plane\": \"" + plane + "\", \"slots\": [";
+    if (!request.anim)
+        reportSlots(horizontal ? *p.horizontalGraph : *p.verticalGraph, plane, said);
+    said.json += "], \"frames\": [" + framesJson(frames) + "]";
+    if (!png.empty()) {
+        said.json += ", \"png\": " + report::jsonString(png);
+        said.text << "  " << plane << ": " << png << "\n";
+    }
+    said.json += "}";
+}
+
+// One group (g from 0) with its circle and the planes asked for.
+void reportGroup(SpeakerGroup& group, int g, const PolarRequest& request, PolarReport& said)
+{
+    PolarPattern& p = *group.polarPattern;
+    setUpPattern(p, request);
+    said.text << "group " << g + 1 << ". " << group.getClassType() << " \"" << group.getName() << "\": circle "
+              << report::number(p.getCalcDistance()) << " m\n";
+    said.json += "{\"index\": " + std::to_string(g + 1) + ", \"classType\": " + report::jsonString(group.getClassType()) +
+                 ", \"planes\": [";
+    bool firstPlane = true;
+    for (bool horizontal : {true, false}) {
+        if (horizontal ? !request.horizontal : !request.vertical)
+            continue;
+        said.json += firstPlane ? "" : ", ";
+        firstPlane = false;
+        reportPlane(group, g, horizontal, request, said);
+    }
+    said.json += "]}";
+}
+
 } // namespace
 
 PolarRequest parsePolarArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "polar takes a project file, optionally --group N, --plane h|v|both, --freq HZ[,HZ...], "
-                              "--distance M, --normalize, --anim FROM TO [--per-octave V], --out DIR and --json";
     PolarRequest r;
     bool perOctave = false;
     args::read(
@@ -106,15 +252,15 @@ PolarRequest parsePolarArgs(const std::vector<std::string>& words)
                      args::value("--out", [&r](const std::string& v) { r.outDir = v; })},
          .word = args::oneFile(r.projectFile),
          .unknownOption = args::naming("unknown option \"", "\""),
-         .extraWord = args::always(usage)});
+         .extraWord = args::extraFile("polar", "a project file")});
     if (r.projectFile.empty())
-        throw CommandLineError(usage);
+        throw CommandLineError("polar needs a project file");
     if (perOctave && !r.anim)
         throw CommandLineError("--per-octave goes with --anim");
     return r;
 }
 
-int runPolar(const PolarRequest& request, std::ostream& out)
+int runPolar(const PolarRequest& request, const HostRun& host)
 {
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
@@ -127,110 +273,20 @@ int runPolar(const PolarRequest& request, std::ostream& out)
     if (!request.outDir.empty())
         makePictureFolder(request.outDir);
 
-    std::ostringstream text;
-    std::string json = "{" + report::jsonHead(venue->projectName) + ", \"groups\": [";
+    PolarReport said;
+    said.json = "{" + report::jsonHead(venue->projectName) + ", \"groups\": [";
     bool firstGroup = true;
     for (int g = 0; g < speakers.size(); ++g) {
         if (request.group != 0 && g != request.group - 1)
             continue;
         SpeakerGroup& group = *speakers.at(g);
-        PolarPattern* p = group.polarPattern;
-        if (p == nullptr)
+        if (group.polarPattern == nullptr)
             continue;
-        if (!request.rows.empty()) {
-            for (int s = 0; s < 4; ++s)
-                p->centreFreqIndexes[s] = s < static_cast<int>(request.rows.size()) ? request.rows[static_cast<std::size_t>(s)] : 0;
-        }
-        if (request.distance > 0.0)
-            p->setCalcDistance(request.distance);
-        p->setNormalize(request.normalize);
-        text << "group " << g + 1 << ". " << group.getClassType() << " \"" << group.getName() << "\": circle "
-            << report::number(p->getCalcDistance()) << " m\n";
-        json += std::string(firstGroup ? "\n  " : ",\n  ") + "{\"index\": " + std::to_string(g + 1) +
-                ", \"classType\": " + report::jsonString(group.getClassType()) + ", \"planes\": [";
+        said.json += firstGroup ? "\n  " : ",\n  ";
         firstGroup = false;
-        bool firstPlane = true;
-        for (bool horizontal : {true, false}) {
-            if (horizontal ? !request.horizontal : !request.vertical)
-                continue;
-            const std::string plane = horizontal ? "h" : "v";
-            const std::string base = "polar-" + std::to_string(g + 1) + "-" + plane;
-            std::vector<FrameLine> frames;
-            std::string png;
-            if (request.anim) {
-                p->setMinFreq(request.animFrom);
-                p->setMaxFreq(request.animTo);
-                p->setFreqDist(request.perOctaveRow);
-                p->showAnimationGraph();
-                if (horizontal)
-                    p->clacualteHorizontalAnim();
-                else
-                    p->calculateVeritcalAnim();
-                const std::vector<PolarPatternGraph::PPTextures*>& made = horizontal ? p->horizontalFrames : p->verticalFrames;
-                for (std::size_t f = 0; f < made.size(); ++f) {
-                    p->goToFrame(static_cast<int>(f));
-                    FrameLine line{made[f]->frameFreqIndex, Plenaro36CenterFreqTable[made[f]->frameFreqIndex].label, {}};
-                    if (!request.outDir.empty()) {
-                        char name[32];
-                        std::snprintf(name, sizeof name, "-frame-%03zu.png", f + 1);
-                        line.png = joinPath(request.outDir, base + name);
-                        writeFront(made[f], line.png);
-                    }
-                    frames.push_back(line);
-                }
-                text << "  " << plane << ": " << frames.size() << " frames\n";
-            } else {
-                p->showNormalGraph();
-                if (horizontal)
-                    p->clearCurrentHorizontalGraph();
-                else
-                    p->clearCurrentVerticalGraph();
-                group.geometryChanged();
-                if (horizontal)
-                    p->drawHorizontal();
-                else
-                    p->drawVertical();
-                PolarPatternGraph::PPTextures* t = horizontal ? p->horizontalTextures : p->verticalTextures;
-                if (!request.outDir.empty() && t != nullptr) {
-                    png = joinPath(request.outDir, base + ".png");
-                    writeFront(t, png);
-                }
-            }
-            PolarPatternGraph& graph = horizontal ? *p->horizontalGraph : *p->verticalGraph;
-            json += std::string(firstPlane ? "" : ", ") + "{\"plane\": \"" + plane + "\", \"slots\": [";
-            firstPlane = false;
-            bool firstSlot = true;
-            for (int s = 0; !request.anim && s < 4; ++s) {
-                const PolarPatternGraph::Curve& c = graph.currentCurve(s);
-                if (!c.set)
-                    continue;
-                const double width = beamWidth(c.relative);
-                text << "  " << plane << " slot " << s + 1 << ", " << c.label << ": reference "
-                    << report::number(c.referenceLevel) << " dB, -6 dB beam width " << report::number(width) << " deg\n";
-                json += std::string(firstSlot ? "" : ", ") + "{\"slot\": " + std::to_string(s + 1) + ", \"frequency\": " +
-                        report::jsonNumber(c.frequency) + ", \"label\": " + report::jsonString(c.label) +
-                        ", \"referenceLevel\": " + report::jsonNumber(c.referenceLevel) + ", \"pattern\": [";
-                firstSlot = false;
-                for (std::size_t k = 0; k < c.relative.size(); ++k)
-                    json += std::string(k > 0 ? ", " : "") + "[" + std::to_string(static_cast<int>(k) - 90) + ", " +
-                            report::jsonNumber(c.relative[k]) + "]";
-                json += "], \"beamWidth6dB\": " + report::jsonNumber(width) + "}";
-            }
-            json += "], \"frames\": [";
-            for (std::size_t f = 0; f < frames.size(); ++f)
-                json += std::string(f > 0 ? ", " : "") + "{\"gridRow\": " + std::to_string(frames[f].gridRow) +
-                        ", \"label\": " + report::jsonString(frames[f].label) + ", \"png\": " +
-                        (frames[f].png.empty() ? std::string("null") : report::jsonString(frames[f].png)) + "}";
-            json += "]";
-            if (!png.empty()) {
-                json += ", \"png\": " + report::jsonString(png);
-                text << "  " << plane << ": " << png << "\n";
-            }
-            json += "}";
-        }
-        json += "]}";
+        reportGroup(group, g, request, said);
     }
-    json += "\n]}\n";
-    out << (request.json ? json : text.str());
+    said.json += "\n]}\n";
+    host.out << (request.json ? said.json : said.text.str());
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,4 +34,4 @@ PolarRequest parsePolarArgs(const std::vector<std::string>& words);
 // Calculates the polar patterns of the groups as the polar screen does (clears the plane's curves,
 // re-centres, draws) or their animation, prints every slot's beam width and writes polar-G-h.png /
 // polar-G-v.png (frames polar-G-P-frame-NNN.png). No groups or a group beyond the list fail.
-int runPolar(const PolarRequest& request, std::ostream& out);
+int runPolar(const PolarRequest& request, const HostRun& host);

@@ -16,6 +16,7 @@
 #include <modelcore/SpeakerGroup.h>
 #include <modelcore/Speakers.h>
 #include <modelcore/Venue.h>
+#include <printer/TPrinter.h>
 
 #include <algorithm>
 #include <climits>
@@ -72,13 +73,6 @@ constexpr NumberOption numberOptions[] = {
     {.name = "--controller", .number = &PrintBlockRequest::controller, .readBy = &isController},
 };
 
-std::string usage()
-{
-    return "print-block takes a project file, a block (" + kindNames()
-        + ") and the PNG file to write, optionally --group N, --area N, --splay, --patch-conf N --controller K, --json and "
-          "printer options";
-}
-
 // Group `number` (from 1; 0 the selected, else the first), selected as a user selects it; null for
 // a project without groups when the block does not print one.
 SpeakerGroup* chooseGroup(int number, bool needed)
@@ -134,10 +128,10 @@ void textRows(std::ostream& out, const std::vector<PrintingWdgBase::WdgVar>& row
 
 } // namespace
 
-PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words, const PrinterSettings& stored)
+PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words)
 {
     PrintBlockRequest r;
-    r.setUp = stored;
+    r.setUp = Printer()->CurrentSettings();
     std::vector<std::string> positional;
     auto number = [](const char* option, int& into) {
         return args::value(option, [option, &into](const std::string& v) { into = args::integer(option, v, 1, INT_MAX); });
@@ -152,9 +146,8 @@ PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words, con
     args::read(words, {.options = std::move(options),
                        .unknown = args::Unknown::doubleDashed,
                        .word = args::into(positional),
-                       .unknownOption = args::naming("print-block does not take \"", "\"; " + usage())});
-    if (positional.size() != 3)
-        throw CommandLineError(usage());
+                       .unknownOption = args::naming("print-block does not take \"", "\"")});
+    args::files("print-block", positional, 3, "a project file, a block and the PNG file to write");
     r.projectFile = positional[0];
     r.kind = positional[1];
     r.outFile = positional[2];
@@ -169,82 +162,98 @@ PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words, con
     return r;
 }
 
-int runPrintBlock(const PrintBlockRequest& request, std::ostream& out)
+namespace {
+
+// `print-block FILE controller`: the host's own block of a configuration's controller.
+int printControllerBlock(const PrintBlockRequest& request, std::ostream& out)
 {
-    if (request.kind == controllerKind) {
-        HostSystem system;
-        system.openProject(request.projectFile);
-        const PrinterSetUpOverride forThisCommand(request.setUp);
-        const ControllerBlockReport report = controllerBlock(request.patchConf, request.controller, request.outFile);
-        if (request.json)
-            printControllerBlockJson(report, out);
-        else
-            printControllerBlockText(report, out);
-        return 0;
-    }
-    const hardcopy::BlockKind& kind = *hardcopy::findBlockKind(request.kind);
     HostSystem system;
     system.openProject(request.projectFile);
-    // As `rigging` does, so that the block prints the loads of the project as it stands.
-    if (kind.readsRigging)
-        recalculateRigging(*venue);
-    SpeakerGroup* group = chooseGroup(request.group, kind.printsGroup);
-    AudienceArea* area = kind.printsArea ? chooseArea(request.area) : nullptr;
-
     const PrinterSetUpOverride forThisCommand(request.setUp);
+    const ControllerBlockReport report = controllerBlock(request.patchConf, request.controller, request.outFile);
+    if (request.json)
+        printControllerBlockJson(report, out);
+    else
+        printControllerBlockText(report, out);
+    return 0;
+}
+
+// A block as a page draws it, with the group and area it shows (null where it shows none) and the size
+// of the picture written.
+struct DrawnBlock {
+    hardcopy::PrintedBlock block;
+    SpeakerGroup* group;
+    AudienceArea* area;
+    int width;
+    int height;
+};
+
+// Draws the block on a page of the printer set up for this command and writes its rectangle, with the
+// frame's closing lines at x = width and y = height.
+DrawnBlock drawBlock(const hardcopy::BlockKind& kind, const PrintBlockRequest& request, SpeakerGroup* group,
+                     AudienceArea* area)
+{
     setupPageGeometry();
     TBitmap page;
     PrintPageGeneric::preparePageBitmap(page);
     const hardcopy::PrintedBlock block = kind.print(page, {.group = group, .showSplayAngles = request.showSplayAngles, .area = area});
     if (block.width <= 0 || block.height <= 0)
         throw std::runtime_error("the " + request.kind + " block of this project prints nothing");
-    // The rectangle with the frame's closing lines at x = width and y = height.
     const int w = std::min(block.width + 1, page.Width());
     const int h = std::min(block.height + 1, page.Height());
     page.SetSize(w, h);
     page.SaveToPngFile(request.outFile);
-
     // The group is shown with the block that prints it.
-    const SpeakerGroup* shown = kind.printsGroup ? group : nullptr;
-    const int number = shown != nullptr ? venue->speakers->getSelectedIndex() + 1 : 0;
-    AudienceArea* areaShown = kind.printsArea ? area : nullptr;
-    const int areaNumber = areaShown != nullptr ? venue->audAreas->getSelectedIndex() + 1 : 0;
-    if (request.json) {
-        using report::jsonString;
-        out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"kind\": " << jsonString(request.kind) << ",\n  \"group\": ";
-        if (shown == nullptr)
+    return {.block = block,
+            .group = kind.printsGroup ? group : nullptr,
+            .area = kind.printsArea ? area : nullptr,
+            .width = w,
+            .height = h};
+}
+
+void printBlockJson(const hardcopy::BlockKind& kind, const PrintBlockRequest& request, const DrawnBlock& drawn,
+                    std::ostream& out)
+{
+    using report::jsonString;
+    const hardcopy::PrintedBlock& block = drawn.block;
+    out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"kind\": " << jsonString(request.kind) << ",\n  \"group\": ";
+    if (drawn.group == nullptr)
+        out << "null";
+    else
+        out << "{\"index\": " << venue->speakers->getSelectedIndex() + 1 << ", \"classType\": "
+            << jsonString(drawn.group->getClassType()) << ", \"name\": " << jsonString(drawn.group->getName()) << '}';
+    if (kind.printsArea)
+        out << ",\n  \"area\": {\"index\": " << venue->audAreas->getSelectedIndex() + 1
+            << ", \"name\": " << jsonString(drawn.area->getName()) << '}';
+    out << ",\n  \"classType\": " << jsonString(block.classType) << ",\n  \"width\": " << block.width
+        << ",\n  \"height\": " << block.height << ",\n  \"title\": " << jsonString(block.title)
+        << ",\n  \"rows\": ";
+    jsonRows(out, block.rows);
+    if (kind.printsGroup || block.hasList) {
+        out << ",\n  \"list\": ";
+        if (!block.hasList) {
             out << "null";
-        else
-            out << "{\"index\": " << number << ", \"classType\": " << jsonString(group->getClassType())
-                << ", \"name\": " << jsonString(group->getName()) << '}';
-        if (kind.printsArea)
-            out << ",\n  \"area\": {\"index\": " << areaNumber << ", \"name\": " << jsonString(areaShown->getName())
-                << '}';
-        out << ",\n  \"classType\": " << jsonString(block.classType) << ",\n  \"width\": " << block.width
-            << ",\n  \"height\": " << block.height << ",\n  \"title\": " << jsonString(block.title)
-            << ",\n  \"rows\": ";
-        jsonRows(out, block.rows);
-        if (kind.printsGroup || block.hasList) {
-            out << ",\n  \"list\": ";
-            if (!block.hasList) {
-                out << "null";
-            } else {
-                out << "{\"title\": " << jsonString(block.listTitle) << ", \"rows\": ";
-                jsonRows(out, block.listRows);
-                out << '}';
-            }
+        } else {
+            out << "{\"title\": " << jsonString(block.listTitle) << ", \"rows\": ";
+            jsonRows(out, block.listRows);
+            out << '}';
         }
-        out << ",\n  \"pageGeometry\": {\"pageWidth\": " << pageWidth << ", \"pageHeight\": " << pageHeight
-            << ", \"pageDpi\": " << pageDpi << ", \"pageInColour\": " << (pageInColour ? "true" : "false")
-            << "},\n  \"png\": " << jsonString(request.outFile) << ", \"pngWidth\": " << w
-            << ", \"pngHeight\": " << h << "\n}\n";
-        return 0;
     }
+    out << ",\n  \"pageGeometry\": {\"pageWidth\": " << pageWidth << ", \"pageHeight\": " << pageHeight
+        << ", \"pageDpi\": " << pageDpi << ", \"pageInColour\": " << (pageInColour ? "true" : "false")
+        << "},\n  \"png\": " << jsonString(request.outFile) << ", \"pngWidth\": " << drawn.width
+        << ", \"pngHeight\": " << drawn.height << "\n}\n";
+}
+
+void printBlockText(const PrintBlockRequest& request, const DrawnBlock& drawn, std::ostream& out)
+{
+    const hardcopy::PrintedBlock& block = drawn.block;
     out << "project: " << venue->projectName << '\n';
-    if (shown != nullptr)
-        out << "group: " << number << ". " << group->getClassType() << " \"" << group->getName() << "\"\n";
-    if (areaShown != nullptr)
-        out << "area: " << areaNumber << ". \"" << areaShown->getName() << "\"\n";
+    if (drawn.group != nullptr)
+        out << "group: " << venue->speakers->getSelectedIndex() + 1 << ". " << drawn.group->getClassType() << " \""
+            << drawn.group->getName() << "\"\n";
+    if (drawn.area != nullptr)
+        out << "area: " << venue->audAreas->getSelectedIndex() + 1 << ". \"" << drawn.area->getName() << "\"\n";
     out << "block: " << block.classType << ", " << block.width << " x " << block.height << " at " << pageDpi
         << " dpi\n";
     if (!block.title.empty())
@@ -255,6 +264,28 @@ int runPrintBlock(const PrintBlockRequest& request, std::ostream& out)
             out << block.listTitle << '\n';
         textRows(out, block.listRows);
     }
-    out << "wrote " << request.outFile << " (" << w << "x" << h << ")\n";
+    out << "wrote " << request.outFile << " (" << drawn.width << "x" << drawn.height << ")\n";
+}
+
+} // namespace
+
+int runPrintBlock(const PrintBlockRequest& request, const HostRun& host)
+{
+    if (request.kind == controllerKind)
+        return printControllerBlock(request, host.out);
+    const hardcopy::BlockKind& kind = *hardcopy::findBlockKind(request.kind);
+    HostSystem system;
+    system.openProject(request.projectFile);
+    // As `rigging` does, so that the block prints the loads of the project as it stands.
+    if (kind.readsRigging)
+        recalculateRigging(*venue);
+    SpeakerGroup* group = chooseGroup(request.group, kind.printsGroup);
+    AudienceArea* area = kind.printsArea ? chooseArea(request.area) : nullptr;
+    const PrinterSetUpOverride forThisCommand(request.setUp);
+    const DrawnBlock drawn = drawBlock(kind, request, group, area);
+    if (request.json)
+        printBlockJson(kind, request, drawn, host.out);
+    else
+        printBlockText(request, drawn, host.out);
     return 0;
 }

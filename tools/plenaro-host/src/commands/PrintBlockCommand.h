@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostRun.h"
 #include "shared/CommandLine.h"
 
 #include <prefstore/PrinterSettings.h>
@@ -32,11 +33,11 @@ struct PrintBlockRequest {
 // needs --patch-conf and --controller, which no other block takes, and a number option is taken only by
 // the blocks that read it (--group by the group's blocks, --area by the area block). Throws
 // CommandLineError with the problem.
-PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words, const PrinterSettings& stored);
+PrintBlockRequest parsePrintBlockArgs(const std::vector<std::string>& words);
 
 // Opens the project (as `info` does), selects the group, draws the block on a page bitmap of the
 // page geometry the printer options give, as a page draws it at (0, 0), and writes the block's
 // rectangle with its frame as OUT.png; prints what the block holds (one JSON object with --json).
 // A group or area number naming none, a project without groups for the speaker block or without
 // areas for the area block, or a file that cannot be written throws (exit 1).
-int runPrintBlock(const PrintBlockRequest& request, std::ostream& out);
+int runPrintBlock(const PrintBlockRequest& request, const HostRun& host);

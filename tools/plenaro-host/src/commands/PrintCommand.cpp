@@ -5,17 +5,17 @@
 
 #include <modelcore/Venue.h>
 
-int runPrint(const PrintRequest& request, std::ostream& out, std::ostream& err)
+int runPrint(const PrintRequest& request, const HostRun& host)
 {
     if (!request.document->showsVenue) {
         HostSystem system;
         system.openProject(request.projectFile);
-        return printOpenProject(request, out, err);
+        return printOpenProject(request, host.out, host.err);
     }
     // The venue page copies the views the screen shows: without them it copied a bitmap nothing drew.
     HostSystem system(screenWindowWidth, screenWindowHeight);
     ScreenVenueView screen(screenWindowWidth, screenWindowHeight);
     system.openProject(request.projectFile);
     ScreenVenueView::setViewsArrangement(ScreenVenueView::arrangementOnOpening(*venue));
-    return printOpenProject(request, out, err);
+    return printOpenProject(request, host.out, host.err);
 }

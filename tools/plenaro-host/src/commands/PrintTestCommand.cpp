@@ -32,10 +32,10 @@ int parsePages(const std::string& text)
 
 } // namespace
 
-PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& words, const PrinterSettings& stored)
+PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& words)
 {
     PrintTestRequest request;
-    request.options.setUp = stored;
+    request.options.setUp = Printer()->CurrentSettings();
     std::vector<args::Option> options = printOptions(request.options);
     options.push_back(args::value("--pages", [&request](const std::string& v) { request.pages = parsePages(v); },
                                   "a number"));
@@ -98,8 +98,9 @@ PrinterTestPrnOut::PrinterTestPrnOut(const std::string& venueName, int count)
 
 PrinterTestPrnOut::~PrinterTestPrnOut() = default;
 
-int runPrintTest(const PrintTestRequest& request, std::ostream& out, std::ostream& err)
+int runPrintTest(const PrintTestRequest& request, const HostRun& host)
 {
+    std::ostream& out = host.out;
     const PrintOptions& options = request.options;
     std::string venueName = "Unnamed";
     std::optional<HostSystem> system;
@@ -128,7 +129,7 @@ int runPrintTest(const PrintTestRequest& request, std::ostream& out, std::ostrea
     }
     std::optional<PrintJobOutcome> job;
     if (!options.outFile.empty())
-        job = printreport::runJob([&] { printOut.print(); }, setUp.outputFile, err);
+        job = printreport::runJob([&] { printOut.print(); }, setUp.outputFile, host.err);
 
     if (options.json) {
         using report::jsonString;
@@ -146,7 +147,7 @@ int runPrintTest(const PrintTestRequest& request, std::ostream& out, std::ostrea
         printreport::printPagesAndJobText(out, previews, job, setUp, printOut.pages.size());
     }
     if (job && !job->succeeded()) {
-        err << "plenaro-host: the print job did not succeed\n";
+        host.err << "plenaro-host: the print job did not succeed\n";
         return 1;
     }
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostRun.h"
 #include "shared/PrinterSetUp.h"
 
 #include <hardcopy/PrintContext.h>
@@ -24,7 +25,7 @@ struct PrintTestRequest {
 // Reads `print-test [FILE] (--out OUT.pdf | --preview DIR)... [--pages N] [printer options]
 // [--json]` (words[0] is "print-test") over the stored printer set-up. Throws CommandLineError
 // with the problem.
-PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& words, const PrinterSettings& stored);
+PrintTestRequest parsePrintTestArgs(const std::vector<std::string>& words);
 
 // A printer test print-out on the generic page classes: `count` pages, each framed by the page
 // border with "Venue: " and the venue's name and "Page: " with "i/count", and a red, a green and a
@@ -45,4 +46,4 @@ private:
 // files, printing thread, PDF) into OUT and waits for the job. Returns 0, or 1 when the job
 // failed (its messages are on `err` through the relay's warning slot, or here when there is no
 // slot).
-int runPrintTest(const PrintTestRequest& request, std::ostream& out, std::ostream& err);
+int runPrintTest(const PrintTestRequest& request, const HostRun& host);

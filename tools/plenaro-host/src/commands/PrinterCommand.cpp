@@ -55,19 +55,20 @@ std::string setUpLine(const PrinterSettings& p)
 
 } // namespace
 
-PrinterRequest parsePrinterArgs(const std::vector<std::string>& words, const PrinterSettings& stored)
+PrinterRequest parsePrinterArgs(const std::vector<std::string>& words)
 {
-    PrinterRequest request{.setUp = stored};
+    PrinterRequest request{.setUp = Printer()->CurrentSettings()};
     std::vector<args::Option> options = printerOptions(request.setUp);
     options.push_back(args::flag("--json", request.json));
     args::read(words, {.options = std::move(options), .unknownOption = args::naming("printer does not take \"", "\"")});
     return request;
 }
 
-int runPrinter(const PrinterRequest& request, std::ostream& out, std::ostream& err)
+int runPrinter(const PrinterRequest& request, const HostRun& host)
 {
+    std::ostream& out = host.out;
     if (settings && !settings->lastError().empty())
-        err << "plenaro-host: settings problem: " << settings->lastError() << '\n';
+        host.err << "plenaro-host: settings problem: " << settings->lastError() << '\n';
     const PrinterSetUpOverride forThisCommand(request.setUp);
 
     TPrinter* printer = Printer();

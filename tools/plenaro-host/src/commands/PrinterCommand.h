@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <prefstore/PrinterSettings.h>
 
 #include <ostream>
@@ -14,9 +16,9 @@ struct PrinterRequest {
 
 // Reads `printer [printer options] [--json]` (words[0] is "printer") over the stored set-up; a
 // CommandLineError names what is wrong.
-PrinterRequest parsePrinterArgs(const std::vector<std::string>& words, const PrinterSettings& stored);
+PrinterRequest parsePrinterArgs(const std::vector<std::string>& words);
 
 // The printer's device capabilities, its device-mode fields and the page geometry derived from them,
 // under the request's set-up for this command only, as text or one JSON object; a settings problem is
 // said on `err`. Returns 0.
-int runPrinter(const PrinterRequest& request, std::ostream& out, std::ostream& err);
+int runPrinter(const PrinterRequest& request, const HostRun& host);

@@ -23,21 +23,23 @@ void printWrittenJson(std::ostream& out, const std::string& written, const std::
 
 InfoRequest parseInfoArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "info takes a project file and optionally --json";
     InfoRequest request;
     std::vector<std::string> files;
-    args::read(words, args::withUsage(usage, {args::flag("--json", request.json)}, files));
-    if (files.size() > 1 || (files.empty() && request.json))
-        throw CommandLineError(usage);
+    args::read(words, args::withWords({args::flag("--json", request.json)}, files));
+    if (files.empty() && request.json)
+        throw CommandLineError("info --json needs a project file");
+    if (files.size() > 1)
+        args::files("info", files, 1, "a project file");
     if (!files.empty())
         request.projectFile = files[0];
     return request;
 }
 
-int runInfo(const InfoRequest& request, const HostSettings& settings, std::ostream& out)
+int runInfo(const InfoRequest& request, const HostRun& host)
 {
+    std::ostream& out = host.out;
     if (request.projectFile.empty()) {
-        settings.print(out);
+        host.settings->print(out);
         return 0;
     }
     HostSystem system;
@@ -51,48 +53,43 @@ int runInfo(const InfoRequest& request, const HostSettings& settings, std::ostre
 
 NewRequest parseNewArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "new takes [--3d] and the file to write, and optionally --json";
     NewRequest request;
     std::vector<std::string> files;
-    args::read(words, args::withUsage(usage, {args::flag("--3d", request.threeD), args::flag("--json", request.json)},
-                                      files));
-    if (files.size() != 1)
-        throw CommandLineError(usage);
+    args::read(words, args::withWords({args::flag("--3d", request.threeD), args::flag("--json", request.json)}, files));
+    args::files("new", files, 1, "the file to write");
     request.out = files[0];
     return request;
 }
 
-int runNew(const NewRequest& request, std::ostream& out)
+int runNew(const NewRequest& request, const HostRun& host)
 {
     HostSystem system;
     system.newProject(request.threeD);
     system.saveProject(request.out);
     if (request.json)
-        printWrittenJson(out, request.out, nullptr);
+        printWrittenJson(host.out, request.out, nullptr);
     else
-        out << "wrote " << request.out << '\n';
+        host.out << "wrote " << request.out << '\n';
     return 0;
 }
 
 ResaveRequest parseResaveArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "resave takes the file to open and the file to write, and optionally --json";
     std::vector<std::string> files;
     bool json = false;
-    args::read(words, args::withUsage(usage, {args::flag("--json", json)}, files));
-    if (files.size() != 2)
-        throw CommandLineError(usage);
+    args::read(words, args::withWords({args::flag("--json", json)}, files));
+    args::files("resave", files, 2, "the file to open and the file to write");
     return {.in = files[0], .out = files[1], .json = json};
 }
 
-int runResave(const ResaveRequest& request, std::ostream& out)
+int runResave(const ResaveRequest& request, const HostRun& host)
 {
     HostSystem system;
     system.openProject(request.in);
     system.saveProject(request.out);
     if (request.json)
-        printWrittenJson(out, request.out, &request.in);
+        printWrittenJson(host.out, request.out, &request.in);
     else
-        out << "wrote " << request.out << '\n';
+        host.out << "wrote " << request.out << '\n';
     return 0;
 }

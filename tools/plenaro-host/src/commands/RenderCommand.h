@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <string>
 #include <vector>
 
@@ -16,4 +18,4 @@ RenderRequest parseRenderArgs(const std::vector<std::string>& words);
 
 // Draws an entity-tree file as the venue window would and writes the shown frame as PNG.
 // Throws std::runtime_error on failure.
-int runRender(const std::string& in, const std::string& out, int width, int height);
+int runRender(const RenderRequest& request, const HostRun& host);

@@ -8,30 +8,27 @@
 
 RiggingRequest parseRiggingArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "rigging takes a project file and optionally --force N and --json";
     RiggingRequest request;
     std::vector<std::string> files;
     std::optional<std::string> force;
-    args::read(words, args::withUsage(usage,
-                                      {args::flag("--json", request.json),
+    args::read(words, args::withWords({args::flag("--json", request.json),
                                        args::value("--force", [&force](const std::string& v) { force = v; })},
                                       files));
-    if (files.size() != 1)
-        throw CommandLineError(usage);
+    args::files("rigging", files, 1, "a project file");
     request.projectFile = files[0];
     if (force)
         request.force = args::force("--force", *force);
     return request;
 }
 
-int runRigging(const RiggingRequest& request, std::ostream& out)
+int runRigging(const RiggingRequest& request, const HostRun& host)
 {
     HostSystem system;
     system.openProject(request.projectFile);
     const MechVerdicts verdicts = recalculateRigging(*venue, request.force);
     if (request.json)
-        printRiggingJson(*venue, verdicts, out);
+        printRiggingJson(*venue, verdicts, host.out);
     else
-        printRigging(*venue, verdicts, out);
+        printRigging(*venue, verdicts, host.out);
     return 0;
 }

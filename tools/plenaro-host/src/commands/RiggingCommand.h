@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,4 +20,4 @@ RiggingRequest parseRiggingArgs(const std::vector<std::string>& words);
 
 // Opens the project (as `info` does), recalculates the rigging of every flown array and ground stack
 // under the force given and prints it, as text or one JSON object.
-int runRigging(const RiggingRequest& request, std::ostream& out);
+int runRigging(const RiggingRequest& request, const HostRun& host);

@@ -29,7 +29,7 @@ RiggingPartsRequest parseRiggingPartsArgs(const std::vector<std::string>& words)
     return r;
 }
 
-int runRiggingParts(const RiggingPartsRequest& request, std::ostream& out)
+int runRiggingParts(const RiggingPartsRequest& request, const HostRun& host)
 {
     RiggingPartsSheet sheet(request.dpi);
     ShapeBase::Context context;
@@ -39,7 +39,7 @@ int runRiggingParts(const RiggingPartsRequest& request, std::ostream& out)
         sheet.draw(context);
     }
     context.bitmap->SaveToPngFile(request.out);
-    out << "panels: " << sheet.panelCount() << " (cabinet profiles, flying grids, lifting bars)\n"
+    host.out << "panels: " << sheet.panelCount() << " (cabinet profiles, flying grids, lifting bars)\n"
         << "units: " << (request.imperial ? "feet" : "metres") << "\n"
         << "wrote " << request.out << " (" << sheet.width() << "x" << sheet.height() << ", " << request.dpi
         << " dpi)\n";

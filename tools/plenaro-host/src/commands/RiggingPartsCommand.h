@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,4 +19,4 @@ RiggingPartsRequest parseRiggingPartsArgs(const std::vector<std::string>& words)
 
 // Draws the sheet of every cabinet profile, flying grid and lifting bar (RiggingPartsSheet) in the
 // units asked, writes it as PNG and says what it wrote. The unit setting is put back afterwards.
-int runRiggingParts(const RiggingPartsRequest& request, std::ostream& out);
+int runRiggingParts(const RiggingPartsRequest& request, const HostRun& host);

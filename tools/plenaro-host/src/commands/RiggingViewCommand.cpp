@@ -165,8 +165,9 @@ void printText(const std::vector<GroupPictures>& all, const RiggingViewRequest& 
 
 } // namespace
 
-int runRiggingView(const RiggingViewRequest& request, std::ostream& out)
+int runRiggingView(const RiggingViewRequest& request, const HostRun& host)
 {
+    std::ostream& out = host.out;
     if (request.list)
         return printList(out);
     HostSystem system;

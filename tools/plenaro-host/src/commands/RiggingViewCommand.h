@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -33,4 +35,4 @@ RiggingViewRequest parseRiggingViewArgs(const std::vector<std::string>& words);
 // OUTDIR/N-grid.png (N the group's number from 1; the folder made when missing) and prints per group
 // its number, name, class, the two views and their files. A group whose class has no views fails
 // the command, naming the class.
-int runRiggingView(const RiggingViewRequest& request, std::ostream& out);
+int runRiggingView(const RiggingViewRequest& request, const HostRun& host);

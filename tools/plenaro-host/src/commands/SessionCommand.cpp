@@ -51,18 +51,15 @@ std::string whyUnreadable(const std::string& path)
 
 SessionArgs parseSessionArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "session takes a script (or - for standard input, ? for the list of lines), --json, "
-                              "--slots, --strict and --size WxH";
     SessionArgs request;
     std::vector<std::string> scripts;
     std::optional<std::string> size;
-    args::read(words, args::withUsage(usage,
-                                      {args::flag("--json", request.json), args::flag("--slots", request.slots),
+    args::read(words, args::withWords({args::flag("--json", request.json), args::flag("--slots", request.slots),
                                        args::flag("--strict", request.strict),
                                        args::value("--size", [&size](const std::string& v) { size = v; })},
                                       scripts));
     if (scripts.size() > 1)
-        throw CommandLineError(usage);
+        throw CommandLineError(args::extraFile("session", "a script")(scripts[1]));
     if (!scripts.empty())
         request.script = scripts[0];
     if (size)
@@ -70,8 +67,9 @@ SessionArgs parseSessionArgs(const std::vector<std::string>& words)
     return request;
 }
 
-int runSession(const SessionArgs& args, const HostPaths& paths, bool yes)
+int runSession(const SessionArgs& args, const HostRun& host)
 {
+    const HostPaths& paths = host.options.paths;
     const std::string& script = args.script;
     // A script that cannot be read is refused before the system is built.
     if (script != "-" && script != "?") {
@@ -105,7 +103,7 @@ int runSession(const SessionArgs& args, const HostPaths& paths, bool yes)
                                      .slots = args.slots,
                                      .width = args.width,
                                      .height = args.height,
-                                     .yes = yes,
+                                     .yes = host.options.answer == Answer::ok,
                                      .strict = args.strict};
         status = run(&request);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/HostSettings.h"
+#include "HostRun.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +23,8 @@ struct SessionArgs {
 SessionArgs parseSessionArgs(const std::vector<std::string>& words);
 
 // `session`: refuses a script it cannot read (status 1) before anything is loaded; loads the presenter
-// library through the session module (after the folders reach the environment the settings are made
-// from), runs the script and unloads the library, then says whether the system's seven globals are
-// null (with --json as one object, like every other line of its output). The status of the session.
-int runSession(const SessionArgs& args, const HostPaths& paths, bool yes);
+// library through the session module (after the program's folders reach the environment the settings are
+// made from), runs the script (its questions answered as --yes or --no answers them) and unloads the
+// library, then says whether the system's seven globals are null (with --json as one object, like every
+// other line of its output). The status of the session.
+int runSession(const SessionArgs& args, const HostRun& host);

@@ -23,8 +23,6 @@ using splhost::joinPath;
 
 SfrRequest parseSfrArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "sfr takes a project file, optionally --point X,Y[,Z] (up to six), --smoothing N, --out DIR "
-                              "and --json";
     SfrRequest r;
     auto point = [&r](const std::string& text) {
         std::vector<std::string> parts;
@@ -64,13 +62,53 @@ SfrRequest parseSfrArgs(const std::vector<std::string>& words)
                                    args::value("--out", [&r](const std::string& v) { r.outDir = v; })},
                        .word = args::oneFile(r.projectFile),
                        .unknownOption = args::naming("unknown option \"", "\""),
-                       .extraWord = args::always(usage)});
+                       .extraWord = args::extraFile("sfr", "a project file")});
     if (r.projectFile.empty())
-        throw CommandLineError(usage);
+        throw CommandLineError("sfr needs a project file");
     return r;
 }
 
-int runSfr(const SfrRequest& request, std::ostream& out)
+namespace {
+
+// The points asked for, a point without Z locked to the ear planes; the project's default points when none
+// is given.
+void placePoints(SpotFreqResponse& sfr, const std::vector<SfrRequest::Point>& points)
+{
+    if (points.empty()) {
+        sfr.setDefaultAnalysisPoints();
+        return;
+    }
+    for (int i = 0; i < SpotFreqResponse::pointsNo; ++i) {
+        if (i >= static_cast<int>(points.size())) {
+            sfr.unsetAnalysePoint(i);
+            continue;
+        }
+        const SfrRequest::Point& p = points[static_cast<std::size_t>(i)];
+        sfr.setAnalysePointEnabled(i, true);
+        sfr.setAnalysePointLocked(i, !p.hasZ);
+        sfr.setAnalysePointX(i, p.x);
+        sfr.setAnalysePointY(i, p.y);
+        if (p.hasZ)
+            sfr.setAnalysePointZ(i, p.z);
+    }
+}
+
+// The graph as the print-out copies it, as DIR/sfr.png; the file's name.
+std::string writeGraph(SpotFreqResponse& sfr, const std::string& outDir)
+{
+    makePictureFolder(outDir);
+    const std::string png = joinPath(outDir, "sfr.png");
+    TBitmap bitmap;
+    bitmap.SetPixelFormat(pf32bit);
+    bitmap.SetSize(1200, 600);
+    sfr.copyGraphToPrnBmp(&bitmap);
+    bitmap.SaveToPngFile(png);
+    return png;
+}
+
+} // namespace
+
+int runSfr(const SfrRequest& request, const HostRun& host)
 {
     HostSystem system(HostSystem::Options{.engine = true, .observer = {}});
     system.openProject(request.projectFile);
@@ -82,35 +120,9 @@ int runSfr(const SfrRequest& request, std::ostream& out)
         throw std::runtime_error("no speaker group of the project is chosen for the spot response");
     if (request.smoothingRow >= 0)
         sfr.setSmoothing(request.smoothingRow);
-    if (request.points.empty()) {
-        sfr.setDefaultAnalysisPoints();
-    } else {
-        for (int i = 0; i < SpotFreqResponse::pointsNo; ++i) {
-            if (i >= static_cast<int>(request.points.size())) {
-                sfr.unsetAnalysePoint(i);
-                continue;
-            }
-            const SfrRequest::Point& p = request.points[static_cast<std::size_t>(i)];
-            sfr.setAnalysePointEnabled(i, true);
-            sfr.setAnalysePointLocked(i, !p.hasZ);
-            sfr.setAnalysePointX(i, p.x);
-            sfr.setAnalysePointY(i, p.y);
-            if (p.hasZ)
-                sfr.setAnalysePointZ(i, p.z);
-        }
-    }
+    placePoints(sfr, request.points);
     sfr.drawGraph();
-
-    std::string png;
-    if (!request.outDir.empty()) {
-        makePictureFolder(request.outDir);
-        png = joinPath(request.outDir, "sfr.png");
-        TBitmap bitmap;
-        bitmap.SetPixelFormat(pf32bit);
-        bitmap.SetSize(1200, 600);
-        sfr.copyGraphToPrnBmp(&bitmap);
-        bitmap.SaveToPngFile(png);
-    }
+    const std::string png = request.outDir.empty() ? std::string() : writeGraph(sfr, request.outDir);
     const AverageSplDist* average = venue->splDistributions != nullptr ? venue->splDistributions->average : nullptr;
     const int minRow = average != nullptr ? average->getMinFreq() : sfr.getMinAvrFreq();
     const int maxRow = average != nullptr ? average->getMaxFreq() : sfr.getMaxAvrFreq();
@@ -147,6 +159,6 @@ int runSfr(const SfrRequest& request, std::ostream& out)
          << (png.empty() ? std::string("null") : report::jsonString(png)) << "}\n";
     if (!png.empty())
         text << "graph: " << png << "\n";
-    out << (request.json ? json.str() : text.str());
+    host.out << (request.json ? json.str() : text.str());
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,4 +27,4 @@ SfrRequest parseSfrArgs(const std::vector<std::string>& words);
 
 // Places the points (without Z locked onto the ear planes, with Z where given), calculates the spot
 // response, prints each point's band average and writes sfr.png (1200 x 600). No groups fail.
-int runSfr(const SfrRequest& request, std::ostream& out);
+int runSfr(const SfrRequest& request, const HostRun& host);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,4 +31,4 @@ AnimationRequest parseAnimationArgs(const std::vector<std::string>& words);
 // file is not changed), shows each with goToFrame and writes it: frame-NNN-AREA.png per area in 3D,
 // frame-NNN.png (the graph, or the plane's texture) in 2D and on the plane, NNN and AREA from 1; prints
 // each frame's levels. No frames is no failure.
-int runAnimation(const AnimationRequest& request, std::ostream& out);
+int runAnimation(const AnimationRequest& request, const HostRun& host);

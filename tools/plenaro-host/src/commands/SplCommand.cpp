@@ -26,8 +26,6 @@ using namespace splhost;
 
 SplRequest parseSplArgs(const std::vector<std::string>& words)
 {
-    const std::string usage = "spl takes a project file, optionally --freq HZ or --band LOW HIGH [--weighting flat|A|C], "
-                              "--out DIR, --scale fit|project and --json";
     SplRequest r;
     bool frequencyGiven = false;
     args::read(words, {.options = {args::flag("--json", r.json),
@@ -56,9 +54,9 @@ SplRequest parseSplArgs(const std::vector<std::string>& words)
                                                })},
                        .word = args::oneFile(r.projectFile),
                        .unknownOption = args::naming("unknown option \"", "\""),
-                       .extraWord = args::always(usage)});
+                       .extraWord = args::extraFile("spl", "a project file")});
     if (r.projectFile.empty())
-        throw CommandLineError(usage);
+        throw CommandLineError("spl needs a project file");
     if (r.bandLowRow > 0 && frequencyGiven)
         throw CommandLineError("spl takes --freq or --band, not both");
     if (r.weightingGiven && r.bandLowRow == 0)
@@ -68,8 +66,9 @@ SplRequest parseSplArgs(const std::vector<std::string>& words)
     return r;
 }
 
-int runSpl(const SplRequest& request, std::ostream& out)
+int runSpl(const SplRequest& request, const HostRun& host)
 {
+    std::ostream& out = host.out;
     if (request.bandLowRow > 0)
         return runSplBand(request, out);
     const int row = args::thirdOctaveRow(request.frequency);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,7 +37,7 @@ SplRequest parseSplArgs(const std::vector<std::string>& words);
 // keep the project's colour scale, the scale is set to the rows of the scale tables that frame the
 // levels (a picture all in one colour shows nothing); the project file is not changed. The engine
 // goes with the rest of the system at the end.
-int runSpl(const SplRequest& request, std::ostream& out);
+int runSpl(const SplRequest& request, const HostRun& host);
 
 // The band-averaged SPL of a request with a band, as runSpl does the single frequency: each area's
 // levels, its texture as area-N.png (3D) or the band-average graph as spl-2d-average.png (2D); the

@@ -5,6 +5,7 @@
 #include "reports/ReportText.h"
 #include "shared/ScreenVenueView.h"
 
+#include <glcontext/HostWindow.h>
 #include <glyphdraw/VenueMainView.h>
 #include <glyphdraw/VenueSubView.h>
 
@@ -56,13 +57,10 @@ struct Pick {
     double x = 0, y = 0, z = 0;
 };
 
-} // namespace
-
-int runVenueView(const VenueViewRequest& request, std::ostream& out)
+// The sub-views arranged on the window as the venue view arranges them, turned and zoomed as asked, drawn
+// at the resolution asked for and shown.
+void drawViews(ScreenVenueView& main, const VenueViewRequest& request)
 {
-    HostSystem system(request.width, request.height);
-    ScreenVenueView main(request.width, request.height);
-    system.openProject(request.projectFile);
     VenueMainView::viewArrangement = static_cast<VenueMainView::ViewArrangements>(request.arrangement);
     VenueMainView::colorScaleShowing = request.colorScale;
     // At a resolution of its own the strip is as wide as on the printed page.
@@ -87,56 +85,62 @@ int runVenueView(const VenueViewRequest& request, std::ostream& out)
         v->drawFrame();
     }
     orbscene->systemSwapBuffers();
-    writeShownFrame(system.window(), request.out);
+}
 
+// The sub-view under the window point and the audience point it picks there.
+Pick pickAt(ScreenVenueView& main, int px, int py)
+{
     Pick pick;
-    if (request.pick) {
-        const auto [px, py] = *request.pick;
-        for (int i = 0; i < main.size(); ++i) {
-            VenueSubView* v = main.at(i);
-            if (v != nullptr && v->isItInArea(px, py)) {
-                pick.index = i;
-                pick.view = v->getType();
-                pick.result = v->getIntersectionWithPlanAtXY(px, py, &pick.x, &pick.y, &pick.z);
-                break;
-            }
+    for (int i = 0; i < main.size(); ++i) {
+        VenueSubView* v = main.at(i);
+        if (v != nullptr && v->isItInArea(px, py)) {
+            pick.index = i;
+            pick.view = v->getType();
+            pick.result = v->getIntersectionWithPlanAtXY(px, py, &pick.x, &pick.y, &pick.z);
+            break;
         }
     }
+    return pick;
+}
 
+void printJson(ScreenVenueView& main, const VenueViewRequest& request, const Pick& pick, std::ostream& out)
+{
     using report::jsonNumber;
-    using report::number;
-    if (request.json) {
-        out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"views\": [";
-        const char* separator = "\n";
-        for (int i = 0; i < main.size(); ++i) {
-            VenueSubView* v = main.at(i);
-            if (v == nullptr || v->display == nullptr)
-                continue;
-            const DisplayIO& d = *v->display;
-            out << separator << "    {\"index\": " << i + 1 << ", \"type\": " << v->getType() << ", \"x\": " << d.x << ", \"y\": " << d.y
-                << ", \"width\": " << d.width << ", \"height\": " << d.height
-                << ", \"visible\": " << (v->visible ? "true" : "false") << "}";
-            separator = ",\n";
-        }
-        out << "\n  ],\n  \"pick\": ";
-        if (!request.pick) {
-            out << "null";
-        } else {
-            out << "{\"x\": " << request.pick->first << ", \"y\": " << request.pick->second << ", \"view\": ";
-            if (pick.index < 0)
-                out << "null, \"type\": null";
-            else
-                out << pick.index + 1 << ", \"type\": " << pick.view;
-            out << ", \"result\": " << pick.result << ", \"point\": ";
-            if (pick.view >= 0 && pick.result == 0)
-                out << "[" << jsonNumber(pick.x) << ", " << jsonNumber(pick.y) << ", " << jsonNumber(pick.z) << "]";
-            else
-                out << "null";
-            out << "}";
-        }
-        out << ",\n  \"png\": " << report::jsonString(request.out) << "\n}\n";
-        return 0;
+    out << "{\n  " << report::jsonHead(venue->projectName, ",\n  ") << ",\n  \"views\": [";
+    const char* separator = "\n";
+    for (int i = 0; i < main.size(); ++i) {
+        VenueSubView* v = main.at(i);
+        if (v == nullptr || v->display == nullptr)
+            continue;
+        const DisplayIO& d = *v->display;
+        out << separator << "    {\"index\": " << i + 1 << ", \"type\": " << v->getType() << ", \"x\": " << d.x << ", \"y\": " << d.y
+            << ", \"width\": " << d.width << ", \"height\": " << d.height
+            << ", \"visible\": " << (v->visible ? "true" : "false") << "}";
+        separator = ",\n";
     }
+    out << "\n  ],\n  \"pick\": ";
+    if (!request.pick) {
+        out << "null";
+    } else {
+        out << "{\"x\": " << request.pick->first << ", \"y\": " << request.pick->second << ", \"view\": ";
+        if (pick.index < 0)
+            out << "null, \"type\": null";
+        else
+            out << pick.index + 1 << ", \"type\": " << pick.view;
+        out << ", \"result\": " << pick.result << ", \"point\": ";
+        if (pick.view >= 0 && pick.result == 0)
+            out << "[" << jsonNumber(pick.x) << ", " << jsonNumber(pick.y) << ", " << jsonNumber(pick.z) << "]";
+        else
+            out << "null";
+        out << "}";
+    }
+    out << ",\n  \"png\": " << report::jsonString(request.out) << "\n}\n";
+}
+
+void printText(ScreenVenueView& main, const VenueViewRequest& request, const Pick& pick, const HostWindow& window,
+               std::ostream& out)
+{
+    using report::number;
     out << "views:\n";
     for (int i = 0; i < main.size(); ++i) {
         VenueSubView* v = main.at(i);
@@ -156,7 +160,22 @@ int runVenueView(const VenueViewRequest& request, std::ostream& out)
             out << viewNames[pick.view] << " view, result 0, point " << number(pick.x) << ", " << number(pick.y) << ", "
                 << number(pick.z) << "\n";
     }
-    out << "wrote " << request.out << " (" << system.window().shownWidth() << "x" << system.window().shownHeight()
-        << ")\n";
+    out << "wrote " << request.out << " (" << window.shownWidth() << "x" << window.shownHeight() << ")\n";
+}
+
+} // namespace
+
+int runVenueView(const VenueViewRequest& request, const HostRun& host)
+{
+    HostSystem system(request.width, request.height);
+    ScreenVenueView main(request.width, request.height);
+    system.openProject(request.projectFile);
+    drawViews(main, request);
+    writeShownFrame(system.window(), request.out);
+    const Pick pick = request.pick ? pickAt(main, request.pick->first, request.pick->second) : Pick{};
+    if (request.json)
+        printJson(main, request, pick, host.out);
+    else
+        printText(main, request, pick, system.window(), host.out);
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostRun.h"
 #include "shared/ScreenVenueView.h"
 
 #include <optional>
@@ -38,4 +39,4 @@ VenueViewRequest parseVenueViewArgs(const std::vector<std::string>& words);
 // Then arranges the views as asked (with the colour-scale strip when asked), turns and zooms the
 // camera views, draws every visible sub-view at the resolution asked, swaps, writes the frame as
 // PNG, and prints the views' rectangles and, when asked, what lies under the picked pixel.
-int runVenueView(const VenueViewRequest& request, std::ostream& out);
+int runVenueView(const VenueViewRequest& request, const HostRun& host);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostRun.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,4 +26,4 @@ VsplRequest parseVsplArgs(const std::vector<std::string>& words);
 // and levels, writes vspl-S.png per slot (S from 1) and vspl-scene.png, the venue from the side with
 // the first slot's plane. A project without audience areas or groups, a group number beyond the list
 // or a group whose aiming line misses the areas' box fails with a message.
-int runVspl(const VsplRequest& request, std::ostream& out);
+int runVspl(const VsplRequest& request, const HostRun& host);

@@ -41,7 +41,6 @@
 namespace {
 
 using namespace session;
-using Args = std::vector<std::string>;
 
 // The progress slot as the session filled it, and the Cancel armed on top of it.
 ProgressSlot recordingProgress = nullptr;
@@ -201,71 +200,80 @@ void markStale(LineRecord& r)
     }
 }
 
-void define(OperationTable& ops, SessionContext&)
+// The progress window tells when a calculation hands its levels over.
+void watchProgress()
 {
-    const Lines lines{ops};
-
-    // The progress window tells when a calculation hands its levels over.
     AnalysisCallBacks& an = callBacks->analysisCallBacks;
     recordingShow = an.showAnalysisProgressWinSlot;
     recordingHide = an.hideAnalysisProgressWinSlot;
     an.showAnalysisProgressWinSlot = &progressShown;
     an.hideAnalysisProgressWinSlot = &progressHidden;
+}
 
-    // The host's Cancel and the model's selection of a group.
-    ops["cancelAt"] = {"i", "PERCENT (0 to 100; -1 never)", [](const Args& a, LineRecord& r) {
-                           const int p = intArg(a[0], "cancelAt");
-                           if (p < -1 || p > 100)
-                               throw LineError("cancelAt takes 0 to 100, or -1");
-                           AnalysisCallBacks& an = callBacks->analysisCallBacks;
-                           if (an.progressSlot != &cancellingProgress) {
-                               recordingProgress = an.progressSlot;
-                               an.progressSlot = &cancellingProgress;
-                           }
-                           cancelPercent = p;
-                           r.notes.push_back(p < 0 ? "no cancel" : "cancel at " + std::to_string(p) + " %");
-                       }};
-    lines.withIndex("Speakers.select", "INDEX (the model's, from 0)", [](int i) { venue->speakers->select(i); });
+// The host's Cancel of the progress window, pressed once the calculation reaches the percent.
+void cancelAt(const Args& a, LineRecord& r)
+{
+    const int p = intArg(a[0], "cancelAt");
+    if (p < -1 || p > 100)
+        throw LineError("cancelAt takes 0 to 100, or -1");
+    AnalysisCallBacks& an = callBacks->analysisCallBacks;
+    if (an.progressSlot != &cancellingProgress) {
+        recordingProgress = an.progressSlot;
+        an.progressSlot = &cancellingProgress;
+    }
+    cancelPercent = p;
+    r.notes.push_back(p < 0 ? "no cancel" : "cancel at " + std::to_string(p) + " %");
+}
 
-    // MainScreenView's read-outs.
-    lines.reading("MainScreenView.getStatusBarParams", [](LineRecord& r) {
-        bool si = false;
-        std::string level = "?";
-        int safety = intSentinel;
-        std::pair<std::string, std::string> labels{"?", "?"}, positions{"?", "?"};
-        mainScreenView->getStatusBarParams(si, level, safety, labels, positions);
-        r.outputs = {{"si", flag(si)},
-                     {"level", jsonText(level)},
-                     {"safety", std::to_string(safety)},
-                     {"labels", texts({labels.first, labels.second})},
-                     {"positions", texts({positions.first, positions.second})}};
-    });
-    lines.reading("MainScreenView.getStartUpInputFormParams", [](LineRecord& r) {
-        std::vector<std::string> len = sentinelList<std::string>(), h = sentinelList<std::string>();
-        std::vector<std::string> x = sentinelList<std::string>(), z = sentinelList<std::string>();
-        std::vector<bool> seated = sentinelList<bool>();
-        mainScreenView->getStartUpInputFormParams(len, h, x, z, seated);
-        r.outputs = {{"lengths", texts(len)}, {"heights", texts(h)}, {"x", texts(x)}, {"z", texts(z)},
-                     {"seated", flags(seated)}};
-    });
+void getStatusBarParams(LineRecord& r)
+{
+    bool si = false;
+    std::string level = "?";
+    int safety = intSentinel;
+    std::pair<std::string, std::string> labels{"?", "?"}, positions{"?", "?"};
+    mainScreenView->getStatusBarParams(si, level, safety, labels, positions);
+    r.outputs = {{"si", flag(si)},
+                 {"level", jsonText(level)},
+                 {"safety", std::to_string(safety)},
+                 {"labels", texts({labels.first, labels.second})},
+                 {"positions", texts({positions.first, positions.second})}};
+}
 
-    // ProjectProprietiesEntryView.
-    auto props = []() -> ProjectProprietiesEntryView& { return mainScreenView->projectProprietiesEntryView; };
-    lines.withBool("ProjectProprietiesEntryView.useSiUnits", [props](bool si) { props().useSiUnits(si); });
-    lines.withText("ProjectProprietiesEntryView.setStandingEarHeight", "TEXT",
-                   [props](const std::string& t) { props().setStandingEarHeight(t); });
-    lines.withText("ProjectProprietiesEntryView.setSittingEarHight", "TEXT",
-                   [props](const std::string& t) { props().setSittingEarHight(t); });
-    lines.reading("ProjectProprietiesEntryView.getWinParams", [props](LineRecord& r) {
-        bool si = false;
-        std::string standing = "?", sitting = "?";
-        props().getWinParams(si, standing, sitting);
-        r.outputs = {{"si", flag(si)}, {"standing", jsonText(standing)}, {"sitting", jsonText(sitting)}};
-    });
+void getStartUpInputFormParams(LineRecord& r)
+{
+    std::vector<std::string> len = sentinelList<std::string>(), h = sentinelList<std::string>();
+    std::vector<std::string> x = sentinelList<std::string>(), z = sentinelList<std::string>();
+    std::vector<bool> seated = sentinelList<bool>();
+    mainScreenView->getStartUpInputFormParams(len, h, x, z, seated);
+    r.outputs = {{"lengths", texts(len)}, {"heights", texts(h)}, {"x", texts(x)}, {"z", texts(z)},
+                 {"seated", flags(seated)}};
+}
 
-    // AnalysisEntryView.
-    lines.plain("AnalysisEntryView.abortAnalysis", [] { analyses().abortAnalysis(); });
-    lines.plain("AnalysisEntryView.hideShowAudAreaPlanes", [] { analyses().hideShowAudAreaPlanes(); });
+ProjectProprietiesEntryView& props() { return mainScreenView->projectProprietiesEntryView; }
+
+void getWinParams(LineRecord& r)
+{
+    bool si = false;
+    std::string standing = "?", sitting = "?";
+    props().getWinParams(si, standing, sitting);
+    r.outputs = {{"si", flag(si)}, {"standing", jsonText(standing)}, {"sitting", jsonText(sitting)}};
+}
+
+LineRows lines(SessionContext&)
+{
+    using P = ProjectProprietiesEntryView;
+    return {
+        {"cancelAt", "i", "PERCENT (0 to 100; -1 never)", cancelAt},
+        {"Speakers.select", "x", "INDEX (the model's, from 0)", withIndex([](int i) { venue->speakers->select(i); })},
+        {"MainScreenView.getStatusBarParams", "", "", reading(getStatusBarParams)},
+        {"MainScreenView.getStartUpInputFormParams", "", "", reading(getStartUpInputFormParams)},
+        {"ProjectProprietiesEntryView.useSiUnits", "b", "true|false", member(props, &P::useSiUnits)},
+        {"ProjectProprietiesEntryView.setStandingEarHeight", "t", "TEXT", member(props, &P::setStandingEarHeight)},
+        {"ProjectProprietiesEntryView.setSittingEarHight", "t", "TEXT", member(props, &P::setSittingEarHight)},
+        {"ProjectProprietiesEntryView.getWinParams", "", "", reading(getWinParams)},
+        {"AnalysisEntryView.abortAnalysis", "", "", member(analyses, &AnalysisEntryView::abortAnalysis)},
+        {"AnalysisEntryView.hideShowAudAreaPlanes", "", "", member(analyses, &AnalysisEntryView::hideShowAudAreaPlanes)},
+    };
 }
 
 // A row's frequency in Hz and its label; null where the index names no row of the table.
@@ -286,11 +294,9 @@ std::string areaOf(const SplLevels& l)
            ", \"name\": " + (area ? jsonText(area->getName()) : "null");
 }
 
-void state(std::ostream& out)
+// The SPL distributions' settings: resolution, colour scale, slots, animation and band.
+void splSettingsState(SplDistributions& spl, std::ostream& out)
 {
-    if (venue == nullptr || venue->splDistributions == nullptr || mainScreenView == nullptr)
-        return;
-    SplDistributions& spl = *venue->splDistributions;
     std::vector<std::string> slotHz;
     for (const int row : spl.normal->centreFreqIndexes)
         slotHz.push_back(row > 0 ? frequencyOf(ISO3CenterFreqTable, ISO3FreqsTableLength, row) : "null");
@@ -311,8 +317,12 @@ void state(std::ostream& out)
         << labelOf(ISO3CenterFreqTable, ISO3FreqsTableLength, spl.average->getMinFreq()) << ", \"maxLabel\": "
         << labelOf(ISO3CenterFreqTable, ISO3FreqsTableLength, spl.average->getMaxFreq()) << ", \"weightingCurve\": "
         << spl.average->getWeightingCurve() << "}}";
-    // What each calculation left, as `spl` reports an area: per plane and slot, per plane and frame of
-    // the animation, per plane of the band average.
+}
+
+// What each calculation left, as `spl` reports an area: per plane and slot, per plane and frame of the
+// animation, per plane of the band average; and whether each kind is stale.
+void resultsState(SplDistributions& spl, std::ostream& out)
+{
     out << ", \"results\": {\"normal\": [";
     for (std::size_t i = 0; i < spl.normal->lastLevels.size(); ++i) {
         const SplLevels& l = spl.normal->lastLevels[i];
@@ -341,6 +351,11 @@ void state(std::ostream& out)
     for (std::size_t k = 0; k < kindsCount; ++k)
         out << (k ? ", " : "") << jsonText(levelsKinds[k].name) << ": " << flag(watches[k].stale);
     out << "}}";
+}
+
+// Each area's slots with a result, the air data and the memories.
+void areasState(std::ostream& out)
+{
     out << ", \"areas\": [";
     for (int i = 0; venue->audAreas != nullptr && i < venue->audAreas->size(); ++i) {
         const AudienceArea* area = venue->audAreas->at(i);
@@ -362,6 +377,11 @@ void state(std::ostream& out)
             << ", \"shown\": " << flag(venue->memories.isShown(i)) << ", \"note\": "
             << jsonText(venue->memories.getNote(i)) << "}";
     out << "]";
+}
+
+// The spot response's points, the graph view's zoom and the selected group's polar pattern.
+void responsesState(std::ostream& out)
+{
     if (const SpotFreqResponse* sfr = venue->spotFreqResponse) {
         out << ", \"spotResponse\": {\"points\": [";
         for (int i = 0; i < SpotFreqResponse::pointsNo; ++i)
@@ -388,9 +408,22 @@ void state(std::ostream& out)
             << ", \"frameCount\": " << p.getAnimationSize() << ", \"currentFrame\": " << p.getCurrentFrame()
             << ", \"hasData\": " << flag(p.hasData()) << "}";
     }
+}
+
+// The state's "analyses" object, its members written a group at a time.
+void state(std::ostream& out)
+{
+    if (venue == nullptr || venue->splDistributions == nullptr || mainScreenView == nullptr)
+        return;
+    SplDistributions& spl = *venue->splDistributions;
+    splSettingsState(spl, out);
+    resultsState(spl, out);
+    areasState(out);
+    responsesState(out);
     out << ", \"cancelAt\": " << cancelPercent << ", \"cancelsPressed\": " << cancelsPressed << "}";
 }
 
-const bool registered = registerSessionPart({"analyses", define, state, markStale});
+const bool registered =
+    registerSessionPart({.name = "analyses", .lines = lines, .state = state, .lineDone = markStale, .start = watchProgress});
 
 } // namespace

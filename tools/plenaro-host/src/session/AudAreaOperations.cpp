@@ -23,7 +23,6 @@
 namespace {
 
 using namespace session;
-using Args = std::vector<std::string>;
 
 AudAreaEntryView& areaView() { return mainScreenView->venueEntryView.audAreaEntryView; }
 AudAreaPointEntryView& pointView() { return mainScreenView->venueEntryView.audAreaEntryView.audAreaPointEntryView; }
@@ -49,120 +48,104 @@ std::string textList(const std::vector<std::string>& v)
     return s + "]";
 }
 
-void defineAreaLines(OperationTable& ops)
+// The colour is read before the call, so that a colour that is none calls nothing.
+void setColor(const Args& a, LineRecord&)
 {
-    auto plain = [&ops](const std::string& name, void (AudAreaEntryView::*f)()) {
-        ops["AudAreaEntryView." + name] = {"", "", [f](const Args&, LineRecord&) { (areaView().*f)(); }};
-    };
-    plain("addSimple", &AudAreaEntryView::addSimple);
-    plain("addComplex", &AudAreaEntryView::addComplex);
-    plain("deleteArea", &AudAreaEntryView::deleteArea);
-    plain("create2DDefaultPlanes", &AudAreaEntryView::create2DDefaultPlanes);
-    ops["AudAreaEntryView.select"] = {"x", "INDEX", [](const Args& a, LineRecord&) {
-                                          areaView().select(intArg(a[0], "select"));
-                                      }};
-    auto text = [&ops](const std::string& name, void (AudAreaEntryView::*f)(std::string), const char* help) {
-        ops["AudAreaEntryView." + name] = {"t", help, [f](const Args& a, LineRecord&) { (areaView().*f)(a[0]); }};
-    };
-    text("setX", &AudAreaEntryView::setX, "DISTANCE");
-    text("setY", &AudAreaEntryView::setY, "DISTANCE");
-    text("setZ", &AudAreaEntryView::setZ, "DISTANCE");
-    text("setLength", &AudAreaEntryView::setLength, "DISTANCE");
-    text("setHeight", &AudAreaEntryView::setHeight, "DISTANCE");
-    text("setWidth", &AudAreaEntryView::setWidth, "DISTANCE");
-    text("setRotationAng", &AudAreaEntryView::setRotationAng, "ANGLE");
-    text("setName", &AudAreaEntryView::setName, "NAME");
-    ops["AudAreaEntryView.setEarHightPlaneOffset"] = {
-        "it", "TYPE(0 custom, 1 seated, 2 standing) OFFSET", [](const Args& a, LineRecord&) {
-            areaView().setEarHightPlaneOffset(intArg(a[0], "setEarHightPlaneOffset"), a[1]);
-        }};
-    // The colour is read before the call, so that a colour that is none calls nothing.
-    ops["AudAreaEntryView.setColor"] = {"t", "0x00BBGGRR", [](const Args& a, LineRecord&) {
-                                            const unsigned int c = colourArg(a[0]);
-                                            areaView().setColor(c);
-                                        }};
-    ops["AudAreaEntryView.setAreaHighligthing"] = {"b", "true|false", [](const Args& a, LineRecord&) {
-                                                       areaView().setAreaHighligthing(boolArg(a[0], ""));
-                                                   }};
-    ops["AudAreaEntryView.setEnabled"] = {"b", "true|false", [](const Args& a, LineRecord&) {
-                                              areaView().setEnabled(boolArg(a[0], ""));
-                                          }};
-
-    ops["AudAreaEntryView.getAudAreaList"] = {"", "", [](const Args&, LineRecord& r) {
-                                                  std::vector<std::string> names = sentinelList<std::string>();
-                                                  areaView().getAudAreaList(names);
-                                                  r.outputs.emplace_back("names", textList(names));
-                                              }};
-    ops["AudAreaEntryView.getAudAreaSel2D"] = {
-        "", "", [](const Args&, LineRecord& r) {
-            int index = intSentinel, earType = intSentinel;
-            bool enabled = false;
-            std::string length = "?", height = "?", x = "?", z = "?", offset = "?";
-            areaView().getAudAreaSel2D(index, enabled, length, height, x, z, earType, offset);
-            r.outputs = {{"index", std::to_string(index)}, {"enabled", flag(enabled)}, {"length", jsonText(length)},
-                         {"height", jsonText(height)},     {"x", jsonText(x)},          {"z", jsonText(z)},
-                         {"earPlaneType", std::to_string(earType)}, {"earPlaneOffset", jsonText(offset)}};
-        }};
-    ops["AudAreaEntryView.getAudAreaSel3D"] = {
-        "", "", [](const Args&, LineRecord& r) {
-            int index = intSentinel, earType = intSentinel, kind = intSentinel, point = intSentinel;
-            auto colour = static_cast<unsigned int>(intSentinel);
-            std::string name = "?", offset = "?", x = "?", y = "?", z = "?", length = "?", width = "?", height = "?",
-                        rotation = "?";
-            std::vector<std::string> px = sentinelList<std::string>(), py = sentinelList<std::string>(),
-                                     pz = sentinelList<std::string>();
-            areaView().getAudAreaSel3D(index, name, earType, offset, kind, colour, x, y, z, length, width, height,
-                                       rotation, px, py, pz, point);
-            r.outputs = {{"index", std::to_string(index)},
-                         {"name", jsonText(name)},
-                         {"earPlaneType", std::to_string(earType)},
-                         {"earPlaneOffset", jsonText(offset)},
-                         {"kind", std::to_string(kind)},
-                         // As the int it is cast from, so that the sentinel shows.
-                         {"color", std::to_string(static_cast<int>(colour))},
-                         {"x", jsonText(x)},
-                         {"y", jsonText(y)},
-                         {"z", jsonText(z)},
-                         {"length", jsonText(length)},
-                         {"width", jsonText(width)},
-                         {"height", jsonText(height)},
-                         {"rotation", jsonText(rotation)},
-                         {"pointsX", textList(px)},
-                         {"pointsY", textList(py)},
-                         {"pointsZ", textList(pz)},
-                         {"selectedPoint", std::to_string(point)}};
-        }};
-    ops["AudAreaEntryView.getAudAreaPointSel"] = {"", "", [](const Args&, LineRecord& r) {
-                                                      int index = intSentinel;
-                                                      std::string x = "?", y = "?", z = "?";
-                                                      areaView().getAudAreaPointSel(index, x, y, z);
-                                                      r.outputs = {{"index", std::to_string(index)},
-                                                                   {"x", jsonText(x)},
-                                                                   {"y", jsonText(y)},
-                                                                   {"z", jsonText(z)}};
-                                                  }};
+    const unsigned int c = colourArg(a[0]);
+    areaView().setColor(c);
 }
 
-void definePointLines(OperationTable& ops)
+void getAudAreaList(LineRecord& r)
 {
-    ops["AudAreaPointEntryView.add"] = {"", "", [](const Args&, LineRecord&) { pointView().add(); }};
-    ops["AudAreaPointEntryView.deletePoint"] = {"", "", [](const Args&, LineRecord&) { pointView().deletePoint(); }};
-    ops["AudAreaPointEntryView.select"] = {"x", "INDEX", [](const Args& a, LineRecord&) {
-                                               pointView().select(intArg(a[0], "select"));
-                                           }};
-    auto coordinate = [&ops](const std::string& name, void (AudAreaPointEntryView::*f)(std::string)) {
-        ops["AudAreaPointEntryView." + name] = {"t", "DISTANCE",
-                                                [f](const Args& a, LineRecord&) { (pointView().*f)(a[0]); }};
-    };
-    coordinate("setX", &AudAreaPointEntryView::setX);
-    coordinate("setY", &AudAreaPointEntryView::setY);
-    coordinate("setZ", &AudAreaPointEntryView::setZ);
+    std::vector<std::string> names = sentinelList<std::string>();
+    areaView().getAudAreaList(names);
+    r.outputs.emplace_back("names", textList(names));
 }
 
-void define(OperationTable& ops, SessionContext&)
+void getAudAreaSel2D(LineRecord& r)
 {
-    defineAreaLines(ops);
-    definePointLines(ops);
+    int index = intSentinel, earType = intSentinel;
+    bool enabled = false;
+    std::string length = "?", height = "?", x = "?", z = "?", offset = "?";
+    areaView().getAudAreaSel2D(index, enabled, length, height, x, z, earType, offset);
+    r.outputs = {{"index", std::to_string(index)}, {"enabled", flag(enabled)}, {"length", jsonText(length)},
+                 {"height", jsonText(height)},     {"x", jsonText(x)},          {"z", jsonText(z)},
+                 {"earPlaneType", std::to_string(earType)}, {"earPlaneOffset", jsonText(offset)}};
+}
+
+void getAudAreaSel3D(LineRecord& r)
+{
+    int index = intSentinel, earType = intSentinel, kind = intSentinel, point = intSentinel;
+    auto colour = static_cast<unsigned int>(intSentinel);
+    std::string name = "?", offset = "?", x = "?", y = "?", z = "?", length = "?", width = "?", height = "?",
+                rotation = "?";
+    std::vector<std::string> px = sentinelList<std::string>(), py = sentinelList<std::string>(),
+                             pz = sentinelList<std::string>();
+    areaView().getAudAreaSel3D(index, name, earType, offset, kind, colour, x, y, z, length, width, height, rotation, px,
+                               py, pz, point);
+    r.outputs = {{"index", std::to_string(index)},
+                 {"name", jsonText(name)},
+                 {"earPlaneType", std::to_string(earType)},
+                 {"earPlaneOffset", jsonText(offset)},
+                 {"kind", std::to_string(kind)},
+                 // As the int it is cast from, so that the sentinel shows.
+                 {"color", std::to_string(static_cast<int>(colour))},
+                 {"x", jsonText(x)},
+                 {"y", jsonText(y)},
+                 {"z", jsonText(z)},
+                 {"length", jsonText(length)},
+                 {"width", jsonText(width)},
+                 {"height", jsonText(height)},
+                 {"rotation", jsonText(rotation)},
+                 {"pointsX", textList(px)},
+                 {"pointsY", textList(py)},
+                 {"pointsZ", textList(pz)},
+                 {"selectedPoint", std::to_string(point)}};
+}
+
+void getAudAreaPointSel(LineRecord& r)
+{
+    int index = intSentinel;
+    std::string x = "?", y = "?", z = "?";
+    areaView().getAudAreaPointSel(index, x, y, z);
+    r.outputs = {{"index", std::to_string(index)}, {"x", jsonText(x)}, {"y", jsonText(y)}, {"z", jsonText(z)}};
+}
+
+LineRows lines(SessionContext&)
+{
+    using A = AudAreaEntryView;
+    using P = AudAreaPointEntryView;
+    return joined({prefixed("AudAreaEntryView.", {
+        {"addSimple", "", "", member(areaView, &A::addSimple)},
+        {"addComplex", "", "", member(areaView, &A::addComplex)},
+        {"deleteArea", "", "", member(areaView, &A::deleteArea)},
+        {"create2DDefaultPlanes", "", "", member(areaView, &A::create2DDefaultPlanes)},
+        {"select", "x", "INDEX", member(areaView, &A::select)},
+        {"setX", "t", "DISTANCE", member(areaView, &A::setX)},
+        {"setY", "t", "DISTANCE", member(areaView, &A::setY)},
+        {"setZ", "t", "DISTANCE", member(areaView, &A::setZ)},
+        {"setLength", "t", "DISTANCE", member(areaView, &A::setLength)},
+        {"setHeight", "t", "DISTANCE", member(areaView, &A::setHeight)},
+        {"setWidth", "t", "DISTANCE", member(areaView, &A::setWidth)},
+        {"setRotationAng", "t", "ANGLE", member(areaView, &A::setRotationAng)},
+        {"setName", "t", "NAME", member(areaView, &A::setName)},
+        {"setEarHightPlaneOffset", "it", "TYPE(0 custom, 1 seated, 2 standing) OFFSET",
+         member(areaView, &A::setEarHightPlaneOffset)},
+        {"setColor", "t", "0x00BBGGRR", setColor},
+        {"setAreaHighligthing", "b", "true|false", member(areaView, &A::setAreaHighligthing)},
+        {"setEnabled", "b", "true|false", member(areaView, &A::setEnabled)},
+        {"getAudAreaList", "", "", reading(getAudAreaList)},
+        {"getAudAreaSel2D", "", "", reading(getAudAreaSel2D)},
+        {"getAudAreaSel3D", "", "", reading(getAudAreaSel3D)},
+        {"getAudAreaPointSel", "", "", reading(getAudAreaPointSel)},
+    }), prefixed("AudAreaPointEntryView.", {
+        {"add", "", "", member(pointView, &P::add)},
+        {"deletePoint", "", "", member(pointView, &P::deletePoint)},
+        {"select", "x", "INDEX", member(pointView, &P::select)},
+        {"setX", "t", "DISTANCE", member(pointView, &P::setX)},
+        {"setY", "t", "DISTANCE", member(pointView, &P::setY)},
+        {"setZ", "t", "DISTANCE", member(pointView, &P::setZ)},
+    })});
 }
 
 // Numbered from 1, as the reports number areas; null for none.
@@ -187,6 +170,6 @@ void state(std::ostream& s)
       << number(g->planeCovStart[2]) << "]}";
 }
 
-const bool registered = registerSessionPart({"audAreas", define, state});
+const bool registered = registerSessionPart({.name = "audAreas", .lines = lines, .state = state});
 
 } // namespace

@@ -6,53 +6,54 @@
 #include <entrylogic/MainScreenView.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace session;
-using Args = std::vector<std::string>;
 
 MemoryEntryView& memv() { return mainScreenView->analysisEntryView.memoryEntryView; }
 
-void define(OperationTable& ops, SessionContext&)
+void getMemories(LineRecord& r)
 {
-    const Lines lines{ops};
-    const std::string mems = "MemoryEntryView.";
-    lines.withIndex(mems + "store", "MEMORY (0 to 2)", [](int m) { memv().store(m); });
-    lines.withIndex(mems + "clear", "MEMORY (0 to 2)", [](int m) { memv().clear(m); });
-    lines.withIndex(mems + "showSPL", "MEMORY (0 to 2)", [](int m) { memv().showSPL(m); });
-    lines.plain(mems + "showCurrentSPL", [] { memv().showCurrentSPL(); });
-    ops[mems + "show"] = {"xb", "MEMORY true|false", [](const Args& a, LineRecord&) {
-                              memv().show(intArg(a[0], "show"), boolArg(a[1], "show"));
-                          }};
-    lines.reading(mems + "getMemories", [](LineRecord& r) {
-        bool a = false, b = false, c = false;
-        memv().getMemories(a, b, c);
-        r.outputs = {{"a", flag(a)}, {"b", flag(b)}, {"c", flag(c)}};
-    });
-    const std::vector<std::pair<const char*, void (MemoryEntryView::*)(bool&)>> hasData = {
-        {"memoryAHasData", &MemoryEntryView::memoryAHasData},
-        {"memoryBHasData", &MemoryEntryView::memoryBHasData},
-        {"memoryCHasData", &MemoryEntryView::memoryCHasData},
-    };
-    for (const auto& [name, f] : hasData)
-        lines.reading(mems + name, [f](LineRecord& r) {
-            bool filled = false;
-            (memv().*f)(filled);
-            r.outputs = {{"result", flag(filled)}};
-        });
-    ops[mems + "getNote"] = {"x", "MEMORY", [](const Args& a, LineRecord& r) {
-                                 std::string note = "?";
-                                 memv().getNote(intArg(a[0], "getNote"), note);
-                                 r.outputs = {{"note", jsonText(note)}};
-                             }};
-    ops[mems + "setNote"] = {"xt", "MEMORY TEXT", [](const Args& a, LineRecord&) {
-                                 memv().setNote(intArg(a[0], "setNote"), a[1]);
-                             }};
+    bool a = false, b = false, c = false;
+    memv().getMemories(a, b, c);
+    r.outputs = {{"a", flag(a)}, {"b", flag(b)}, {"c", flag(c)}};
 }
 
-const bool registered = registerSessionPart({"memories", define, nullptr});
+// Whether one memory holds levels, as its own member says.
+template <void (MemoryEntryView::*hasData)(bool&)>
+void memoryHasData(LineRecord& r)
+{
+    bool filled = false;
+    (memv().*hasData)(filled);
+    r.outputs = {{"result", flag(filled)}};
+}
+
+void getNote(const Args& a, LineRecord& r)
+{
+    std::string note = "?";
+    memv().getNote(intArg(a[0], "getNote"), note);
+    r.outputs = {{"note", jsonText(note)}};
+}
+
+LineRows lines(SessionContext&)
+{
+    return prefixed("MemoryEntryView.", {
+        {"store", "x", "MEMORY (0 to 2)", member(memv, &MemoryEntryView::store)},
+        {"clear", "x", "MEMORY (0 to 2)", member(memv, &MemoryEntryView::clear)},
+        {"showSPL", "x", "MEMORY (0 to 2)", member(memv, &MemoryEntryView::showSPL)},
+        {"showCurrentSPL", "", "", member(memv, &MemoryEntryView::showCurrentSPL)},
+        {"show", "xb", "MEMORY true|false", member(memv, &MemoryEntryView::show)},
+        {"getMemories", "", "", reading(getMemories)},
+        {"memoryAHasData", "", "", reading(memoryHasData<&MemoryEntryView::memoryAHasData>)},
+        {"memoryBHasData", "", "", reading(memoryHasData<&MemoryEntryView::memoryBHasData>)},
+        {"memoryCHasData", "", "", reading(memoryHasData<&MemoryEntryView::memoryCHasData>)},
+        {"getNote", "x", "MEMORY", getNote},
+        {"setNote", "xt", "MEMORY TEXT", member(memv, &MemoryEntryView::setNote)},
+    });
+}
+
+const bool registered = registerSessionPart({.name = "memories", .lines = lines});
 
 } // namespace

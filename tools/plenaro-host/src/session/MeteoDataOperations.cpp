@@ -11,32 +11,34 @@
 namespace {
 
 using namespace session;
-using Args = std::vector<std::string>;
 
 MeteoDataEntryView& mv() { return mainScreenView->analysisEntryView.meteoDataEntryView; }
 
-void define(OperationTable& ops, SessionContext&)
+void getMetoData(LineRecord& r)
 {
-    const Lines lines{ops};
-    const std::string ms = "MeteoDataEntryView.";
-    lines.withBool(ms + "enableAirAbsorbtion", [](bool b) { mv().enableAirAbsorbtion(b); });
-    lines.withIndex(ms + "chooseSetting", "INDEX", [](int i) { mv().chooseSetting(i); });
-    lines.withText(ms + "setTemperature", "TEXT", [](const std::string& t) { mv().setTemperature(t); });
-    lines.withText(ms + "setRelHumidity", "TEXT", [](const std::string& t) { mv().setRelHumidity(t); });
-    lines.withText(ms + "setSataticPressure", "TEXT", [](const std::string& t) { mv().setSataticPressure(t); });
-    lines.withBool(ms + "setKpaUnits", [](bool b) { mv().setKpaUnits(b); });
-    lines.reading(ms + "getMetoData", [](LineRecord& r) {
-        bool enabled = false, kPa = false;
-        int setting = intSentinel;
-        std::vector<std::string> names = sentinelList<std::string>();
-        std::string t = "?", h = "?", p = "?";
-        mv().getMetoData(enabled, setting, names, t, h, p, kPa);
-        r.outputs = {{"enabled", flag(enabled)}, {"setting", std::to_string(setting)}, {"names", texts(names)},
-                     {"temperature", jsonText(t)}, {"humidity", jsonText(h)}, {"pressure", jsonText(p)},
-                     {"kPa", flag(kPa)}};
+    bool enabled = false, kPa = false;
+    int setting = intSentinel;
+    std::vector<std::string> names = sentinelList<std::string>();
+    std::string t = "?", h = "?", p = "?";
+    mv().getMetoData(enabled, setting, names, t, h, p, kPa);
+    r.outputs = {{"enabled", flag(enabled)}, {"setting", std::to_string(setting)}, {"names", texts(names)},
+                 {"temperature", jsonText(t)}, {"humidity", jsonText(h)}, {"pressure", jsonText(p)},
+                 {"kPa", flag(kPa)}};
+}
+
+LineRows lines(SessionContext&)
+{
+    return prefixed("MeteoDataEntryView.", {
+        {"enableAirAbsorbtion", "b", "true|false", member(mv, &MeteoDataEntryView::enableAirAbsorbtion)},
+        {"chooseSetting", "x", "INDEX", member(mv, &MeteoDataEntryView::chooseSetting)},
+        {"setTemperature", "t", "TEXT", member(mv, &MeteoDataEntryView::setTemperature)},
+        {"setRelHumidity", "t", "TEXT", member(mv, &MeteoDataEntryView::setRelHumidity)},
+        {"setSataticPressure", "t", "TEXT", member(mv, &MeteoDataEntryView::setSataticPressure)},
+        {"setKpaUnits", "b", "true|false", member(mv, &MeteoDataEntryView::setKpaUnits)},
+        {"getMetoData", "", "", reading(getMetoData)},
     });
 }
 
-const bool registered = registerSessionPart({"meteoData", define, nullptr});
+const bool registered = registerSessionPart({.name = "meteoData", .lines = lines});
 
 } // namespace

@@ -51,126 +51,145 @@ View& presenter()
     return dynamic_cast<View&>(*base);
 }
 
+// `save`: the window the save shows writes the next name queued.
 template <class View>
-void definePresenter(OperationTable& ops, const char* guardName, std::function<void(View&)> guard)
+void save(LineRecord&)
 {
-    const std::string p = View::getCreateType() + ".";
-    // kind "i" for a code or a count, "x" for an index.
-    auto intOp = [&](const char* name, void (PatchConfFamilyEntryView::*f)(int), const char* help,
-                     const char* kind = "i") {
-        ops[p + name] = {kind, help, [f](const std::vector<std::string>& a, LineRecord&) {
-                             (presenter<View>().*f)(intArg(a[0], ""));
-                         }};
-    };
-    intOp("choosePatchConf", &PatchConfFamilyEntryView::choosePatchConf, "0|1|2 (kind N, B, C) or 3 (user-defined)");
-    intOp("chooseCurveConf", &PatchConfFamilyEntryView::chooseCurveConf, "1|2 (the type's letters), else automatic");
-    intOp("choosePatchConfModNo", &PatchConfFamilyEntryView::choosePatchConfModNo, "MODULES");
-    intOp("setControllerNo", &PatchConfFamilyEntryView::setControllerNo, "CONTROLLERS");
-    intOp("setInputLevelChoice", &PatchConfFamilyEntryView::setInputLevelChoice, "0|1|2");
-    intOp("chooseUserdefPatchConf", &PatchConfFamilyEntryView::chooseUserdefPatchConf, "INDEX", "x");
-    ops[p + "setUserDefinedInputLevel"] = {"t", "DB", [](const std::vector<std::string>& a, LineRecord&) {
-                                               presenter<View>().setUserDefinedInputLevel(a[0]);
-                                           }};
-    ops[p + "load"] = {"t", "NAME", [](const std::vector<std::string>& a, LineRecord&) { presenter<View>().load(a[0]); }};
-    ops[p + "save"] = {"", "(the window writes the next saveName line's text)",
-                       [](const std::vector<std::string>&, LineRecord&) {
-                           View& v = presenter<View>();
-                           saving = &v;
-                           try {
-                               v.save();
-                           } catch (...) {
-                               saving = nullptr;
-                               throw;
-                           }
-                           saving = nullptr;
-                       }};
-    ops[p + "getUserDefSettingsList"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {
-                                             std::vector<std::string> names = sentinelList<std::string>();
-                                             presenter<View>().getUserDefSettingsList(names);
-                                             r.outputs.emplace_back("names", texts(names));
-                                         }};
-    auto readOut = [](bool threeD, LineRecord& r) {
-        int kind = intSentinel, curvature = intSentinel, index = intSentinel, modules = intSentinel,
-            controllers = intSentinel, choice = intSentinel;
-        std::vector<std::string> names = sentinelList<std::string>();
-        std::string level = "?", levelMaster = "?", confMaster = "?";
-        bool levelLinked = false, confLinked = false;
-        View& v = presenter<View>();
-        if (threeD)
-            v.getPatchConfSel3D(kind, curvature, names, index, modules, controllers, choice, level, levelLinked,
-                                levelMaster, confLinked, confMaster);
-        else
-            v.getPatchConfSel2D(kind, curvature, names, index, modules, controllers, choice, level);
-        const std::pair<const char*, int> ints[] = {{"kind", kind}, {"curvature", curvature}};
-        for (const auto& [name, value] : ints)
-            r.outputs.emplace_back(name, std::to_string(value));
-        r.outputs.emplace_back("userConfNames", texts(names));
-        const std::pair<const char*, int> more[] = {{"userConfIndex", index},
-                                                    {"moduleCount", modules},
-                                                    {"controllerCount", controllers},
-                                                    {"inputLevelChoice", choice}};
-        for (const auto& [name, value] : more)
-            r.outputs.emplace_back(name, std::to_string(value));
-        r.outputs.emplace_back("inputLevel", jsonText(level));
-        if (threeD) {
-            r.outputs.emplace_back("inputLevelLinked", flag(levelLinked));
-            r.outputs.emplace_back("inputLevelMaster", jsonText(levelMaster));
-            r.outputs.emplace_back("patchConfLinked", flag(confLinked));
-            r.outputs.emplace_back("patchConfMaster", jsonText(confMaster));
-        }
-    };
-    ops[p + "getPatchConfSel2D"] = {"", "", [readOut](const std::vector<std::string>&, LineRecord& r) {
-                                        readOut(false, r);
-                                    }};
-    ops[p + "getPatchConfSel3D"] = {"", "", [readOut](const std::vector<std::string>&, LineRecord& r) {
-                                        readOut(true, r);
-                                    }};
-    ops[p + guardName] = {"", "", [guard](const std::vector<std::string>&, LineRecord&) { guard(presenter<View>()); }};
-
-    // The options of the types that have them, and what the state shows of them.
-    std::vector<std::function<void(View&, std::ostream&)>> shown;
-    auto boolOption = [&](const char* set, const char* get, auto setter, auto getter) {
-        ops[p + set] = {"b", "true|false", [setter](const std::vector<std::string>& a, LineRecord&) {
-                            setter(presenter<View>(), boolArg(a[0], ""));
-                        }};
-        ops[p + get] = {"", "", [getter](const std::vector<std::string>&, LineRecord& r) {
-                            bool on = false;
-                            getter(presenter<View>(), on);
-                            r.outputs.emplace_back("result", flag(on));
-                        }};
-        shown.push_back([getter, get](View& v, std::ostream& out) {
-            bool on = false;
-            getter(v, on);
-            out << ", " << jsonText(get) << ": " << flag(on);
-        });
-    };
-    if constexpr (requires(View& v, bool b) { v.getAutoAttenuation(b); })
-        boolOption(
-            "setAutoAttenuation", "getAutoAttenuation", [](View& v, bool on) { v.setAutoAttenuation(on); },
-            [](View& v, bool& on) { v.getAutoAttenuation(on); });
-    if constexpr (requires(View& v, bool b) { v.getDelayTracking(b); })
-        boolOption(
-            "setDelayTracking", "getDelayTracking", [](View& v, bool on) { v.setDelayTracking(on); },
-            [](View& v, bool& on) { v.getDelayTracking(on); });
-    if constexpr (requires(View& v, bool b) { v.usingAltControllerConfig(b); })
-        boolOption(
-            "useAltControllerConfig", "usingAltControllerConfig", [](View& v, bool on) { v.useAltControllerConfig(on); },
-            [](View& v, bool& on) { v.usingAltControllerConfig(on); });
-    if constexpr (requires(View& v, double d) { v.getNMDDelay(d); }) {
-        ops[p + "setNMDDelay"] = {"d", "DELAY", [](const std::vector<std::string>& a, LineRecord&) {
-                                      presenter<View>().setNMDDelay(doubleArg(a[0], ""));
-                                  }};
-        ops[p + "getNMDDelay"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {
-                                      double d = intSentinel;
-                                      presenter<View>().getNMDDelay(d);
-                                      r.outputs.emplace_back("result", number(d));
-                                  }};
-        shown.push_back([](View& v, std::ostream& out) {
-            double d = intSentinel;
-            v.getNMDDelay(d);
-            out << ", \"getNMDDelay\": " << number(d);
-        });
+    View& v = presenter<View>();
+    saving = &v;
+    try {
+        v.save();
+    } catch (...) {
+        saving = nullptr;
+        throw;
     }
+    saving = nullptr;
+}
+
+template <class View>
+void getUserDefSettingsList(LineRecord& r)
+{
+    std::vector<std::string> names = sentinelList<std::string>();
+    presenter<View>().getUserDefSettingsList(names);
+    r.outputs.emplace_back("names", texts(names));
+}
+
+// The configuration's read-out of the 2D or of the 3D screen.
+template <class View, bool threeD>
+void getPatchConfSel(LineRecord& r)
+{
+    int kind = intSentinel, curvature = intSentinel, index = intSentinel, modules = intSentinel,
+        controllers = intSentinel, choice = intSentinel;
+    std::vector<std::string> names = sentinelList<std::string>();
+    std::string level = "?", levelMaster = "?", confMaster = "?";
+    bool levelLinked = false, confLinked = false;
+    View& v = presenter<View>();
+    if (threeD)
+        v.getPatchConfSel3D(kind, curvature, names, index, modules, controllers, choice, level, levelLinked,
+                            levelMaster, confLinked, confMaster);
+    else
+        v.getPatchConfSel2D(kind, curvature, names, index, modules, controllers, choice, level);
+    const std::pair<const char*, int> ints[] = {{"kind", kind}, {"curvature", curvature}};
+    for (const auto& [name, value] : ints)
+        r.outputs.emplace_back(name, std::to_string(value));
+    r.outputs.emplace_back("userConfNames", texts(names));
+    const std::pair<const char*, int> more[] = {{"userConfIndex", index},
+                                                {"moduleCount", modules},
+                                                {"controllerCount", controllers},
+                                                {"inputLevelChoice", choice}};
+    for (const auto& [name, value] : more)
+        r.outputs.emplace_back(name, std::to_string(value));
+    r.outputs.emplace_back("inputLevel", jsonText(level));
+    if (threeD) {
+        r.outputs.emplace_back("inputLevelLinked", flag(levelLinked));
+        r.outputs.emplace_back("inputLevelMaster", jsonText(levelMaster));
+        r.outputs.emplace_back("patchConfLinked", flag(confLinked));
+        r.outputs.emplace_back("patchConfMaster", jsonText(confMaster));
+    }
+}
+
+// An option a type has: its two lines, and what the state shows of it.
+template <class View>
+struct Option {
+    LineRow set;
+    LineRow get;
+    std::function<void(View&, std::ostream&)> shown;
+};
+
+template <class View>
+Option<View> onOffOption(const char* set, const char* get, void (View::*setter)(bool), void (View::*getter)(bool&))
+{
+    auto read = [getter](View& v) {
+        bool on = false;
+        (v.*getter)(on);
+        return on;
+    };
+    return {.set = {set, "b", "true|false", member(presenter<View>, setter)},
+            .get = {get, "", "", reading([read](LineRecord& r) { r.outputs.emplace_back("result", flag(read(presenter<View>()))); })},
+            .shown = [read, get](View& v, std::ostream& out) { out << ", " << jsonText(get) << ": " << flag(read(v)); }};
+}
+
+template <class View>
+Option<View> nmdDelayOption()
+{
+    auto read = [](View& v) {
+        double d = intSentinel;
+        v.getNMDDelay(d);
+        return d;
+    };
+    return {.set = {"setNMDDelay", "d", "DELAY", member(presenter<View>, &View::setNMDDelay)},
+            .get = {"getNMDDelay", "", "", reading([read](LineRecord& r) { r.outputs.emplace_back("result", number(read(presenter<View>()))); })},
+            .shown = [read](View& v, std::ostream& out) { out << ", \"getNMDDelay\": " << number(read(v)); }};
+}
+
+// The options of the type (automatic attenuation, delay tracking, the alternative controller set-up, the
+// Q4NMD delay), those it has.
+template <class View>
+std::vector<Option<View>> optionsOf()
+{
+    std::vector<Option<View>> options;
+    if constexpr (requires(View& v, bool b) { v.getAutoAttenuation(b); })
+        options.push_back(onOffOption<View>("setAutoAttenuation", "getAutoAttenuation", &View::setAutoAttenuation,
+                                            &View::getAutoAttenuation));
+    if constexpr (requires(View& v, bool b) { v.getDelayTracking(b); })
+        options.push_back(onOffOption<View>("setDelayTracking", "getDelayTracking", &View::setDelayTracking,
+                                            &View::getDelayTracking));
+    if constexpr (requires(View& v, bool b) { v.usingAltControllerConfig(b); })
+        options.push_back(onOffOption<View>("useAltControllerConfig", "usingAltControllerConfig",
+                                            &View::useAltControllerConfig, &View::usingAltControllerConfig));
+    if constexpr (requires(View& v, double d) { v.getNMDDelay(d); })
+        options.push_back(nmdDelayOption<View>());
+    return options;
+}
+
+// One presenter's lines, by the configuration class it makes; what the state shows of its options.
+template <class View>
+void definePresenter(LineRows& ops, const char* guardName, std::function<void(View&)> guard)
+{
+    using F = PatchConfFamilyEntryView;
+    LineRows rows = {
+        {"choosePatchConf", "i", "0|1|2 (kind N, B, C) or 3 (user-defined)", member(presenter<View>, &F::choosePatchConf)},
+        {"chooseCurveConf", "i", "1|2 (the type's letters), else automatic", member(presenter<View>, &F::chooseCurveConf)},
+        {"choosePatchConfModNo", "i", "MODULES", member(presenter<View>, &F::choosePatchConfModNo)},
+        {"setControllerNo", "i", "CONTROLLERS", member(presenter<View>, &F::setControllerNo)},
+        {"setInputLevelChoice", "i", "0|1|2", member(presenter<View>, &F::setInputLevelChoice)},
+        {"chooseUserdefPatchConf", "x", "INDEX", member(presenter<View>, &F::chooseUserdefPatchConf)},
+        {"setUserDefinedInputLevel", "t", "DB", member(presenter<View>, &F::setUserDefinedInputLevel)},
+        {"load", "t", "NAME", member(presenter<View>, &F::load)},
+        {"save", "", "(the window writes the next saveName line's text)", reading(save<View>)},
+        {"getUserDefSettingsList", "", "", reading(getUserDefSettingsList<View>)},
+        {"getPatchConfSel2D", "", "", reading(getPatchConfSel<View, false>)},
+        {"getPatchConfSel3D", "", "", reading(getPatchConfSel<View, true>)},
+        {guardName, "", "", doing([guard] { guard(presenter<View>()); })},
+    };
+    std::vector<std::function<void(View&, std::ostream&)>> shown;
+    for (Option<View>& option : optionsOf<View>()) {
+        rows.push_back(std::move(option.set));
+        rows.push_back(std::move(option.get));
+        shown.push_back(std::move(option.shown));
+    }
+    for (LineRow& row : prefixed(View::getCreateType() + ".", std::move(rows)))
+        ops.push_back(std::move(row));
     optionStates[View::getViewTarget()] = [shown](std::ostream& out) {
         View& v = presenter<View>();
         out << "{";
@@ -182,36 +201,50 @@ void definePresenter(OperationTable& ops, const char* guardName, std::function<v
     };
 }
 
-void define(OperationTable& ops, SessionContext&)
+// The host's save window: the slot's own recording first, then the name typed.
+void watchSaveWindow()
 {
     typedNames.clear();
     saving = nullptr;
     optionStates.clear();
-    // The host's save window: the slot's own recording first, then the name typed.
     recordedSaveWindow = callBacks->patchConfCallBacks.showPatchSaveWinSlot;
     callBacks->patchConfCallBacks.showPatchSaveWinSlot = &saveWindow;
-    ops["saveName"] = {"t", "TEXT (what the next showing of the save window writes)",
-                       [](const std::vector<std::string>& a, LineRecord& r) {
-                           typedNames.push_back(a[0]);
-                           r.notes.push_back("queued for the save window: " + jsonText(a[0]));
-                       }};
-    ops["PatchConfEntryViews.getSelectedType"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {
-                                                      std::string type = "?";
-                                                      mainScreenView->patchConfEntryViews.getSelectedType(type);
-                                                      r.outputs.emplace_back("type", jsonText(type));
-                                                  }};
-    ops["PatchConfEntryViews.getSpecializedView"] = {
-        "t", "CLASS", [](const std::vector<std::string>& a, LineRecord& r) {
-            PatchConfEntryViewBase* view = nullptr;
-            mainScreenView->patchConfEntryViews.getSpecializedView(a[0], view);
-            auto* family = dynamic_cast<PatchConfFamilyEntryView*>(view);
-            r.outputs.emplace_back("view", family != nullptr ? jsonText(family->type.className) : "null");
-        }};
+}
+
+void saveName(const Args& a, LineRecord& r)
+{
+    typedNames.push_back(a[0]);
+    r.notes.push_back("queued for the save window: " + jsonText(a[0]));
+}
+
+void getSelectedType(LineRecord& r)
+{
+    std::string type = "?";
+    mainScreenView->patchConfEntryViews.getSelectedType(type);
+    r.outputs.emplace_back("type", jsonText(type));
+}
+
+void getSpecializedView(const Args& a, LineRecord& r)
+{
+    PatchConfEntryViewBase* view = nullptr;
+    mainScreenView->patchConfEntryViews.getSpecializedView(a[0], view);
+    auto* family = dynamic_cast<PatchConfFamilyEntryView*>(view);
+    r.outputs.emplace_back("view", family != nullptr ? jsonText(family->type.className) : "null");
+}
+
+LineRows lines(SessionContext&)
+{
+    LineRows ops = {
+        {"saveName", "t", "TEXT (what the next showing of the save window writes)", saveName},
+        {"PatchConfEntryViews.getSelectedType", "", "", reading(getSelectedType)},
+        {"PatchConfEntryViews.getSpecializedView", "t", "CLASS", getSpecializedView},
+    };
     // Every presenter, in the order of the list of group types, with its guard under its own name.
 #define PLENARO_GROUP_TYPE(Code, Kind, ...)                                                                      \
     definePresenter<Code##Kind##PatchConfEntryView>(ops, "checkFindSelected" #Code,                              \
                                                     [](auto& v) { v.checkFindSelected##Code(); });
 #include <modelcore/GroupTypes.def>
+    return ops;
 }
 
 // The current configuration as getConfiguration reports it, its options and the library of its class.
@@ -255,6 +288,7 @@ void state(std::ostream& out)
     out << "}";
 }
 
-const bool registered = registerSessionPart({"PatchConfs", &define, &state});
+const bool registered =
+    registerSessionPart({.name = "PatchConfs", .lines = lines, .state = state, .start = watchSaveWindow});
 
 } // namespace

@@ -28,7 +28,6 @@
 namespace {
 
 using namespace session;
-using Args = std::vector<std::string>;
 
 // The presenter of the current configuration, as the host finds it. Without a current configuration
 // there is none to find; the presenters keep no state, so the dispatcher's first one answers then
@@ -65,169 +64,163 @@ std::string intList(const std::vector<int>& v)
     return s + "]";
 }
 
-void define(OperationTable& ops, SessionContext&)
+void isDelayLocked(const Args& a, LineRecord& r)
 {
-    const std::string c = "ConrollerEntryView.";
-    // Channel and filter edits with one more value of the given kind.
-    auto filterEdit = [&](const std::string& name, void (ConrollerEntryView::*f)(int, int, int)) {
-        ops[c + name] = {"xxi", "CHANNEL FILTER STEPS", [f, name](const Args& a, LineRecord& r) {
-                             (controller(r).*f)(intArg(a[0], name.c_str()), intArg(a[1], name.c_str()),
-                                                intArg(a[2], name.c_str()));
-                         }};
-    };
-    filterEdit("incPSFreq", &ConrollerEntryView::incPSFreq);
-    filterEdit("incPSQ", &ConrollerEntryView::incPSQ);
-    filterEdit("incPSGain", &ConrollerEntryView::incPSGain);
-    ops[c + "enablePS"] = {"xxb", "CHANNEL FILTER true|false", [](const Args& a, LineRecord& r) {
-                               controller(r).enablePS(intArg(a[0], ""), intArg(a[1], ""), boolArg(a[2], "enablePS"));
-                           }};
-    ops[c + "incHFCutFreq"] = {"xi", "CHANNEL STEPS", [](const Args& a, LineRecord& r) {
-                                   controller(r).incHFCutFreq(intArg(a[0], ""), intArg(a[1], ""));
-                               }};
-    ops[c + "incGainTrim"] = {"xi", "CHANNEL STEPS", [](const Args& a, LineRecord& r) {
-                                  controller(r).incGainTrim(intArg(a[0], ""), intArg(a[1], ""));
-                              }};
-    ops[c + "incDelay"] = {"xd", "CHANNEL MS", [](const Args& a, LineRecord& r) {
-                               controller(r).incDelay(intArg(a[0], ""), doubleArg(a[1], "incDelay"));
-                           }};
-    ops[c + "setChannelDelay"] = {"xd", "CHANNEL MS", [](const Args& a, LineRecord& r) {
-                                      controller(r).setChannelDelay(intArg(a[0], ""), doubleArg(a[1], "setChannelDelay"));
-                                  }};
-    ops[c + "lockDelay"] = {"xb", "CHANNEL true|false", [](const Args& a, LineRecord& r) {
-                                controller(r).lockDelay(intArg(a[0], ""), boolArg(a[1], "lockDelay"));
-                            }};
-    ops[c + "enableGain"] = {"xb", "CHANNEL true|false", [](const Args& a, LineRecord& r) {
-                                 controller(r).enableGain(intArg(a[0], ""), boolArg(a[1], "enableGain"));
-                             }};
-    ops[c + "isDelayLocked"] = {"x", "CHANNEL", [](const Args& a, LineRecord& r) {
-                                    const bool locked = controller(r).isDelayLocked(intArg(a[0], ""));
-                                    r.outputs.emplace_back("result", flag(locked));
-                                }};
-    ops[c + "showControllerWin"] = {"x", "CONTROLLER", [](const Args& a, LineRecord& r) {
-                                        controller(r).showControllerWin(intArg(a[0], ""));
-                                    }};
-    ops[c + "selectChannelFilter"] = {"xx", "CHANNEL FILTER", [](const Args& a, LineRecord& r) {
-                                          controller(r).selectChannelFilter(intArg(a[0], ""), intArg(a[1], ""));
-                                      }};
-    ops[c + "doneEditing"] = {"", "", [](const Args&, LineRecord& r) { controller(r).doneEditing(); }};
-    ops[c + "getChannelParams"] = {"x", "CHANNEL", [](const Args& a, LineRecord& r) {
-                                       bool enabled = false;
-                                       std::string trim = "?", gain = "?";
-                                       int section = intSentinel;
-                                       controller(r).getChannelParams(intArg(a[0], ""), enabled, trim, gain, section);
-                                       r.outputs = {{"enabled", flag(enabled)},
-                                                    {"gainTrim", jsonText(trim)},
-                                                    {"gain", jsonText(gain)},
-                                                    {"section", std::to_string(section)}};
-                                   }};
-    ops[c + "getPsFilterParams"] = {"xx", "CHANNEL FILTER", [](const Args& a, LineRecord& r) {
-                                        bool enabled = false;
-                                        std::string freq = "?", q = "?", gain = "?";
-                                        controller(r).getPsFilterParams(intArg(a[0], ""), intArg(a[1], ""), enabled,
-                                                                        freq, q, gain);
-                                        r.outputs = {{"enabled", flag(enabled)},
-                                                     {"frequency", jsonText(freq)},
-                                                     {"q", jsonText(q)},
-                                                     {"gain", jsonText(gain)}};
-                                    }};
-    // The three slider reads of a filter and the gain trim's: a text and a position.
-    auto sliderRead = [&](const std::string& name, const char* text,
-                          void (ConrollerEntryView::*f)(int, int, std::string&, int&)) {
-        ops[c + name] = {"xx", "CHANNEL FILTER", [f, text](const Args& a, LineRecord& r) {
-                             std::string s = "?";
-                             int position = intSentinel;
-                             (controller(r).*f)(intArg(a[0], ""), intArg(a[1], ""), s, position);
-                             r.outputs = {{text, jsonText(s)}, {"position", std::to_string(position)}};
-                         }};
-    };
-    sliderRead("getPSFilterFreq", "frequency", &ConrollerEntryView::getPSFilterFreq);
-    sliderRead("getPSFilterQ", "q", &ConrollerEntryView::getPSFilterQ);
-    sliderRead("getPSFilterGain", "gain", &ConrollerEntryView::getPSFilterGain);
-    ops[c + "getGainTrim"] = {"x", "CHANNEL", [](const Args& a, LineRecord& r) {
-                                  std::string s = "?";
-                                  int position = intSentinel;
-                                  controller(r).getGainTrim(intArg(a[0], ""), s, position);
-                                  r.outputs = {{"gainTrim", jsonText(s)}, {"position", std::to_string(position)}};
-                              }};
-    ops[c + "getHFCutoff"] = {"x", "CHANNEL", [](const Args& a, LineRecord& r) {
-                                  r.outputs.emplace_back("result", jsonText(controller(r).getHFCutoff(intArg(a[0], ""))));
-                              }};
-    ops[c + "getChannelDelay"] = {"x", "CHANNEL", [](const Args& a, LineRecord& r) {
-                                      r.outputs.emplace_back("result",
-                                                             jsonText(controller(r).getChannelDelay(intArg(a[0], ""))));
-                                  }};
-    ops[c + "getChannelDelayLock"] = {"x", "CHANNEL", [](const Args& a, LineRecord& r) {
-                                          r.outputs.emplace_back(
-                                              "result", flag(controller(r).getChannelDelayLock(intArg(a[0], ""))));
-                                      }};
-    ops[c + "getSliderParams"] = {"xx", "CHANNEL FILTER", [](const Args& a, LineRecord& r) {
-                                      int fp = intSentinel, qp = intSentinel, gp = intSentinel, tp = intSentinel;
-                                      std::string f = "?", q = "?", g = "?", t = "?";
-                                      controller(r).getSliderParams(intArg(a[0], ""), intArg(a[1], ""), fp, f, qp, q,
-                                                                    gp, g, tp, t);
-                                      r.outputs = {{"frequencyPosition", std::to_string(fp)},
-                                                   {"frequency", jsonText(f)},
-                                                   {"qPosition", std::to_string(qp)},
-                                                   {"q", jsonText(q)},
-                                                   {"gainPosition", std::to_string(gp)},
-                                                   {"gain", jsonText(g)},
-                                                   {"gainTrimPosition", std::to_string(tp)},
-                                                   {"gainTrim", jsonText(t)}};
-                                  }};
+    const bool locked = controller(r).isDelayLocked(intArg(a[0], ""));
+    r.outputs.emplace_back("result", flag(locked));
+}
 
-    const std::string p = "PatchConnectionEntryView.";
-    ops[p + "showConnectionWin"] = {"", "", [](const Args&, LineRecord& r) { patchTable(r).showConnectionWin(); }};
-    ops[p + "showPatchTableWin"] = {"", "", [](const Args&, LineRecord& r) { patchTable(r).showPatchTableWin(); }};
-    ops[p + "setConnection"] = {"xxx", "CHANNEL_NUMBER GROUP SECTION(0 low, 1 mid, 2 high)",
-                                [](const Args& a, LineRecord& r) {
-                                    patchTable(r).setConnection(intArg(a[0], ""), intArg(a[1], ""), intArg(a[2], ""));
-                                }};
-    ops[p + "setDefChannelFilterParams"] = {"", "",
-                                            [](const Args&, LineRecord& r) { patchTable(r).setDefChannelFilterParams(); }};
-    ops[p + "getConnections"] = {
-        "*", "[down] (with down: the form with the down-fill cabinets)", [](const Args& a, LineRecord& r) {
-            const bool down = a.size() == 1 && a[0] == "down";
-            if (!a.empty() && !down)
-                throw LineError("getConnections takes nothing or \"down\"");
-            int cabinets = intSentinel, controllers = intSentinel, downCabinets = intSentinel, groupSize = intSentinel;
-            std::vector<int> low = sentinelList<int>(), mid = sentinelList<int>(), high = sentinelList<int>();
-            if (down)
-                patchTable(r).getConnections(cabinets, controllers, downCabinets, groupSize, low, mid, high);
-            else
-                patchTable(r).getConnections(cabinets, controllers, groupSize, low, mid, high);
-            r.outputs = {{"cabinets", std::to_string(cabinets)}, {"controllers", std::to_string(controllers)}};
-            if (down)
-                r.outputs.emplace_back("downCabinets", std::to_string(downCabinets));
-            r.outputs.emplace_back("groupSize", std::to_string(groupSize));
-            r.outputs.emplace_back("low", intList(low));
-            r.outputs.emplace_back("mid", intList(mid));
-            r.outputs.emplace_back("high", intList(high));
-        }};
-    ops[p + "getConflicts"] = {"", "", [](const Args&, LineRecord& r) {
-                                   bool found = false;
-                                   std::string text = "?";
-                                   patchTable(r).getConflicts(found, text);
-                                   r.outputs = {{"found", flag(found)}, {"text", jsonText(text)}};
-                               }};
-    ops[p + "setSinglePatch"] = {"b", "true|false", [](const Args& a, LineRecord& r) {
-                                     patchTable(r).setSinglePatch(boolArg(a[0], "setSinglePatch"));
-                                 }};
+void getChannelParams(const Args& a, LineRecord& r)
+{
+    bool enabled = false;
+    std::string trim = "?", gain = "?";
+    int section = intSentinel;
+    controller(r).getChannelParams(intArg(a[0], ""), enabled, trim, gain, section);
+    r.outputs = {{"enabled", flag(enabled)},
+                 {"gainTrim", jsonText(trim)},
+                 {"gain", jsonText(gain)},
+                 {"section", std::to_string(section)}};
+}
 
-    const std::string d = "PatchDiagramView.";
-    ops[d + "showAsDiagram"] = {"", "", [](const Args&, LineRecord&) { diagram().showAsDiagram(); }};
-    ops[d + "showAsTable"] = {"", "", [](const Args&, LineRecord&) { diagram().showAsTable(); }};
-    ops[d + "needsRepaint"] = {"", "", [](const Args&, LineRecord&) { diagram().needsRepaint(); }};
-    ops[d + "resized"] = {"ii", "W H", [](const Args& a, LineRecord&) {
-                              diagram().resized(intArg(a[0], "resized"), intArg(a[1], "resized"));
-                          }};
-    ops[d + "getBuffer"] = {"", "", [](const Args&, LineRecord& r) {
-                                TBitmap* b = nullptr;
-                                diagram().getBuffer(b);
-                                r.outputs.emplace_back("bitmap", b == nullptr ? std::string("null")
-                                                                              : "{\"width\": " + std::to_string(b->Width()) +
-                                                                                    ", \"height\": " +
-                                                                                    std::to_string(b->Height()) + "}");
-                            }};
+void getPsFilterParams(const Args& a, LineRecord& r)
+{
+    bool enabled = false;
+    std::string freq = "?", q = "?", gain = "?";
+    controller(r).getPsFilterParams(intArg(a[0], ""), intArg(a[1], ""), enabled, freq, q, gain);
+    r.outputs = {{"enabled", flag(enabled)}, {"frequency", jsonText(freq)}, {"q", jsonText(q)}, {"gain", jsonText(gain)}};
+}
+
+// The three slider reads of a filter: a text and a position.
+LineCall sliderRead(const char* text, void (ConrollerEntryView::*f)(int, int, std::string&, int&))
+{
+    return [f, text](const Args& a, LineRecord& r) {
+        std::string s = "?";
+        int position = intSentinel;
+        (controller(r).*f)(intArg(a[0], ""), intArg(a[1], ""), s, position);
+        r.outputs = {{text, jsonText(s)}, {"position", std::to_string(position)}};
+    };
+}
+
+void getGainTrim(const Args& a, LineRecord& r)
+{
+    std::string s = "?";
+    int position = intSentinel;
+    controller(r).getGainTrim(intArg(a[0], ""), s, position);
+    r.outputs = {{"gainTrim", jsonText(s)}, {"position", std::to_string(position)}};
+}
+
+void getHFCutoff(const Args& a, LineRecord& r)
+{
+    r.outputs.emplace_back("result", jsonText(controller(r).getHFCutoff(intArg(a[0], ""))));
+}
+
+void getChannelDelay(const Args& a, LineRecord& r)
+{
+    r.outputs.emplace_back("result", jsonText(controller(r).getChannelDelay(intArg(a[0], ""))));
+}
+
+void getChannelDelayLock(const Args& a, LineRecord& r)
+{
+    r.outputs.emplace_back("result", flag(controller(r).getChannelDelayLock(intArg(a[0], ""))));
+}
+
+void getSliderParams(const Args& a, LineRecord& r)
+{
+    int fp = intSentinel, qp = intSentinel, gp = intSentinel, tp = intSentinel;
+    std::string f = "?", q = "?", g = "?", t = "?";
+    controller(r).getSliderParams(intArg(a[0], ""), intArg(a[1], ""), fp, f, qp, q, gp, g, tp, t);
+    r.outputs = {{"frequencyPosition", std::to_string(fp)},
+                 {"frequency", jsonText(f)},
+                 {"qPosition", std::to_string(qp)},
+                 {"q", jsonText(q)},
+                 {"gainPosition", std::to_string(gp)},
+                 {"gain", jsonText(g)},
+                 {"gainTrimPosition", std::to_string(tp)},
+                 {"gainTrim", jsonText(t)}};
+}
+
+void getConnections(const Args& a, LineRecord& r)
+{
+    const bool down = a.size() == 1 && a[0] == "down";
+    if (!a.empty() && !down)
+        throw LineError("getConnections takes nothing or \"down\"");
+    int cabinets = intSentinel, controllers = intSentinel, downCabinets = intSentinel, groupSize = intSentinel;
+    std::vector<int> low = sentinelList<int>(), mid = sentinelList<int>(), high = sentinelList<int>();
+    if (down)
+        patchTable(r).getConnections(cabinets, controllers, downCabinets, groupSize, low, mid, high);
+    else
+        patchTable(r).getConnections(cabinets, controllers, groupSize, low, mid, high);
+    r.outputs = {{"cabinets", std::to_string(cabinets)}, {"controllers", std::to_string(controllers)}};
+    if (down)
+        r.outputs.emplace_back("downCabinets", std::to_string(downCabinets));
+    r.outputs.emplace_back("groupSize", std::to_string(groupSize));
+    r.outputs.emplace_back("low", intList(low));
+    r.outputs.emplace_back("mid", intList(mid));
+    r.outputs.emplace_back("high", intList(high));
+}
+
+void getConflicts(LineRecord& r)
+{
+    bool found = false;
+    std::string text = "?";
+    patchTable(r).getConflicts(found, text);
+    r.outputs = {{"found", flag(found)}, {"text", jsonText(text)}};
+}
+
+void getBuffer(LineRecord& r)
+{
+    TBitmap* b = nullptr;
+    diagram().getBuffer(b);
+    r.outputs.emplace_back("bitmap", b == nullptr ? std::string("null")
+                                                  : "{\"width\": " + std::to_string(b->Width()) +
+                                                        ", \"height\": " + std::to_string(b->Height()) + "}");
+}
+
+LineRows lines(SessionContext&)
+{
+    using C = ConrollerEntryView;
+    using P = PatchConnectionEntryView;
+    using D = PatchDiagramView;
+    return joined({prefixed("ConrollerEntryView.", {
+        {"incPSFreq", "xxi", "CHANNEL FILTER STEPS", member(controller, &C::incPSFreq)},
+        {"incPSQ", "xxi", "CHANNEL FILTER STEPS", member(controller, &C::incPSQ)},
+        {"incPSGain", "xxi", "CHANNEL FILTER STEPS", member(controller, &C::incPSGain)},
+        {"enablePS", "xxb", "CHANNEL FILTER true|false", member(controller, &C::enablePS)},
+        {"incHFCutFreq", "xi", "CHANNEL STEPS", member(controller, &C::incHFCutFreq)},
+        {"incGainTrim", "xi", "CHANNEL STEPS", member(controller, &C::incGainTrim)},
+        {"incDelay", "xd", "CHANNEL MS", member(controller, &C::incDelay)},
+        {"setChannelDelay", "xd", "CHANNEL MS", member(controller, &C::setChannelDelay)},
+        {"lockDelay", "xb", "CHANNEL true|false", member(controller, &C::lockDelay)},
+        {"enableGain", "xb", "CHANNEL true|false", member(controller, &C::enableGain)},
+        {"isDelayLocked", "x", "CHANNEL", isDelayLocked},
+        {"showControllerWin", "x", "CONTROLLER", member(controller, &C::showControllerWin)},
+        {"selectChannelFilter", "xx", "CHANNEL FILTER", member(controller, &C::selectChannelFilter)},
+        {"doneEditing", "", "", member(controller, &C::doneEditing)},
+        {"getChannelParams", "x", "CHANNEL", getChannelParams},
+        {"getPsFilterParams", "xx", "CHANNEL FILTER", getPsFilterParams},
+        {"getPSFilterFreq", "xx", "CHANNEL FILTER", sliderRead("frequency", &C::getPSFilterFreq)},
+        {"getPSFilterQ", "xx", "CHANNEL FILTER", sliderRead("q", &C::getPSFilterQ)},
+        {"getPSFilterGain", "xx", "CHANNEL FILTER", sliderRead("gain", &C::getPSFilterGain)},
+        {"getGainTrim", "x", "CHANNEL", getGainTrim},
+        {"getHFCutoff", "x", "CHANNEL", getHFCutoff},
+        {"getChannelDelay", "x", "CHANNEL", getChannelDelay},
+        {"getChannelDelayLock", "x", "CHANNEL", getChannelDelayLock},
+        {"getSliderParams", "xx", "CHANNEL FILTER", getSliderParams},
+    }), prefixed("PatchConnectionEntryView.", {
+        {"showConnectionWin", "", "", member(patchTable, &P::showConnectionWin)},
+        {"showPatchTableWin", "", "", member(patchTable, &P::showPatchTableWin)},
+        {"setConnection", "xxx", "CHANNEL_NUMBER GROUP SECTION(0 low, 1 mid, 2 high)", member(patchTable, &P::setConnection)},
+        {"setDefChannelFilterParams", "", "", member(patchTable, &P::setDefChannelFilterParams)},
+        {"getConnections", "*", "[down] (with down: the form with the down-fill cabinets)", getConnections},
+        {"getConflicts", "", "", reading(getConflicts)},
+        {"setSinglePatch", "b", "true|false", member(patchTable, &P::setSinglePatch)},
+    }), prefixed("PatchDiagramView.", {
+        {"showAsDiagram", "", "", member(diagram, &D::showAsDiagram)},
+        {"showAsTable", "", "", member(diagram, &D::showAsTable)},
+        {"needsRepaint", "", "", member(diagram, &D::needsRepaint)},
+        {"resized", "ii", "W H", member(diagram, &D::resized)},
+        {"getBuffer", "", "", reading(getBuffer)},
+    })});
 }
 
 void state(std::ostream& s)
@@ -286,6 +279,7 @@ TBitmap* patchDiagramBitmap()
 }
 
 const bool registered =
-    registerSessionPart({"patch window", define, state}) && registerBuffer("patchDiagram", patchDiagramBitmap);
+    registerSessionPart({.name = "patch window", .lines = lines, .state = state}) &&
+    registerBuffer("patchDiagram", patchDiagramBitmap);
 
 } // namespace

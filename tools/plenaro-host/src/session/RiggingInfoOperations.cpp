@@ -113,53 +113,56 @@ std::string typeCode(std::string modelClass)
     return modelClass;
 }
 
-template <class P>
-void definePresenter(OperationTable& ops)
+// A setter of one character's code, the word it takes said by name when the word is longer.
+template <class P, class Presenter>
+LineCall withCode(void (Presenter::*set)(char), const char* what)
 {
-    const std::string name = P::classType;
-    auto add = [&](const std::string& op, const char* args, const char* help,
-                   std::function<void(P&, const std::vector<std::string>&, LineRecord&)> call) {
-        ops[name + "." + op] = {args, help, [call](const std::vector<std::string>& a, LineRecord& r) {
-                                    call(presenterOf<P>(), a, r);
-                                }};
+    return [set, what](const Args& a, LineRecord&) { (presenterOf<P>().*set)(codeArg(a[0], what)); };
+}
+
+template <class P>
+void checkFindSelected(LineRecord& r)
+{
+    r.outputs.emplace_back("selected", std::to_string(venue->speakers->getIndexOf(presenterOf<P>().checkFindSelected())));
+}
+
+template <class P, bool twoD>
+void getRiggingInfo(LineRecord& r)
+{
+    readOutputs(presenterOf<P>(), twoD, r);
+}
+
+template <class P, std::string (*what)()>
+void result(LineRecord& r)
+{
+    r.outputs.emplace_back("result", jsonText(what()));
+}
+
+// The lines of one rigging presenter, by its class name: every type's, then those of the types that have
+// them (a grid type, a lifting bar, a stack's horizontal force).
+template <class P>
+LineRows presenterLines()
+{
+    LineRows rows = {
+        {"checkFindSelected" + typeCode(P::viewTarget), "", "", reading(checkFindSelected<P>)},
+        {"setGridPosition", "t", "r|f", withCode<P>(&P::setGridPosition, "setGridPosition")},
+        {"getRiggingInfo2D", "", "", reading(getRiggingInfo<P, true>)},
+        {"getRiggingInfo3D", "", "", reading(getRiggingInfo<P, false>)},
+        {"viewDetailes", "", "", member(presenterOf<P>, &P::viewDetailes)},
+        {"writeSettingsAndShowDetailedWin", "", "", member(presenterOf<P>, &P::writeSettingsAndShowDetailedWin)},
+        {"getCreateType", "", "", reading(result<P, &P::getCreateType>)},
+        {"getViewTarget", "", "", reading(result<P, &P::getViewTarget>)},
     };
-    add("checkFindSelected" + typeCode(P::viewTarget), "", "", [](P& p, const std::vector<std::string>&, LineRecord& r) {
-        r.outputs.emplace_back("selected", std::to_string(venue->speakers->getIndexOf(p.checkFindSelected())));
-    });
     if constexpr (requires(P p) { p.setGridType('n'); })
-        add("setGridType", "t", "CODE", [](P& p, const std::vector<std::string>& a, LineRecord&) {
-            p.setGridType(codeArg(a[0], "setGridType"));
-        });
-    add("setGridPosition", "t", "r|f", [](P& p, const std::vector<std::string>& a, LineRecord&) {
-        p.setGridPosition(codeArg(a[0], "setGridPosition"));
-    });
-    if constexpr (requires(P p) { p.setUsingLiftingBar(true); }) {
-        add("setUsingLiftingBar", "b", "true|false", [](P& p, const std::vector<std::string>& a, LineRecord&) {
-            p.setUsingLiftingBar(boolArg(a[0], "setUsingLiftingBar"));
-        });
-        add("setLiftingBarPosition", "t", "r|f", [](P& p, const std::vector<std::string>& a, LineRecord&) {
-            p.setLiftingBarPosition(codeArg(a[0], "setLiftingBarPosition"));
-        });
-        add("setLiftingBarPickPointsNo", "i", "1|2", [](P& p, const std::vector<std::string>& a, LineRecord&) {
-            p.setLiftingBarPickPointsNo(intArg(a[0], "setLiftingBarPickPointsNo"));
-        });
-    }
+        rows.push_back({"setGridType", "t", "CODE", withCode<P>(&P::setGridType, "setGridType")});
+    if constexpr (requires(P p) { p.setUsingLiftingBar(true); })
+        rows.insert(rows.end(), {{"setUsingLiftingBar", "b", "true|false", member(presenterOf<P>, &P::setUsingLiftingBar)},
+                                 {"setLiftingBarPosition", "t", "r|f", withCode<P>(&P::setLiftingBarPosition, "setLiftingBarPosition")},
+                                 {"setLiftingBarPickPointsNo", "i", "1|2", member(presenterOf<P>, &P::setLiftingBarPickPointsNo)}});
     if constexpr (requires(P p) { p.setHorizontalForceIndex(0); })
-        add("setHorizontalForceIndex", "x", "INDEX (100 + 50 x INDEX newtons)",
-            [](P& p, const std::vector<std::string>& a, LineRecord&) {
-                p.setHorizontalForceIndex(intArg(a[0], "setHorizontalForceIndex"));
-            });
-    add("getRiggingInfo2D", "", "", [](P& p, const std::vector<std::string>&, LineRecord& r) { readOutputs(p, true, r); });
-    add("getRiggingInfo3D", "", "", [](P& p, const std::vector<std::string>&, LineRecord& r) { readOutputs(p, false, r); });
-    add("viewDetailes", "", "", [](P& p, const std::vector<std::string>&, LineRecord&) { p.viewDetailes(); });
-    add("writeSettingsAndShowDetailedWin", "", "",
-        [](P& p, const std::vector<std::string>&, LineRecord&) { p.writeSettingsAndShowDetailedWin(); });
-    add("getCreateType", "", "", [](P&, const std::vector<std::string>&, LineRecord& r) {
-        r.outputs.emplace_back("result", jsonText(P::getCreateType()));
-    });
-    add("getViewTarget", "", "", [](P&, const std::vector<std::string>&, LineRecord& r) {
-        r.outputs.emplace_back("result", jsonText(P::getViewTarget()));
-    });
+        rows.push_back({"setHorizontalForceIndex", "x", "INDEX (100 + 50 x INDEX newtons)",
+                        member(presenterOf<P>, &P::setHorizontalForceIndex)});
+    return prefixed(std::string(P::classType) + ".", std::move(rows));
 }
 
 std::string bitmapSize(TBitmap* b)
@@ -167,60 +170,65 @@ std::string bitmapSize(TBitmap* b)
     return b == nullptr ? "null" : "[" + std::to_string(b->Width()) + ", " + std::to_string(b->Height()) + "]";
 }
 
-void define(OperationTable& ops, SessionContext& context)
+void getSpecializedView(const Args& a, LineRecord& r)
 {
-    setMessageBoxHandler(&showBox, nullptr);
-    forEachRiggingPresenter([&]<class P>() { definePresenter<P>(ops); });
+    RiggingInfoEntryViewBase* view = nullptr;
+    mainScreenView->riggingInfoEntryViews.getSpecializedView(a[0], view);
+    std::string found = "null";
+    forEachRiggingPresenter([&]<class P>() {
+        if (view != nullptr && dynamic_cast<P*>(view) != nullptr)
+            found = jsonText(P::classType);
+    });
+    r.outputs.emplace_back("view", found);
+}
 
-    ops["RiggingInfoEntryViews.getSpecializedView"] = {
-        "t", "CLASS", [](const std::vector<std::string>& a, LineRecord& r) {
-            RiggingInfoEntryViewBase* view = nullptr;
-            mainScreenView->riggingInfoEntryViews.getSpecializedView(a[0], view);
-            std::string found = "null";
-            forEachRiggingPresenter([&]<class P>() {
-                if (view != nullptr && dynamic_cast<P*>(view) != nullptr)
-                    found = jsonText(P::classType);
-            });
-            r.outputs.emplace_back("view", found);
-        }};
-    ops["RiggingInfoView.resized"] = {"ii", "W H", [](const std::vector<std::string>& a, LineRecord&) {
-                                          const int w = intArg(a[0], "resized"), h = intArg(a[1], "resized");
-                                          if (w < 0 || h < 0 || w > 16384 || h > 16384)
-                                              throw LineError("resized takes sides of 0 to 16384 pixels");
-                                          mainScreenView->riggingInfoView->resized(w, h);
-                                      }};
-    ops["RiggingInfoView.needsRepaint"] = {"", "", [](const std::vector<std::string>&, LineRecord&) {
-                                               mainScreenView->riggingInfoView->needsRepaint();
-                                           }};
-    ops["RiggingInfoView.getBuffers"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {
-                                             TBitmap* grid = nullptr;
-                                             TBitmap* side = nullptr;
-                                             mainScreenView->riggingInfoView->getBuffers(grid, side);
-                                             r.outputs.emplace_back("grid", bitmapSize(grid));
-                                             r.outputs.emplace_back("side", bitmapSize(side));
-                                         }};
-    // The two bitmaps of getBuffers as PNG files.
-    ops["writeBuffers"] = {"tt", "GRID.png SIDE.png", [&context](const std::vector<std::string>& a, LineRecord& r) {
-                               TBitmap* bitmaps[2] = {nullptr, nullptr};
-                               mainScreenView->riggingInfoView->getBuffers(bitmaps[0], bitmaps[1]);
-                               for (int i = 0; i < 2; ++i) {
-                                   TBitmap* b = bitmaps[i];
-                                   if (b == nullptr || b->Width() == 0 || b->Height() == 0) {
-                                       r.notes.push_back("not written: " + a[i] + " (no rigging picture yet)");
-                                       context.failed();
-                                       continue;
-                                   }
-                                   try {
-                                       b->SaveToPngFile(a[i]);
-                                   } catch (const std::exception& e) {
-                                       r.notes.push_back("not written: " + std::string(e.what()));
-                                       context.failed();
-                                       continue;
-                                   }
-                                   r.notes.push_back("wrote " + a[i] + " (" + std::to_string(b->Width()) + "x" +
-                                                     std::to_string(b->Height()) + ")");
-                               }
-                           }};
+RiggingInfoView& riggingView() { return *mainScreenView->riggingInfoView; }
+
+void getBuffers(LineRecord& r)
+{
+    TBitmap* grid = nullptr;
+    TBitmap* side = nullptr;
+    riggingView().getBuffers(grid, side);
+    r.outputs.emplace_back("grid", bitmapSize(grid));
+    r.outputs.emplace_back("side", bitmapSize(side));
+}
+
+// The two bitmaps of getBuffers as PNG files.
+void writeBuffers(const Args& a, LineRecord& r, SessionContext& context)
+{
+    TBitmap* bitmaps[2] = {nullptr, nullptr};
+    riggingView().getBuffers(bitmaps[0], bitmaps[1]);
+    for (int i = 0; i < 2; ++i) {
+        TBitmap* b = bitmaps[i];
+        if (b == nullptr || b->Width() == 0 || b->Height() == 0) {
+            r.notes.push_back("not written: " + a[i] + " (no rigging picture yet)");
+            context.failed();
+            continue;
+        }
+        try {
+            b->SaveToPngFile(a[i]);
+        } catch (const std::exception& e) {
+            r.notes.push_back("not written: " + std::string(e.what()));
+            context.failed();
+            continue;
+        }
+        r.notes.push_back("wrote " + a[i] + " (" + std::to_string(b->Width()) + "x" + std::to_string(b->Height()) + ")");
+    }
+}
+
+void showBoxes() { setMessageBoxHandler(&showBox, nullptr); }
+
+LineRows lines(SessionContext& context)
+{
+    std::vector<LineRows> tables{{
+        {"RiggingInfoEntryViews.getSpecializedView", "t", "CLASS", getSpecializedView},
+        {"RiggingInfoView.resized", "ii", "W H", resizing([](int w, int h) { riggingView().resized(w, h); })},
+        {"RiggingInfoView.needsRepaint", "", "", member(riggingView, &RiggingInfoView::needsRepaint)},
+        {"RiggingInfoView.getBuffers", "", "", reading(getBuffers)},
+        {"writeBuffers", "tt", "GRID.png SIDE.png", [&context](const Args& a, LineRecord& r) { writeBuffers(a, r, context); }},
+    }};
+    forEachRiggingPresenter([&]<class P>() { tables.push_back(presenterLines<P>()); });
+    return joined(std::move(tables));
 }
 
 // Each group's rigging settings and results, the group numbered from 1; a stack's horizontal force too.
@@ -250,6 +258,7 @@ void state(std::ostream& s)
     s << "]";
 }
 
-const bool registered = registerSessionPart({"rigging", &define, &state});
+const bool registered =
+    registerSessionPart({.name = "rigging", .lines = lines, .state = state, .start = showBoxes});
 
 } // namespace

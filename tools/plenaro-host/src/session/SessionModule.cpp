@@ -1,15 +1,14 @@
 // The session module: plays the host's part for the presenter library it is linked with. It fills
 // every slot of the relay but the venue view's four with handlers that record the slot's name,
 // starts the system on a window, and runs the script's lines: presenter operations, by the
-// presenters' and their members' own names, and the host's own events.
+// presenters' and their members' own names, and the host's own events, each a row of a part's table
+// (the *Operations.cpp files of this folder).
 
 #include "SessionModule.h"
 #include "SessionParts.h"
 
-#include "shared/PrintDocuments.h"
 #include "reports/ProjectReport.h"
 #include "reports/ReportText.h"
-#include "shared/ShownFrame.h"
 
 #include <entrylogic/MainScreenView.h>
 #include <entrylogic/VenueView.h>
@@ -27,15 +26,11 @@
 #include <hookrelay/CallBacks.h>
 #include <hookrelay/SlotTable.h>
 #include <orbscene/DisplayIO.h>
-#include <printer/TPrinter.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <fstream>
-#include <functional>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -237,27 +232,29 @@ private:
             record.notes.push_back("the lines with their arguments; the indexes count from 0, as the model counts "
                                    "them (the Session section of tools/plenaro-host/README.md says more)");
             for (const auto& [op, o] : operations)
-                record.notes.push_back(op + (o.help.empty() ? "" : " " + o.help));
+                record.notes.push_back(op + (o.usage.empty() ? "" : " " + o.usage));
             return;
         }
         const auto found = operations.find(name);
         if (found == operations.end())
             throw LineError("no operation \"" + name + "\" (? lists them)");
-        const Operation& op = found->second;
-        const bool optionalCount = op.args.size() == 1 && op.args[0] == 'n';
+        const LineRow& op = found->second;
+        const bool optionalCount = op.args == "n";
         const bool anyWords = op.args == "*";
-        if (!optionalCount && !anyWords && args.size() != op.args.size())
+        const bool anyFlags = op.args == "b*";
+        if (!optionalCount && !anyWords && !anyFlags && args.size() != op.args.size())
             throw LineError(name + " takes " + std::to_string(op.args.size()) + " value" +
-                            (op.args.size() == 1 ? "" : "s") + (op.help.empty() ? "" : ": " + op.help));
+                            (op.args.size() == 1 ? "" : "s") + (op.usage.empty() ? "" : ": " + op.usage));
         if (optionalCount && args.size() > 1)
-            throw LineError(name + " takes at most one value: " + op.help);
+            throw LineError(name + " takes at most one value: " + op.usage);
         // The arguments are read before the call, so that a refused line calls nothing.
         for (std::size_t i = 0; i < args.size() && !optionalCount && !anyWords; ++i) {
-            if (op.args[i] == 'i' || op.args[i] == 'x')
+            const char kind = anyFlags ? 'b' : op.args[i];
+            if (kind == 'i' || kind == 'x')
                 intArg(args[i], name.c_str());
-            else if (op.args[i] == 'b')
+            else if (kind == 'b')
                 boolArg(args[i], name.c_str());
-            else if (op.args[i] == 'd')
+            else if (kind == 'd')
                 doubleArg(args[i], name.c_str());
         }
         try {
@@ -277,14 +274,14 @@ private:
         } catch (...) {
             refuse(record, "unknown", "an object that is no exception class");
         }
-        if (record.refusalClass.empty() || optionalCount || anyWords)
+        if (record.refusalClass.empty() || optionalCount || anyWords || anyFlags)
             return;
         // A presenter's message need not say which index it refused.
         for (std::size_t i = 0; i < args.size(); ++i)
             if (op.args[i] == 'x') {
                 const int index = intArg(args[i], name.c_str());
                 if (!namesNumber(record.refusal, index))
-                    record.refusedIndexes.emplace_back(argumentName(op.help, i), index);
+                    record.refusedIndexes.emplace_back(argumentName(op.usage, i), index);
             }
     }
 
@@ -294,179 +291,15 @@ private:
         record.refusal = what;
     }
 
-    // Told by the window's count of shown frames: a tick that draws nothing costs no pass over the frame.
-    bool tickSwapped()
-    {
-        const std::uint64_t before = window.shownCount();
-        mainScreenView->paintInterval();
-        return window.shownCount() != before;
-    }
-
+    // Every part's lines, the part hooked into the system first.
     void defineOperations()
     {
-        MainScreenView& m = *mainScreenView;
-        auto plain = [&](const std::string& name, std::function<void()> f) {
-            operations[name] = {"", "", [f](const std::vector<std::string>&, LineRecord&) { f(); }};
-        };
-        auto view = [&m]() -> VenueView& { return *m.venueView; };
-
-        // The host's own lines.
-        operations["paintInterval"] = {"n", "[TICKS]", [this](const std::vector<std::string>& a, LineRecord& r) {
-                                           const int ticks = a.empty() ? 1 : intArg(a[0], "paintInterval");
-                                           if (ticks < 1 || ticks > 100000)
-                                               throw LineError("paintInterval takes 1 to 100000 ticks");
-                                           for (int i = 0; i < ticks; ++i)
-                                               if (tickSwapped())
-                                                   r.notes.push_back("frame shown");
-                                       }};
-        plain("onIdle", [&m] { m.onIdle(); });
-        plain("formPaint", [&m] { m.formPaint(); });
-        operations["formResize"] = {"ii", "W H", [this, &m](const std::vector<std::string>& a, LineRecord&) {
-                                        const int w = intArg(a[0], "formResize"), h = intArg(a[1], "formResize");
-                                        if (w < 1 || h < 1 || w > 16384 || h > 16384)
-                                            throw LineError("formResize takes sides of 1 to 16384 pixels");
-                                        window.resize(w, h);
-                                        m.formResize(w, h);
-                                    }};
-        operations["writeFrame"] = {"t", "OUT.png", [this](const std::vector<std::string>& a, LineRecord& r) {
-                                        try {
-                                            writeShownFrame(window, a[0]);
-                                        } catch (const std::exception& e) {
-                                            r.notes.push_back(std::string("not written: ") + e.what());
-                                            context.failed();
-                                            return;
-                                        }
-                                        r.notes.push_back("wrote " + a[0] + " (" + std::to_string(window.shownWidth()) +
-                                                          "x" + std::to_string(window.shownHeight()) + ")");
-                                    }};
-        // The document of the session's project, as `plenaro-host print` makes it of a file.
-        operations["print"] = {
-            "*",
-            "--document patch|rigging|calculations (--out OUT.pdf | --preview DIR)... [--patch-conf N] [--group N] "
-            "[--area N] [printer options]",
-            [this](const std::vector<std::string>& a, LineRecord& r) {
-                std::vector<std::string> words{"print"};
-                words.insert(words.end(), a.begin(), a.end());
-                PrintRequest print;
-                try {
-                    print = parsePrintArgs(words, Printer()->CurrentSettings(), PrintedProject::open);
-                } catch (const CommandLineError& e) {
-                    throw LineError(e.what());
-                }
-                std::ostringstream out, err;
-                int printed = 1;
-                try {
-                    printed = printOpenProject(print, out, err);
-                } catch (const std::exception& e) {
-                    err << e.what() << '\n';
-                }
-                std::istringstream said(out.str()), failed(err.str());
-                for (std::string line; std::getline(said, line);)
-                    r.notes.push_back(line);
-                const std::string prefix = "plenaro-host: ";
-                for (std::string line; std::getline(failed, line);)
-                    r.notes.push_back("not printed: " + (line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : line));
-                if (printed != 0)
-                    context.failed();
-            }};
-        operations["answer"] = {"t", "yes|no", [this](const std::vector<std::string>& a, LineRecord&) {
-                                    if (a[0] != "yes" && a[0] != "no")
-                                        throw LineError("answer takes yes or no, not \"" + a[0] + "\"");
-                                    recorder.yes = a[0] == "yes";
-                                }};
-
-        // MainScreenView.
-        plain("MainScreenView.formPaint", [&m] { m.formPaint(); });
-        plain("MainScreenView.paintInterval", [&m] { m.paintInterval(); });
-        plain("MainScreenView.onIdle", [&m] { m.onIdle(); });
-        operations["MainScreenView.useSiUnits"] = {"b", "true|false",
-                                                   [&m](const std::vector<std::string>& a, LineRecord&) {
-                                                       m.useSiUnits(boolArg(a[0], "useSiUnits"));
-                                                   }};
-        operations["MainScreenView.getPrgWorkingDir"] = {"", "", [&m](const std::vector<std::string>&, LineRecord& r) {
-                                                             r.outputs.emplace_back("result", jsonText(m.getPrgWorkingDir()));
-                                                         }};
-        operations["MainScreenView.setMainWinAtribs"] = {
-            "iiiii", "A1 A2 A3 A4 A5", [&m](const std::vector<std::string>& a, LineRecord&) {
-                m.setMainWinAtribs(intArg(a[0], ""), intArg(a[1], ""), intArg(a[2], ""), intArg(a[3], ""),
-                                   intArg(a[4], ""));
-            }};
-        operations["MainScreenView.getMainWinAtribs"] = {"", "", [&m](const std::vector<std::string>&, LineRecord& r) {
-                                                             int v[5] = {intSentinel, intSentinel, intSentinel,
-                                                                         intSentinel, intSentinel};
-                                                             m.getMainWinAtribs(v[0], v[1], v[2], v[3], v[4]);
-                                                             for (int i = 0; i < 5; ++i)
-                                                                 r.outputs.emplace_back("a" + std::to_string(i + 1),
-                                                                                        std::to_string(v[i]));
-                                                         }};
-        plain("MainScreenView.new2DProject", [&m] { m.new2DProject(); });
-        operations["MainScreenView.new3DProject"] = {"", "", [&m](const std::vector<std::string>&, LineRecord& r) {
-                                                         m.new3DProject();
-                                                         r.notes.push_back(
-                                                             "new3DProject does nothing in this system: "
-                                                             "MainScreenView.new2DProject makes a new project, "
-                                                             "MainScreenView.changeTo3D turns it into a 3D one");
-                                                     }};
-        plain("MainScreenView.changeTo3D", [&m] { m.changeTo3D(); });
-        operations["MainScreenView.loadProject"] = {"t", "PATH", [&m](const std::vector<std::string>& a, LineRecord&) {
-                                                        m.loadProject(a[0]);
-                                                    }};
-        operations["MainScreenView.saveProject"] = {"t", "PATH",
-                                                    [&m](const std::vector<std::string>& a, LineRecord& r) {
-                                                        m.saveProject(a[0]);
-                                                        r.notes.push_back("wrote " + a[0]);
-                                                    }};
-
-        // VenueView.
-        plain("VenueView.refreshViews", [view] { view().refreshViews(); });
-        operations["VenueView.setViewsArrangement"] = {
-            "i", "0..4", [view](const std::vector<std::string>& a, LineRecord&) {
-                const int v = intArg(a[0], "setViewsArrangement");
-                if (v < 0 || v > 4)
-                    throw LineError("setViewsArrangement takes 0 to 4");
-                view().setViewsArrangement(static_cast<VenueMainView::ViewArrangements>(v));
-            }};
-        plain("VenueView.show4Wiews", [view] { view().show4Wiews(); });
-        plain("VenueView.showIsometricView", [view] { view().showIsometricView(); });
-        plain("VenueView.showSideView", [view] { view().showSideView(); });
-        plain("VenueView.showStageView", [view] { view().showStageView(); });
-        plain("VenueView.showTopView", [view] { view().showTopView(); });
-        plain("VenueView.showColorScale", [] { VenueView::showColorScale(); });
-        plain("VenueView.hideColorScale", [] { VenueView::hideColorScale(); });
-        plain("VenueView.resetViews", [] { VenueView::resetViews(); });
-        operations["VenueView.getViewsSizePos"] = {"", "", [view](const std::vector<std::string>&, LineRecord& r) {
-                                                       int v[4] = {intSentinel, intSentinel, intSentinel, intSentinel};
-                                                       view().getViewsSizePos(v[0], v[1], v[2], v[3]);
-                                                       const char* names[4] = {"width", "height", "left", "top"};
-                                                       for (int i = 0; i < 4; ++i)
-                                                           r.outputs.emplace_back(names[i], std::to_string(v[i]));
-                                                   }};
-        auto mouse = [&](const std::string& name, void (VenueView::*f)(int, int, MouseHandlerInterface::MouseMode)) {
-            operations["VenueView." + name] = {
-                "iii", "X Y MODE(0 rotate, 1 zoom, 2 move)",
-                [view, f, name](const std::vector<std::string>& a, LineRecord&) {
-                    const int mode = intArg(a[2], name.c_str());
-                    if (mode < 0 || mode > 2)
-                        throw LineError(name + " takes a mode of 0, 1 or 2");
-                    (view().*f)(intArg(a[0], ""), intArg(a[1], ""), static_cast<MouseHandlerInterface::MouseMode>(mode));
-                }};
-        };
-        mouse("mouseDown", &VenueView::mouseDown);
-        mouse("mouseMove", &VenueView::mouseMove);
-        mouse("mouseUp", &VenueView::mouseUp);
-        operations["VenueView.setSFRAnalysePoint"] = {"x", "INDEX", [view](const std::vector<std::string>& a, LineRecord&) {
-                                                          view().setSFRAnalysePoint(intArg(a[0], ""));
-                                                      }};
-        operations["VenueView.setAnalysePoint2d"] = {"xii", "INDEX X Y",
-                                                     [view](const std::vector<std::string>& a, LineRecord&) {
-                                                         view().setAnalysePoint2d(intArg(a[0], ""), intArg(a[1], ""),
-                                                                                  intArg(a[2], ""));
-                                                     }};
-
-        // The presenters' lines, a part for each group of them.
-        for (const SessionPart& part : sessionParts())
-            if (part.define != nullptr)
-                part.define(operations, context);
+        for (const SessionPart& part : sessionParts()) {
+            if (part.start != nullptr)
+                part.start();
+            for (LineRow& row : part.lines(context))
+                operations[row.name] = std::move(row);
+        }
     }
 
     std::string stateJson() const
@@ -611,7 +444,7 @@ private:
     Recorder recorder;
     OperationTable operations;
     int status = 0;
-    SessionContext context{window, status};
+    SessionContext context{window, status, recorder.yes};
     int linesRun = 0;
     int linesRefused = 0;
     int linesUnreadable = 0;

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <sstream>
 
 namespace session {
 
@@ -100,43 +102,64 @@ LineRecord* running = nullptr;
 
 } // namespace
 
-void Lines::plain(const std::string& name, std::function<void()> f) const
+LineRows prefixed(const std::string& prefix, LineRows rows)
 {
-    ops[name] = {"", "", [f = std::move(f)](const std::vector<std::string>&, LineRecord&) { f(); }};
+    for (LineRow& row : rows)
+        row.name = prefix + row.name;
+    return rows;
 }
 
-void Lines::withIndex(const std::string& name, const char* help, std::function<void(int)> f) const
+LineRows joined(std::vector<LineRows> tables)
 {
-    ops[name] = {"x", help, [f = std::move(f), name](const std::vector<std::string>& a, LineRecord&) {
-                     f(intArg(a[0], name.c_str()));
-                 }};
+    LineRows all;
+    for (LineRows& table : tables)
+        all.insert(all.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
+    return all;
 }
 
-void Lines::withBool(const std::string& name, std::function<void(bool)> f) const
+LineCall doing(std::function<void()> f)
 {
-    ops[name] = {"b", "true|false", [f = std::move(f), name](const std::vector<std::string>& a, LineRecord&) {
-                     f(boolArg(a[0], name.c_str()));
-                 }};
+    return [f = std::move(f)](const Args&, LineRecord&) { f(); };
 }
 
-void Lines::withText(const std::string& name, const char* help, std::function<void(const std::string&)> f) const
+LineCall reading(std::function<void(LineRecord&)> f)
 {
-    ops[name] = {"t", help, [f = std::move(f)](const std::vector<std::string>& a, LineRecord&) { f(a[0]); }};
+    return [f = std::move(f)](const Args&, LineRecord& r) { f(r); };
 }
 
-void Lines::withFlags(const std::string& name, std::function<void(std::vector<bool>)> f) const
+LineCall withIndex(std::function<void(int)> f)
 {
-    ops[name] = {"*", "[true|false]...", [f = std::move(f), name](const std::vector<std::string>& a, LineRecord&) {
-                     std::vector<bool> v;
-                     for (const std::string& w : a)
-                         v.push_back(boolArg(w, name.c_str()));
-                     f(std::move(v));
-                 }};
+    return [f = std::move(f)](const Args& a, LineRecord&) { f(intArg(a[0], "")); };
 }
 
-void Lines::reading(const std::string& name, std::function<void(LineRecord&)> f) const
+LineCall withBool(std::function<void(bool)> f)
 {
-    ops[name] = {"", "", [f = std::move(f)](const std::vector<std::string>&, LineRecord& r) { f(r); }};
+    return [f = std::move(f)](const Args& a, LineRecord&) { f(boolArg(a[0], "")); };
+}
+
+LineCall withText(std::function<void(const std::string&)> f)
+{
+    return [f = std::move(f)](const Args& a, LineRecord&) { f(a[0]); };
+}
+
+LineCall withFlags(std::function<void(std::vector<bool>)> f)
+{
+    return [f = std::move(f)](const Args& a, LineRecord&) {
+        std::vector<bool> v;
+        for (const std::string& w : a)
+            v.push_back(boolArg(w, ""));
+        f(std::move(v));
+    };
+}
+
+LineCall resizing(std::function<void(int, int)> resize)
+{
+    return [resize = std::move(resize)](const Args& a, LineRecord&) {
+        const int w = intArg(a[0], "resized"), h = intArg(a[1], "resized");
+        if (w < 0 || h < 0 || w > 16384 || h > 16384)
+            throw LineError("resized takes sides of 0 to 16384 pixels");
+        resize(w, h);
+    };
 }
 
 LineRecord* runningLine() { return running; }
@@ -172,35 +195,40 @@ std::map<std::string, BufferSource>& buffers()
 
 // `writeBuffer NAME OUT.png`: the named bitmap as PNG; one that is missing or cannot be written is
 // said and makes the status 1.
-void defineBuffers(OperationTable& ops, SessionContext& context)
+void writeBuffer(const Args& a, LineRecord& r, SessionContext& context)
 {
-    ops["writeBuffer"] = {"tt", "NAME OUT.png", [&context](const std::vector<std::string>& a, LineRecord& r) {
-                              const auto found = buffers().find(a[0]);
-                              if (found == buffers().end()) {
-                                  std::string names;
-                                  for (const auto& [name, source] : buffers())
-                                      names += (names.empty() ? "" : ", ") + name;
-                                  throw LineError("writeBuffer knows no bitmap \"" + a[0] + "\" (" + names + ")");
-                              }
-                              TBitmap* bitmap = found->second();
-                              if (bitmap == nullptr || bitmap->Width() < 1 || bitmap->Height() < 1) {
-                                  r.notes.push_back("not written: " + a[0] + " has no picture");
-                                  context.failed();
-                                  return;
-                              }
-                              try {
-                                  bitmap->SaveToPngFile(a[1]);
-                              } catch (const std::exception& e) {
-                                  r.notes.push_back(std::string("not written: ") + e.what());
-                                  context.failed();
-                                  return;
-                              }
-                              r.notes.push_back("wrote " + a[1] + " (" + std::to_string(bitmap->Width()) + "x" +
-                                                std::to_string(bitmap->Height()) + ")");
-                          }};
+    const auto found = buffers().find(a[0]);
+    if (found == buffers().end()) {
+        std::string names;
+        for (const auto& [name, source] : buffers())
+            names += (names.empty() ? "" : ", ") + name;
+        throw LineError("writeBuffer knows no bitmap \"" + a[0] + "\" (" + names + ")");
+    }
+    TBitmap* bitmap = found->second();
+    if (bitmap == nullptr || bitmap->Width() < 1 || bitmap->Height() < 1) {
+        r.notes.push_back("not written: " + a[0] + " has no picture");
+        context.failed();
+        return;
+    }
+    try {
+        bitmap->SaveToPngFile(a[1]);
+    } catch (const std::exception& e) {
+        r.notes.push_back(std::string("not written: ") + e.what());
+        context.failed();
+        return;
+    }
+    r.notes.push_back("wrote " + a[1] + " (" + std::to_string(bitmap->Width()) + "x" + std::to_string(bitmap->Height()) +
+                      ")");
 }
 
-const bool buffersRegistered = registerSessionPart({"buffers", defineBuffers, nullptr});
+LineRows bufferLines(SessionContext& context)
+{
+    return {
+        {"writeBuffer", "tt", "NAME OUT.png", [&context](const Args& a, LineRecord& r) { writeBuffer(a, r, context); }},
+    };
+}
+
+const bool buffersRegistered = registerSessionPart({.name = "buffers", .lines = bufferLines});
 
 } // namespace
 

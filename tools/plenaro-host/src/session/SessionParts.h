@@ -1,13 +1,14 @@
 #pragma once
-// What the session module's parts share: a line's record, an operation of the script, the helpers
-// that read a line's values and write its outputs, and the registry through which each part (the
-// operations of one group of presenters, in session/) adds its lines and its part of the state.
+// What the session module's parts share: a line's record, the row of a line the script may give, the
+// helpers that read a line's values and write its outputs, and the registry through which each part (the
+// lines of one group of presenters, in this folder) adds its table of lines and its part of the state.
 
 #include <functional>
 #include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -38,15 +39,31 @@ struct LineRecord {
     bool failed = false;
 };
 
-struct Operation {
-    // Argument kinds: i int, x an index as the model counts it (from 0; a refusal names it), b bool,
-    // d number, t text; "n" an optional count, "*" any words the call reads.
-    std::string args;
-    std::string help;
-    std::function<void(const std::vector<std::string>&, LineRecord&)> call;
-};
+using Args = std::vector<std::string>;
+// What a line does with its values (the words after its name).
+using LineCall = std::function<void(const Args&, LineRecord&)>;
 
-using OperationTable = std::map<std::string, Operation>;
+// One line a script may give, as the command table holds a row for each command: its name, the kinds of
+// its values, how they are written and what it does. The kinds: i int, x an index as the model counts it
+// (from 0; a refusal names it), b bool, d number, t text, one letter a value; "n" an optional count, "b*"
+// any number of true/false, "*" any words the call reads. The session reads every value of a kind before
+// the call, so that a line it cannot read calls nothing. The usage names the values (`?` lists it, a line
+// of the wrong length shows it, a refused index is named by its word).
+struct LineRow {
+    std::string name;
+    std::string args;
+    std::string usage;
+    LineCall call;
+};
+using LineRows = std::vector<LineRow>;
+
+// The rows with `prefix` before each name: the presenter as the script names it ("MemoryEntryView.").
+LineRows prefixed(const std::string& prefix, LineRows rows);
+// The tables one after the other.
+LineRows joined(std::vector<LineRows> tables);
+
+// Every line of the session by its name.
+using OperationTable = std::map<std::string, LineRow>;
 
 // The reference outputs start from these, so that an output the operation did not fill shows.
 constexpr int intSentinel = -99999;
@@ -95,21 +112,48 @@ int intArg(const std::string& w, const char* what);
 bool boolArg(const std::string& w, const char* what);
 double doubleArg(const std::string& w, const char* what);
 
-// The lines of a presenter by the kind of their arguments, each added to `ops` under its name.
-struct Lines {
-    OperationTable& ops;
+// What a row does, from a function of the line's values read as their kinds say: none (`doing`; `reading`
+// writes the line's outputs), an index or a whole number, true/false, a text, a list of flags.
+LineCall doing(std::function<void()> f);
+LineCall reading(std::function<void(LineRecord&)> f);
+LineCall withIndex(std::function<void(int)> f);
+LineCall withBool(std::function<void(bool)> f);
+LineCall withText(std::function<void(const std::string&)> f);
+LineCall withFlags(std::function<void(std::vector<bool>)> f);
+// A bitmap view's `resized W H`: sides of 0 to 16384 pixels.
+LineCall resizing(std::function<void(int, int)> resize);
 
-    // No argument.
-    void plain(const std::string& name, std::function<void()> f) const;
-    // An index as the model counts it (a row of a table, a slot, a frame, a point, a memory; from 0).
-    void withIndex(const std::string& name, const char* help, std::function<void(int)> f) const;
-    void withBool(const std::string& name, std::function<void(bool)> f) const;
-    void withText(const std::string& name, const char* help, std::function<void(const std::string&)> f) const;
-    // A list of flags: true/false words.
-    void withFlags(const std::string& name, std::function<void(std::vector<bool>)> f) const;
-    // No argument; the call writes its outputs.
-    void reading(const std::string& name, std::function<void(LineRecord&)> f) const;
-};
+template <class T>
+T valueOf(const std::string& word)
+{
+    using V = std::remove_cvref_t<T>;
+    if constexpr (std::is_same_v<V, int>)
+        return intArg(word, "");
+    else if constexpr (std::is_same_v<V, bool>)
+        return boolArg(word, "");
+    else if constexpr (std::is_same_v<V, double>)
+        return doubleArg(word, "");
+    else
+        return word;
+}
+
+// A presenter's member called with the line's values, each read as the member takes it; `of` finds the
+// presenter as the line runs (given the line's record where it notes how it found it).
+template <class Of, class View, class... Values>
+LineCall member(Of of, void (View::*f)(Values...))
+{
+    return [of, f](const Args& a, LineRecord& r) {
+        View& view = [&]() -> View& {
+            if constexpr (std::is_invocable_v<Of, LineRecord&>)
+                return of(r);
+            else
+                return of();
+        }();
+        [&]<std::size_t... i>(std::index_sequence<i...>) {
+            (view.*f)(valueOf<Values>(a[i])...);
+        }(std::index_sequence_for<Values...>{});
+    };
+}
 
 // The record of the line being run (null between lines), for what the system calls outside an
 // operation's own code, such as the message box.
@@ -122,6 +166,8 @@ struct SessionContext {
     // The session's exit status: a host line whose own work failed calls failed(), which also counts
     // the line as refused.
     int& status;
+    // How the host answers the system's questions: yes (OK) or no (Cancel).
+    bool& yes;
     void failed()
     {
         status = status == 0 ? 1 : status;
@@ -130,13 +176,15 @@ struct SessionContext {
     }
 };
 
-// One group of presenters' lines. state (may be null) writes its members of the JSON state object,
+// One group of presenters' lines, as the session starts: `start` (may be null) hooks the part into the
+// system, then `lines` gives its rows. state (may be null) writes its members of the JSON state object,
 // each as `, "name": value`; lineDone (may be null) adds what the part has to say after every line run.
 struct SessionPart {
     std::string name;
-    void (*define)(OperationTable&, SessionContext&);
-    void (*state)(std::ostream&);
+    LineRows (*lines)(SessionContext&);
+    void (*state)(std::ostream&) = nullptr;
     void (*lineDone)(LineRecord&) = nullptr;
+    void (*start)() = nullptr;
 };
 
 // Every part, in name order (so the state reads the same in every build).

@@ -17,7 +17,6 @@
 namespace {
 
 using namespace session;
-using Args = std::vector<std::string>;
 
 SFRGraphEntryView& fv() { return mainScreenView->analysisEntryView.sfrGraphEntryView; }
 
@@ -30,96 +29,87 @@ TBitmap* sfrGraphBitmap()
     return bitmap;
 }
 
-void define(OperationTable& ops, SessionContext&)
+void getSfr2DParams(LineRecord& r)
 {
-    const Lines lines{ops};
-    const std::string fs = "SFRGraphEntryView.";
-    const std::vector<std::pair<const char*, void (SFRGraphEntryView::*)()>> fPlain = {
-        {"setDefaultAnalysisPoints", &SFRGraphEntryView::setDefaultAnalysisPoints},
-        {"drawGraph", &SFRGraphEntryView::drawGraph},
-        {"clearGraph", &SFRGraphEntryView::clearGraph},
-        {"zoomIn", &SFRGraphEntryView::zoomIn},
-        {"zoomOut", &SFRGraphEntryView::zoomOut},
-        {"dezoom", &SFRGraphEntryView::dezoom},
-        {"zoomArea", &SFRGraphEntryView::zoomArea},
-    };
-    for (const auto& [name, f] : fPlain)
-        lines.plain(fs + name, [f] { (fv().*f)(); });
-    const std::vector<std::pair<const char*, void (SFRGraphEntryView::*)(int)>> fInt = {
-        {"setDistLock", &SFRGraphEntryView::setDistLock},
-        {"peekDist", &SFRGraphEntryView::peekDist},
-        {"setSmoothingIndex", &SFRGraphEntryView::setSmoothingIndex},
-        {"setAmplDistIndex", &SFRGraphEntryView::setAmplDistIndex},
-        {"setMinAmplIndex", &SFRGraphEntryView::setMinAmplIndex},
-        {"setMaxAmplIndex", &SFRGraphEntryView::setMaxAmplIndex},
-        {"setMinAvrFreq", &SFRGraphEntryView::setMinAvrFreq},
-        {"setMaxAvrFreq", &SFRGraphEntryView::setMaxAvrFreq},
-    };
-    for (const auto& [name, f] : fInt)
-        lines.withIndex(fs + name, "INDEX", [f](int i) { (fv().*f)(i); });
-    lines.withBool(fs + "setAvrCCurve", [](bool b) { fv().setAvrCCurve(b); });
-    lines.withFlags(fs + "setSpeakerList", [](std::vector<bool> v) { fv().setSpeakerList(std::move(v)); });
-    ops[fs + "setDistEnabled"] = {"xb", "POINT true|false", [](const Args& a, LineRecord&) {
-                                      fv().setDistEnabled(intArg(a[0], "setDistEnabled"),
-                                                          boolArg(a[1], "setDistEnabled"));
-                                  }};
-    const std::vector<std::pair<const char*, void (SFRGraphEntryView::*)(int, std::string)>> fCoord = {
-        {"setDistX", &SFRGraphEntryView::setDistX},
-        {"setDistY", &SFRGraphEntryView::setDistY},
-        {"setDistZ", &SFRGraphEntryView::setDistZ},
-    };
-    for (const auto& [name, f] : fCoord)
-        ops[fs + name] = {"xt", "POINT TEXT", [f](const Args& a, LineRecord&) {
-                              (fv().*f)(intArg(a[0], "point"), a[1]);
-                          }};
-    lines.reading(fs + "getSfr2DParams", [](LineRecord& r) {
-        std::vector<std::string> x = sentinelList<std::string>(), z = sentinelList<std::string>();
-        std::vector<std::string> level = sentinelList<std::string>();
-        std::vector<bool> enabled = sentinelList<bool>(), locked = sentinelList<bool>();
-        int v[4] = {intSentinel, intSentinel, intSentinel, intSentinel};
-        fv().getSfr2DParams(x, z, enabled, locked, level, v[0], v[1], v[2], v[3]);
-        r.outputs = {{"x", texts(x)}, {"z", texts(z)}, {"enabled", flags(enabled)}, {"locked", flags(locked)},
-                     {"averageLevels", texts(level)}, {"smoothing", std::to_string(v[0])},
-                     {"amplDistIndex", std::to_string(v[1])}, {"minAmplIndex", std::to_string(v[2])},
-                     {"maxAmplIndex", std::to_string(v[3])}};
-    });
-    lines.reading(fs + "getSfr3DParams", [](LineRecord& r) {
-        std::vector<std::string> x = sentinelList<std::string>(), y = sentinelList<std::string>();
-        std::vector<std::string> z = sentinelList<std::string>(), level = sentinelList<std::string>();
-        std::vector<bool> enabled = sentinelList<bool>(), locked = sentinelList<bool>();
-        std::vector<bool> groups = sentinelList<bool>();
-        int v[4] = {intSentinel, intSentinel, intSentinel, intSentinel};
-        fv().getSfr3DParams(x, y, z, enabled, locked, level, v[0], v[1], v[2], v[3], groups);
-        r.outputs = {{"x", texts(x)}, {"y", texts(y)}, {"z", texts(z)}, {"enabled", flags(enabled)},
-                     {"locked", flags(locked)}, {"averageLevels", texts(level)},
-                     {"smoothing", std::to_string(v[0])}, {"amplDistIndex", std::to_string(v[1])},
-                     {"minAmplIndex", std::to_string(v[2])}, {"maxAmplIndex", std::to_string(v[3])},
-                     {"speakerList", flags(groups)}};
-    });
-    auto gv = []() -> SfrGraphView& { return *mainScreenView->sfrGraphView; };
-    const std::vector<std::pair<const char*, void (SfrGraphView::*)(int, int, MouseHandlerInterface::MouseMode)>>
-        mouse = {{"mouseDown", &SfrGraphView::mouseDown},
-                 {"mouseMove", &SfrGraphView::mouseMove},
-                 {"mouseUp", &SfrGraphView::mouseUp}};
-    for (const auto& [name, f] : mouse)
-        ops[std::string("SfrGraphView.") + name] = {
-            "ii", "X Y (graph bitmap pixels)", [gv, f](const Args& a, LineRecord&) {
-                (gv().*f)(intArg(a[0], "x"), intArg(a[1], "y"), MouseHandlerInterface::move);
-            }};
-    ops["SfrGraphView.resized"] = {"ii", "W H", [gv](const Args& a, LineRecord&) {
-                                       const int w = intArg(a[0], "resized"), h = intArg(a[1], "resized");
-                                       if (w < 0 || h < 0 || w > 16384 || h > 16384)
-                                           throw LineError("resized takes sides of 0 to 16384 pixels");
-                                       gv().resized(w, h);
-                                   }};
-    lines.plain("SfrGraphView.needsRepaint", [gv] { gv().needsRepaint(); });
-    lines.reading("SfrGraphView.getCurrentZoomRect", [gv](LineRecord& r) {
-        TRect rect(intSentinel, intSentinel, intSentinel, intSentinel);
-        gv().getCurrentZoomRect(rect);
-        r.outputs = {{"rect", ints({rect.Left, rect.Top, rect.Right, rect.Bottom})}};
-    });
+    std::vector<std::string> x = sentinelList<std::string>(), z = sentinelList<std::string>();
+    std::vector<std::string> level = sentinelList<std::string>();
+    std::vector<bool> enabled = sentinelList<bool>(), locked = sentinelList<bool>();
+    int v[4] = {intSentinel, intSentinel, intSentinel, intSentinel};
+    fv().getSfr2DParams(x, z, enabled, locked, level, v[0], v[1], v[2], v[3]);
+    r.outputs = {{"x", texts(x)}, {"z", texts(z)}, {"enabled", flags(enabled)}, {"locked", flags(locked)},
+                 {"averageLevels", texts(level)}, {"smoothing", std::to_string(v[0])},
+                 {"amplDistIndex", std::to_string(v[1])}, {"minAmplIndex", std::to_string(v[2])},
+                 {"maxAmplIndex", std::to_string(v[3])}};
 }
 
-const bool registered = registerSessionPart({"sfrGraph", define, nullptr}) && registerBuffer("sfrGraph", sfrGraphBitmap);
+void getSfr3DParams(LineRecord& r)
+{
+    std::vector<std::string> x = sentinelList<std::string>(), y = sentinelList<std::string>();
+    std::vector<std::string> z = sentinelList<std::string>(), level = sentinelList<std::string>();
+    std::vector<bool> enabled = sentinelList<bool>(), locked = sentinelList<bool>();
+    std::vector<bool> groups = sentinelList<bool>();
+    int v[4] = {intSentinel, intSentinel, intSentinel, intSentinel};
+    fv().getSfr3DParams(x, y, z, enabled, locked, level, v[0], v[1], v[2], v[3], groups);
+    r.outputs = {{"x", texts(x)}, {"y", texts(y)}, {"z", texts(z)}, {"enabled", flags(enabled)},
+                 {"locked", flags(locked)}, {"averageLevels", texts(level)},
+                 {"smoothing", std::to_string(v[0])}, {"amplDistIndex", std::to_string(v[1])},
+                 {"minAmplIndex", std::to_string(v[2])}, {"maxAmplIndex", std::to_string(v[3])},
+                 {"speakerList", flags(groups)}};
+}
+
+SfrGraphView& gv() { return *mainScreenView->sfrGraphView; }
+
+// The graph's mouse: a button's moves, at a point of the graph's bitmap.
+LineCall mouse(void (SfrGraphView::*f)(int, int, MouseHandlerInterface::MouseMode))
+{
+    return [f](const Args& a, LineRecord&) { (gv().*f)(intArg(a[0], "x"), intArg(a[1], "y"), MouseHandlerInterface::move); };
+}
+
+void getCurrentZoomRect(LineRecord& r)
+{
+    TRect rect(intSentinel, intSentinel, intSentinel, intSentinel);
+    gv().getCurrentZoomRect(rect);
+    r.outputs = {{"rect", ints({rect.Left, rect.Top, rect.Right, rect.Bottom})}};
+}
+
+LineRows lines(SessionContext&)
+{
+    using V = SFRGraphEntryView;
+    return joined({prefixed("SFRGraphEntryView.", {
+        {"setDefaultAnalysisPoints", "", "", member(fv, &V::setDefaultAnalysisPoints)},
+        {"drawGraph", "", "", member(fv, &V::drawGraph)},
+        {"clearGraph", "", "", member(fv, &V::clearGraph)},
+        {"zoomIn", "", "", member(fv, &V::zoomIn)},
+        {"zoomOut", "", "", member(fv, &V::zoomOut)},
+        {"dezoom", "", "", member(fv, &V::dezoom)},
+        {"zoomArea", "", "", member(fv, &V::zoomArea)},
+        {"setDistLock", "x", "INDEX", member(fv, &V::setDistLock)},
+        {"peekDist", "x", "INDEX", member(fv, &V::peekDist)},
+        {"setSmoothingIndex", "x", "INDEX", member(fv, &V::setSmoothingIndex)},
+        {"setAmplDistIndex", "x", "INDEX", member(fv, &V::setAmplDistIndex)},
+        {"setMinAmplIndex", "x", "INDEX", member(fv, &V::setMinAmplIndex)},
+        {"setMaxAmplIndex", "x", "INDEX", member(fv, &V::setMaxAmplIndex)},
+        {"setMinAvrFreq", "x", "INDEX", member(fv, &V::setMinAvrFreq)},
+        {"setMaxAvrFreq", "x", "INDEX", member(fv, &V::setMaxAvrFreq)},
+        {"setAvrCCurve", "b", "true|false", member(fv, &V::setAvrCCurve)},
+        {"setSpeakerList", "b*", "[true|false]...", withFlags([](std::vector<bool> v) { fv().setSpeakerList(std::move(v)); })},
+        {"setDistEnabled", "xb", "POINT true|false", member(fv, &V::setDistEnabled)},
+        {"setDistX", "xt", "POINT TEXT", member(fv, &V::setDistX)},
+        {"setDistY", "xt", "POINT TEXT", member(fv, &V::setDistY)},
+        {"setDistZ", "xt", "POINT TEXT", member(fv, &V::setDistZ)},
+        {"getSfr2DParams", "", "", reading(getSfr2DParams)},
+        {"getSfr3DParams", "", "", reading(getSfr3DParams)},
+    }), prefixed("SfrGraphView.", {
+        {"mouseDown", "ii", "X Y (graph bitmap pixels)", mouse(&SfrGraphView::mouseDown)},
+        {"mouseMove", "ii", "X Y (graph bitmap pixels)", mouse(&SfrGraphView::mouseMove)},
+        {"mouseUp", "ii", "X Y (graph bitmap pixels)", mouse(&SfrGraphView::mouseUp)},
+        {"resized", "ii", "W H", resizing([](int w, int h) { gv().resized(w, h); })},
+        {"needsRepaint", "", "", member(gv, &SfrGraphView::needsRepaint)},
+        {"getCurrentZoomRect", "", "", reading(getCurrentZoomRect)},
+    })});
+}
+
+const bool registered =
+    registerSessionPart({.name = "sfrGraph", .lines = lines}) && registerBuffer("sfrGraph", sfrGraphBitmap);
 
 } // namespace

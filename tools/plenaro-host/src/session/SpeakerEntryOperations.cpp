@@ -73,96 +73,107 @@ void deleting(LineRecord& r, bool keepsLast, const std::function<void()>& remove
     unchanged();
 }
 
-void define(OperationTable& ops, SessionContext&)
+VenueEntryView& venueEntry() { return mainScreenView->venueEntryView; }
+
+void deleteSelected(LineRecord& r)
 {
-    ops["VenueEntryView.offsetOriginBy"] = {"ttt", "DX DY DZ", [](const std::vector<std::string>& a, LineRecord&) {
-                                                mainScreenView->venueEntryView.offsetOriginBy(a[0], a[1], a[2]);
-                                            }};
+    deleting(r, true, [] { speakerViews().deleteSelected(); });
+}
 
-    const std::string d = "SpeakerEntryViews.";
-    ops[d + "add"] = {"t", "TYPE", [](const std::vector<std::string>& a, LineRecord&) { speakerViews().add(a[0]); }};
-    ops[d + "duplicateSelected"] = {"", "", [](const std::vector<std::string>&, LineRecord&) {
-                                        speakerViews().duplicateSelected();
-                                    }};
-    ops[d + "deleteSelected"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {
-                                     deleting(r, true, [] { speakerViews().deleteSelected(); });
-                                 }};
-    ops[d + "sawapType"] = {"t", "TYPE", [](const std::vector<std::string>& a, LineRecord&) {
-                                speakerViews().sawapType(a[0]);
-                            }};
-    ops[d + "select"] = {"x", "INDEX", [](const std::vector<std::string>& a, LineRecord&) {
-                             speakerViews().select(intArg(a[0], "select"));
-                         }};
-    ops[d + "setSpeakerHighligthing"] = {"b", "true|false", [](const std::vector<std::string>& a, LineRecord&) {
-                                             speakerViews().setSpeakerHighligthing(boolArg(a[0], "setSpeakerHighligthing"));
-                                         }};
-    ops[d + "setName"] = {"t", "NAME", [](const std::vector<std::string>& a, LineRecord&) {
-                              speakerViews().setName(a[0]);
-                          }};
-    ops[d + "getSpkArrayList"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {
-                                      std::vector<std::string> names = sentinelList<std::string>();
-                                      speakerViews().getSpkArrayList(names);
-                                      std::string list = "[";
-                                      for (std::size_t i = 0; i < names.size(); ++i)
-                                          list += (i ? ", " : "") + jsonText(names[i]);
-                                      r.outputs.emplace_back("names", list + "]");
-                                  }};
-    ops[d + "getSpkArrayListSel"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {
-                                         int index = intSentinel;
-                                         std::string name = "?";
-                                         speakerViews().getSpkArrayListSel(index, name);
-                                         r.outputs.emplace_back("index", std::to_string(index));
-                                         r.outputs.emplace_back("name", jsonText(name));
-                                     }};
-    ops[d + "getSelectedType"] = {"", "", [](const std::vector<std::string>&, LineRecord& r) {
-                                      std::string type = "?";
-                                      speakerViews().getSelectedType(type);
-                                      r.outputs.emplace_back("type", jsonText(type));
-                                  }};
-    ops[d + "getSpecializedView"] = {"t", "TYPE", [](const std::vector<std::string>& a, LineRecord& r) {
-                                         SpeakerEntryViewBase* view = nullptr;
-                                         speakerViews().getSpecializedView(a[0], view);
-                                         std::string name = "null";
-                                         for (const EntryClass& c : entryClasses()) {
-                                             SpeakerEntryViewBase* found = nullptr;
-                                             speakerViews().getSpecializedView(c.viewTarget(), found);
-                                             if (view != nullptr && found == view)
-                                                 name = jsonText(c.name);
-                                         }
-                                         r.outputs.emplace_back("view", name);
-                                     }};
+void getSpkArrayList(LineRecord& r)
+{
+    std::vector<std::string> names = sentinelList<std::string>();
+    speakerViews().getSpkArrayList(names);
+    std::string list = "[";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i ? ", " : "") + jsonText(names[i]);
+    r.outputs.emplace_back("names", list + "]");
+}
 
-    using TextSetter = void (SpeakerEntryViewBase::*)(std::string);
-    const std::vector<std::pair<const char*, TextSetter>> setters{
-        {"setName", &SpeakerEntryViewBase::setName},
-        {"setX", &SpeakerEntryViewBase::setX},
-        {"setY", &SpeakerEntryViewBase::setY},
-        {"setZ", &SpeakerEntryViewBase::setZ},
-        {"setRotationAng", &SpeakerEntryViewBase::setRotationAng},
-        {"setTiltAng", &SpeakerEntryViewBase::setTiltAng},
-        {"setCovStart", &SpeakerEntryViewBase::setCovStart},
-        {"setCovStop", &SpeakerEntryViewBase::setCovStop},
-    };
+void getSpkArrayListSel(LineRecord& r)
+{
+    int index = intSentinel;
+    std::string name = "?";
+    speakerViews().getSpkArrayListSel(index, name);
+    r.outputs.emplace_back("index", std::to_string(index));
+    r.outputs.emplace_back("name", jsonText(name));
+}
+
+void getSelectedType(LineRecord& r)
+{
+    std::string type = "?";
+    speakerViews().getSelectedType(type);
+    r.outputs.emplace_back("type", jsonText(type));
+}
+
+void getSpecializedView(const Args& a, LineRecord& r)
+{
+    SpeakerEntryViewBase* view = nullptr;
+    speakerViews().getSpecializedView(a[0], view);
+    std::string name = "null";
     for (const EntryClass& c : entryClasses()) {
-        const std::string p = std::string(c.name) + ".";
-        ops[p + "add"] = {"", "", [c](const std::vector<std::string>&, LineRecord&) { presenter(c).add(); }};
-        ops[p + "deleteSelected"] = {"b", "CONFIRM", [c](const std::vector<std::string>& a, LineRecord& r) {
-                                         SpeakerEntryViewBase& view = presenter(c);
-                                         const bool confirm = boolArg(a[0], "deleteSelected");
-                                         deleting(r, false, [&] { view.deleteSelected(confirm); });
-                                     }};
-        for (const auto& [name, set] : setters)
-            ops[p + name] = {"t", "TEXT", [c, set = set](const std::vector<std::string>& a, LineRecord&) {
-                                 (presenter(c).*set)(a[0]);
-                             }};
-        ops[p + "getParamLinkage"] = {"", "", [c](const std::vector<std::string>&, LineRecord& r) {
-                                          bool input = false, geometry = false, patchConf = false;
-                                          presenter(c).getParamLinkage(input, geometry, patchConf);
-                                          r.outputs.emplace_back("input", input ? "true" : "false");
-                                          r.outputs.emplace_back("geometry", geometry ? "true" : "false");
-                                          r.outputs.emplace_back("patchConf", patchConf ? "true" : "false");
-                                      }};
+        SpeakerEntryViewBase* found = nullptr;
+        speakerViews().getSpecializedView(c.viewTarget(), found);
+        if (view != nullptr && found == view)
+            name = jsonText(c.name);
     }
+    r.outputs.emplace_back("view", name);
+}
+
+void getParamLinkage(SpeakerEntryViewBase& view, LineRecord& r)
+{
+    bool input = false, geometry = false, patchConf = false;
+    view.getParamLinkage(input, geometry, patchConf);
+    r.outputs.emplace_back("input", input ? "true" : "false");
+    r.outputs.emplace_back("geometry", geometry ? "true" : "false");
+    r.outputs.emplace_back("patchConf", patchConf ? "true" : "false");
+}
+
+// The lines every array and stack presenter takes, by its class name.
+LineRows presenterLines(const EntryClass& c)
+{
+    using B = SpeakerEntryViewBase;
+    auto view = [c]() -> B& { return presenter(c); };
+    return prefixed(std::string(c.name) + ".", {
+        {"add", "", "", member(view, &B::add)},
+        {"deleteSelected", "b", "CONFIRM", [view](const Args& a, LineRecord& r) {
+             B& shown = view();
+             const bool confirm = boolArg(a[0], "deleteSelected");
+             deleting(r, false, [&] { shown.deleteSelected(confirm); });
+         }},
+        {"setName", "t", "TEXT", member(view, &B::setName)},
+        {"setX", "t", "TEXT", member(view, &B::setX)},
+        {"setY", "t", "TEXT", member(view, &B::setY)},
+        {"setZ", "t", "TEXT", member(view, &B::setZ)},
+        {"setRotationAng", "t", "TEXT", member(view, &B::setRotationAng)},
+        {"setTiltAng", "t", "TEXT", member(view, &B::setTiltAng)},
+        {"setCovStart", "t", "TEXT", member(view, &B::setCovStart)},
+        {"setCovStop", "t", "TEXT", member(view, &B::setCovStop)},
+        {"getParamLinkage", "", "", reading([view](LineRecord& r) { getParamLinkage(view(), r); })},
+    });
+}
+
+LineRows lines(SessionContext&)
+{
+    using D = SpeakerEntryViews;
+    std::vector<LineRows> tables{{
+        {"VenueEntryView.offsetOriginBy", "ttt", "DX DY DZ", member(venueEntry, &VenueEntryView::offsetOriginBy)},
+    }, prefixed("SpeakerEntryViews.", {
+        {"add", "t", "TYPE", member(speakerViews, &D::add)},
+        {"duplicateSelected", "", "", member(speakerViews, &D::duplicateSelected)},
+        {"deleteSelected", "", "", reading(deleteSelected)},
+        {"sawapType", "t", "TYPE", member(speakerViews, &D::sawapType)},
+        {"select", "x", "INDEX", member(speakerViews, &D::select)},
+        {"setSpeakerHighligthing", "b", "true|false", member(speakerViews, &D::setSpeakerHighligthing)},
+        {"setName", "t", "NAME", member(speakerViews, &D::setName)},
+        {"getSpkArrayList", "", "", reading(getSpkArrayList)},
+        {"getSpkArrayListSel", "", "", reading(getSpkArrayListSel)},
+        {"getSelectedType", "", "", reading(getSelectedType)},
+        {"getSpecializedView", "t", "TYPE", getSpecializedView},
+    })};
+    for (const EntryClass& c : entryClasses())
+        tables.push_back(presenterLines(c));
+    return joined(std::move(tables));
 }
 
 // The link groups of one kind: each with its master and members by their number from 1.
@@ -202,6 +213,6 @@ void state(std::ostream& out)
     out << "}}";
 }
 
-const bool registered = registerSessionPart({"speakerEntry", &define, &state});
+const bool registered = registerSessionPart({.name = "speakerEntry", .lines = lines, .state = state});
 
 } // namespace

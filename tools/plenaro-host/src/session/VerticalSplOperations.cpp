@@ -6,64 +6,62 @@
 #include <entrylogic/MainScreenView.h>
 
 #include <string>
-#include <utility>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 using namespace session;
-using Args = std::vector<std::string>;
 
 VerticalSplEntryView& vv() { return mainScreenView->analysisEntryView.verticalSplEntryView; }
 
-void define(OperationTable& ops, SessionContext&)
+// A read-out of one value, as `result`.
+template <class Value, Value (VerticalSplEntryView::*get)()>
+void result(LineRecord& r)
 {
-    const Lines lines{ops};
-    const std::string vs = "VerticalSplEntryView.";
-    const std::vector<std::pair<const char*, void (VerticalSplEntryView::*)()>> vPlain = {
-        {"showNormalGraph", &VerticalSplEntryView::showNormalGraph},
-        {"showAnimatedGraph", &VerticalSplEntryView::showAnimatedGraph},
-        {"calculateNormalGraph", &VerticalSplEntryView::calculateNormalGraph},
-        {"clearNormalGraph", &VerticalSplEntryView::clearNormalGraph},
-        {"calculateAnimatedGraph", &VerticalSplEntryView::calculateAnimatedGraph},
-        {"clearAnimatedGraph", &VerticalSplEntryView::clearAnimatedGraph},
-    };
-    for (const auto& [name, f] : vPlain)
-        lines.plain(vs + name, [f] { (vv().*f)(); });
-    const std::vector<std::pair<const char*, void (VerticalSplEntryView::*)(int)>> vInt = {
-        {"setMaxAmplIndex", &VerticalSplEntryView::setMaxAmplIndex},
-        {"setMinAmplIndex", &VerticalSplEntryView::setMinAmplIndex},
-        {"setSmoothingIndex", &VerticalSplEntryView::setSmoothingIndex},
-        {"showFreq", &VerticalSplEntryView::showFreq},
-        {"setMinFreq", &VerticalSplEntryView::setMinFreq},
-        {"setMaxFreq", &VerticalSplEntryView::setMaxFreq},
-        {"setFreqDist", &VerticalSplEntryView::setFreqDist},
-        {"goToFrame", &VerticalSplEntryView::goToFrame},
-    };
-    for (const auto& [name, f] : vInt)
-        lines.withIndex(vs + name, "INDEX", [f](int i) { (vv().*f)(i); });
-    const std::vector<std::pair<const char*, int (VerticalSplEntryView::*)()>> vGetInt = {
-        {"getMaxAmplIndex", &VerticalSplEntryView::getMaxAmplIndex},
-        {"getMinAmplIndex", &VerticalSplEntryView::getMinAmplIndex},
-        {"getSmoothingIndex", &VerticalSplEntryView::getSmoothingIndex},
-        {"getMinFreq", &VerticalSplEntryView::getMinFreq},
-        {"getMaxFreq", &VerticalSplEntryView::getMaxFreq},
-        {"getFreqDist", &VerticalSplEntryView::getFreqDist},
-        {"getVisibleFrame", &VerticalSplEntryView::getVisibleFrame},
-        {"getFrameCount", &VerticalSplEntryView::getFrameCount},
-    };
-    for (const auto& [name, f] : vGetInt)
-        lines.reading(vs + name, [f](LineRecord& r) { r.outputs = {{"result", std::to_string((vv().*f)())}}; });
-    lines.reading(vs + "getResolution", [](LineRecord& r) { r.outputs = {{"result", jsonText(vv().getResolution())}}; });
-    lines.reading(vs + "getVisibleFrameFreq",
-                  [](LineRecord& r) { r.outputs = {{"result", jsonText(vv().getVisibleFrameFreq())}}; });
-    lines.reading(vs + "getFreqIndices", [](LineRecord& r) { r.outputs = {{"result", ints(vv().getFreqIndices())}}; });
-    lines.withText(vs + "setResolution", "TEXT", [](const std::string& t) { vv().setResolution(t); });
-    ops[vs + "setFreqIndex"] = {"xx", "SLOT INDEX", [](const Args& a, LineRecord&) {
-                                    vv().setFreqIndex(intArg(a[0], "setFreqIndex"), intArg(a[1], "setFreqIndex"));
-                                }};
+    const Value v = (vv().*get)();
+    if constexpr (std::is_same_v<Value, int>)
+        r.outputs = {{"result", std::to_string(v)}};
+    else if constexpr (std::is_same_v<Value, std::string>)
+        r.outputs = {{"result", jsonText(v)}};
+    else
+        r.outputs = {{"result", ints(v)}};
 }
 
-const bool registered = registerSessionPart({"verticalSpl", define, nullptr});
+LineRows lines(SessionContext&)
+{
+    using V = VerticalSplEntryView;
+    return prefixed("VerticalSplEntryView.", {
+        {"showNormalGraph", "", "", member(vv, &V::showNormalGraph)},
+        {"showAnimatedGraph", "", "", member(vv, &V::showAnimatedGraph)},
+        {"calculateNormalGraph", "", "", member(vv, &V::calculateNormalGraph)},
+        {"clearNormalGraph", "", "", member(vv, &V::clearNormalGraph)},
+        {"calculateAnimatedGraph", "", "", member(vv, &V::calculateAnimatedGraph)},
+        {"clearAnimatedGraph", "", "", member(vv, &V::clearAnimatedGraph)},
+        {"setMaxAmplIndex", "x", "INDEX", member(vv, &V::setMaxAmplIndex)},
+        {"setMinAmplIndex", "x", "INDEX", member(vv, &V::setMinAmplIndex)},
+        {"setSmoothingIndex", "x", "INDEX", member(vv, &V::setSmoothingIndex)},
+        {"showFreq", "x", "INDEX", member(vv, &V::showFreq)},
+        {"setMinFreq", "x", "INDEX", member(vv, &V::setMinFreq)},
+        {"setMaxFreq", "x", "INDEX", member(vv, &V::setMaxFreq)},
+        {"setFreqDist", "x", "INDEX", member(vv, &V::setFreqDist)},
+        {"goToFrame", "x", "INDEX", member(vv, &V::goToFrame)},
+        {"getMaxAmplIndex", "", "", reading(result<int, &V::getMaxAmplIndex>)},
+        {"getMinAmplIndex", "", "", reading(result<int, &V::getMinAmplIndex>)},
+        {"getSmoothingIndex", "", "", reading(result<int, &V::getSmoothingIndex>)},
+        {"getMinFreq", "", "", reading(result<int, &V::getMinFreq>)},
+        {"getMaxFreq", "", "", reading(result<int, &V::getMaxFreq>)},
+        {"getFreqDist", "", "", reading(result<int, &V::getFreqDist>)},
+        {"getVisibleFrame", "", "", reading(result<int, &V::getVisibleFrame>)},
+        {"getFrameCount", "", "", reading(result<int, &V::getFrameCount>)},
+        {"getResolution", "", "", reading(result<std::string, &V::getResolution>)},
+        {"getVisibleFrameFreq", "", "", reading(result<std::string, &V::getVisibleFrameFreq>)},
+        {"getFreqIndices", "", "", reading(result<std::vector<int>, &V::getFreqIndices>)},
+        {"setResolution", "t", "TEXT", member(vv, &V::setResolution)},
+        {"setFreqIndex", "xx", "SLOT INDEX", member(vv, &V::setFreqIndex)},
+    });
+}
+
+const bool registered = registerSessionPart({.name = "verticalSpl", .lines = lines});
 
 } // namespace

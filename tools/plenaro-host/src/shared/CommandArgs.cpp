@@ -97,12 +97,22 @@ std::function<bool(const std::string&)> oneFile(std::string& file)
     };
 }
 
-Grammar withUsage(const std::string& usage, std::vector<Option> options, std::vector<std::string>& words)
+Grammar withWords(std::vector<Option> options, std::vector<std::string>& words)
 {
-    return {.options = std::move(options),
-            .word = into(words),
-            .unknownOption = naming("unknown option \"", "\"; " + usage),
-            .needsSuffix = "; " + usage};
+    return {.options = std::move(options), .word = into(words), .unknownOption = naming("unknown option \"", "\"")};
+}
+
+void files(const std::string& command, const std::vector<std::string>& words, std::size_t count, const std::string& what)
+{
+    if (words.size() < count)
+        throw CommandLineError(command + " needs " + what);
+    if (words.size() > count)
+        throw CommandLineError(extraFile(command, what)(words[count]));
+}
+
+Message extraFile(const std::string& command, const std::string& what)
+{
+    return naming(command + " takes only " + what + ", not also \"", "\"");
 }
 
 namespace {
@@ -115,12 +125,12 @@ const Option* optionNamed(const Grammar& grammar, const std::string& name)
     return found == grammar.options.end() ? nullptr : &*found;
 }
 
-[[noreturn]] void missingValues(const Option& option, const std::string& given, const Grammar& grammar)
+[[noreturn]] void missingValues(const Option& option, const std::string& given)
 {
     const std::string needs = !option.needs.empty() ? option.needs
                               : option.count == 1   ? "a value"
                                                     : std::to_string(option.count) + " values";
-    throw CommandLineError(given + " needs " + needs + grammar.needsSuffix);
+    throw CommandLineError(given + " needs " + needs);
 }
 
 } // namespace
@@ -137,17 +147,16 @@ void read(const std::vector<std::string>& words, const Grammar& grammar, std::si
             if (equals != std::string::npos) {
                 if (option->count != 1)
                     throw CommandLineError(option->count == 0
-                                               ? name + " takes no value, not \"" + word + "\"" + grammar.needsSuffix
+                                               ? name + " takes no value, not \"" + word + "\""
                                                : name + " takes its " + std::to_string(option->count) +
-                                                     " values as the words after it, not \"" + word + "\"" +
-                                                     grammar.needsSuffix);
+                                                     " values as the words after it, not \"" + word + "\"");
                 taken.push_back(word.substr(equals + 1));
                 if (option->emptyIsMissing && taken[0].empty())
-                    missingValues(*option, name, grammar);
+                    missingValues(*option, name);
             }
             while (taken.size() < option->count) {
                 if (i + 1 >= words.size() || (option->emptyIsMissing && words[i + 1].empty()))
-                    missingValues(*option, word, grammar);
+                    missingValues(*option, word);
                 taken.push_back(words[++i]);
             }
             option->take(taken);

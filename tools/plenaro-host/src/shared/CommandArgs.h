@@ -65,8 +65,6 @@ struct Grammar {
     Message unknownOption = {};
     // Said of a word `word` did not take; unknownOption's text unless given.
     Message extraWord = {};
-    // Follows "--x needs a value" (a command that says its usage with every fault).
-    std::string needsSuffix = {};
 };
 
 // A `word` reader keeping the words in `into`, at most `most` of them.
@@ -75,9 +73,18 @@ std::function<bool(const std::string&)> into(std::vector<std::string>& into, std
 // A `word` reader taking one file name: a word neither empty nor starting with '-'.
 std::function<bool(const std::string&)> oneFile(std::string& file);
 
-// The grammar of a command that says its usage with every fault: `options`, and the other words kept
-// in `words` (the caller checks their count).
-Grammar withUsage(const std::string& usage, std::vector<Option> options, std::vector<std::string>& words);
+// The grammar of a command that keeps its other words in `words` (the caller checks their count with
+// `files`), `options` beside them.
+Grammar withWords(std::vector<Option> options, std::vector<std::string>& words);
+
+// The errors name the fault alone: the usage follows them from the command table. `what` names the files
+// as the command takes them ("a project file", "the file to open and the file to write"): fewer than
+// `count` is "COMMAND needs WHAT", more is "COMMAND takes only WHAT, not also "EXTRA"".
+void files(const std::string& command, const std::vector<std::string>& words, std::size_t count,
+           const std::string& what);
+// Said of a word after a command's one file, named by `what` as above: "COMMAND takes only WHAT, not also
+// "WORD"".
+Message extraFile(const std::string& command, const std::string& what);
 
 // Reads words[from...] by the grammar, in order: each option takes its values as it comes.
 void read(const std::vector<std::string>& words, const Grammar& grammar, std::size_t from = 1);

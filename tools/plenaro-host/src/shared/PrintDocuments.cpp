@@ -164,12 +164,13 @@ const std::vector<DocumentToPrint>& printDocuments()
     return documents;
 }
 
-PrintRequest parsePrintArgs(const std::vector<std::string>& words, const PrinterSettings& stored,
-                            PrintedProject project)
+namespace {
+
+// `print`'s words of a file (fromFile) or of the project a session has open.
+PrintRequest readPrintWords(const std::vector<std::string>& words, bool fromFile)
 {
-    const bool fromFile = project == PrintedProject::file;
     PrintRequest request;
-    request.options.setUp = stored;
+    request.options.setUp = Printer()->CurrentSettings();
     std::vector<std::pair<std::string, int>> given;
     std::vector<args::Option> options = printOptions(request.options, fromFile);
     options.push_back(args::value("--document", [&request](const std::string& name) {
@@ -213,6 +214,12 @@ PrintRequest parsePrintArgs(const std::vector<std::string>& words, const Printer
         throw CommandLineError("print needs --out FILE or --preview DIR");
     return request;
 }
+
+} // namespace
+
+PrintRequest parsePrintArgs(const std::vector<std::string>& words) { return readPrintWords(words, true); }
+
+PrintRequest parseOpenProjectPrintArgs(const std::vector<std::string>& words) { return readPrintWords(words, false); }
 
 int printOpenProject(const PrintRequest& request, std::ostream& out, std::ostream& err)
 {

@@ -59,16 +59,13 @@ struct PrintRequest {
     PrintOptions options;
 };
 
-// Where the project printed comes from: a file the command names, or the one a session has open
-// (its line names no file and takes no --json: the session reports the line).
-enum class PrintedProject { file, open };
-
 // Reads `print FILE --document NAME (--out OUT.pdf | --preview DIR)... [--patch-conf N] [--group N]
-// [--area N] [--json] [printer options]` (words[0] is "print"; no FILE nor --json for the open
-// project) over the stored printer set-up. A document's option given with another document is
-// refused. Throws CommandLineError with the problem.
-PrintRequest parsePrintArgs(const std::vector<std::string>& words, const PrinterSettings& stored,
-                            PrintedProject project = PrintedProject::file);
+// [--area N] [--json] [printer options]` (words[0] is "print") over the stored printer set-up. A
+// document's option given with another document is refused. Throws CommandLineError with the problem.
+PrintRequest parsePrintArgs(const std::vector<std::string>& words);
+// The same for the project a session has open: its line names no file and takes no --json (the session
+// reports the line).
+PrintRequest parseOpenProjectPrintArgs(const std::vector<std::string>& words);
 
 // Prints the document of the project open in `venue`: selects the object asked for, sets the
 // printer up for this command and builds the document through the printing interface

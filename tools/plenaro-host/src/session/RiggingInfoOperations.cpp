@@ -132,7 +132,7 @@ void getRiggingInfo(LineRecord& r)
     readOutputs(presenterOf<P>(), twoD, r);
 }
 
-template <class P, std::string (*what)()>
+template <class P, auto what>
 void result(LineRecord& r)
 {
     r.outputs.emplace_back("result", jsonText(what()));

@@ -49,6 +49,17 @@
 // the curvatures 'L' and 'H', the module counts 4 to 16, one or two controllers.
 namespace patchconf_rows {
 
+// The row of a type whose presenter handles its own replication and whose guard gives the configuration
+// (the stacks' and the Q4NB types'), made from the row of a type it answers as: the curvature comes
+// after the kind in 3D on those only.
+constexpr PatchConfViewType handlingReplication(PatchConfViewType row)
+{
+    row.curvatureBeforeKindIn3D = false;
+    row.replicationHandled = true;
+    row.guardGivesConf = true;
+    return row;
+}
+
 // A Q4N flown array.
 inline constexpr PatchConfViewType Q4NArray{
     .curvatures = {'S', 'C'},
@@ -173,84 +184,31 @@ inline constexpr PatchConfViewType Q4NMDStack{
     .replicationHandled = true,
     .guardGivesConf = true,
 };
-// A ground stack of Q4NM cabinets with Q4NMD cabinets, which a second stack may share.
-inline constexpr PatchConfViewType Q4NMDMixedStack{
-    .unknownKind = {"Atempting to set a patch configuration type wich dose not exist.",
-                    "This patch configuration type does not exist."},
-    .userDefinedModules = {"Atempting to change the number of modules for a user defined patch configuration.",
-                           "The number of modules can not be changed for a user defined patch configuration."},
-    .predefinedControllers = {"Atempting to change the number of controllers on a predefined patch configuration.",
-                              "The number of controllers can not be changed on a predefined patch configuration. "
-                              "Please save the configuration as user defined configuration first."},
-    .controllerRange = {"Atempting to change the number of controllers to something different than 1 or 2 controllers.",
-                        "There can only be 1 or 2 controllers in this patch configuration."},
-    .moduleCounts = {2, 4, 6, 8, 10, 12, 14, 16},
-    .linksOfSelectedGroup = true,
-    .replicationHandled = true,
-    .autoAttenuation = {.present = true, .replicates = true},
-    .nmdDelay = {.present = true},
-    .guardGivesConf = true,
-};
+// A ground stack of Q4NM cabinets with Q4NMD cabinets, which a second stack may share: the mixed array's row.
+inline constexpr PatchConfViewType Q4NMDMixedStack = handlingReplication(Q4NMDMixedArray);
 // A Q4NB flown array.
 inline constexpr PatchConfViewType Q4NBArray{
     .curvatures = {'S', 'C'},
     .replicationHandled = true,
     .guardGivesConf = true,
 };
-// A flown array of Q4NB cabinets with a Q4ND down run.
-inline constexpr PatchConfViewType Q4NBDMixedArray{
-    .noSelection = {"Attempting to set proprieties of a patch configuration while no speaker array is selected.",
-                    "No speaker array is selected."},
-    .wrongType = {"Attempting to set proprieties of a patch configuration while the wrong type of patch "
-                  "configuration is selected.",
-                  "The wrong type of speaker array is selected."},
-    .unknownKind = {"Attempting to set a patch configuration type which does not exist.",
-                    "This patch configuration type does not exist."},
-    .userDefinedModules = {"Attempting to change the number of modules for a user defined patch configuration.",
-                           "The number of modules can not be changed for a user defined patch configuration."},
-    .predefinedControllers = {"Attempting to change the number of controllers on a predefined patch configuration.",
-                              "The number of controllers can not be changed on a predefined patch configuration. "
-                              "Please save the configuration as user defined configuration first."},
-    .controllerRange = {"Attempting to change the number of controllers to something different than 2 or 3.",
-                        "There can only be 2 or 3 controllers in this patch configuration."},
-    .curvatures = {'S', 'C'},
-    .minControllers = 2, .maxControllers = 3,
-    .replicationHandled = true,
-    .autoAttenuation = {.present = true, .replicates = true, .getterNeedsCurrentConf = true},
-    .delayTracking = {.present = true, .replicates = true},
-    .guardGivesConf = true,
-};
+// A flown array of Q4NB cabinets with a Q4ND down run: the Q4N/Q4ND array's row, whose automatic attenuation
+// reads the current configuration.
+inline constexpr PatchConfViewType Q4NBDMixedArray = [] {
+    PatchConfViewType row = handlingReplication(Q4NDMixedArray);
+    row.autoAttenuation.getterNeedsCurrentConf = true;
+    return row;
+}();
 // A Q4NCD ground stack.
 inline constexpr PatchConfViewType Q4NCDStack{
     .replicationHandled = true,
     .autoAttenuation = {.present = true, .replicates = true, .quiet = false},
     .guardGivesConf = true,
 };
-// A ground stack of Q4NC cabinets with Q4NCD cabinets.
-inline constexpr PatchConfViewType Q4NCDMixedStack{
-    .predefinedControllers = {"Atempting to change the number of controllers on a predefined patch configuration.",
-                              "The number of controllers can not be changed on a predefined patch configuration. "
-                              "Please save the configuration as user defined configuration first."},
-    .controllerRange = {"Atempting to change the number of controllers to something different than 1 or 3 controllers.",
-                        "There can only be 1 or 3 controllers in a patch configuration."},
-    .maxControllers = 3,
-    .replicationHandled = true,
-    .autoAttenuation = {.present = true, .replicates = true, .quiet = false},
-    .delayTracking = {.present = true},
-    .altControllerConfig = {.present = true, .replicates = true},
-    .guardGivesConf = true,
-};
-// A Q4NB ground stack.
-inline constexpr PatchConfViewType Q4NBStack{
-    .noSelection = {"Atempting to set proprieties of a patch configuration while no speaker Stack is selected.",
-                    "No speaker Stack is selected."},
-    .wrongType = {"Atempting to set proprieties of a patch configuration while the wrong type of patch "
-                  "configuration is selected.",
-                  "The wrong type of speaker Stack is selected."},
-    .curvatures = {'S', 'C'},
-    .replicationHandled = true,
-    .guardGivesConf = true,
-};
+// A ground stack of Q4NC cabinets with Q4NCD cabinets: the mixed array's row.
+inline constexpr PatchConfViewType Q4NCDMixedStack = handlingReplication(Q4NCDMixedArray);
+// A Q4NB ground stack: the Q4N stack's row.
+inline constexpr PatchConfViewType Q4NBStack = Q4NStack;
 
 } // namespace patchconf_rows
 

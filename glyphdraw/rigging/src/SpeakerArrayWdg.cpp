@@ -3,23 +3,13 @@
 #include "CabinetBinding.h"
 
 #include <modelcore/Q4NBCabinet.h>
-#include <modelcore/Q4NBDMixedSpeakerArray.h>
-#include <modelcore/Q4NBSpeakerArray.h>
+#include <modelcore/GroupClasses.h>
 #include <modelcore/Q4NCCabinet.h>
 #include <modelcore/Q4NCDCabinet.h>
-#include <modelcore/Q4NCDMixedSpeakerArray.h>
-#include <modelcore/Q4NCDSpeakerArray.h>
-#include <modelcore/Q4NCSpeakerArray.h>
 #include <modelcore/Q4NCabinet.h>
 #include <modelcore/Q4NDCabinet.h>
-#include <modelcore/Q4NDMixedSpeakerArray.h>
-#include <modelcore/Q4NDSpeakerArray.h>
 #include <modelcore/Q4NMCabinet.h>
 #include <modelcore/Q4NMDCabinet.h>
-#include <modelcore/Q4NMDMixedSpeakerArray.h>
-#include <modelcore/Q4NMDSpeakerArray.h>
-#include <modelcore/Q4NMSpeakerArray.h>
-#include <modelcore/Q4NSpeakerArray.h>
 #include <modelcore/SectionedCabinet.h>
 
 #include <cmath>

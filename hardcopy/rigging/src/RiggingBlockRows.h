@@ -7,25 +7,7 @@
 
 #include <canvas/TBitmap.h>
 
-#include <modelcore/Q4NBDMixedSpeakerArray.h>
-#include <modelcore/Q4NBSpeakerArray.h>
-#include <modelcore/Q4NBStack.h>
-#include <modelcore/Q4NCDMixedSpeakerArray.h>
-#include <modelcore/Q4NCDMixedStack.h>
-#include <modelcore/Q4NCDSpeakerArray.h>
-#include <modelcore/Q4NCDStack.h>
-#include <modelcore/Q4NCSpeakerArray.h>
-#include <modelcore/Q4NCStack.h>
-#include <modelcore/Q4NDMixedSpeakerArray.h>
-#include <modelcore/Q4NDSpeakerArray.h>
-#include <modelcore/Q4NMDMixedSpeakerArray.h>
-#include <modelcore/Q4NMDMixedStack.h>
-#include <modelcore/Q4NMDSpeakerArray.h>
-#include <modelcore/Q4NMDStack.h>
-#include <modelcore/Q4NMSpeakerArray.h>
-#include <modelcore/Q4NMStack.h>
-#include <modelcore/Q4NSpeakerArray.h>
-#include <modelcore/Q4NStack.h>
+#include <modelcore/GroupClasses.h>
 
 #include <algorithm>
 #include <string>

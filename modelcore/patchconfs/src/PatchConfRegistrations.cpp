@@ -1,24 +1,6 @@
 #include "FamilyRegistrations.h"
 
-#include <modelcore/Q4NArrayPatchConf.h>
-#include <modelcore/Q4NBArrayPatchConf.h>
-#include <modelcore/Q4NBDMixedArrayPatchConf.h>
-#include <modelcore/Q4NBStackPatchConf.h>
-#include <modelcore/Q4NCArrayPatchConf.h>
-#include <modelcore/Q4NCDArrayPatchConf.h>
-#include <modelcore/Q4NCDMixedArrayPatchConf.h>
-#include <modelcore/Q4NCDMixedStackPatchConf.h>
-#include <modelcore/Q4NCDStackPatchConf.h>
-#include <modelcore/Q4NCStackPatchConf.h>
-#include <modelcore/Q4NDArrayPatchConf.h>
-#include <modelcore/Q4NDMixedArrayPatchConf.h>
-#include <modelcore/Q4NMArrayPatchConf.h>
-#include <modelcore/Q4NMDArrayPatchConf.h>
-#include <modelcore/Q4NMDMixedArrayPatchConf.h>
-#include <modelcore/Q4NMDMixedStackPatchConf.h>
-#include <modelcore/Q4NMDStackPatchConf.h>
-#include <modelcore/Q4NMStackPatchConf.h>
-#include <modelcore/Q4NStackPatchConf.h>
+#include <modelcore/PatchConfClasses.h>
 
 #include <type_traits>
 

@@ -6,44 +6,8 @@
 
 #include <entrylogic/PatchConfFamilyEntryView.h>
 
-#include <modelcore/Q4NArrayPatchConf.h>
-#include <modelcore/Q4NBArrayPatchConf.h>
-#include <modelcore/Q4NBDMixedArrayPatchConf.h>
-#include <modelcore/Q4NBDMixedSpeakerArray.h>
-#include <modelcore/Q4NBSpeakerArray.h>
-#include <modelcore/Q4NBStack.h>
-#include <modelcore/Q4NBStackPatchConf.h>
-#include <modelcore/Q4NCArrayPatchConf.h>
-#include <modelcore/Q4NCDArrayPatchConf.h>
-#include <modelcore/Q4NCDMixedArrayPatchConf.h>
-#include <modelcore/Q4NCDMixedSpeakerArray.h>
-#include <modelcore/Q4NCDMixedStack.h>
-#include <modelcore/Q4NCDMixedStackPatchConf.h>
-#include <modelcore/Q4NCDSpeakerArray.h>
-#include <modelcore/Q4NCDStack.h>
-#include <modelcore/Q4NCDStackPatchConf.h>
-#include <modelcore/Q4NCSpeakerArray.h>
-#include <modelcore/Q4NCStack.h>
-#include <modelcore/Q4NCStackPatchConf.h>
-#include <modelcore/Q4NDArrayPatchConf.h>
-#include <modelcore/Q4NDMixedArrayPatchConf.h>
-#include <modelcore/Q4NDMixedSpeakerArray.h>
-#include <modelcore/Q4NDSpeakerArray.h>
-#include <modelcore/Q4NMArrayPatchConf.h>
-#include <modelcore/Q4NMDArrayPatchConf.h>
-#include <modelcore/Q4NMDMixedArrayPatchConf.h>
-#include <modelcore/Q4NMDMixedSpeakerArray.h>
-#include <modelcore/Q4NMDMixedStack.h>
-#include <modelcore/Q4NMDMixedStackPatchConf.h>
-#include <modelcore/Q4NMDSpeakerArray.h>
-#include <modelcore/Q4NMDStack.h>
-#include <modelcore/Q4NMDStackPatchConf.h>
-#include <modelcore/Q4NMSpeakerArray.h>
-#include <modelcore/Q4NMStack.h>
-#include <modelcore/Q4NMStackPatchConf.h>
-#include <modelcore/Q4NSpeakerArray.h>
-#include <modelcore/Q4NStack.h>
-#include <modelcore/Q4NStackPatchConf.h>
+#include <modelcore/GroupClasses.h>
+#include <modelcore/PatchConfClasses.h>
 
 // The rows, by type code and kind. A field left out keeps the family's value: the texts with their typos,
 // the curvatures 'L' and 'H', the module counts 4 to 16, one or two controllers.

@@ -24,6 +24,21 @@ constexpr PatchConfViewType handlingReplication(PatchConfViewType row)
     return row;
 }
 
+// Refusals several rows give word for word where they differ from the family's texts.
+inline constexpr PatchConfRefusal unknownKindMessageSpelt{
+    "Atempting to set a patch configuration type wich dose not exist.",
+    "This patch configuration type does not exist."};
+inline constexpr PatchConfRefusal userDefinedModulesAttempting{
+    "Attempting to change the number of modules for a user defined patch configuration.",
+    "The number of modules can not be changed for a user defined patch configuration."};
+inline constexpr PatchConfRefusal predefinedControllersMessageSpelt{
+    "Atempting to change the number of controllers on a predefined patch configuration.",
+    "The number of controllers can not be changed on a predefined patch configuration. "
+    "Please save the configuration as user defined configuration first."};
+inline constexpr PatchConfRefusal oneOrTwoControllersInThis{
+    "Atempting to change the number of controllers to something different than 1 or 2 controllers.",
+    "There can only be 1 or 2 controllers in this patch configuration."};
+
 // A Q4N flown array.
 inline constexpr PatchConfViewType Q4NArray{
     .curvatures = {'S', 'C'},
@@ -41,15 +56,10 @@ inline constexpr PatchConfViewType Q4NMArray{
 };
 // A Q4ND flown array.
 inline constexpr PatchConfViewType Q4NDArray{
-    .unknownKind = {"Atempting to set a patch configuration type wich dose not exist.",
-                    "This patch configuration type does not exist."},
-    .userDefinedModules = {"Attempting to change the number of modules for a user defined patch configuration.",
-                           "The number of modules can not be changed for a user defined patch configuration."},
-    .predefinedControllers = {"Atempting to change the number of controllers on a predefined patch configuration.",
-                              "The number of controllers can not be changed on a predefined patch configuration. "
-                              "Please save the configuration as user defined configuration first."},
-    .controllerRange = {"Atempting to change the number of controllers to something different than 1 or 2 controllers.",
-                        "There can only be 1 or 2 controllers in this patch configuration."},
+    .unknownKind = unknownKindMessageSpelt,
+    .userDefinedModules = userDefinedModulesAttempting,
+    .predefinedControllers = predefinedControllersMessageSpelt,
+    .controllerRange = oneOrTwoControllersInThis,
     .curvatures = {'S', 'C'},
     .curvatureBeforeKindIn3D = true,
     .autoAttenuation = {.present = true, .replicates = true},
@@ -63,15 +73,11 @@ inline constexpr PatchConfViewType Q4NMDArray{
 };
 // A flown array of Q4NM cabinets with a Q4NMD down run.
 inline constexpr PatchConfViewType Q4NMDMixedArray{
-    .unknownKind = {"Atempting to set a patch configuration type wich dose not exist.",
-                    "This patch configuration type does not exist."},
+    .unknownKind = unknownKindMessageSpelt,
     .userDefinedModules = {"Atempting to change the number of modules for a user defined patch configuration.",
                            "The number of modules can not be changed for a user defined patch configuration."},
-    .predefinedControllers = {"Atempting to change the number of controllers on a predefined patch configuration.",
-                              "The number of controllers can not be changed on a predefined patch configuration. "
-                              "Please save the configuration as user defined configuration first."},
-    .controllerRange = {"Atempting to change the number of controllers to something different than 1 or 2 controllers.",
-                        "There can only be 1 or 2 controllers in this patch configuration."},
+    .predefinedControllers = predefinedControllersMessageSpelt,
+    .controllerRange = oneOrTwoControllersInThis,
     .moduleCounts = {2, 4, 6, 8, 10, 12, 14, 16},
     .linksOfSelectedGroup = true,
     .curvatureBeforeKindIn3D = true,
@@ -87,8 +93,7 @@ inline constexpr PatchConfViewType Q4NDMixedArray{
                   "The wrong type of speaker array is selected."},
     .unknownKind = {"Attempting to set a patch configuration type which does not exist.",
                     "This patch configuration type does not exist."},
-    .userDefinedModules = {"Attempting to change the number of modules for a user defined patch configuration.",
-                           "The number of modules can not be changed for a user defined patch configuration."},
+    .userDefinedModules = userDefinedModulesAttempting,
     .predefinedControllers = {"Attempting to change the number of controllers on a predefined patch configuration.",
                               "The number of controllers can not be changed on a predefined patch configuration. "
                               "Please save the configuration as user defined configuration first."},
@@ -107,9 +112,7 @@ inline constexpr PatchConfViewType Q4NCDArray{
 };
 // A flown array of Q4NC cabinets with Q4NCD cabinets below.
 inline constexpr PatchConfViewType Q4NCDMixedArray{
-    .predefinedControllers = {"Atempting to change the number of controllers on a predefined patch configuration.",
-                              "The number of controllers can not be changed on a predefined patch configuration. "
-                              "Please save the configuration as user defined configuration first."},
+    .predefinedControllers = predefinedControllersMessageSpelt,
     .controllerRange = {"Atempting to change the number of controllers to something different than 1 or 3 controllers.",
                         "There can only be 1 or 3 controllers in a patch configuration."},
     .maxControllers = 3,

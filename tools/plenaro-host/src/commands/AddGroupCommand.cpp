@@ -24,8 +24,6 @@ namespace {
 
 constexpr double angleLimit = 3600.0;
 
-bool standing(const SpeakerGroup& g) { return g.riggingKind() == SpeakerGroup::RiggingKind::standing; }
-
 // The group made and the file written, as one JSON object.
 void printAddedJson(SpeakerGroup& g, const std::string& written, std::ostream& out)
 {

@@ -24,8 +24,6 @@ using report::jsonNumber;
 using report::jsonString;
 using report::number;
 
-bool standing(const SpeakerGroup& g) { return g.riggingKind() == SpeakerGroup::RiggingKind::standing; }
-
 // The groups on rigging of one kind, in the venue's order.
 std::vector<SpeakerArray*> riggedGroups(Venue& venue, SpeakerGroup::RiggingKind kind)
 {
@@ -299,6 +297,8 @@ void printGridWordsJson(SpeakerArray& a, std::ostream& out)
 }
 
 } // namespace
+
+bool standing(const SpeakerGroup& group) { return group.riggingKind() == SpeakerGroup::RiggingKind::standing; }
 
 std::string cabinetsCount(SpeakerGroup& group)
 {

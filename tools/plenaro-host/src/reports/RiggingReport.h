@@ -11,6 +11,9 @@ class SpeakerArray;
 class SpeakerGroup;
 class Venue;
 
+// Whether the group stands on the ground (a stack) rather than hangs from a grid.
+bool standing(const SpeakerGroup& group);
+
 // Its cabinets as the reports count them: a mixed group's main and down run, "12 + 1"; the others' "12".
 std::string cabinetsCount(SpeakerGroup& group);
 

@@ -247,7 +247,7 @@ void state(std::ostream& out)
         out << (i ? ", " : "") << "{\"index\": " << i + 1 << ", \"maxHeight\": " << number(g->getMaxHeight())
             << ", \"minHeight\": " << number(g->getMinHeight()) << ", \"topCoord\": " << flag(g->getTopCoord())
             << ", \"manualDesign\": " << flag(g->getManualDesign()) << ", \"subHeight\": ";
-        if (g->riggingKind() == SpeakerGroup::RiggingKind::standing)
+        if (standing(*g))
             out << number(g->getSubHeight());
         else
             out << "null";

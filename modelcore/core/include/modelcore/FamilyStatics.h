@@ -19,8 +19,9 @@ struct FamilyNames {
 //                                                      .viewTarget = "Q4NCSpeakerArray", ...};
 //     };
 //
-// `Class::typeValues` names the two: its `className` and `viewTarget` fields. A family whose rows are
-// defined in a source declares the instances `extern template` and instantiates them there.
+// `Class::typeValues` names the two: its `className` and `viewTarget` fields. It stands in the class
+// itself, where the statics are made; a family whose other values are a source's row gives the class a
+// `FamilyNames` of the two.
 template <class Class, class Created>
 struct FamilyStatics {
     static std::string classType;
